@@ -1,0 +1,37 @@
+#pragma once
+// The commands of orbilune-cli. Each part of the calendar contributes a list of commands;
+// main.cpp gathers them. A command writes its lines to `sortie`; on a bad argument it writes
+// a short French message to `erreurs` and returns 2 (main then adds the usage).
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orbilune::cli {
+
+using Arguments = std::vector<std::string>;
+
+struct Commande {
+    std::string nom;
+    std::string usage;       // e.g. "paques ANNEE"
+    std::string description; // one French line for "aide"
+    int (*executer)(const Arguments& args, std::ostream& sortie, std::ostream& erreurs);
+};
+
+// Argument readers: nothing when the text is not a number or lies outside [min, max].
+std::optional<long long> lire_entier(const std::string& texte, long long min, long long max);
+std::optional<double> lire_reel(const std::string& texte);
+
+// A double in its shortest exact decimal form, without exponent (2451544.5).
+std::string ecrit_reel(double x);
+
+// Reports a bad argument: the message on `erreurs`, and the status 2 to return.
+int erreur_argument(std::ostream& erreurs, const std::string& message);
+
+// Runs one command line (without the program name); returns the exit status.
+int execute(const Arguments& ligne, std::ostream& sortie, std::ostream& erreurs);
+
+// The lists of each part of the calendar.
+std::vector<Commande> commandes_noyau();
+
+} // namespace orbilune::cli

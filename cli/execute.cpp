@@ -1,0 +1,54 @@
+#include "cli/commandes.h"
+
+#include <ostream>
+
+namespace orbilune::cli {
+
+namespace {
+
+std::vector<Commande> toutes_les_commandes()
+{
+    std::vector<Commande> liste;
+    for (auto&& partie : {commandes_noyau()})
+        liste.insert(liste.end(), partie.begin(), partie.end());
+    return liste;
+}
+
+void usage(std::ostream& o, const std::vector<Commande>& liste)
+{
+    o << "Usage : orbilune-cli COMMANDE [arguments]\n\nCommandes :\n";
+    o << "  aide\n      Liste des commandes\n";
+    for (const auto& c : liste)
+        o << "  " << c.usage << "\n      " << c.description << '\n';
+}
+
+} // namespace
+
+int execute(const Arguments& ligne, std::ostream& sortie, std::ostream& erreurs)
+{
+    const auto liste = toutes_les_commandes();
+    if (ligne.empty()) {
+        erreurs << "Commande manquante.\n";
+        usage(erreurs, liste);
+        return 2;
+    }
+    const std::string& nom = ligne[0];
+    if (nom == "aide" || nom == "--help" || nom == "-h") {
+        usage(sortie, liste);
+        return 0;
+    }
+    for (const auto& c : liste) {
+        if (c.nom != nom)
+            continue;
+        const Arguments args(ligne.begin() + 1, ligne.end());
+        const int r = c.executer(args, sortie, erreurs);
+        if (r == 2)
+            erreurs << "Usage : orbilune-cli " << c.usage << '\n';
+        return r;
+    }
+    erreurs << "Commande inconnue : « " << nom << " ».\n";
+    usage(erreurs, liste);
+    return 2;
+}
+
+} // namespace orbilune::cli

@@ -1,0 +1,54 @@
+#include "cli/commandes.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+namespace orbilune::cli {
+
+std::optional<long long> lire_entier(const std::string& texte, long long min, long long max)
+{
+    long long v = 0;
+    const char* debut = texte.data();
+    const char* fin = texte.data() + texte.size();
+    if (debut != fin && *debut == '+')
+        ++debut;
+    const auto [p, ec] = std::from_chars(debut, fin, v);
+    if (texte.empty() || ec != std::errc() || p != fin || v < min || v > max)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> lire_reel(const std::string& texte)
+{
+    std::string t = texte;
+    for (char& c : t)
+        if (c == ',')
+            c = '.'; // a French decimal comma is accepted too
+    double v = 0;
+    const char* debut = t.data();
+    const char* fin = t.data() + t.size();
+    if (debut != fin && *debut == '+')
+        ++debut;
+    const auto [p, ec] = std::from_chars(debut, fin, v);
+    if (t.empty() || ec != std::errc() || p != fin || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::string ecrit_reel(double x)
+{
+    char tampon[400];
+    const auto [p, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed);
+    if (ec != std::errc())
+        return "0";
+    return std::string(tampon, p);
+}
+
+int erreur_argument(std::ostream& erreurs, const std::string& message)
+{
+    erreurs << message << '\n';
+    return 2;
+}
+
+} // namespace orbilune::cli

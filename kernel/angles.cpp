@@ -1,0 +1,48 @@
+#include "kernel/angles.h"
+
+#include <cstdint>
+
+namespace orbilune {
+
+double d_r(double degres)
+{
+    return degres / 360 * 2 * PI;
+}
+
+double reduit_angle(double x)
+{
+    if (x >= 0 && x <= 360)
+        return x;
+    const auto n = static_cast<std::int32_t>(std::floor(x));
+    const double f = x - n;
+    const double q = n / 360.0;
+    return (q - std::floor(q)) * 360 + f;
+}
+
+JourMoisAn jma_de_jour_julien(double jd)
+{
+    const double a0 = jd + 0.5;
+    const double z = std::floor(a0);
+    const double f = a0 - z;
+    double a = z;
+    if (z >= 2299161) {
+        const double alpha = std::floor((z - 1867216.25) / 36524.25);
+        a = z + 1 + alpha - std::floor(alpha / 4);
+    }
+    const double b = a + 1524;
+    const double c = std::floor((b - 122.1) / 365.25);
+    const double d = std::floor(365.25 * c);
+    const double e = std::floor((b - d) / 30.6001);
+    const double jour = std::floor(b - d - std::floor(30.6001 * e) + f);
+    const double mois = e < 13.5 ? e - 1 : e - 13;
+    const double annee = mois > 2.5 ? c - 4716 : c - 4715;
+    return {static_cast<int>(jour), static_cast<int>(mois), static_cast<int>(annee)};
+}
+
+std::string date_de_jour_julien(double jd)
+{
+    const JourMoisAn d = jma_de_jour_julien(jd);
+    return std::to_string(d.jour) + "/" + std::to_string(d.mois) + "/" + std::to_string(d.annee);
+}
+
+} // namespace orbilune

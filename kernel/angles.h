@@ -1,0 +1,30 @@
+#pragma once
+// Angle helpers shared by the astronomical routines, and the program-wide π.
+#include <cmath>
+#include <string>
+
+namespace orbilune {
+
+// π as the calendar computes it once: 4 × atan(1).
+inline const double PI = 4.0 * std::atan(1.0);
+
+// Degrees to radians: x / 360 × 2π.
+double d_r(double degres);
+
+// An angle in degrees brought into 0..360 (0 and 360 are kept as they are);
+// whole and fractional parts are reduced separately.
+double reduit_angle(double x);
+
+// Calendar date of a Julian Day as "d/m/y" without leading zeros,
+// Julian calendar before the reform (Meeus' method).
+std::string date_de_jour_julien(double jd);
+
+// The same date as numbers.
+struct JourMoisAn {
+    int jour;
+    int mois;
+    int annee;
+};
+JourMoisAn jma_de_jour_julien(double jd);
+
+} // namespace orbilune

@@ -1,0 +1,180 @@
+#include "kernel/date_civile.h"
+
+#include "kernel/entiers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace orbilune {
+
+namespace {
+
+const std::array<std::string, 13> mois_minuscules = {"",          "janvier", "février",  "mars",
+                                                     "avril",     "mai",     "juin",     "juillet",
+                                                     "août",      "septembre", "octobre", "novembre",
+                                                     "décembre"};
+const std::array<std::string, 13> mois_capitales = {"",          "Janvier", "Février",  "Mars",
+                                                    "Avril",     "Mai",     "Juin",     "Juillet",
+                                                    "Août",      "Septembre", "Octobre", "Novembre",
+                                                    "Décembre"};
+const std::array<std::string, 8> jours_minuscules = {"",      "dimanche", "lundi",    "mardi",
+                                                     "mercredi", "jeudi", "vendredi", "samedi"};
+
+// Days since 1 March of year 0 shifted to the Unix epoch (H. Hinnant's days_from_civil):
+// counting years from March puts the leap day last, so each 400-year era is regular.
+std::int64_t jours_depuis_civil(std::int64_t y, int m, int d)
+{
+    y -= m <= 2;
+    const std::int64_t era = div_floor(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+Jma civil_depuis_jours(std::int64_t z)
+{
+    z += 719468;
+    const std::int64_t era = div_floor(z, 146097);
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {d, m, static_cast<int>(yoe + era * 400 + (m <= 2))};
+}
+
+const std::int64_t origine = jours_depuis_civil(1899, 12, 30);
+
+std::string deux_chiffres(int n)
+{
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+std::string quatre_chiffres(int n)
+{
+    std::string s = std::to_string(n < 0 ? -n : n);
+    while (s.size() < 4)
+        s = "0" + s;
+    return n < 0 ? "-" + s : s;
+}
+
+std::optional<int> lire_entier(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (t.empty() || t.size() > 6)
+        return std::nullopt;
+    int v = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+bool annee_bissextile(int annee)
+{
+    return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+}
+
+int jours_dans_mois(int mois, int annee)
+{
+    static constexpr std::array<int, 13> longueurs = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mois < 1 || mois > 12)
+        return 0;
+    return mois == 2 && annee_bissextile(annee) ? 29 : longueurs[static_cast<std::size_t>(mois)];
+}
+
+bool date_valide(int jour, int mois, int annee)
+{
+    return annee >= -9999 && annee <= 9999 && jour >= 1 && jour <= jours_dans_mois(mois, annee);
+}
+
+DateCivile date_civile(int jour, int mois, int annee)
+{
+    return static_cast<double>(jours_depuis_civil(annee, mois, jour) - origine);
+}
+
+Jma jma(DateCivile d)
+{
+    return civil_depuis_jours(static_cast<std::int64_t>(std::floor(d)) + origine);
+}
+
+DateCivile normalise_date(DateCivile d)
+{
+    return std::floor(d);
+}
+
+std::optional<DateCivile> normalise_date(std::string_view texte)
+{
+    const auto p1 = texte.find('/');
+    if (p1 == std::string_view::npos)
+        return std::nullopt;
+    const auto p2 = texte.find('/', p1 + 1);
+    if (p2 == std::string_view::npos)
+        return std::nullopt;
+    const auto j = lire_entier(texte.substr(0, p1));
+    const auto m = lire_entier(texte.substr(p1 + 1, p2 - p1 - 1));
+    const auto a = lire_entier(texte.substr(p2 + 1));
+    if (!j || !m || !a || !date_valide(*j, *m, *a))
+        return std::nullopt;
+    return date_civile(*j, *m, *a);
+}
+
+int jour_semaine_civil(DateCivile d, int premier_jour)
+{
+    // Day 0 (30 December 1899) was a Saturday, index 7.
+    const std::int64_t n = static_cast<std::int64_t>(std::floor(d));
+    const int dimanche_1 = static_cast<int>(mod_floor(n + 6, 7)) + 1;
+    return static_cast<int>(mod_floor(dimanche_1 - premier_jour, 7)) + 1;
+}
+
+const std::string& nom_mois_minuscule(int mois)
+{
+    return mois_minuscules[static_cast<std::size_t>(mois >= 1 && mois <= 12 ? mois : 0)];
+}
+
+const std::string& nom_mois(int mois)
+{
+    return mois_capitales[static_cast<std::size_t>(mois >= 1 && mois <= 12 ? mois : 0)];
+}
+
+std::string format_date(DateCivile d, std::string_view motif)
+{
+    const Jma x = jma(d);
+    std::string r;
+    std::size_t i = 0;
+    auto commence = [&](std::string_view jeton) { return motif.substr(i, jeton.size()) == jeton; };
+    while (i < motif.size()) {
+        if (commence("dddd")) {
+            r += jours_minuscules[static_cast<std::size_t>(jour_semaine_civil(d))];
+            i += 4;
+        } else if (commence("dd")) {
+            r += deux_chiffres(x.jour);
+            i += 2;
+        } else if (commence("mmmm")) {
+            r += nom_mois_minuscule(x.mois);
+            i += 4;
+        } else if (commence("mm")) {
+            r += deux_chiffres(x.mois);
+            i += 2;
+        } else if (commence("yyyy")) {
+            r += quatre_chiffres(x.annee);
+            i += 4;
+        } else {
+            r += motif[i];
+            ++i;
+        }
+    }
+    return r;
+}
+
+} // namespace orbilune

@@ -1,0 +1,50 @@
+#pragma once
+// Civil dates: a day count on the proleptic Gregorian calendar, day 0 = 30 December 1899,
+// with the French formats the windows show. The value 0 marks a missing date.
+// Years are read as written (year 45 is the year 45, not 1945), from -9999 to 9999.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orbilune {
+
+using DateCivile = double;
+
+struct Jma {
+    int jour;
+    int mois;
+    int annee;
+};
+
+// Gregorian leap-year rule, applied to every year.
+bool annee_bissextile(int annee);
+int jours_dans_mois(int mois, int annee);
+
+// True when the day exists in that month of that year (Gregorian leap-year rule).
+bool date_valide(int jour, int mois, int annee);
+
+// Civil date of a day (no check: the caller gives a valid date).
+DateCivile date_civile(int jour, int mois, int annee);
+
+// Day, month and year of a civil date (its time of day is dropped).
+Jma jma(DateCivile d);
+
+// The same day at 0 h.
+DateCivile normalise_date(DateCivile d);
+
+// A text "d/m/y" (day first, one or two digits for day and month); nothing when it is no valid date.
+std::optional<DateCivile> normalise_date(std::string_view texte);
+
+// Weekday 1..7 counted from a chosen first day (1 = Sunday .. 7 = Saturday), as the windows ask it.
+int jour_semaine_civil(DateCivile d, int premier_jour = 1);
+
+// French month names: "janvier".."décembre" as the locale writes them,
+// and "Janvier".."Décembre" capitalised.
+const std::string& nom_mois_minuscule(int mois);
+const std::string& nom_mois(int mois);
+
+// Formats a civil date with the patterns "dd", "mm", "yyyy", "mmmm", "dddd" and any
+// text between them, e.g. "dd mmmm", "dd/mm/yyyy", "dddd dd mmmm yyyy", " mm dd".
+std::string format_date(DateCivile d, std::string_view motif);
+
+} // namespace orbilune

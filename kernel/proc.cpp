@@ -1,0 +1,62 @@
+#include "kernel/proc.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace orbilune {
+
+namespace {
+const std::array<std::string, 8> noms_jours = {
+    "", "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
+}
+
+double jour_julien(std::int16_t annee, std::int16_t mois, double jour)
+{
+    // January and February count as months 13 and 14 of the previous year.
+    int y = annee;
+    int m = mois;
+    if (m < 3) {
+        y -= 1;
+        m += 12;
+    }
+    // The reform key: dates after 4 October 1582 (read as y.mmdd) are Gregorian.
+    const double cle = y + m / 100.0 + jour / 10000.0;
+    double b = 0;
+    if (cle > 1582.1014) {
+        const double a = std::floor(y / 100.0);
+        b = 2 - a + std::floor(a / 4.0);
+    }
+    return std::floor(365.25 * y) + std::floor(30.6001 * (m + 1)) + jour + 1720994.5 + b;
+}
+
+int indice_jour(double jd)
+{
+    // Round half to even, then a remainder that keeps the dividend's sign.
+    const long long n = std::llrint(jd + 1.5);
+    return static_cast<int>(std::llabs(n % 7 + 1));
+}
+
+std::int16_t jour_semaine(std::int16_t jour, std::int16_t mois, std::int16_t annee)
+{
+    return static_cast<std::int16_t>(indice_jour(jour_julien(annee, mois, jour)));
+}
+
+const std::string& nom_jour_indice(int indice)
+{
+    if (indice < 1 || indice > 7)
+        return noms_jours[0];
+    return noms_jours[static_cast<std::size_t>(indice)];
+}
+
+std::string nom_jour(double jd)
+{
+    return nom_jour_indice(indice_jour(jd));
+}
+
+double siecle_julien(double jd)
+{
+    return (jd - 2415020) / 36525;
+}
+
+} // namespace orbilune

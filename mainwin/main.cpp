@@ -1,0 +1,27 @@
+// orbilune: the French desktop calendar.
+#include "mainwin/form_festara.h"
+#include "platform/polices.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orbilune"));
+    orbilune::plateforme::installe_polices();
+    bool quitter_apres = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--quitter-apres-demarrage") == 0)
+            quitter_apres = true;
+
+    orbilune::FormFestara fenetre;
+    fenetre.demarre();
+    if (quitter_apres) {
+        fenetre.repaint();
+        QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
+    }
+    return app.exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The five feast families the main window shows, saved per user under
+// application "Orbilune", section "Options", one key each holding "0" or "1".
+#include <array>
+#include <string>
+
+namespace orbilune {
+
+inline const std::string application_reglages = "Orbilune";
+
+struct OptionFete {
+    const char* cle;   // key in section "Options"
+    bool defaut;       // value when the key is absent or unreadable
+};
+
+// In the order JF, Catho, Ortho, Juif, Islam.
+inline constexpr std::array<OptionFete, 5> options_fetes = {{
+    {"JF", true}, {"Catho", true}, {"Ortho", false}, {"Juif", false}, {"Islam", false}}};
+
+// A stored value read as a box state: "0" or "1", anything else gives the default.
+bool lit_option(const std::string& valeur, bool defaut);
+inline std::string texte_option(bool valeur) { return valeur ? "1" : "0"; }
+
+} // namespace orbilune

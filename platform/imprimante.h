@@ -1,0 +1,69 @@
+#pragma once
+// The printer as the windows use it: coordinates in twips from the top-left corner of the
+// printable page, a current position, a font, lines of text that move the position to the
+// next line (starting a new page when a line would pass the bottom), pictures, end of document.
+// ORBILUNE_IMPRIMANTE names a PDF file that receives the output instead of the default printer.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QImage;
+class QPainter;
+class QPrinter;
+
+namespace orbilune::plateforme {
+
+class Imprimante {
+public:
+    Imprimante();
+    ~Imprimante();
+    Imprimante(const Imprimante&) = delete;
+    Imprimante& operator=(const Imprimante&) = delete;
+
+    // False when there is no printer to print on: every other call then does nothing.
+    bool disponible() const;
+
+    double largeur_page() const;
+    double hauteur_page() const;
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void set_x(double twips) { x_ = twips; }
+    void set_y(double twips) { y_ = twips; }
+
+    void police(const QString& nom);
+    void taille_police(double points);
+    void gras(bool oui);
+    void couleur(const QColor& c);
+    const QFont& police_courante() const { return police_; }
+
+    // Height and width of a text in the current font, in twips.
+    double hauteur_texte() const;
+    double largeur_texte(const QString& texte) const;
+
+    // Prints the text at the current position and goes to the start of the next line.
+    void imprime_ligne(const QString& texte = {});
+    // Prints the text at the current position and stays on the line after it.
+    void imprime_texte(const QString& texte);
+    void imprime_image(const QImage& image, double x, double y, double largeur, double hauteur);
+    void ligne(double x1, double y1, double x2, double y2);
+
+    void nouvelle_page();
+    void fin_document();
+
+private:
+    bool commence();
+    double px(double twips) const;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QFont police_;
+    QColor couleur_;
+    double x_ = 0;
+    double y_ = 0;
+    bool ouvert_ = false;
+    bool fini_ = false;
+};
+
+} // namespace orbilune::plateforme

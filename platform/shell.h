@@ -1,0 +1,9 @@
+#pragma once
+// Opening a document or a link with the program the desktop associates with it.
+#include <string>
+
+namespace orbilune::plateforme {
+// True when the desktop accepted the request. ORBILUNE_JOURNAL_OUVERTURE, when set,
+// names a file where the request is appended instead (for tests).
+bool ouvrir_document(const std::string& chemin_ou_lien);
+}

@@ -1,0 +1,128 @@
+#include "mainwin/form_festara.h"
+#include "platform/reglages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orbilune;
+
+class TestFormFestara : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dossier_;
+
+    static QCheckBox* option(FormFestara& f, const char* nom) { return f.findChild<QCheckBox*>(QLatin1String(nom)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier_.isValid());
+        qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+    }
+
+    void init() { plateforme::supprimer_reglages("Orbilune"); }
+
+    void premierDemarrageEtOptionsSauvees()
+    {
+        {
+            FormFestara f;
+            f.demarre();
+            QCOMPARE(f.annee(), 2025);
+            QCOMPARE(f.mois(), 4);
+            QVERIFY(option(f, "CheckJF")->isChecked());
+            QVERIFY(option(f, "CheckCatho")->isChecked());
+            QVERIFY(!option(f, "CheckOrtho")->isChecked());
+            QVERIFY(!option(f, "CheckJuif")->isChecked());
+            QVERIFY(!option(f, "CheckIslam")->isChecked());
+            QCOMPARE(f.findChild<QComboBox*>("Combo1")->count(), 4001);
+            QCOMPARE(f.findChild<QLineEdit*>("Text2")->text(), QStringLiteral("Pâques: Dimanche 20 avril"));
+            QCOMPARE(f.findChild<QLabel*>("LabCal")->text(), QStringLiteral("Calendrier Grégorien"));
+            // Today (20 April 2025, a Sunday) is white with blue text: April 2025 starts on a Tuesday.
+            const QString style = f.findChild<QLabel*>("JouLab(21)")->styleSheet();
+            QVERIFY(style.contains("#ffffff") && style.contains("#0000ff"));
+            QVERIFY(f.findChild<QWidget*>("FCalendrier")->isVisible());
+
+            option(f, "CheckJF")->setChecked(false);
+            option(f, "CheckJuif")->setChecked(true);
+            f.quitte();
+        }
+        FormFestara g;
+        g.demarre();
+        QVERIFY(!option(g, "CheckJF")->isChecked());
+        QVERIFY(option(g, "CheckCatho")->isChecked());
+        QVERIFY(option(g, "CheckJuif")->isChecked());
+    }
+
+    void reglagesIllisiblesDonnentLesDefauts()
+    {
+        plateforme::ecrire_reglage("Orbilune", "Options", "JF", "oui");
+        plateforme::ecrire_reglage("Orbilune", "Options", "Ortho", "2");
+        FormFestara f;
+        f.demarre();
+        QVERIFY(option(f, "CheckJF")->isChecked());
+        QVERIFY(!option(f, "CheckOrtho")->isChecked());
+    }
+
+    void anneesEtMois()
+    {
+        FormFestara f;
+        f.demarre();
+        auto* combo1 = f.findChild<QComboBox*>("Combo1");
+        auto* combo2 = f.findChild<QComboBox*>("Combo2");
+        auto* text2 = f.findChild<QLineEdit*>("Text2");
+        auto* labcal = f.findChild<QLabel*>("LabCal");
+        combo1->setCurrentIndex(324);
+        QCOMPARE(text2->text(), QStringLiteral("Pâques: Impossible à connaitre"));
+        QCOMPARE(labcal->text(), QStringLiteral("Calendrier Julien"));
+        QCOMPARE(f.festara(), 0.0);
+        combo1->setCurrentIndex(1582);
+        combo2->setCurrentIndex(10);
+        QCOMPARE(labcal->text(), QStringLiteral("Calendrier Grégorien"));
+        QCOMPARE(text2->text(), QStringLiteral("Pâques: Dimanche 15 avril"));
+        // Every year and month of the selectors draws without failing.
+        for (int a : {0, 1, 99, 1582, 1583, 4000})
+            for (int m = 0; m < 12; ++m) {
+                combo1->setCurrentIndex(a);
+                combo2->setCurrentIndex(m);
+            }
+        // February 2021 starts on a Monday: 28 cells, the others hidden.
+        combo1->setCurrentIndex(2021);
+        combo2->setCurrentIndex(1);
+        QVERIFY(f.findChild<QWidget*>("Jour(28)")->isVisibleTo(f.findChild<QWidget*>("FCalendrier")));
+        QVERIFY(!f.findChild<QWidget*>("Jour(29)")->isVisibleTo(f.findChild<QWidget*>("FCalendrier")));
+    }
+
+    void menuFichierRetitre()
+    {
+        FormFestara f;
+        f.demarre();
+        f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2025);
+        auto* menu = f.findChild<QMenu*>("mFichiers");
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QCOMPARE(f.findChild<QAction*>("MimprimFetes")->text(), QStringLiteral("Imprimer les fêtes de l'année 2025"));
+    }
+
+    void clicSurLaListe()
+    {
+        FormFestara f;
+        f.demarre();
+        auto* list3 = f.findChild<QListWidget*>("List3");
+        list3->addItem(QStringLiteral("Dimanche 20 Avril =  Pâques (Catho) "));
+        emit list3->itemClicked(list3->item(list3->count() - 1));
+        auto* text2 = f.findChild<QLineEdit*>("Text2");
+        QCOMPARE(text2->text(), QStringLiteral("Dimanche 20 Avril =  Pâques (Catho) "));
+        QVERIFY(!text2->font().bold());
+    }
+};
+
+QTEST_MAIN(TestFormFestara)
+#include "test_form_festara.moc"

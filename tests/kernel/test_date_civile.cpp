@@ -1,0 +1,57 @@
+#include "kernel/date_civile.h"
+
+#include <gtest/gtest.h>
+
+using namespace orbilune;
+
+TEST(DateCivile, OrigineEtAllerRetour)
+{
+    EXPECT_EQ(date_civile(30, 12, 1899), 0.0);
+    EXPECT_EQ(date_civile(1, 1, 1900), 2.0);
+    for (int a : {0, 1, 45, 99, 100, 1582, 1900, 2000, 2024, 4000, 4001}) {
+        for (int m = 1; m <= 12; ++m) {
+            const Jma x = jma(date_civile(jours_dans_mois(m, a), m, a));
+            EXPECT_EQ(x.annee, a);
+            EXPECT_EQ(x.mois, m);
+            EXPECT_EQ(x.jour, jours_dans_mois(m, a));
+        }
+    }
+}
+
+TEST(DateCivile, NormaliseTexteEtDate)
+{
+    EXPECT_EQ(normalise_date("31/05/2024"), date_civile(31, 5, 2024));
+    EXPECT_EQ(normalise_date("1/1/2000"), date_civile(1, 1, 2000));
+    // Years below 100 are read as written, not in the 1900s.
+    EXPECT_EQ(jma(*normalise_date("31/05/45")).annee, 45);
+    EXPECT_FALSE(normalise_date("29/02/2023"));
+    EXPECT_FALSE(normalise_date(""));
+    EXPECT_FALSE(normalise_date("31/04/2024"));
+    EXPECT_FALSE(normalise_date("a/b/c"));
+    EXPECT_EQ(normalise_date(date_civile(3, 3, 2024) + 0.75), date_civile(3, 3, 2024));
+}
+
+TEST(DateCivile, ReglesBissextiles)
+{
+    EXPECT_TRUE(date_valide(29, 2, 2000));
+    EXPECT_FALSE(date_valide(29, 2, 1900));
+    EXPECT_FALSE(date_valide(29, 2, 1500)); // Gregorian rule for every year
+    EXPECT_TRUE(date_valide(29, 2, 0));
+    EXPECT_FALSE(date_valide(0, 1, 2000));
+    EXPECT_FALSE(date_valide(1, 13, 2000));
+}
+
+TEST(DateCivile, FormatsFrancais)
+{
+    const DateCivile d = date_civile(20, 4, 2025);
+    EXPECT_EQ(format_date(d, "dd mmmm"), "20 avril");
+    EXPECT_EQ(format_date(d, "dd/mm/yyyy"), "20/04/2025");
+    EXPECT_EQ(format_date(d, " mm dd"), " 04 20");
+    EXPECT_EQ(format_date(d, "dddd dd mmmm yyyy"), "dimanche 20 avril 2025");
+    EXPECT_EQ(format_date(date_civile(5, 2, 45), "dd mmmm yyyy"), "05 février 0045");
+    EXPECT_EQ(format_date(date_civile(15, 8, 2025), "mmmm"), "août");
+    // Weekday with a chosen first day: 20 November 2025 is a Thursday.
+    EXPECT_EQ(jour_semaine_civil(date_civile(20, 11, 2025)), 5);
+    EXPECT_EQ(jour_semaine_civil(date_civile(20, 11, 2025), 5), 1);
+    EXPECT_EQ(jour_semaine_civil(0), 7);
+}
