@@ -33,5 +33,10 @@ int execute(const Arguments& ligne, std::ostream& sortie, std::ostream& erreurs)
 
 // The lists of each part of the calendar.
 std::vector<Commande> commandes_noyau();
+std::vector<Commande> commandes_astro();
+std::vector<Commande> commandes_religieuses();
+std::vector<Commande> commandes_correspondances();
+std::vector<Commande> commandes_curiosites();
+std::vector<Commande> commandes_mois();
 
 } // namespace orbilune::cli

@@ -5,7 +5,45 @@ namespace orbilune {
 
 void FormFestara::ouvre(const QString& fenetre)
 {
-    Q_UNUSED(fenetre);
+    if (fenetre == QLatin1String("Russe")) { // Orthodox feasts: hides this window
+        return;
+    }
+    if (fenetre == QLatin1String("Calendriers")) { // correspondences: hides this window
+        return;
+    }
+    if (fenetre == QLatin1String("CalJuif")) { // Hebrew year, beside this window
+        return;
+    }
+    if (fenetre == QLatin1String("CalArab")) { // Islamic year, beside this window
+        return;
+    }
+    if (fenetre == QLatin1String("CalPata")) { // Pataphysical year, beside this window
+        return;
+    }
+    if (fenetre == QLatin1String("ImprimePata")) { // prints the Pataphysical year
+        return;
+    }
+    if (fenetre == QLatin1String("ImprimeFetes")) { // prints the year's feasts
+        return;
+    }
+    if (fenetre == QLatin1String("LeverCoucher")) { // sunrise and sunset mode of the grid
+        return;
+    }
+    if (fenetre == QLatin1String("Param")) { // observer's place, modal
+        return;
+    }
+    if (fenetre == QLatin1String("Saints")) { // saints view of the grid
+        return;
+    }
+    if (fenetre == QLatin1String("Repartition")) { // Easter distribution, shows itself
+        return;
+    }
+    if (fenetre == QLatin1String("FormEquinoxe")) { // equinox drift, modal
+        return;
+    }
+    if (fenetre == QLatin1String("apropos")) { // about box: hides this window
+        return;
+    }
 }
 
 } // namespace orbilune

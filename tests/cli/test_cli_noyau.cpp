@@ -1,4 +1,4 @@
-#include "cli_outils.h"
+#include "cli/cli_outils.h"
 
 #include <gtest/gtest.h>
 
