@@ -1,6 +1,7 @@
 #pragma once
 // The month grid of the main window as data: 37 day cells, Monday first, with their captions,
 // tooltips, colours and visibility, and the row of each weekday header.
+#include "kernel/couleur.h"
 #include "kernel/date_civile.h"
 
 #include <array>
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace orbilune {
-
-struct Couleur {
-    std::uint8_t r, g, b;
-    bool operator==(const Couleur&) const = default;
-};
-
-inline constexpr Couleur noir{0, 0, 0};
-inline constexpr Couleur blanc{255, 255, 255};
-inline constexpr Couleur jaune{255, 255, 0};
-inline constexpr Couleur bleu{0, 0, 255};
-inline constexpr Couleur vert{0, 255, 0};
-inline constexpr Couleur cyan{0, 255, 255};
 
 struct CaseJour {
     bool visible = true;
