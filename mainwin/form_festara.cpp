@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStringListModel>
 #include <QToolButton>
 
 namespace orbilune {
@@ -54,7 +55,12 @@ void couleur_texte(QWidget* w, const QColor& c)
 // A day cell label: its text and background colours.
 void peint_etiquette(QLabel* l, const QColor& texte, const QColor& fond)
 {
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }").arg(texte.name(), fond.name()));
+    QPalette p = l->palette();
+    if (p.color(QPalette::WindowText) == texte && p.color(QPalette::Window) == fond)
+        return;
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Window, fond);
+    l->setPalette(p);
 }
 
 Jma aujourdhui()
@@ -151,7 +157,7 @@ void FormFestara::construit_controles()
     image1_ = new QLabel(centre_);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(rect_tw(4830, 180, 480, 480));
-    image1_->setPixmap(image_festara(QStringLiteral("Image1"), tw(480), QString::number(aujourdhui().jour)));
+    image1_->setPixmap(image_festara(QStringLiteral("Image1"), tw(480)));
     image1_->setToolTip(QStringLiteral("Aujourd'hui"));
     image1_->setCursor(Qt::PointingHandCursor);
     image1_->installEventFilter(this);
@@ -249,12 +255,12 @@ void FormFestara::construit_controles()
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
         l->setFont(police_case);
+        l->setAutoFillBackground(true);
         peint_etiquette(l, Qt::white, Qt::black);
         auto* m = new QLabel(j);
         m->setObjectName(nom_indice("ImLun", i));
         m->setGeometry(rect_tw(345, 435, 450, 450));
         m->setScaledContents(true);
-        m->setStyleSheet(QStringLiteral("QLabel { border: none; background: transparent; }"));
         jour_[static_cast<std::size_t>(i)] = j;
         joulab_[static_cast<std::size_t>(i)] = l;
         imlun_[static_cast<std::size_t>(i)] = m;
@@ -358,7 +364,8 @@ void FormFestara::demarre()
         annees << QString::number(a);
     {
         const QSignalBlocker bloque(combo1_);
-        combo1_->addItems(annees);
+        // A plain string model: 4001 years cost far less than as standard items.
+        combo1_->setModel(new QStringListModel(annees, combo1_));
         combo1_->setCurrentIndex(-1);
     }
     show();

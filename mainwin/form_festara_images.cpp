@@ -49,7 +49,7 @@ void etoile(QPainter& p, const QPointF& c, double r, int branches, const QColor&
     p.drawPolygon(poly);
 }
 
-void dessine(QPainter& p, const QString& nom, const QString& texte)
+void dessine(QPainter& p, const QString& nom)
 {
     if (nom == QLatin1String("Command5")) { // Orthodox feasts: the three-bar cross on a blue dome
         QLinearGradient g(0, 0, 0, T);
@@ -148,20 +148,26 @@ void dessine(QPainter& p, const QString& nom, const QString& texte)
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawEllipse(QRectF(4, 4, 40, 40));
-        QFont f(QStringLiteral("Liberation Serif"));
-        f.setPixelSize(32);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(4, 4, 40, 40), Qt::AlignCenter, QStringLiteral("?"));
+        // The question mark as strokes: a hook and a dot.
+        QPainterPath crochet;
+        crochet.moveTo(17, 18);
+        crochet.cubicTo(17, 9, 31, 9, 31, 17);
+        crochet.cubicTo(31, 23, 24, 23, 24, 30);
+        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(crochet);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(24, 37), 3, 3);
     } else if (nom == QLatin1String("Image1")) { // today: a small page with a red heading
         page_calendrier(p, QRectF(6, 8, 36, 36), QColor(200, 40, 40));
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(texte.size() > 1 ? 19 : 22);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(30, 30, 30));
-        p.drawText(QRectF(6, 18, 36, 26), Qt::AlignCenter, texte.isEmpty() ? QStringLiteral("J") : texte);
+        // A week grid with today's square in red.
+        p.setPen(Qt::NoPen);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) {
+                p.setBrush(r == 1 && c == 2 ? QColor(210, 40, 40) : QColor(150, 150, 150));
+                p.drawRect(QRectF(10 + c * 7.5, 21 + r * 7, 5, 5));
+            }
     } else if (nom == QLatin1String("Imprim")) { // the printer
         p.setPen(QPen(QColor(60, 60, 60), 1.2));
         p.setBrush(Qt::white);
@@ -185,14 +191,14 @@ void dessine(QPainter& p, const QString& nom, const QString& texte)
 
 } // namespace
 
-QPixmap image_festara(const QString& nom, int taille, const QString& texte)
+QPixmap image_festara(const QString& nom, int taille)
 {
     QPixmap pm(taille, taille);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(taille / T, taille / T);
-    dessine(p, nom, texte);
+    dessine(p, nom);
     return pm;
 }
 
@@ -203,9 +209,12 @@ QPixmap image_icone(int taille)
 
 QIcon icone_orbilune()
 {
-    QIcon icone;
-    for (int t : {16, 24, 32, 48, 64, 128, 256})
-        icone.addPixmap(image_icone(t));
+    static const QIcon icone = [] {
+        QIcon i;
+        for (int t : {16, 32, 64})
+            i.addPixmap(image_icone(t));
+        return i;
+    }();
     return icone;
 }
 

@@ -8,8 +8,8 @@
 namespace orbilune {
 
 // Picture of a toolbar button by its control name ("Command5", "Command4", ...),
-// of "Image1" (today, with `texte` on its page) or "Imprim" (the printer).
-QPixmap image_festara(const QString& nom, int taille, const QString& texte = {});
+// of "Image1" (today) or "Imprim" (the printer).
+QPixmap image_festara(const QString& nom, int taille);
 
 // The program's icon: a calendar page with a crescent Moon.
 QIcon icone_orbilune();

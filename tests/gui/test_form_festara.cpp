@@ -47,8 +47,9 @@ private slots:
             QCOMPARE(f.findChild<QLineEdit*>("Text2")->text(), QStringLiteral("Pâques: Dimanche 20 avril"));
             QCOMPARE(f.findChild<QLabel*>("LabCal")->text(), QStringLiteral("Calendrier Grégorien"));
             // Today (20 April 2025, a Sunday) is white with blue text: April 2025 starts on a Tuesday.
-            const QString style = f.findChild<QLabel*>("JouLab(21)")->styleSheet();
-            QVERIFY(style.contains("#ffffff") && style.contains("#0000ff"));
+            const QPalette p = f.findChild<QLabel*>("JouLab(21)")->palette();
+            QCOMPARE(p.color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(p.color(QPalette::WindowText), QColor(Qt::blue));
             QVERIFY(f.findChild<QWidget*>("FCalendrier")->isVisible());
 
             option(f, "CheckJF")->setChecked(false);
