@@ -1,11 +1,92 @@
 // Commands of the Sun, Moon, seasons.
 #include "cli/commandes.h"
 
+#include "astro/soleil.h"
+#include "kernel/angles.h"
+#include "kernel/date_civile.h"
+
+#include <ostream>
+
 namespace orbilune::cli {
+
+namespace {
+
+int saisons(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (args.size() != 1)
+        return erreur_argument(erreurs, "Il faut une année.");
+    const auto annee = lire_entier(args[0], 0, 4000);
+    if (!annee)
+        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+    const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(*annee));
+    for (DateCivile d : {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver})
+        sortie << (d == 0 ? std::string("0") : format_date(d, "dd/mm/yyyy")) << '\n';
+    return 0;
+}
+
+int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (args.size() != 8)
+        return erreur_argument(erreurs, "Il faut un jour, un mois, --lat, --lon et --decalage.");
+    const auto mois = lire_entier(args[1], 1, 12);
+    if (!mois)
+        return erreur_argument(erreurs, "Mois invalide : « " + args[1] + " » (de 1 à 12).");
+    // February may have its 29th: the routine does not know the year.
+    const auto jour = lire_entier(args[0], 1, jours_dans_mois(static_cast<int>(*mois), 2000));
+    if (!jour)
+        return erreur_argument(erreurs, "Jour invalide : « " + args[0] + " ».");
+    std::optional<double> lat, lon;
+    std::optional<long long> decalage;
+    for (std::size_t i = 2; i + 1 < args.size(); i += 2) {
+        const std::string& option = args[i];
+        const std::string& valeur = args[i + 1];
+        if (option == "--lat" && !lat) {
+            if (!(lat = lire_reel(valeur)))
+                return erreur_argument(erreurs, "Latitude invalide : « " + valeur + " ».");
+        } else if (option == "--lon" && !lon) {
+            if (!(lon = lire_reel(valeur)))
+                return erreur_argument(erreurs, "Longitude invalide : « " + valeur + " ».");
+        } else if (option == "--decalage" && !decalage) {
+            if (!(decalage = lire_entier(valeur, -32768, 32767)))
+                return erreur_argument(erreurs, "Décalage invalide : « " + valeur + " » (un nombre entier d'heures).");
+        } else {
+            return erreur_argument(erreurs, "Option inattendue : « " + option + " ».");
+        }
+    }
+    const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(*jour), static_cast<std::int16_t>(*mois),
+                                                   *lon, *lat, static_cast<std::int16_t>(*decalage));
+    // The window's line break (CR LF) becomes a plain new line.
+    const auto p = texte.find("\r\n");
+    if (p == std::string::npos)
+        sortie << texte << '\n';
+    else
+        sortie << texte.substr(0, p) << '\n' << texte.substr(p + 2) << '\n';
+    return 0;
+}
+
+int date_jour_julien(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (args.size() != 1)
+        return erreur_argument(erreurs, "Il faut un jour julien.");
+    const auto jd = lire_reel(args[0]);
+    if (!jd || *jd < -1e9 || *jd > 1e9)
+        return erreur_argument(erreurs, "Jour julien invalide : « " + args[0] + " » (de -1e9 à 1e9).");
+    sortie << date_de_jour_julien(*jd) << '\n';
+    return 0;
+}
+
+} // namespace
 
 std::vector<Commande> commandes_astro()
 {
-    return {};
+    return {
+        {"saisons", "saisons ANNEE", "Équinoxes et solstices de l'année (années 0 à 4000)", saisons},
+        {"soleil", "soleil JOUR MOIS --lat LATITUDE --lon LONGITUDE --decalage HEURES",
+         "Lever et coucher du Soleil (longitude positive à l'ouest, décalage en heures sur le temps universel)",
+         soleil},
+        {"date-jour-julien", "date-jour-julien JJ", "Date d'un jour julien (calendrier julien avant la réforme)",
+         date_jour_julien},
+    };
 }
 
 } // namespace orbilune::cli

@@ -1,21 +1,26 @@
 #include "kernel/angles.h"
 
-#include <cstdint>
-
 namespace orbilune {
 
 double d_r(double degres)
 {
-    return degres / 360 * 2 * PI;
+    return d_r(degres, PI);
+}
+
+double d_r(double degres, double pi)
+{
+    return degres / 360 * 2 * pi;
 }
 
 double reduit_angle(double x)
 {
     if (x >= 0 && x <= 360)
         return x;
-    const auto n = static_cast<std::int32_t>(std::floor(x));
+    // n is the whole part (a 32-bit integer in range); kept as a double so that an angle
+    // beyond that range or not a number cannot overflow the conversion.
+    const double n = std::floor(x);
     const double f = x - n;
-    const double q = n / 360.0;
+    const double q = n / 360;
     return (q - std::floor(q)) * 360 + f;
 }
 

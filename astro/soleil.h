@@ -1,0 +1,53 @@
+#pragma once
+// The Sun for the calendar: its apparent longitude (low-precision solar series, epoch 1900),
+// the equinoxes and solstices of a year, and sunrise and sunset with a compact model.
+#include "kernel/angles.h"
+#include "kernel/date_civile.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orbilune {
+
+// What one Sun position computes; all angles in degrees.
+struct PositionSoleil {
+    double T;               // Julian centuries since JD 2415020
+    double L0;              // mean longitude
+    double M;               // mean anomaly
+    double C;               // equation of the centre
+    double longitude_vraie; // true longitude
+    double lambda;          // apparent longitude
+};
+
+// Position of the Sun at a Julian Day. `pi` is the value of π used to turn degrees into
+// radians: the program's own by default, the equinox drift chart passes 3.14159265.
+PositionSoleil coordonnees_soleil(double jd, double pi = PI);
+
+// Scans the Sun every 0.1 day from `debut` to `debut` + 366 and gives, for each longitude
+// of `degres`, the first sample at which the whole part of λ equals it (nothing if never).
+// The scan stops as soon as every longitude is found.
+std::vector<std::optional<double>> premiers_passages(double debut, std::span<const int> degres,
+                                                     double pi = PI);
+
+// The four season dates of a year, as civil dates (0 when not found).
+struct Saisons {
+    DateCivile equinoxe_printemps = 0;
+    DateCivile solstice_ete = 0;
+    DateCivile equinoxe_automne = 0;
+    DateCivile solstice_hiver = 0;
+};
+
+// Days (Universal Time) of the first 0.1-day samples from 1 March of the year at which the
+// apparent longitude reaches 0°, 90°, 180° and 270°.
+Saisons equinoxes_solstices(std::int16_t annee);
+
+// Sunrise and sunset of a day at a place (latitude north positive, longitude WEST positive,
+// `decalage` hours added to Universal Time): "   Soleil   ", CR LF, "hh:mm - hh:mm";
+// or "Ne se lève pas" / "Ne se couche pas" where the Sun stays below / above the horizon.
+std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude,
+                                 double latitude, std::int16_t decalage);
+
+} // namespace orbilune

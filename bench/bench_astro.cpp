@@ -1,0 +1,36 @@
+#include "astro/soleil.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace orbilune;
+
+// One year's seasons: a 0.1-day scan of the Sun from 1 March to the winter solstice.
+static void BM_equinoxes_solstices(benchmark::State& s)
+{
+    std::int16_t a = 0;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(equinoxes_solstices(a));
+        a = static_cast<std::int16_t>(a >= 4000 ? 0 : a + 1);
+    }
+}
+BENCHMARK(BM_equinoxes_solstices)->Unit(benchmark::kMicrosecond);
+
+static void BM_coordonnees_soleil(benchmark::State& s)
+{
+    double jd = 2451545;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(coordonnees_soleil(jd));
+        jd += 0.1;
+    }
+}
+BENCHMARK(BM_coordonnees_soleil);
+
+static void BM_lever_coucher_soleil(benchmark::State& s)
+{
+    std::int16_t j = 1;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(lever_coucher_soleil(j, 6, -2.35, 48.85, 2));
+        j = static_cast<std::int16_t>(j % 30 + 1);
+    }
+}
+BENCHMARK(BM_lever_coucher_soleil);

@@ -1,0 +1,50 @@
+#include "cli/cli_outils.h"
+
+#include <gtest/gtest.h>
+
+TEST(CliAstro, Saisons)
+{
+    auto r = lance_cli({"saisons", "2023"});
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie, "20/03/2023\n21/06/2023\n23/09/2023\n22/12/2023\n");
+}
+
+TEST(CliAstro, Soleil)
+{
+    auto r = lance_cli({"soleil", "21", "6", "--lat", "49", "--lon", "-2.2", "--decalage", "2"});
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie, "   Soleil   \n05:47 - 21:59\n");
+    // Options in any order; the polar text stands alone.
+    r = lance_cli({"soleil", "21", "12", "--decalage", "0", "--lon", "-25", "--lat", "70"});
+    EXPECT_EQ(r.sortie, "Ne se lève pas\n");
+    EXPECT_EQ(lance_cli({"soleil", "21", "6", "--lat", "90", "--lon", "0", "--decalage", "0"}).sortie,
+              "Ne se couche pas\n");
+}
+
+TEST(CliAstro, DateJourJulien)
+{
+    EXPECT_EQ(lance_cli({"date-jour-julien", "2451545"}).sortie, "1/1/2000\n");
+    EXPECT_EQ(lance_cli({"date-jour-julien", "2299159.5"}).sortie, "4/10/1582\n");
+}
+
+TEST(CliAstro, MauvaisArguments)
+{
+    const std::vector<std::vector<std::string>> lignes = {
+        {"saisons", "4001"},
+        {"saisons"},
+        {"soleil", "30", "2", "--lat", "49", "--lon", "0", "--decalage", "1"},
+        {"soleil", "1", "13", "--lat", "49", "--lon", "0", "--decalage", "1"},
+        {"soleil", "1", "1", "--lat", "49,5x", "--lon", "0", "--decalage", "1"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "1.5"},
+        {"soleil", "1", "1", "--lat", "49", "--lat", "0", "--decalage", "1"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0"},
+        {"date-jour-julien", "abc"},
+        {"date-jour-julien", "1e12"},
+    };
+    for (const auto& l : lignes) {
+        const auto r = lance_cli(l);
+        EXPECT_EQ(r.statut, 2) << l[0];
+        EXPECT_TRUE(r.sortie.empty());
+        EXPECT_NE(r.erreurs.find("Usage"), std::string::npos);
+    }
+}
