@@ -1,3 +1,4 @@
+#include "astro/lune.h"
 #include "astro/soleil.h"
 
 #include <benchmark/benchmark.h>
@@ -34,3 +35,15 @@ static void BM_lever_coucher_soleil(benchmark::State& s)
     }
 }
 BENCHMARK(BM_lever_coucher_soleil);
+
+// The instant of a month's new moon, as the month grid asks for it, over the years 0 to 4000.
+static void BM_date_phase_lune(benchmark::State& s)
+{
+    DateCivile d = date_civile(15, 1, 0);
+    const DateCivile fin = date_civile(15, 12, 4000);
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(date_phase_lune(0, d));
+        d = d >= fin ? date_civile(15, 1, 0) : d + 29.53;
+    }
+}
+BENCHMARK(BM_date_phase_lune);

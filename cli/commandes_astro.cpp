@@ -1,6 +1,7 @@
 // Commands of the Sun, Moon, seasons.
 #include "cli/commandes.h"
 
+#include "astro/lune.h"
 #include "astro/soleil.h"
 #include "kernel/angles.h"
 #include "kernel/date_civile.h"
@@ -64,6 +65,21 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     return 0;
 }
 
+int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (args.size() != 2)
+        return erreur_argument(erreurs, "Il faut un code de phase et une date.");
+    const auto code = lire_entier(args[0], -32768, 32767);
+    if (!code)
+        return erreur_argument(erreurs, "Code de phase invalide : « " + args[0]
+                                            + " » (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier).");
+    const auto date = normalise_date(args[1]);
+    if (!date)
+        return erreur_argument(erreurs, "Date invalide : « " + args[1] + " » (JJ/MM/AAAA).");
+    sortie << date_phase_lune(static_cast<std::int16_t>(*code), *date) << '\n';
+    return 0;
+}
+
 int date_jour_julien(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (args.size() != 1)
@@ -84,6 +100,9 @@ std::vector<Commande> commandes_astro()
         {"soleil", "soleil JOUR MOIS --lat LATITUDE --lon LONGITUDE --decalage HEURES",
          "Lever et coucher du Soleil (longitude positive à l'ouest, décalage en heures sur le temps universel)",
          soleil},
+        {"phase", "phase CODE JJ/MM/AAAA",
+         "Instant d'une phase de la Lune (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier)",
+         phase},
         {"date-jour-julien", "date-jour-julien JJ", "Date d'un jour julien (calendrier julien avant la réforme)",
          date_jour_julien},
     };

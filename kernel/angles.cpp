@@ -24,7 +24,7 @@ double reduit_angle(double x)
     return (q - std::floor(q)) * 360 + f;
 }
 
-JourMoisAn jma_de_jour_julien(double jd)
+DateFractionnaire date_fractionnaire(double jd)
 {
     const double a0 = jd + 0.5;
     const double z = std::floor(a0);
@@ -38,10 +38,16 @@ JourMoisAn jma_de_jour_julien(double jd)
     const double c = std::floor((b - 122.1) / 365.25);
     const double d = std::floor(365.25 * c);
     const double e = std::floor((b - d) / 30.6001);
-    const double jour = std::floor(b - d - std::floor(30.6001 * e) + f);
+    const double jour = b - d - std::floor(30.6001 * e) + f;
     const double mois = e < 13.5 ? e - 1 : e - 13;
     const double annee = mois > 2.5 ? c - 4716 : c - 4715;
-    return {static_cast<int>(jour), static_cast<int>(mois), static_cast<int>(annee)};
+    return {jour, static_cast<int>(mois), static_cast<int>(annee)};
+}
+
+JourMoisAn jma_de_jour_julien(double jd)
+{
+    const DateFractionnaire d = date_fractionnaire(jd);
+    return {static_cast<int>(std::floor(d.jour)), d.mois, d.annee};
 }
 
 std::string date_de_jour_julien(double jd)

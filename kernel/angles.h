@@ -21,6 +21,14 @@ double reduit_angle(double x);
 // Julian calendar before the reform (Meeus' method).
 std::string date_de_jour_julien(double jd);
 
+// The same date with the time of day kept as the fraction of the day.
+struct DateFractionnaire {
+    double jour; // 1.0 .. 32.0, with its fraction
+    int mois;
+    int annee;
+};
+DateFractionnaire date_fractionnaire(double jd);
+
 // The same date as numbers.
 struct JourMoisAn {
     int jour;

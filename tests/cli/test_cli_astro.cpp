@@ -21,6 +21,12 @@ TEST(CliAstro, Soleil)
               "Ne se couche pas\n");
 }
 
+TEST(CliAstro, Phase)
+{
+    EXPECT_EQ(lance_cli({"phase", "3", "20/01/2044"}).sortie, "21/01/2044 à 23:48:17\n");
+    EXPECT_EQ(lance_cli({"phase", "0", "6/1/2000"}).sortie.substr(0, 10), "06/01/2000");
+}
+
 TEST(CliAstro, DateJourJulien)
 {
     EXPECT_EQ(lance_cli({"date-jour-julien", "2451545"}).sortie, "1/1/2000\n");
@@ -38,6 +44,9 @@ TEST(CliAstro, MauvaisArguments)
         {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "1.5"},
         {"soleil", "1", "1", "--lat", "49", "--lat", "0", "--decalage", "1"},
         {"soleil", "1", "1", "--lat", "49", "--lon", "0"},
+        {"phase", "0", "31/02/2000"},
+        {"phase", "un", "06/01/2000"},
+        {"phase", "0"},
         {"date-jour-julien", "abc"},
         {"date-jour-julien", "1e12"},
     };
