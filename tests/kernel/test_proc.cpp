@@ -44,9 +44,12 @@ TEST(Angles, ReductionEtConversions)
     EXPECT_NEAR(reduit_angle(-10.5), 349.5, 1e-9);
     EXPECT_NEAR(reduit_angle(-0.25), 359.75, 1e-9);
     EXPECT_NEAR(reduit_angle(720.25), 0.25, 1e-9);
+    // Beyond a 32-bit whole part the reduction still holds (3e9 = 8333333 turns + 120°).
+    EXPECT_NEAR(reduit_angle(3e9 + 0.5), 120.5, 1e-6);
     EXPECT_DOUBLE_EQ(siecle_julien(2415020), 0.0);
     EXPECT_EQ(siecle_julien(2451545), 1.0);
     EXPECT_DOUBLE_EQ(d_r(180), PI);
+    EXPECT_DOUBLE_EQ(d_r(180, 3.14159265), 3.14159265);
 }
 
 TEST(Angles, DateDeJourJulien)
