@@ -1,11 +1,61 @@
 // Commands of the Easter distribution and equinox drift.
 #include "cli/commandes.h"
 
+#include "platform/horloge.h"
+#include "windows/distribution_paques.h"
+
+#include <ostream>
+
 namespace orbilune::cli {
+
+namespace {
+
+int repartition(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    std::optional<Cycle> cycle;
+    double depart = plateforme::maintenant_local().annee;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (args[k] == "--julien" || args[k] == "--gregorien") {
+            if (cycle)
+                return erreur_argument(erreurs, "Un seul cycle à la fois : --julien ou --gregorien.");
+            cycle = args[k] == "--julien" ? Cycle::Julien : Cycle::Gregorien;
+        } else if (args[k] == "--depart" && k + 1 < args.size()) {
+            const auto v = lire_reel(args[++k]);
+            if (!v)
+                return erreur_argument(erreurs, "Année de départ invalide : « " + args[k] + " ».");
+            depart = *v;
+        } else {
+            return erreur_argument(erreurs, "Argument inattendu : « " + args[k] + " ».");
+        }
+    }
+    if (!cycle)
+        return erreur_argument(erreurs, "Il faut choisir le cycle : --julien ou --gregorien.");
+    if (const auto refus = controle_annee_depart(depart))
+        return erreur_argument(erreurs, *refus);
+
+    EtatCompte e;
+    e.cycle = *cycle;
+    e.depart = annee_entiere(depart);
+    const bool arret = false;
+    compte_paques(e, arret, [](const EtatCompte&) {});
+    std::int64_t total = 0;
+    for (int i = premier_jour_paques; i <= dernier_jour_paques; ++i) {
+        const std::int64_t c = e.comptes[static_cast<std::size_t>(i - premier_jour_paques)];
+        sortie << texte_jour_paques(i) << '\t' << c << '\n';
+        total += c;
+    }
+    sortie << "Total: " << total << '\n';
+    return 0;
+}
+
+} // namespace
 
 std::vector<Commande> commandes_curiosites()
 {
-    return {};
+    return {
+        {"repartition", "repartition --julien|--gregorien [--depart ANNEE]",
+         "Répartition des dates de Pâques sur un cycle complet (départ : l'année en cours)", repartition},
+    };
 }
 
 } // namespace orbilune::cli

@@ -4,33 +4,21 @@
 
 namespace orbilune {
 
+namespace {
+
+DatePaques depuis_indice(int indice, Calendrier calendrier)
+{
+    return indice <= 31 ? DatePaques{indice, 3, calendrier} : DatePaques{indice - 31, 4, calendrier};
+}
+
+} // namespace
+
 std::optional<DatePaques> date_comput(int annee)
 {
-    if (annee > 1582) {
-        const int a = annee % 19;
-        const int b = annee / 100;
-        const int c = annee % 100;
-        const int d = b / 4;
-        const int e = b % 4;
-        const int f = (b + 8) / 25;
-        const int g = (b - f + 1) / 3;
-        const int h = (19 * a + b - d - g + 15) % 30;
-        const int i = c / 4;
-        const int k = c % 4;
-        const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-        const int m = (a + 11 * h + 22 * l) / 451;
-        const int n = h + l - 7 * m + 114;
-        return DatePaques{n % 31 + 1, n / 31, Calendrier::Gregorien};
-    }
-    if (annee >= 325) {
-        const int a = annee % 4;
-        const int b = annee % 7;
-        const int c = annee % 19;
-        const int d = (19 * c + 15) % 30;
-        const int e = (2 * a + 4 * b - d + 34) % 7;
-        const int n = d + e + 114;
-        return DatePaques{n % 31 + 1, n / 31, Calendrier::Julien};
-    }
+    if (annee > 1582)
+        return depuis_indice(indice_paques_gregorienne(annee), Calendrier::Gregorien);
+    if (annee >= 325)
+        return depuis_indice(indice_paques_julienne(annee), Calendrier::Julien);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // unknowable before the Council of Nicaea.
 #include "kernel/date_civile.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,36 @@ struct DatePaques {
     int mois;   // 3 or 4
     Calendrier calendrier;
 };
+
+// The two rules as a day counted from 1 March: 22 (22 March) to 56 (25 April), that is
+// day of month + 31 × (month − 3). Both rules apply to any positive year that fits 32 bits
+// (32-bit arithmetic: the Gregorian count runs them millions of times).
+constexpr int indice_paques_julienne(std::int32_t annee)
+{
+    const std::int32_t a = annee % 4;
+    const std::int32_t b = annee % 7;
+    const std::int32_t c = annee % 19;
+    const std::int32_t d = (19 * c + 15) % 30;
+    const std::int32_t e = (2 * a + 4 * b - d + 34) % 7;
+    return d + e + 22;
+}
+
+constexpr int indice_paques_gregorienne(std::int32_t annee)
+{
+    const std::int32_t a = annee % 19;
+    const std::int32_t b = annee / 100;
+    const std::int32_t c = annee % 100;
+    const std::int32_t d = b / 4;
+    const std::int32_t e = b % 4;
+    const std::int32_t f = (b + 8) / 25;
+    const std::int32_t g = (b - f + 1) / 3;
+    const std::int32_t h = (19 * a + b - d - g + 15) % 30;
+    const std::int32_t i = c / 4;
+    const std::int32_t k = c % 4;
+    const std::int32_t l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const std::int32_t m = (a + 11 * h + 22 * l) / 451;
+    return h + l - 7 * m + 22;
+}
 
 std::optional<DatePaques> date_comput(int annee);
 
