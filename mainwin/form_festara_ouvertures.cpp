@@ -1,6 +1,10 @@
 // How the main window opens the other windows of the calendar, one branch per window.
 #include "mainwin/form_festara.h"
 
+#include "windows/repartition.h"
+
+#include <QApplication>
+
 namespace orbilune {
 
 void FormFestara::ouvre(const QString& fenetre)
@@ -36,6 +40,15 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("Repartition")) { // Easter distribution, shows itself
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<Repartition*>(w); r && r->isVisible()) {
+                r->raise();
+                r->activateWindow();
+                return;
+            }
+        auto* r = new Repartition(annee_, windowIcon());
+        r->libere_a_la_fermeture();
+        r->showMaximized();
         return;
     }
     if (fenetre == QLatin1String("FormEquinoxe")) { // equinox drift, modal
