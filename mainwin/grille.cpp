@@ -2,6 +2,9 @@
 
 #include "kernel/paques.h"
 #include "kernel/proc.h"
+#include "mainwin/saints.h"
+
+#include <cmath>
 
 #include <cstdlib>
 
@@ -29,6 +32,40 @@ int cases_avant(int annee, int mois)
 {
     const int b = indice_jour(jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0)) - 2;
     return b < 0 ? b + 7 : b;
+}
+
+double nouvelle_lune_moyenne(int annee, int mois)
+{
+    const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
+    const double t = (j0 - 2415020) / 36525;
+    const double k = std::floor(12.3685 * (annee + mois / 12.0 - 1900));
+    return 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
+}
+
+std::array<int, 38> indices_lunes(int annee, int mois)
+{
+    std::array<int, 38> r;
+    r.fill(-1);
+    const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
+    int age = static_cast<int>(std::floor(nouvelle_lune_moyenne(annee, mois) - j0));
+    if (age < 0)
+        age += 30;
+    if (age > 30)
+        age -= 30;
+    const int depart = age + cases_avant(annee, mois) - 1;
+    auto place = [&r](int c, int& n) {
+        if (n < 0 || n > 30)
+            n = 30;
+        if (c >= 0 && c <= 37)
+            r[static_cast<std::size_t>(c)] = n;
+    };
+    int n = 0;
+    for (int c = depart; c <= 37; ++c, ++n)
+        place(c, n);
+    n = 29;
+    for (int c = depart; c >= 0; --c, --n)
+        place(c, n);
+    return r;
 }
 
 GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fetes_regroupees,
@@ -63,6 +100,9 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fete
         c.info_bulle = c.texte;
         c.couleur = jaune;
     }
+    const auto lunes = indices_lunes(annee, mois);
+    for (std::size_t i = 0; i < g.cases.size(); ++i)
+        g.cases[i].lune = lunes[i];
     if (annee == 1582)
         g.lab_cal = libelle_calendrier(annee, mois - 1);
     if (aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois) {
@@ -73,6 +113,25 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fete
         }
     }
     return g;
+}
+
+void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui)
+{
+    for (int i = 1; i <= 37; ++i) {
+        auto& c = g.cases[static_cast<std::size_t>(i)];
+        c.fond = noir;
+        c.couleur = vert;
+        const int jour = i - g.blanc;
+        if (jour > 0 && jour <= 31)
+            c.texte = std::to_string(jour) + " " + saint_du_jour(jour, mois);
+    }
+    if (aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois) {
+        const int i = aujourdhui->jour + g.blanc;
+        if (i >= 1 && i <= 37) {
+            g.cases[static_cast<std::size_t>(i)].fond = blanc;
+            g.cases[static_cast<std::size_t>(i)].couleur = bleu;
+        }
+    }
 }
 
 } // namespace orbilune

@@ -14,6 +14,7 @@ namespace orbilune {
 
 struct CaseJour {
     bool visible = true;
+    int lune = -1; // index of the Moon picture AL(n), -1 for none
     std::string texte;
     std::string info_bulle;
     Couleur couleur = blanc;
@@ -35,9 +36,20 @@ int cases_avant(int annee, int mois);
 inline int colonne_case(int i) { return (i - 1) % 7; }
 inline int rang_case(int i) { return (i - 1) / 7; }
 
+// The Moon picture of each cell 0..37 (-1 for none), counted from the mean new moon of the
+// month's lunation: the day of the mean new moon shows AL(1), later days grow to AL(30).
+std::array<int, 38> indices_lunes(int annee, int mois);
+
+// The mean new moon (Julian Day) of the lunation of a month, counted from January 1900.
+double nouvelle_lune_moyenne(int annee, int mois);
+
 // The normal view of a month: day numbers in white, the merged feast lines of the month
 // (" mm dd   =  ..." lines) in yellow in place of their day number, today white on blue.
 GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fetes_regroupees,
                        std::optional<Jma> aujourdhui);
+
+// The saints view: each cell "14 St Valentin" in green, today white on blue. Only captions and
+// colours change; visibility and Moon pictures stay those of the normal view.
+void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui);
 
 } // namespace orbilune
