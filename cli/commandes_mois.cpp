@@ -1,11 +1,132 @@
-// Commands of the year feast list and month grid.
+// Commands of the year feast list and the month grid.
 #include "cli/commandes.h"
+
+#include "kernel/paques.h"
+#include "mainwin/fetes_annee.h"
+#include "mainwin/grille.h"
+
+#include <ostream>
 
 namespace orbilune::cli {
 
+namespace {
+
+// Reads the family options; without any, the families of a first start.
+bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bool& saints, std::ostream& erreurs)
+{
+    FamillesFetes choisies{false, false, false, false, false};
+    bool une = false;
+    for (std::size_t i = debut; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        une = une || a != "--saints";
+        if (a == "--jf")
+            choisies.jf = true;
+        else if (a == "--catho")
+            choisies.catho = true;
+        else if (a == "--ortho")
+            choisies.ortho = true;
+        else if (a == "--juif")
+            choisies.juif = true;
+        else if (a == "--islam")
+            choisies.islam = true;
+        else if (a == "--toutes")
+            choisies = {true, true, true, true, true};
+        else if (a == "--saints")
+            saints = true;
+        else {
+            erreur_argument(erreurs, "Option inconnue : « " + a + " ».");
+            return false;
+        }
+    }
+    f = une ? choisies : FamillesFetes{};
+    return true;
+}
+
+ListesFetes listes_annee(int annee, const FamillesFetes& f)
+{
+    return liste_fetes(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
+}
+
+int fetes(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (args.empty())
+        return erreur_argument(erreurs, "Il faut une année.");
+    const auto annee = lire_entier(args[0], 0, 4000);
+    if (!annee)
+        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+    FamillesFetes f;
+    bool saints = false;
+    if (!lit_familles(args, 1, f, saints, erreurs) || saints)
+        return saints ? erreur_argument(erreurs, "Option inconnue : « --saints ».") : 2;
+    for (const auto& l : listes_annee(static_cast<int>(*annee), f).list3)
+        sortie << l << '\n';
+    return 0;
+}
+
+const char* nom_couleur(const Couleur& c)
+{
+    if (c == jaune)
+        return "jaune";
+    if (c == vert)
+        return "vert";
+    if (c == cyan)
+        return "cyan";
+    if (c == bleu)
+        return "bleu";
+    return "blanc";
+}
+
+std::string sur_une_ligne(std::string s)
+{
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+            continue;
+        r += (s[i] == '\n' || s[i] == '\r') ? std::string(" | ") : std::string(1, s[i]);
+    }
+    return r;
+}
+
+int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (args.size() < 2)
+        return erreur_argument(erreurs, "Il faut une année et un mois.");
+    const auto annee = lire_entier(args[0], 0, 4000);
+    if (!annee)
+        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+    const auto m = lire_entier(args[1], 1, 12);
+    if (!m)
+        return erreur_argument(erreurs, "Mois invalide : « " + args[1] + " » (de 1 à 12).");
+    FamillesFetes f;
+    bool saints = false;
+    if (!lit_familles(args, 2, f, saints, erreurs))
+        return 2;
+    const int a = static_cast<int>(*annee);
+    const int mo = static_cast<int>(*m);
+    GrilleMois g = grille_mois(a, mo, listes_annee(a, f).list2b, std::nullopt);
+    if (saints)
+        vue_saints(g, a, mo, std::nullopt);
+    for (int i = 1; i <= 37; ++i) {
+        const CaseJour& c = g.cases[static_cast<std::size_t>(i)];
+        if (!c.visible)
+            continue;
+        sortie << i << '\t' << sur_une_ligne(c.texte) << '\t' << nom_couleur(c.couleur) << '\t'
+               << (c.lune >= 0 ? "AL(" + std::to_string(c.lune) + ")" : std::string()) << '\n';
+    }
+    sortie << g.nouvelle_lune << '\n';
+    return 0;
+}
+
+} // namespace
+
 std::vector<Commande> commandes_mois()
 {
-    return {};
+    return {
+        {"fetes", "fetes ANNEE [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
+         "Fêtes de l'année, telles que la liste de la fenêtre principale les montre", fetes},
+        {"mois", "mois ANNEE MOIS [--saints] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
+         "Grille d'un mois : case, texte, couleur, image de la Lune ; puis la nouvelle lune", mois},
+    };
 }
 
 } // namespace orbilune::cli

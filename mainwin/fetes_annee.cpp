@@ -1,5 +1,6 @@
 #include "mainwin/fetes_annee.h"
 
+#include "astro/soleil.h"
 #include "kernel/proc.h"
 #include "kernel/tri_francais.h"
 
@@ -81,6 +82,12 @@ std::string suite(const std::string& ligne)
 }
 
 } // namespace
+
+SaisonsAnnee saisons_annee(int annee)
+{
+    const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(annee));
+    return {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver};
+}
 
 void trie_fetes(std::vector<std::string>& lignes)
 {

@@ -22,6 +22,9 @@ struct FamillesFetes {
 // Spring equinox, summer solstice, autumn equinox, winter solstice (0 where not found).
 using SaisonsAnnee = std::array<DateCivile, 4>;
 
+// The four season dates of a year from the Sun's longitude.
+SaisonsAnnee saisons_annee(int annee);
+
 struct ListesFetes {
     std::vector<std::string> list2;  // raw lines, sorted
     std::vector<std::string> list2b; // merged lines

@@ -420,8 +420,15 @@ void FormFestara::clic_option()
 
 void FormFestara::calcule_annee()
 {
+    saisons_ = saisons_annee(annee_);
     affiche_comput();
     liste_fetes();
+}
+
+FamillesFetes FormFestara::familles() const
+{
+    return {options_[0]->isChecked(), options_[1]->isChecked(), options_[2]->isChecked(), options_[3]->isChecked(),
+            options_[4]->isChecked()};
 }
 
 void FormFestara::affiche_comput()
@@ -438,9 +445,20 @@ void FormFestara::affiche_comput()
 
 void FormFestara::liste_fetes()
 {
-    list2_->clear();
-    list2b_->clear();
-    list3_->clear();
+    const ListesFetes l = orbilune::liste_fetes(annee_, festara_, saisons_, familles());
+    auto remplit = [](QListWidget* liste, const std::vector<std::string>& lignes) {
+        liste->setUpdatesEnabled(false);
+        liste->clear();
+        QStringList textes;
+        textes.reserve(static_cast<qsizetype>(lignes.size()));
+        for (const auto& t : lignes)
+            textes << QString::fromStdString(t);
+        liste->addItems(textes);
+        liste->setUpdatesEnabled(true);
+    };
+    remplit(list2_, l.list2);
+    remplit(list2b_, l.list2b);
+    remplit(list3_, l.list3);
 }
 
 void FormFestara::dispose_grille()
@@ -472,25 +490,43 @@ void FormFestara::affiche_mois()
     fetes.reserve(static_cast<std::size_t>(list2b_->count()));
     for (int k = 0; k < list2b_->count(); ++k)
         fetes.push_back(list2b_->item(k)->text().toStdString());
-    const GrilleMois g = grille_mois(annee_, mois_, fetes, aujourdhui());
+    grille_ = grille_mois(annee_, mois_, fetes, aujourdhui());
+    for (int i = 1; i <= 37; ++i)
+        jour_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
+    peint_cases(grille_);
+    for (int i = 0; i < 7; ++i) {
+        auto* l = lj_[static_cast<std::size_t>(i)];
+        const int cellule = i + 1 + 7 * grille_.rang_entete[static_cast<std::size_t>(i)];
+        const QFrame* j = jour_[static_cast<std::size_t>(cellule)];
+        l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
+    }
+    if (!grille_.lab_cal.empty())
+        labcal_->setText(QString::fromStdString(grille_.lab_cal));
+    if (tag_ok_)
+        fcalendrier_->show();
+}
+
+void FormFestara::peint_cases(const GrilleMois& g)
+{
     for (int i = 1; i <= 37; ++i) {
         const CaseJour& c = g.cases[static_cast<std::size_t>(i)];
         auto* l = joulab_[static_cast<std::size_t>(i)];
-        jour_[static_cast<std::size_t>(i)]->setVisible(c.visible);
         l->setText(QString::fromStdString(c.texte));
         l->setToolTip(QString::fromStdString(c.info_bulle));
         peint_etiquette(l, qcouleur(c.couleur), qcouleur(c.fond));
     }
-    for (int i = 0; i < 7; ++i) {
-        auto* l = lj_[static_cast<std::size_t>(i)];
-        const int cellule = i + 1 + 7 * g.rang_entete[static_cast<std::size_t>(i)];
-        const QFrame* j = jour_[static_cast<std::size_t>(cellule)];
-        l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
+}
+
+void FormFestara::bascule_saints()
+{
+    if (joulab_[1]->palette().color(QPalette::WindowText) == qcouleur(vert)) {
+        affiche_mois();
+        return;
     }
-    if (!g.lab_cal.empty())
-        labcal_->setText(QString::fromStdString(g.lab_cal));
-    if (tag_ok_)
-        fcalendrier_->show();
+    GrilleMois g = grille_;
+    vue_saints(g, annee_, combo2_->currentIndex() + 1, aujourdhui());
+    peint_cases(g);
+    fcalendrier_->show();
 }
 
 void FormFestara::sauve_options()

@@ -2,6 +2,8 @@
 // FormFestara: the calendar's start-up window and hub. One month of one year as a grid of
 // day cells, the year's feasts, Easter, and the toolbar and menus that open the other windows.
 #include "kernel/date_civile.h"
+#include "mainwin/fetes_annee.h"
+#include "mainwin/grille.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -53,6 +55,8 @@ public slots:
     void affiche_mois();
     void sauve_options();
     void quitte();
+    // The saints view of the grid, on or off (Command2).
+    void bascule_saints();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -68,11 +72,15 @@ private:
     void clic_option();
     void clic_aujourdhui();
     void ouvre_aide();
+    void peint_cases(const GrilleMois& g);
+    FamillesFetes familles() const;
 
     // Form variables.
     int annee_ = 0;
     int mois_ = 1;
     DateCivile festara_ = 0;
+    SaisonsAnnee saisons_{};
+    GrilleMois grille_;
     bool tag_ok_ = false;
     bool en_fermeture_ = false;
     QString tag_imprim_;

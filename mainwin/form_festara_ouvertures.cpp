@@ -37,6 +37,7 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("Saints")) { // saints view of the grid
+        bascule_saints();
         return;
     }
     if (fenetre == QLatin1String("Repartition")) { // Easter distribution, shows itself

@@ -26,6 +26,7 @@ struct GrilleMois {
     std::array<CaseJour, 38> cases{};  // index 1..37 used; 0 stays hidden
     std::array<int, 7> rang_entete{};  // row above which header i sits (0 or 1)
     std::string lab_cal;               // calendar label when the year is 1582, else empty
+    std::string nouvelle_lune;         // the line under the grid: the instant of the month's new moon
 };
 
 // Cells before day 1 of a month: 0 when day 1 is a Monday .. 6 when a Sunday
