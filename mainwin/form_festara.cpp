@@ -3,6 +3,7 @@
 #include "kernel/paques.h"
 #include "kernel/proc.h"
 #include "mainwin/form_festara_images.h"
+#include "mainwin/form_festara_lunes.h"
 #include "mainwin/grille.h"
 #include "mainwin/options.h"
 #include "platform/dossiers.h"
@@ -502,6 +503,13 @@ void FormFestara::affiche_mois()
     }
     if (!grille_.lab_cal.empty())
         labcal_->setText(QString::fromStdString(grille_.lab_cal));
+    // affiche_lunes: the Moon pictures and the instant of the month's new moon.
+    for (int i = 0; i <= 37; ++i) {
+        const int n = grille_.cases[static_cast<std::size_t>(i)].lune;
+        imlun_[static_cast<std::size_t>(i)]->setPixmap(n >= 0 ? image_lune(n) : QPixmap());
+    }
+    label1_->setText(QString::fromStdString(grille_.nouvelle_lune));
+    label1_->adjustSize();
     if (tag_ok_)
         fcalendrier_->show();
 }

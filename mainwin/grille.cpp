@@ -1,5 +1,7 @@
 #include "mainwin/grille.h"
 
+#include "astro/lune.h"
+#include "kernel/angles.h"
 #include "kernel/paques.h"
 #include "kernel/proc.h"
 #include "mainwin/saints.h"
@@ -100,6 +102,10 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fete
         c.info_bulle = c.texte;
         c.couleur = jaune;
     }
+    // The precise new moon of the lunation found from the date of the mean one; a date text that
+    // is no civil date (29/2/1500, Julian) leaves the line empty.
+    if (const auto d = normalise_date(date_de_jour_julien(nouvelle_lune_moyenne(annee, mois))))
+        g.nouvelle_lune = "La Nouvelle Lune a lieu le " + date_phase_lune(0, *d);
     const auto lunes = indices_lunes(annee, mois);
     for (std::size_t i = 0; i < g.cases.size(); ++i)
         g.cases[i].lune = lunes[i];

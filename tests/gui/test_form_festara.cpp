@@ -112,6 +112,35 @@ private slots:
         QCOMPARE(f.findChild<QAction*>("MimprimFetes")->text(), QStringLiteral("Imprimer les fêtes de l'année 2025"));
     }
 
+    void vueDesSaintsEtFetes()
+    {
+        FormFestara f;
+        f.demarre();
+        auto* combo2 = f.findChild<QComboBox*>("Combo2");
+        auto jour = [&f](int i) { return f.findChild<QLabel*>(QStringLiteral("JouLab(%1)").arg(i)); };
+        // April 2025 starts on a Tuesday: Easter (20th) in cell 21, in yellow.
+        QCOMPARE(jour(21)->text(), QStringLiteral(" Pâques (Catho)"));
+        QCOMPARE(jour(21)->toolTip(), QStringLiteral(" Pâques (Catho)"));
+        QVERIFY(!f.findChild<QLabel*>("ImLun(21)")->pixmap().isNull());
+        QVERIFY(f.findChild<QLabel*>("Label1")->text().startsWith(QStringLiteral("La Nouvelle Lune a lieu le ")));
+        f.bascule_saints();
+        QCOMPARE(jour(15)->text(), QStringLiteral("14 St Maxime"));
+        QCOMPARE(jour(15)->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(jour(21)->toolTip(), QStringLiteral(" Pâques (Catho)"));
+        f.bascule_saints();
+        QCOMPARE(jour(15)->text(), QStringLiteral("14"));
+        // Another month leaves the saints view.
+        f.bascule_saints();
+        combo2->setCurrentIndex(4);
+        QCOMPARE(jour(4)->text(), QStringLiteral(" Fête du travail")); // May 2025 starts on a Thursday
+        // A family box rebuilds the lists and the grid.
+        auto* list3 = f.findChild<QListWidget*>("List3");
+        const int avant = list3->count();
+        option(f, "CheckCatho")->setChecked(false);
+        QVERIFY(list3->count() < avant);
+        QCOMPARE(jour(14)->text(), QStringLiteral("11")); // Joan of Arc gone
+    }
+
     void clicSurLaListe()
     {
         FormFestara f;

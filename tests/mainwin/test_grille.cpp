@@ -78,6 +78,11 @@ TEST(Grille, LunesDeJanvier2000)
     EXPECT_EQ(g.cases[7 + 5].lune, 2);
     EXPECT_EQ(g.cases[0].lune, 19);
     EXPECT_EQ(g.cases[37].lune, 27);
+    EXPECT_EQ(g.nouvelle_lune.rfind("La Nouvelle Lune a lieu le 06/01/2000 à ", 0), 0u) << g.nouvelle_lune;
+    // January of year 0: the mean new moon falls in year -1, read as written.
+    EXPECT_FALSE(grille_mois(0, 1, {}, std::nullopt).nouvelle_lune.empty());
+    // The mean new moon's date text 29/2/1500 is no civil date: the line is cleared.
+    EXPECT_TRUE(grille_mois(1500, 3, {}, std::nullopt).nouvelle_lune.empty());
     for (const auto& c : g.cases)
         EXPECT_TRUE(c.lune >= 0 && c.lune <= 30);
     // Every month of the selector's years places its pictures within AL(0)..AL(30).
