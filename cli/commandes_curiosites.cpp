@@ -2,6 +2,7 @@
 #include "cli/commandes.h"
 
 #include "platform/horloge.h"
+#include "windows/derive_equinoxes.h"
 #include "windows/distribution_paques.h"
 
 #include <ostream>
@@ -48,6 +49,42 @@ int repartition(const Arguments& args, std::ostream& sortie, std::ostream& erreu
     return 0;
 }
 
+int derive(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    EtatDerive e;
+    long long pages = 0;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const bool valeur = k + 1 < args.size();
+        if (args[k] == "--ans" && valeur) {
+            const auto d = lire_duree(args[++k]);
+            if (!d)
+                return erreur_argument(erreurs, "Durée invalide : « " + args[k] + " » (un nombre d'années positif).");
+            e.duree = *d;
+        } else if (args[k] == "--pages" && valeur) {
+            const auto p = lire_entier(args[++k], -1000000, 1000000);
+            if (!p)
+                return erreur_argument(erreurs, "Nombre de pages invalide : « " + args[k] + " ».");
+            pages = *p;
+        } else {
+            return erreur_argument(erreurs, "Argument inattendu : « " + args[k] + " ».");
+        }
+    }
+    // As the window goes: the reset page, then page after page, each one checked.
+    reinitialise_derive(e);
+    for (long long p = 0;; ++p) {
+        if (const auto messages = verifie_page(e); !messages.empty())
+            return erreur_argument(erreurs, messages.front());
+        if (p == (pages < 0 ? -pages : pages))
+            break;
+        tourne_page(e, pages < 0 ? -1 : 1);
+    }
+    const PageDerive page = calcule_page(e, 14355);
+    sortie << page.titre << '\n';
+    for (const PointDerive& p : page.points)
+        sortie << JD(static_cast<float>(p.X)) << '\t' << p.jour << '\n';
+    return 0;
+}
+
 } // namespace
 
 std::vector<Commande> commandes_curiosites()
@@ -55,6 +92,9 @@ std::vector<Commande> commandes_curiosites()
     return {
         {"repartition", "repartition --julien|--gregorien [--depart ANNEE]",
          "Répartition des dates de Pâques sur un cycle complet (départ : l'année en cours)", repartition},
+        {"derive", "derive [--ans N] [--pages K]",
+         "Dérive de l'équinoxe de printemps : jour de mars année par année (N ans par page, 500 par défaut ; "
+         "K pages après 45 av. J.-C., négatif pour reculer)", derive},
     };
 }
 

@@ -45,3 +45,39 @@ TEST(CliCuriosites, RepartitionRefusee)
         EXPECT_NE(r.erreurs.find("Usage"), std::string::npos);
     }
 }
+
+TEST(CliCuriosites, Derive)
+{
+    auto r = lance_cli({"derive"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_TRUE(r.sortie.starts_with("De -44 à 456\n-44\t23\n-43\t23\n"));
+    EXPECT_EQ(std::count(r.sortie.begin(), r.sortie.end(), '\n'), 502);
+    EXPECT_EQ(r.sortie.substr(r.sortie.size() - 7), "456\t19\n");
+
+    r = lance_cli({"derive", "--pages", "3"});
+    EXPECT_TRUE(r.sortie.starts_with("De 1456 à 1956\n"));
+    EXPECT_NE(r.sortie.find("\n1582\t11\n1583\t21\n"), std::string::npos);
+
+    r = lance_cli({"derive", "--ans", "100", "--pages", "-1"});
+    EXPECT_TRUE(r.sortie.starts_with("De -144 à -44\n"));
+    EXPECT_EQ(std::count(r.sortie.begin(), r.sortie.end(), '\n'), 102);
+}
+
+TEST(CliCuriosites, DeriveRefusee)
+{
+    const std::pair<std::vector<std::string>, std::string> cas[] = {
+        {{"derive", "--pages", "-2"}, "Le calendrier Julien commence en -44 avant JC..."},
+        {{"derive", "--pages", "24"}, "Le calcul n'est pas précis pour de telles dates... Je ne le ferai pas !"},
+        {{"derive", "--ans", "20000"}, "Le calcul n'est pas précis pour de telles dates... Je ne le ferai pas !"},
+        {{"derive", "--ans", "0"}, "Durée invalide"},
+        {{"derive", "--ans", "-5"}, "Durée invalide"},
+        {{"derive", "--pages", "un"}, "Nombre de pages invalide"},
+        {{"derive", "--ans"}, "Argument inattendu"},
+    };
+    for (const auto& [ligne, message] : cas) {
+        const auto r = lance_cli(ligne);
+        EXPECT_EQ(r.statut, 2);
+        EXPECT_TRUE(r.sortie.empty());
+        EXPECT_NE(r.erreurs.find(message), std::string::npos) << r.erreurs;
+    }
+}
