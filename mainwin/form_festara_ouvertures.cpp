@@ -1,6 +1,7 @@
 // How the main window opens the other windows of the calendar, one branch per window.
 #include "mainwin/form_festara.h"
 
+#include "windows/form_equinoxe.h"
 #include "windows/repartition.h"
 
 #include <QApplication>
@@ -53,6 +54,8 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("FormEquinoxe")) { // equinox drift, modal
+        FormEquinoxe f(windowIcon(), image_bouton(QStringLiteral("Command8")), this);
+        f.exec();
         return;
     }
     if (fenetre == QLatin1String("apropos")) { // about box: hides this window

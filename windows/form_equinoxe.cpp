@@ -1,0 +1,246 @@
+#include "windows/form_equinoxe.h"
+
+#include "platform/dossiers.h"
+#include "platform/ecran.h"
+#include "platform/shell.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace orbilune {
+
+using plateforme::rect_tw;
+using plateforme::tw;
+
+namespace {
+
+constexpr double largeur_picture = 14355;
+constexpr double hauteur_picture = 8670;
+
+// The picture of a page button: a broad arrow to the left or to the right.
+QPixmap fleche(bool vers_la_droite)
+{
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!vers_la_droite) {
+        p.translate(48, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath chemin;
+    chemin.moveTo(4, 18);
+    chemin.lineTo(26, 18);
+    chemin.lineTo(26, 6);
+    chemin.lineTo(45, 24);
+    chemin.lineTo(26, 42);
+    chemin.lineTo(26, 30);
+    chemin.lineTo(4, 30);
+    chemin.closeSubpath();
+    p.setPen(QPen(QColor(0, 0, 96), 2));
+    p.setBrush(QColor(40, 80, 170));
+    p.drawPath(chemin);
+    return pm;
+}
+
+QToolButton* bouton(QWidget* parent, const char* nom, const QRect& place)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(place);
+    b->setIconSize(QSize(40, 40));
+    return b;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, double gauche, double haut)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->move(tw(gauche), tw(haut));
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+FormEquinoxe::FormEquinoxe(const QIcon& icone, const QPixmap& image_info, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormEquinoxe"));
+    setWindowTitle(QStringLiteral("Dérive des équinoxes de printemps"));
+    setWindowIcon(icone);
+    construit_controles(icone, image_info);
+    reinitialise();
+}
+
+FormEquinoxe::~FormEquinoxe() = default;
+
+void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_info)
+{
+    QFont police_forme(QStringLiteral("MS Sans Serif"));
+    police_forme.setPointSizeF(8);
+    setFont(police_forme);
+    setFixedSize(tw(14790), tw(9945));
+
+    picture1_ = new QLabel(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(rect_tw(315, 105, largeur_picture, hauteur_picture));
+    picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    etiquette(picture1_, QStringLiteral("Label1(0)"), QStringLiteral("Mois de Mars"), 105, 540);
+    for (int d = 9; d <= 24; ++d)
+        etiquette(picture1_, QStringLiteral("Label1(%1)").arg(d), QString::number(d), 200,
+                  y_jour_mars(d, hauteur_picture) - 120);
+
+    command3_ = bouton(this, "Command3", rect_tw(1275, 8865, 1860, 975));
+    command3_->setIcon(fleche(false));
+    command3_->setToolTip(QStringLiteral("Période précédente"));
+    etiquette(this, QStringLiteral("Label3(0)"), QStringLiteral("Affichage sur"), 3585, 9150);
+    zoom_ = new QLineEdit(QStringLiteral("500"), this);
+    zoom_->setObjectName(QStringLiteral("zoom"));
+    zoom_->setGeometry(rect_tw(4710, 9120, 540, 300));
+    zoom_->setAlignment(Qt::AlignCenter);
+    etiquette(this, QStringLiteral("Label3(1)"), QStringLiteral("ans"), 5265, 9150);
+    command2_ = bouton(this, "Command2", rect_tw(6180, 8865, 1860, 975));
+    command2_->setIcon(fleche(true));
+    command2_->setToolTip(QStringLiteral("Période suivante"));
+
+    label2_ = etiquette(this, QStringLiteral("Label2"), QString(), 8880, 8970);
+    QFont titre(QStringLiteral("Arial"));
+    titre.setPointSizeF(9.75);
+    titre.setBold(true);
+    label2_->setFont(titre);
+    label2_->setFixedWidth(tw(1400));
+
+    command4_ = bouton(this, "Command4", rect_tw(10320, 8865, 1860, 975));
+    command4_->setText(QStringLiteral("&Info"));
+    command4_->setIcon(QIcon(image_info));
+    command4_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    command1_ = bouton(this, "Command1", rect_tw(12510, 8865, 1860, 975));
+    command1_->setText(QStringLiteral("&Retour"));
+    command1_->setIcon(icone);
+    command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    connect(command2_, &QToolButton::clicked, this, [this] { page(1); });
+    connect(command3_, &QToolButton::clicked, this, [this] { page(-1); });
+    connect(zoom_, &QLineEdit::textChanged, this, &FormEquinoxe::change_zoom);
+    connect(zoom_, &QLineEdit::editingFinished, this, &FormEquinoxe::valide_zoom);
+    connect(command4_, &QToolButton::clicked, this, [this] {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &f1);
+    });
+    connect(command1_, &QToolButton::clicked, this, &QDialog::accept);
+}
+
+void FormEquinoxe::reinitialise()
+{
+    reinitialise_derive(etat_);
+    dessine();
+}
+
+void FormEquinoxe::change_zoom(const QString& texte)
+{
+    if (const auto duree = lire_duree(texte.toStdString())) {
+        change_duree(etat_, *duree);
+        zoom_valide_ = texte;
+    }
+}
+
+void FormEquinoxe::valide_zoom()
+{
+    if (!lire_duree(zoom_->text().toStdString()))
+        zoom_->setText(zoom_valide_);
+}
+
+void FormEquinoxe::page(int sens)
+{
+    valide_zoom();
+    tourne_page(etat_, sens);
+    dessine();
+}
+
+void FormEquinoxe::dessine()
+{
+    command2_->setEnabled(false);
+    command3_->setEnabled(false);
+    const double duree_avant = etat_.duree;
+    for (const std::string& m : verifie_page(etat_))
+        QMessageBox::information(this, windowTitle(), QString::fromStdString(m));
+    if (etat_.duree != duree_avant) {
+        const QSignalBlocker bloque(zoom_);
+        zoom_valide_ = QString::number(etat_.duree);
+        zoom_->setText(zoom_valide_);
+    }
+
+    const PageDerive page = calcule_page(etat_, largeur_picture);
+    label2_->setText(QString::fromStdString(page.titre));
+
+    image_ = QPixmap(tw(largeur_picture), tw(hauteur_picture));
+    image_.fill(Qt::white);
+    QPainter p(&image_);
+    p.setFont(font());
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(image_.rect().adjusted(0, 0, -1, -1));
+    p.setRenderHint(QPainter::Antialiasing);
+    // Lines are laid out in twips, texts in pixels at the same places.
+    const auto px = [](double twips) { return twips / 15.0; };
+    const auto crayon = [](const QColor& c, double largeur, Qt::PenStyle style = Qt::SolidLine) {
+        QPen pen(c, largeur, style);
+        pen.setCosmetic(true);
+        return pen;
+    };
+    p.setPen(crayon(QColor(255, 0, 0), 1, Qt::DotLine));
+    for (int d = 9; d <= 24; ++d) {
+        const double y = px(y_jour_mars(d, hauteur_picture));
+        p.drawLine(QPointF(px(500), y), QPointF(image_.width(), y));
+    }
+    for (const SiecleDerive& s : page.siecles) {
+        p.setPen(crayon(QColor(0, 0, 255), 1));
+        p.drawLine(QPointF(px(s.x), px(700)), QPointF(px(s.x), px(10000)));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(px(s.x - 200), px(200) + p.fontMetrics().ascent()), QString::number(s.annee));
+    }
+    for (const JalonDerive& j : page.jalons) {
+        p.setPen(crayon(QColor(255, 0, 255), 1));
+        p.drawLine(QPointF(px(j.x), px(1000)), QPointF(px(j.x), px(10000)));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(px(j.x - 700), px(800) + p.fontMetrics().ascent()), QString::fromStdString(j.texte));
+    }
+    p.setPen(crayon(Qt::black, 2));
+    for (std::size_t i = 1; i < page.points.size(); ++i) {
+        const PointDerive& a = page.points[i - 1];
+        const PointDerive& b = page.points[i];
+        p.drawLine(QPointF(px(a.x), px(y_jour_mars(a.jour, hauteur_picture))),
+                   QPointF(px(b.x), px(y_jour_mars(b.jour, hauteur_picture))));
+    }
+    p.end();
+    picture1_->setPixmap(image_);
+
+    command2_->setEnabled(true);
+    command3_->setEnabled(true);
+}
+
+void FormEquinoxe::ouvre_aide()
+{
+    const std::string aide = plateforme::chemin_donnee("aide/index.html");
+    if (!aide.empty())
+        plateforme::ouvrir_document(aide);
+}
+
+void FormEquinoxe::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        ouvre_aide();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace orbilune
