@@ -147,15 +147,19 @@ const std::string& nom_mois(int mois)
     return mois_capitales[static_cast<std::size_t>(mois >= 1 && mois <= 12 ? mois : 0)];
 }
 
-std::string format_date(DateCivile d, std::string_view motif)
+namespace {
+
+// The patterns of format_date on day, month and year numbers; "dddd" needs the weekday
+// (1 = Sunday), and writes nothing without it.
+std::string formate(const Jma& x, int jour_semaine, std::string_view motif)
 {
-    const Jma x = jma(d);
     std::string r;
     std::size_t i = 0;
     auto commence = [&](std::string_view jeton) { return motif.substr(i, jeton.size()) == jeton; };
     while (i < motif.size()) {
         if (commence("dddd")) {
-            r += jours_minuscules[static_cast<std::size_t>(jour_semaine_civil(d))];
+            if (jour_semaine >= 1 && jour_semaine <= 7)
+                r += jours_minuscules[static_cast<std::size_t>(jour_semaine)];
             i += 4;
         } else if (commence("dd")) {
             r += deux_chiffres(x.jour);
@@ -169,12 +173,27 @@ std::string format_date(DateCivile d, std::string_view motif)
         } else if (commence("yyyy")) {
             r += quatre_chiffres(x.annee);
             i += 4;
+        } else if (commence("yy")) {
+            r += deux_chiffres(static_cast<int>(mod_floor(x.annee, 100)));
+            i += 2;
         } else {
             r += motif[i];
             ++i;
         }
     }
     return r;
+}
+
+} // namespace
+
+std::string format_date(DateCivile d, std::string_view motif)
+{
+    return formate(jma(d), jour_semaine_civil(d), motif);
+}
+
+std::string format_date(const Jma& d, std::string_view motif)
+{
+    return formate(d, 0, motif);
 }
 
 } // namespace orbilune

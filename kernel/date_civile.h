@@ -14,6 +14,7 @@ struct Jma {
     int jour;
     int mois;
     int annee;
+    friend bool operator==(const Jma&, const Jma&) = default;
 };
 
 // Gregorian leap-year rule, applied to every year.
@@ -43,8 +44,12 @@ int jour_semaine_civil(DateCivile d, int premier_jour = 1);
 const std::string& nom_mois_minuscule(int mois);
 const std::string& nom_mois(int mois);
 
-// Formats a civil date with the patterns "dd", "mm", "yyyy", "mmmm", "dddd" and any
-// text between them, e.g. "dd mmmm", "dd/mm/yyyy", "dddd dd mmmm yyyy", " mm dd".
+// Formats a civil date with the patterns "dd", "mm", "yyyy", "yy" (last two digits of the year),
+// "mmmm", "dddd" and any text between them, e.g. "dd mmmm", "dd/mm/yy", "dddd dd mmmm yyyy", " mm dd".
 std::string format_date(DateCivile d, std::string_view motif);
+
+// The same patterns on a day given by its numbers, as they stand (a Julian-calendar day, a year
+// beyond 9999); "dddd" writes nothing there.
+std::string format_date(const Jma& d, std::string_view motif);
 
 } // namespace orbilune

@@ -50,6 +50,10 @@ TEST(DateCivile, FormatsFrancais)
     EXPECT_EQ(format_date(d, "dddd dd mmmm yyyy"), "dimanche 20 avril 2025");
     EXPECT_EQ(format_date(date_civile(5, 2, 45), "dd mmmm yyyy"), "05 février 0045");
     EXPECT_EQ(format_date(date_civile(15, 8, 2025), "mmmm"), "août");
+    EXPECT_EQ(format_date(d, "dd/mm/yy"), "20/04/25");
+    EXPECT_EQ(format_date(date_civile(1, 1, 1905), "dd/mm/yy"), "01/01/05");
+    // A Julian-calendar day that the proleptic Gregorian civil date cannot hold.
+    EXPECT_EQ(format_date(Jma{29, 2, 1500}, "dd/mm/yy dd/mm/yyyy dddd"), "29/02/00 29/02/1500 ");
     // Weekday with a chosen first day: 20 November 2025 is a Thursday.
     EXPECT_EQ(jour_semaine_civil(date_civile(20, 11, 2025)), 5);
     EXPECT_EQ(jour_semaine_civil(date_civile(20, 11, 2025), 5), 1);
