@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStringListModel>
@@ -108,6 +109,21 @@ const CaseOption cases_options[] = {
 
 } // namespace
 
+// A day cell: black with a thin grey edge, painted directly (cheaper than a styled frame).
+class CelluleJour : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.setPen(QColor(70, 70, 70));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 FormFestara::FormFestara(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -180,6 +196,7 @@ void FormFestara::construit_controles()
     QFont f3(QStringLiteral("Arial"));
     f3.setPointSizeF(9);
     list3_->setFont(f3);
+    list3_->setUniformItemSizes(true); // one line each: no need to measure every item
     couleur_texte(list3_, QColor(0, 0, 64));
     list3_->hide();
     connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
@@ -241,15 +258,9 @@ void FormFestara::construit_controles()
     QFont police_case(QStringLiteral("Arial"));
     police_case.setPointSizeF(7.5);
     for (int i = 0; i < 38; ++i) {
-        auto* j = new QFrame(fcalendrier_);
+        auto* j = new CelluleJour(fcalendrier_);
         j->setObjectName(nom_indice("Jour", i));
         j->resize(tw(1200), tw(930));
-        j->setFrameShape(QFrame::Box);
-        j->setAutoFillBackground(true);
-        QPalette fond = j->palette();
-        fond.setColor(QPalette::Window, Qt::black);
-        fond.setColor(QPalette::WindowText, QColor(70, 70, 70));
-        j->setPalette(fond);
         auto* l = new QLabel(j);
         l->setObjectName(nom_indice("JouLab", i));
         l->setGeometry(rect_tw(15, 15, 1095, 420));
@@ -485,7 +496,9 @@ void FormFestara::affiche_mois()
 {
     if (combo2_->currentIndex() < 0)
         return;
-    fcalendrier_->hide();
+    // The grid is redrawn once, when every cell is filled (the frame is not hidden and shown
+    // again, which would cost a second layout of its two hundred controls).
+    fcalendrier_->setUpdatesEnabled(false);
     mois_ = combo2_->currentIndex() + 1;
     std::vector<std::string> fetes;
     fetes.reserve(static_cast<std::size_t>(list2b_->count()));
@@ -498,7 +511,7 @@ void FormFestara::affiche_mois()
     for (int i = 0; i < 7; ++i) {
         auto* l = lj_[static_cast<std::size_t>(i)];
         const int cellule = i + 1 + 7 * grille_.rang_entete[static_cast<std::size_t>(i)];
-        const QFrame* j = jour_[static_cast<std::size_t>(cellule)];
+        const QWidget* j = jour_[static_cast<std::size_t>(cellule)];
         l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
     }
     if (!grille_.lab_cal.empty())
@@ -506,12 +519,24 @@ void FormFestara::affiche_mois()
     // affiche_lunes: the Moon pictures and the instant of the month's new moon.
     for (int i = 0; i <= 37; ++i) {
         const int n = grille_.cases[static_cast<std::size_t>(i)].lune;
-        imlun_[static_cast<std::size_t>(i)]->setPixmap(n >= 0 ? image_lune(n) : QPixmap());
+        imlun_[static_cast<std::size_t>(i)]->setPixmap(image_lune_case(n));
     }
     label1_->setText(QString::fromStdString(grille_.nouvelle_lune));
     label1_->adjustSize();
+    fcalendrier_->setUpdatesEnabled(true);
     if (tag_ok_)
         fcalendrier_->show();
+}
+
+const QPixmap& FormFestara::image_lune_case(int n)
+{
+    static const QPixmap aucune;
+    if (n < 0 || n >= static_cast<int>(lunes_.size()))
+        return aucune;
+    QPixmap& p = lunes_[static_cast<std::size_t>(n)];
+    if (p.isNull()) // drawn once, at the size of the cells' pictures
+        p = image_lune(n).scaled(imlun_[1]->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return p;
 }
 
 void FormFestara::peint_cases(const GrilleMois& g)

@@ -73,6 +73,7 @@ private:
     void clic_aujourdhui();
     void ouvre_aide();
     void peint_cases(const GrilleMois& g);
+    const QPixmap& image_lune_case(int n);
     FamillesFetes familles() const;
 
     // Form variables.
@@ -98,9 +99,10 @@ private:
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
     QLabel* label1_ = nullptr;
-    std::array<QFrame*, 38> jour_{};
+    std::array<QWidget*, 38> jour_{};
     std::array<QLabel*, 38> joulab_{};
     std::array<QLabel*, 38> imlun_{};
+    std::array<QPixmap, 31> lunes_{};
     std::array<QLabel*, 7> lj_{};
     std::array<QCheckBox*, 5> options_{};
     std::map<QString, QToolButton*> boutons_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace orbilune {
 
@@ -46,18 +47,39 @@ double lisse(double bord0, double bord1, double x)
     return t * t * (3 - 2 * t);
 }
 
-// Brightness (0..1) of a point of the disc lit by a Sun at phase angle theta (radians).
-double eclat(double x, double y, double sin_t, double cos_t)
+constexpr int n = 4; // 4 × 4 samples a pixel smooth the rim and the terminator
+constexpr double rayon = 21.5;
+
+// One sample of the disc: its place, the height z of the sphere there and the darkening of the
+// plains, which do not depend on the phase and are computed once for all pictures.
+struct Echantillon {
+    int pixel;
+    double x, z, albedo;
+};
+
+const std::vector<Echantillon>& echantillons()
 {
-    const double z = std::sqrt(std::max(0.0, 1 - x * x - y * y));
-    // The terminator is where the normal (x, y, z) is perpendicular to the Sun's direction
-    // (sin θ, 0, −cos θ): a half ellipse of half-width |cos θ| on the disc.
-    const double soleil = x * sin_t - z * cos_t;
-    double e = lisse(-0.02, 0.14, soleil) * (0.82 + 0.18 * z);
-    for (const Mer& m : mers) {
-        const double d2 = ((x - m.x) * (x - m.x) + (y - m.y) * (y - m.y)) / (m.r * m.r);
-        e *= 1 - m.profondeur * std::exp(-d2);
-    }
+    static const std::vector<Echantillon> e = [] {
+        std::vector<Echantillon> v;
+        const double centre = taille_image_lune / 2.0;
+        for (int py = 0; py < taille_image_lune; ++py)
+            for (int px = 0; px < taille_image_lune; ++px)
+                for (int sy = 0; sy < n; ++sy)
+                    for (int sx = 0; sx < n; ++sx) {
+                        const double x = (px + (sx + 0.5) / n - centre) / rayon;
+                        const double y = (py + (sy + 0.5) / n - centre) / rayon;
+                        if (x * x + y * y > 1)
+                            continue;
+                        const double z = std::sqrt(std::max(0.0, 1 - x * x - y * y));
+                        double albedo = 0.82 + 0.18 * z;
+                        for (const Mer& m : mers) {
+                            const double d2 = ((x - m.x) * (x - m.x) + (y - m.y) * (y - m.y)) / (m.r * m.r);
+                            albedo *= 1 - m.profondeur * std::exp(-d2);
+                        }
+                        v.push_back({py * taille_image_lune + px, x, z, albedo});
+                    }
+        return v;
+    }();
     return e;
 }
 
@@ -67,7 +89,6 @@ QImage dessine_lune(int index)
     image.fill(Qt::black);
     const double angle = index >= 0 && index < nombre_images_lune ? angles_phase[static_cast<std::size_t>(index)] : -1;
     const double centre = taille_image_lune / 2.0;
-    const double rayon = 21.5;
     if (angle < 0)
         return image;
     if (angle > 360) { // the new-moon sign
@@ -79,22 +100,16 @@ QImage dessine_lune(int index)
     }
     const double theta = angle * M_PI / 180;
     const double sin_t = std::sin(theta), cos_t = std::cos(theta);
-    constexpr int n = 4; // 4 × 4 samples a pixel smooth the rim and the terminator
-    for (int py = 0; py < taille_image_lune; ++py) {
+    // The terminator is where the normal (x, y, z) is perpendicular to the Sun's direction
+    // (sin θ, 0, −cos θ): a half ellipse of half-width |cos θ| on the disc.
+    std::vector<double> somme(taille_image_lune * taille_image_lune, 0.0);
+    for (const Echantillon& e : echantillons())
+        somme[static_cast<std::size_t>(e.pixel)] += lisse(-0.02, 0.14, e.x * sin_t - e.z * cos_t) * e.albedo;
+    for (int py = 0; py < taille_image_lune; ++py)
         for (int px = 0; px < taille_image_lune; ++px) {
-            double somme = 0;
-            for (int sy = 0; sy < n; ++sy) {
-                for (int sx = 0; sx < n; ++sx) {
-                    const double x = (px + (sx + 0.5) / n - centre) / rayon;
-                    const double y = (py + (sy + 0.5) / n - centre) / rayon;
-                    if (x * x + y * y <= 1)
-                        somme += eclat(x, y, sin_t, cos_t);
-                }
-            }
-            const double e = somme / (n * n);
+            const double e = somme[static_cast<std::size_t>(py * taille_image_lune + px)] / (n * n);
             image.setPixel(px, py, qRgb(qRound(teinte[0] * e), qRound(teinte[1] * e), qRound(teinte[2] * e)));
         }
-    }
     return image;
 }
 

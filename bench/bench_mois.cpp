@@ -1,0 +1,104 @@
+// The main window's year and month computations, and the window's year change through its repaint.
+#include "kernel/paques.h"
+#include "mainwin/fetes_annee.h"
+#include "mainwin/form_festara.h"
+#include "mainwin/grille.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+using namespace orbilune;
+
+namespace {
+const FamillesFetes toutes{true, true, true, true, true};
+}
+
+// Seasons, Easter, the three feast lists of a year with every family on.
+static void BM_calcul_annee(benchmark::State& s)
+{
+    int a = 1900;
+    for (auto _ : s) {
+        const auto saisons = saisons_annee(a);
+        const auto p = affiche_comput(a, 0);
+        benchmark::DoNotOptimize(liste_fetes(a, p.festara, saisons, toutes));
+        a = a >= 2100 ? 1900 : a + 1;
+    }
+}
+BENCHMARK(BM_calcul_annee)->Unit(benchmark::kMicrosecond);
+
+// The feast lists alone (seasons and Easter known).
+static void BM_liste_fetes(benchmark::State& s)
+{
+    const auto saisons = saisons_annee(2025);
+    const auto p = affiche_comput(2025, 0);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(liste_fetes(2025, p.festara, saisons, toutes));
+}
+BENCHMARK(BM_liste_fetes)->Unit(benchmark::kMicrosecond);
+
+// One month's model: cells, feasts, Moon pictures, new-moon line.
+static void BM_grille_mois(benchmark::State& s)
+{
+    const auto l = liste_fetes(2025, affiche_comput(2025, 0).festara, saisons_annee(2025), toutes);
+    int m = 1;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(grille_mois(2025, m, l.list2b, Jma{15, 5, 2025}));
+        m = m % 12 + 1;
+    }
+}
+BENCHMARK(BM_grille_mois)->Unit(benchmark::kMicrosecond);
+
+// The window's year change: the Combo1 handler (seasons, Easter, lists, month) and the repaint.
+static void BM_changement_annee_fenetre(benchmark::State& s)
+{
+    FormFestara f;
+    f.demarre();
+    for (auto* b : f.findChildren<QCheckBox*>())
+        b->setChecked(true);
+    auto* combo1 = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    int a = 1900;
+    for (auto _ : s) {
+        combo1->setCurrentIndex(a);
+        f.repaint();
+        a = a >= 2100 ? 1900 : a + 1;
+    }
+}
+BENCHMARK(BM_changement_annee_fenetre)->Unit(benchmark::kMillisecond);
+
+// The same, split: the handler alone, then the repaint alone.
+static void BM_gestionnaire_annee(benchmark::State& s)
+{
+    FormFestara f;
+    f.demarre();
+    for (auto* b : f.findChildren<QCheckBox*>())
+        b->setChecked(true);
+    auto* combo1 = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    int a = 1900;
+    for (auto _ : s) {
+        combo1->setCurrentIndex(a);
+        a = a >= 2100 ? 1900 : a + 1;
+    }
+}
+BENCHMARK(BM_gestionnaire_annee)->Unit(benchmark::kMillisecond);
+
+static void BM_repaint_fenetre(benchmark::State& s)
+{
+    FormFestara f;
+    f.demarre();
+    for (auto _ : s)
+        f.repaint();
+}
+BENCHMARK(BM_repaint_fenetre)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
