@@ -1,6 +1,7 @@
 // The Easter distribution's Gregorian count: the library's count against a bare loop of the
 // same formulas with no progress reporting, and against the main window's computus.
 #include "kernel/paques.h"
+#include "windows/derive_equinoxes.h"
 #include "windows/distribution_paques.h"
 
 #include <benchmark/benchmark.h>
@@ -70,3 +71,13 @@ static void BM_compte_julien(benchmark::State& s)
     }
 }
 BENCHMARK(BM_compte_julien);
+
+// One page of the equinox drift: 501 years, a Sun scan of about 20 positions each.
+static void BM_page_derive(benchmark::State& s)
+{
+    EtatDerive e;
+    reinitialise_derive(e);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(calcule_page(e, 14355));
+}
+BENCHMARK(BM_page_derive)->Unit(benchmark::kMillisecond);

@@ -242,9 +242,13 @@ void Repartition::dessine(const EtatCompte& etat)
     label2_->resize(tw(d.largeur_progression), label2_->height());
     label4_->setText(QString::fromStdString(d.pourcentage));
     for (std::size_t k = 0; k < d.barres.size(); ++k) {
+        // Only the bars that moved are touched: each move costs the window a repaint of its region.
         const BarreDessinee& b = d.barres[k];
+        const QString compte = QString::fromStdString(b.compte);
+        if (lj_[k]->text() == compte)
+            continue;
         l_[k]->setGeometry(l_[k]->x(), tw(b.haut), l_[k]->width(), tw(b.hauteur));
-        lj_[k]->setText(QString::fromStdString(b.compte));
+        lj_[k]->setText(compte);
         lj_[k]->move(lj_[k]->x(), tw(b.haut_compte));
     }
     label7_->setText(QString::fromStdString(d.annee));

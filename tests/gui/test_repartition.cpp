@@ -1,3 +1,5 @@
+#include "mainwin/form_festara.h"
+#include "windows/form_equinoxe.h"
 #include "windows/repartition.h"
 
 #include <QLabel>
@@ -5,7 +7,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -16,6 +20,8 @@ class TestRepartition : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir dossier_;
+
     static QLabel* label(QWidget& w, const QString& nom) { return w.findChild<QLabel*>(nom); }
     static QPushButton* bouton(QWidget& w, const char* nom) { return w.findChild<QPushButton*>(QLatin1String(nom)); }
     static QString compte(QWidget& w, int i) { return label(w, QStringLiteral("Lj(%1)").arg(i))->text(); }
@@ -47,7 +53,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00"); }
+    void initTestCase()
+    {
+        QVERIFY(dossier_.isValid());
+        qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+    }
 
     void chargement()
     {
@@ -156,6 +167,38 @@ private slots:
         QCOMPARE(annee_atteinte(*r), 300000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!r);
+    }
+
+    void ouverturesDepuisLaFenetrePrincipale()
+    {
+        FormFestara f;
+        f.demarre();
+        // The distribution shows itself, once, from the year on display; the main window stays.
+        f.ouvre(QStringLiteral("Repartition"));
+        f.ouvre(QStringLiteral("Repartition"));
+        QList<Repartition*> ouvertes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<Repartition*>(w); r && r->isVisible())
+                ouvertes << r;
+        QCOMPARE(ouvertes.size(), 1);
+        QCOMPARE(ouvertes[0]->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("2023"));
+        QPointer<Repartition> r = ouvertes[0];
+        r->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!r);
+
+        // The drift chart is modal: the main window waits until it closes.
+        QString titre;
+        QTimer t;
+        pendant_le_compte(
+            t, [] { return qobject_cast<FormEquinoxe*>(QApplication::activeModalWidget()) != nullptr; },
+            [&titre] {
+                auto* e = qobject_cast<FormEquinoxe*>(QApplication::activeModalWidget());
+                titre = e->findChild<QLabel*>("Label2")->text();
+                e->findChild<QToolButton*>("Command1")->click();
+            });
+        f.ouvre(QStringLiteral("FormEquinoxe"));
+        QCOMPARE(titre, QStringLiteral("De -44 à 456"));
     }
 };
 
