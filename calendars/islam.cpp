@@ -26,7 +26,7 @@ double reste(double a, double b)
 
 } // namespace
 
-const std::array<FeteMusulmane, 12> fetes_musulmanes = {{
+const std::array<FeteMusulmane, 12> table_fetes_musulmanes = {{
     {1, 1, "Jour de l'Hégire", "Jour de l'Hégire"},
     {10, 1, "'Achoura", "'Achoura"},
     {1, 4, "Fuite du prophète", "Fuite du prophète"},
@@ -152,8 +152,8 @@ std::string_view nom_mois_musulman(int mois)
 std::vector<FeteMusulmaneDatee> fetes_musulmanes_datees(std::int16_t annee)
 {
     std::vector<FeteMusulmaneDatee> r;
-    r.reserve(fetes_musulmanes.size());
-    for (const auto& f : fetes_musulmanes) {
+    r.reserve(table_fetes_musulmanes.size());
+    for (const auto& f : table_fetes_musulmanes) {
         std::int16_t j = f.jour, m = f.mois, a = annee;
         const auto civile = hegire_vers_gregorien(j, m, a);
         r.push_back({&f, Jma{j, m, a}, civile});

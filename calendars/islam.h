@@ -50,7 +50,7 @@ struct FeteMusulmane {
     std::string_view nom;             // as the Islamic year window writes it
     std::string_view nom_liste_annee; // as the main window's year list writes it
 };
-extern const std::array<FeteMusulmane, 12> fetes_musulmanes;
+extern const std::array<FeteMusulmane, 12> table_fetes_musulmanes;
 
 // One feast of an Islamic year placed in the Christian calendar.
 struct FeteMusulmaneDatee {

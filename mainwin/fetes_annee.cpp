@@ -1,6 +1,7 @@
 #include "mainwin/fetes_annee.h"
 
 #include "astro/soleil.h"
+#include "calendars/islam.h"
 #include "kernel/proc.h"
 #include "kernel/tri_francais.h"
 
@@ -103,9 +104,10 @@ void trie_fetes(std::vector<std::string>& lignes)
 
 void fetes_musulmanes(int hegire, int annee, std::vector<std::string>& lignes)
 {
-    (void)hegire;
-    (void)annee;
-    (void)lignes;
+    for (const auto& f : fetes_musulmanes_datees(static_cast<std::int16_t>(hegire)))
+        if (f.civile && jma(*f.civile).annee == annee)
+            lignes.push_back(format_date(*f.civile, " mm dd") + "   =  " + std::string(f.fete->nom_liste_annee) +
+                             " (Musul)");
 }
 
 std::vector<std::string> liste_fetes_brutes(int annee, DateCivile festara, const SaisonsAnnee& saisons,
@@ -167,6 +169,14 @@ std::vector<std::string> liste_fetes_brutes(int annee, DateCivile festara, const
         l.ajoute(saisons[1], "   =  Solstice d'été ");
         l.ajoute(saisons[2], "   =  Equinoxe d'automne ");
         l.ajoute(saisons[3], "   =  Solstice d'hiver ");
+    }
+
+    if (familles.islam) {
+        // An Islamic year is eleven days shorter: three of them cover the Gregorian year, and
+        // a feast falling twice in it is listed twice.
+        const int y = annee_hegire(1, 1, static_cast<std::int16_t>(annee - 1));
+        for (int k = 0; k < 3; ++k)
+            fetes_musulmanes(y + k, annee, lignes);
     }
 
     trie_fetes(lignes);

@@ -121,7 +121,7 @@ TEST(Islam, FetesDeLAnnee)
     EXPECT_EQ(lignes[5], "23/03/23>Jeûne du Ramadan ");
     EXPECT_EQ(lignes[6], "08/04/23>bataille de Badr ");
     EXPECT_EQ(lignes[11], "29/06/23>Aïd el Kebir / Fête du sacrifice ");
-    EXPECT_EQ(fetes_musulmanes[6].nom_liste_annee, "Bataille de Badr");
+    EXPECT_EQ(table_fetes_musulmanes[6].nom_liste_annee, "Bataille de Badr");
     // The year list places each feast by its civil date.
     const auto datees = fetes_musulmanes_datees(1444);
     ASSERT_TRUE(datees[10].civile);

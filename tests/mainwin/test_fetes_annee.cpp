@@ -87,6 +87,16 @@ TEST(FetesAnnee, AnneesAnciennes)
     EXPECT_FALSE(ligne(listes(376).list2, "Noël").empty());
 }
 
+TEST(FetesAnnee, FetesMusulmanes)
+{
+    const auto l = listes(2008, {false, false, false, false, true}).list3;
+    // 1 Mouharram falls on 10 January and again on 29 December 2008: listed twice.
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.find("Hégire") != std::string::npos; }), 2);
+    EXPECT_EQ(l.front(), "Jeudi 10 Janvier =  Jour de l'Hégire (Musul)");
+    EXPECT_EQ(l.back(), "Lundi 29 Décembre =  Jour de l'Hégire (Musul)");
+    EXPECT_NE(std::find(l.begin(), l.end(), "Jeudi 18 Septembre =  Bataille de Badr (Musul)"), l.end());
+}
+
 TEST(FetesAnnee, FamillesDecochees)
 {
     EXPECT_TRUE(listes(2025, {false, false, false, false, false}).list2.empty());
