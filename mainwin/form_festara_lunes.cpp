@@ -83,7 +83,9 @@ const std::vector<Echantillon>& echantillons()
     return e;
 }
 
-QImage dessine_lune(int index)
+} // namespace
+
+QImage dessine_image_lune(int index)
 {
     QImage image(taille_image_lune, taille_image_lune, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -113,20 +115,14 @@ QImage dessine_lune(int index)
     return image;
 }
 
-} // namespace
-
 QPixmap image_lune(int index)
 {
-    // Drawn once; images (unlike pixmaps) may outlive the application object.
-    static const std::array<QImage, nombre_images_lune> images = [] {
-        std::array<QImage, nombre_images_lune> a;
-        for (int i = 0; i < nombre_images_lune; ++i)
-            a[static_cast<std::size_t>(i)] = dessine_lune(i);
-        return a;
-    }();
     if (index < 0 || index >= nombre_images_lune)
-        return QPixmap::fromImage(dessine_lune(-1));
-    return QPixmap::fromImage(images[static_cast<std::size_t>(index)]);
+        return QPixmap::fromImage(dessine_image_lune(-1));
+    QPixmap p(QStringLiteral(":/lunes/AL%1.png").arg(index));
+    if (p.isNull())
+        p = QPixmap::fromImage(dessine_image_lune(index));
+    return p;
 }
 
 } // namespace orbilune

@@ -28,8 +28,12 @@ class TestFormFestaraLunes : public QObject {
 private slots:
     void noiresEtSigneDeNouvelleLune()
     {
-        for (int i = 0; i < nombre_images_lune; ++i)
+        for (int i = 0; i < nombre_images_lune; ++i) {
             QCOMPARE(image_lune(i).size(), QSize(taille_image_lune, taille_image_lune));
+            // The pictures built into the program are the ones the drawing code makes.
+            QCOMPARE(image_lune(i).toImage().convertToFormat(QImage::Format_RGB32),
+                     dessine_image_lune(i).convertToFormat(QImage::Format_RGB32));
+        }
         for (int i : {0, 2, 29, 30, -1, 31})
             QCOMPARE(eclairage(i).total(), 0.0);
         // AL(1): a thin white circle, black inside and outside.
