@@ -1,5 +1,7 @@
 #include "cli/commandes.h"
 
+#include "kernel/nombres.h"
+
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -38,11 +40,7 @@ std::optional<double> lire_reel(const std::string& texte)
 
 std::string ecrit_reel(double x)
 {
-    char tampon[400];
-    const auto [p, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed);
-    if (ec != std::errc())
-        return "0";
-    return std::string(tampon, p);
+    return texte_decimal(x);
 }
 
 int erreur_argument(std::ostream& erreurs, const std::string& message)

@@ -1,6 +1,7 @@
 // How the main window opens the other windows of the calendar, one branch per window.
 #include "mainwin/form_festara.h"
 
+#include "calendars/calendriers.h"
 #include "windows/form_equinoxe.h"
 #include "windows/repartition.h"
 
@@ -14,6 +15,12 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("Calendriers")) { // correspondences: hides this window
+        auto* f = findChild<Calendriers*>();
+        if (!f || !f->isVisible()) // a closed one is on its way out
+            f = new Calendriers(this);
+        f->show();
+        f->raise();
+        hide();
         return;
     }
     if (fenetre == QLatin1String("CalJuif")) { // Hebrew year, beside this window

@@ -1,0 +1,75 @@
+#pragma once
+// Calendriers: the correspondence window. A date typed in one of twenty calendars, or a Julian
+// day, shown at once in all twenty-two calendars, with its weekday and a note on the calendar.
+#include "calendars/saisie_correspondances.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace orbilune {
+
+class FormFestara;
+
+class Calendriers : public QWidget {
+    Q_OBJECT
+
+public:
+    // `principal` lends its year, its pictures and its way to the other windows; it is hidden while
+    // this window is open and shown again when it closes. Without it the window stands alone.
+    explicit Calendriers(FormFestara* principal = nullptr);
+    ~Calendriers() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void construit_controles();
+    void connecte();
+    void chargement();
+
+    // Controls to the saisie, and the saisie back to the controls.
+    void lis_controles();
+    void ecris_controles();
+    template <typename F>
+    void evenement(F&& f)
+    {
+        lis_controles();
+        f();
+        ecris_controles();
+    }
+
+    void ouvre(const char* fenetre);
+    QString date_hebraique() const;
+
+    FormFestara* principal_ = nullptr;
+    SaisieCorrespondances saisie_;
+
+    std::array<QLineEdit*, 3> tdate_{};
+    QLineEdit* text1_ = nullptr;
+    std::array<QLabel*, 4> plus_{};
+    std::array<QLabel*, 4> moins_{};
+    QToolButton* command1_ = nullptr;
+    QButtonGroup* groupe_ = nullptr;
+    std::array<QRadioButton*, nombre_calendriers> cal_{};
+    std::array<QLabel*, nombre_calendriers> labcal_{};
+    QRadioButton* option1_ = nullptr;
+    QLabel* label_jj_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QPlainTextEdit* text3_ = nullptr;
+    QFrame* frame1_ = nullptr;
+};
+
+} // namespace orbilune

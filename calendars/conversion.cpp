@@ -1,0 +1,250 @@
+#include "calendars/conversion.h"
+
+#include "calendars/islam.h"
+#include "calendars/pataphysique.h"
+#include "kernel/entiers.h"
+#include "kernel/majuscules.h"
+#include "kernel/proc.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace orbilune {
+
+namespace {
+
+constexpr std::array<std::string_view, nombre_calendriers> legendes{
+    "Egyptien",      "Arménien",     "Yazdgardi",     "Alexandre",    "Ethiopien",      "Copte",
+    "Macédonien",    "Syrien",       "Julien I",      "Julien II",    "Julien Romain",  "Grégorien",
+    "Islamique I",   "Islamique II", "Islamique III", "Islamique IV", "Républicain",    "BahaÏ",
+    "Romain I",      "Romain II",    "' Pataphysique", "Musulman moderne",
+};
+
+// Calendars 1 to 20:       Y      J   M   N   R      P   Q   V    U     S   T   W
+constexpr std::array<ParametresCalendrier, 20> lignes_parametres{{
+    {3968,   47,  1, 13,  1,   365,  0,  0,   1,   30,  0,  0}, //  1 Egyptien
+    {5268,  317,  1, 13,  1,   365,  0,  0,   1,   30,  0,  0}, //  2 Arménien
+    {5348,  317,  1, 13,  1,   365,  0,  0,   1,   30,  0,  0}, //  3 Yazdgardi
+    {-780,  124,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, //  4 Alexandre
+    {4720,  124,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, //  5 Ethiopien
+    {4996,  124,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, //  6 Copte
+    {4405, 1401,  7, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, //  7 Macédonien
+    {4405, 1401,  6, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, //  8 Syrien
+    {4712,  329,  3, 12,  3,  1096,  1,  1,   5,  153,  2,  2}, //  9 Julien I
+    {4716,  221,  3, 12,  1,   365,  0,  0,   5,  153,  2,  2}, // 10 Julien II
+    {4716, 1401,  3, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, // 11 Julien Romain
+    {4716, 1401,  3, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, // 12 Grégorien
+    {5519, 7665,  1, 12, 30, 10631, 14, 15, 100, 2951, 51, 10}, // 13 Islamique I
+    {5519, 7665,  1, 12, 30, 10631, 15, 14, 100, 2951, 51, 10}, // 14 Islamique II
+    {5519, 7664,  1, 12, 30, 10631, 14, 15, 100, 2951, 51, 10}, // 15 Islamique III
+    {5519, 7664,  1, 12, 30, 10631, 15, 14, 100, 2951, 51, 10}, // 16 Islamique IV
+    {6504,  111,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, // 17 Républicain
+    {6560, 1412, 20, 20,  4,  1461,  0,  3,   1,   19,  0,  0}, // 18 BahaÏ
+    {3959,  329,  3, 12,  3,  1096,  0,  2,   5,  153,  2,  2}, // 19 Romain I
+    {3963,  221,  3, 12,  1,   365,  0,  0,   5,  153,  2,  2}, // 20 Romain II
+}};
+
+using Noms = std::vector<std::string_view>;
+
+const Noms mois_juliens{"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
+                        "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+const Noms mois_islamiques{"Moharram", "Safar",  "Rabi I",   "Rabi II", "Djoumada I",  "Djoumada II",
+                           "Radjad",   "Sa'abar", "Ramadan", "Sawal",   "Dzou'l kada", "Dzou'l hidja"};
+const Noms mois_romains{"Januarius", "Februarius", "Martius",   "Aprilis", "Maius",    "Junius",
+                        "Quintilis", "Sextilis",   "September", "October", "November", "December"};
+
+// Month names of calendars 1 to 20, from month 1; calendars 4 and 8 have none.
+const std::array<Noms, 20> noms_mois_calendriers{{
+    {"Thoth", "Paophi", "Athyr", "Choéac", "Tybi", "Méchir", "Phanénoth", "Pharmouti", "Pachon", "Paynée",
+     "Epiphi", "Mesori"},
+    {"Navasart", "Hori", "Sahmi", "Dreh", "Kaghotz", "Aratz", "Mehegan", "Arek", "Ahegan", "Mareri", "Markatz",
+     "Hroditz", "Havelouatz"},
+    {"Farvardin", "Ordibehesht", "Chordad", "Tir", "Mordad", "Shahrivar", "Mehr", "Aban", "Azar", "Dej",
+     "Bahman", "Esfand"},
+    {},
+    {"Meskerem", "Tekemt", "Hedar", "Tahesas", "Ter", "Yekatit", "Meggabit", "Miyazia", "Genbot", "Sené",
+     "Hamlé", "Nahasé", "Pagumé"},
+    {"Tout", "Bâbâ", "Hâtour", "Kyahn", "Toubah", "Amshîr", "Barmahât", "Barmoudah", "Bashans", "Ba'ounah",
+     "Abîb", "Misra", "Al-Nasi"},
+    {"Dios", "Apellaios", "Audynaios", "Peritios", "Dystros", "Xanthikos", "Artemisios", "Daisios", "Panemos",
+     "Loos", "Gorpiaios", "Hyperberetaios"},
+    {},
+    mois_juliens,
+    mois_juliens,
+    mois_juliens,
+    mois_juliens,
+    mois_islamiques,
+    mois_islamiques,
+    mois_islamiques,
+    mois_islamiques,
+    {"Vendémiaire", "Brumaire", "Frimaire", "Nivose", "Pluviose", "Ventose", "Germinal", "Floréal", "Prairial",
+     "Messidor", "Thermidor", "Fructidor"},
+    {"Baha", "Jalal", "Jamal", "'Azamat", "Nur", "Rahmat", "Kalimat", "Kamal", "Azma", "'Izzat", "Mashiyyat",
+     "'Ilm", "Qudrat", "Qawl", "Masa'il", "Sharaf", "Sultan", "Mulk", "Ayyam-i-Ha", "Ala"},
+    mois_romains,
+    mois_romains,
+}};
+
+// Stores a result into a 16-bit day, month or year, or leaves the previous value when it does not fit.
+void range_16(std::int16_t& cible, std::int64_t valeur)
+{
+    if (valeur >= std::numeric_limits<std::int16_t>::min() && valeur <= std::numeric_limits<std::int16_t>::max())
+        cible = static_cast<std::int16_t>(valeur);
+}
+
+// Beyond this the year cannot fit in 16 bits anyway, and R · JP would leave 64 bits.
+constexpr double jour_julien_maximal = 1e17;
+
+} // namespace
+
+std::string_view legende_calendrier(int n)
+{
+    if (n < 1 || n > nombre_calendriers)
+        return {};
+    return legendes[static_cast<std::size_t>(n - 1)];
+}
+
+void parametres_calendrier(EtatConversion& e)
+{
+    if (e.Choix == calendrier_musulman_moderne)
+        e.Choix = 13;
+    if (e.Choix < 1 || e.Choix > 20)
+        return;
+    e.p = lignes_parametres[static_cast<std::size_t>(e.Choix - 1)];
+    e.parametres_charges = true;
+}
+
+void date_vers_jour_julien(EtatConversion& e)
+{
+    if (!e.parametres_charges)
+        return;
+    const ParametresCalendrier& p = e.p;
+    e.YP = e.YC + p.Y - div_floor(p.N + p.M - 1 - e.MC, p.N);
+    e.Mp = mod_floor(e.MC - p.M, p.N);
+    e.DP = e.DC - 1;
+    std::int64_t jj = div_floor(p.P * e.YP + p.Q, p.R) + div_floor(p.S * e.Mp + p.T, p.U) + e.DP - p.J;
+    // Gregorian centuries: three leap days fewer every 400 years.
+    if (e.Choix == calendrier_gregorien)
+        jj = jj - div_floor(3 * div_floor(e.YP + 184, 100), 4) + 38;
+    e.jj = static_cast<double>(jj);
+}
+
+void jour_julien_vers_date(EtatConversion& e)
+{
+    if (!e.parametres_charges || !std::isfinite(e.jj) || std::fabs(e.jj) >= jour_julien_maximal)
+        return;
+    const ParametresCalendrier& p = e.p;
+    // The Julian day is split into whole days and a fraction: every floor below divides by a whole
+    // number, so the fraction only counts through floor(R · fraction).
+    const double entier = std::floor(e.jj);
+    const double fraction = e.jj - entier;
+    std::int64_t JP = p.J + static_cast<std::int64_t>(entier);
+    if (e.Choix == calendrier_gregorien) {
+        // floor((jj + 68569) / 36524.25) taken exactly as floor(4 (jj + 68569) / 146097).
+        const auto q = div_floor(static_cast<std::int64_t>(std::floor(4 * e.jj)) + 4 * 68569, 146097);
+        JP += div_floor(3 * q, 4) - 38;
+    }
+    e.JP = static_cast<double>(JP) + fraction;
+    const auto reste = std::min<std::int64_t>(p.R - 1, static_cast<std::int64_t>(std::floor(p.R * fraction)));
+    const std::int64_t x = p.R * JP + p.V + reste;
+    e.YP = div_floor(x, p.P);
+    e.TP = div_floor(x - e.YP * p.P, p.R);
+    const std::int64_t h = p.U * e.TP + p.W;
+    e.Mp = div_floor(h, p.S);
+    e.DP = div_floor(h - e.Mp * p.S, p.U);
+    const std::int64_t mois = mod_floor(e.Mp + p.M - 1, p.N) + 1;
+    range_16(e.DC, e.DP + 1);
+    range_16(e.MC, mois);
+    range_16(e.YC, e.YP - p.Y + div_floor(p.N + p.M - 1 - mois, p.N));
+}
+
+void nom_mois_calendrier(EtatConversion& e)
+{
+    e.nMC.clear();
+    if (e.Choix >= 1 && e.Choix <= 20) {
+        const Noms& noms = noms_mois_calendriers[static_cast<std::size_t>(e.Choix - 1)];
+        if (e.MC >= 1 && static_cast<std::size_t>(e.MC) <= noms.size())
+            e.nMC = noms[static_cast<std::size_t>(e.MC - 1)];
+    }
+    if (e.MC == 13)
+        e.nMC += " (Mois Epagomène) ";
+}
+
+std::string nom_jour_jj(double jj)
+{
+    if (!std::isfinite(jj))
+        return {};
+    // Julian day 0 at noon was a Monday: jj + 1 counts from a Sunday. Halves go to the even day.
+    double k = std::fmod(std::nearbyint(jj + 1), 7.0);
+    if (k < 0)
+        k += 7;
+    return nom_jour_indice(static_cast<int>(k) + 1);
+}
+
+std::string ligne_resultat(const EtatConversion& e)
+{
+    const std::string d = std::to_string(e.DC), m = std::to_string(e.MC), a = std::to_string(e.YC);
+    if (e.nMC.empty())
+        return " :  " + d + "/" + m + "/" + a;
+    return " :  " + d + " " + e.nMC + " " + a + " (" + d + "/" + m + "/" + a + ")";
+}
+
+LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)
+{
+    const std::string t = date_pataphysique(jour, mois, annee);
+    const auto e1 = t.find(' ');
+    const auto e2 = e1 == std::string::npos ? e1 : t.find(' ', e1 + 1);
+    const std::string_view nom_mois =
+        e1 == std::string::npos ? std::string_view{} : std::string_view(t).substr(e1 + 1, e2 - e1 - 1);
+    const int jour_pata = e1 == std::string::npos ? 0 : std::stoi(t.substr(0, e1));
+    const ChampsFete f = champs_fete(fete_pataphysique(nom_mois, static_cast<std::int16_t>(jour_pata)));
+
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> jours{{
+        {"LU", "Lundi"}, {"MA", "Mardi"}, {"ME", "Mercredi"}, {"JE", "Jeudi"},
+        {"VE", "Vendredi"}, {"SA", "Samedi"}, {"DI", "Dimanche"},
+    }};
+    std::string jour_semaine(f.code_jour);
+    const std::string code = majuscules(f.code_jour);
+    for (const auto& [c, nom] : jours)
+        if (code == c)
+            jour_semaine = nom;
+
+    LigneCorrespondance l;
+    l.texte = " :  " + t + " ... " + std::string(f.nom) + " ... " + std::string(nom_classe_fete(f.classe)) + "  (" +
+              jour_semaine + ")  ";
+    l.fond = blanc;
+    switch (teinte_fete(f.classe)) {
+    case TeinteFete::rouge: l.couleur = Couleur{255, 0, 0}; break;
+    case TeinteFete::verte: l.couleur = Couleur{0, 128, 0}; break;
+    case TeinteFete::bleue: l.couleur = Couleur{0, 0, 255}; break;
+    case TeinteFete::aucune: l.couleur = noir; break;
+    }
+    l.gras = fete_en_gras(f.classe);
+    return l;
+}
+
+std::array<LigneCorrespondance, nombre_calendriers> correspondances(EtatConversion& e, double jj, int choisi)
+{
+    std::array<LigneCorrespondance, nombre_calendriers> lignes;
+    auto& musulman = lignes[calendrier_musulman_moderne - 1];
+    musulman.gras = false;
+    e.jj = jj;
+    for (int c = 1; c <= 20; ++c) {
+        e.Choix = static_cast<std::int16_t>(c);
+        parametres_calendrier(e);
+        jour_julien_vers_date(e);
+        nom_mois_calendrier(e);
+        auto& l = lignes[static_cast<std::size_t>(c - 1)];
+        l.gras = c == choisi;
+        l.texte = ligne_resultat(e);
+        if (c == calendrier_julien_romain)
+            musulman.texte = " :  " + date_musulmane(e.DC, e.MC, e.YC);
+        if (c == calendrier_gregorien)
+            lignes[calendrier_pataphysique - 1] = ligne_pataphysique(e.DC, e.MC, e.YC);
+    }
+    e.Choix = calendrier_pataphysique;
+    return lignes;
+}
+
+} // namespace orbilune

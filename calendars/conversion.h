@@ -1,0 +1,83 @@
+#pragma once
+// The conversion engine of the correspondence window: twenty calendars, each described by twelve
+// numbers, converted to and from a Julian day by the same two formulas. Its Julian days are whole
+// at noon (1 January 2000 is 2451545), half a day more than the kernel's midnight count.
+#include "kernel/couleur.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orbilune {
+
+// The calendar numbers that are not plain parametric rows.
+inline constexpr int calendrier_gregorien = 12;
+inline constexpr int calendrier_julien_romain = 11;
+inline constexpr int calendrier_pataphysique = 21;
+inline constexpr int calendrier_musulman_moderne = 22;
+inline constexpr int nombre_calendriers = 22;
+
+// Caption of calendar 1..22 as its option button shows it; empty otherwise.
+std::string_view legende_calendrier(int n);
+
+// One row of parameters. Internal years begin with month M and come in leap cycles of R years of
+// P days; Q (date to day) and V (day to date) place the leap day in the cycle. Month k of the
+// internal year (0-based) begins on day floor((S·k + T) / U); W serves the inverse. Y and J shift
+// the calendar's year and the Julian day to the internal counts. The Islamic rows' 2, 59.02, 1.02
+// and 0.2 are held as 100, 2951, 51 and 10, which gives the same floors exactly.
+struct ParametresCalendrier {
+    std::int64_t Y, J, M, N, R, P, Q, V, U, S, T, W;
+};
+
+// The conversion state: the calendar worked on, its parameters, the working values of the last
+// conversion, the Julian day and the date in calendar `Choix`.
+struct EtatConversion {
+    std::int16_t Choix = calendrier_gregorien;
+    ParametresCalendrier p{};
+    bool parametres_charges = false; // true once a row has been loaded
+    std::int64_t YP = 0, Mp = 0, TP = 0, DP = 0;
+    double JP = 0;
+    double jj = 0;
+    std::int16_t DC = 0, MC = 0, YC = 0;
+    std::string nMC;
+};
+
+// Loads the row of `Choix` (1..20); 22 stands for 13 and sets `Choix` to 13; any other number
+// leaves the parameters as they are.
+void parametres_calendrier(EtatConversion& e);
+
+// `jj` of day DC, month MC, year YC of calendar `Choix`. A day past the month's end counts on.
+void date_vers_jour_julien(EtatConversion& e);
+
+// DC, MC, YC of `jj` in calendar `Choix`. A day, month or year outside the 16-bit range leaves the
+// previous value in place.
+void jour_julien_vers_date(EtatConversion& e);
+
+// nMC: the name of month MC in calendar `Choix` (empty when it has none), followed by
+// " (Mois Epagomène) " for month 13.
+void nom_mois_calendrier(EtatConversion& e);
+
+// French weekday of a Julian day counted at noon ("Samedi" for 2451545).
+std::string nom_jour_jj(double jj);
+
+// " :  1 Janvier 2000 (1/1/2000)", or " :  1/1/2000" without a month name.
+std::string ligne_resultat(const EtatConversion& e);
+
+// One result line and its style. Only the Pataphysical line has a background.
+struct LigneCorrespondance {
+    std::string texte;
+    bool gras = false;
+    Couleur couleur = noir;
+    std::optional<Couleur> fond;
+};
+
+// The 22 result lines of Julian day `jj` (index n − 1 for calendar n), with the line of the
+// selected calendar `choisi` in bold. Leaves `Choix` at 21 and the parameters of calendar 20.
+std::array<LigneCorrespondance, nombre_calendriers> correspondances(EtatConversion& e, double jj, int choisi);
+
+// The Pataphysical line of a Gregorian date, with its class colour on white.
+LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee);
+
+} // namespace orbilune

@@ -1,0 +1,262 @@
+#include "calendars/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace orbilune;
+
+namespace {
+
+struct Date {
+    int jour, mois, annee;
+};
+
+Date en_date(EtatConversion& e, int calendrier, double jj)
+{
+    e.Choix = static_cast<std::int16_t>(calendrier);
+    parametres_calendrier(e);
+    e.jj = jj;
+    jour_julien_vers_date(e);
+    return {e.DC, e.MC, e.YC};
+}
+
+double en_jour_julien(EtatConversion& e, int calendrier, Date d)
+{
+    e.Choix = static_cast<std::int16_t>(calendrier);
+    parametres_calendrier(e);
+    e.DC = static_cast<std::int16_t>(d.jour);
+    e.MC = static_cast<std::int16_t>(d.mois);
+    e.YC = static_cast<std::int16_t>(d.annee);
+    date_vers_jour_julien(e);
+    return e.jj;
+}
+
+std::string texte(Date d)
+{
+    return std::to_string(d.jour) + "/" + std::to_string(d.mois) + "/" + std::to_string(d.annee);
+}
+
+} // namespace
+
+// 1 January 2000 in every calendar and back, and day 1 of month 1 of year 1 of every calendar.
+TEST(Conversion, VingtCalendriersAllerRetour)
+{
+    struct Cas {
+        int calendrier;
+        Date en_2451545;
+        double an_1;
+    };
+    const Cas cas[] = {
+        {1, {13, 9, 2748}, 1448638},   {2, {8, 6, 1449}, 1922868},    {3, {8, 6, 1369}, 1952068},
+        {4, {22, 4, 7492}, -284654},   {5, {22, 4, 1992}, 1724221},   {6, {22, 4, 1716}, 1825030},
+        {7, {19, 4, 2311}, 1607709},   {8, {19, 3, 2311}, 1607739},   {9, {1, 7, 1999}, 1721428},
+        {10, {1, 5, 2001}, 1721425},   {11, {19, 12, 1999}, 1721424}, {12, {1, 1, 2000}, 1721426},
+        {13, {25, 9, 1420}, 1948439},  {14, {25, 9, 1420}, 1948439},  {15, {24, 9, 1420}, 1948440},
+        {16, {24, 9, 1420}, 1948440},  {17, {9, 4, 208}, 2375840},    {18, {1, 16, 156}, 2394647},
+        {19, {1, 7, 2752}, 1446331},   {20, {1, 5, 2754}, 1446580},
+    };
+    EtatConversion e;
+    for (const auto& c : cas) {
+        SCOPED_TRACE("calendrier " + std::to_string(c.calendrier));
+        EXPECT_EQ(texte(en_date(e, c.calendrier, 2451545)), texte(c.en_2451545));
+        EXPECT_EQ(en_jour_julien(e, c.calendrier, c.en_2451545), 2451545);
+        EXPECT_EQ(en_jour_julien(e, c.calendrier, {1, 1, 1}), c.an_1);
+        EXPECT_EQ(texte(en_date(e, c.calendrier, c.an_1)), "1/1/1");
+    }
+}
+
+// Over a long run of days every calendar turns each day into a date that converts back to it.
+TEST(Conversion, AllerRetourSurTroisSiecles)
+{
+    EtatConversion e;
+    for (int c = 1; c <= 20; ++c) {
+        for (double jj = 2378497; jj < 2488000; jj += 37) {
+            const Date d = en_date(e, c, jj);
+            ASSERT_EQ(en_jour_julien(e, c, d), jj) << "calendrier " << c << " " << texte(d);
+        }
+    }
+}
+
+TEST(Conversion, CasParticuliers)
+{
+    EtatConversion e;
+    // The Gregorian row is proleptic: it never switches to the Julian rule.
+    EXPECT_EQ(texte(en_date(e, 12, 2299161)), "15/10/1582");
+    EXPECT_EQ(texte(en_date(e, 11, 2299161)), "5/10/1582");
+    // The five epagomenal days of Ethiopian 1992, then the new year.
+    for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(texte(en_date(e, 5, 2451794 + j)), texte({1 + j, 13, 1992}));
+    EXPECT_EQ(texte(en_date(e, 5, 2451799)), "1/1/1993");
+    // Alexandrian years have a 13th month of 5 or 6 days too.
+    const double fin_4 = en_jour_julien(e, 4, {1, 1, 7493}) - 1;
+    EXPECT_EQ(en_date(e, 4, fin_4).mois, 13);
+    // Islamic month 10 has 29 days: 1948734 is 1/11/1, and back.
+    EXPECT_EQ(texte(en_date(e, 13, 1948734)), "1/11/1");
+    EXPECT_EQ(en_jour_julien(e, 13, {1, 11, 1}), 1948734);
+    // No century correction in calendar 18: year 157 starts on 22 March 2000.
+    EXPECT_EQ(en_jour_julien(e, 18, {1, 1, 157}), 2451626);
+    // A day past the month's end counts on.
+    EXPECT_EQ(en_jour_julien(e, 1, {31, 1, 2000}), en_jour_julien(e, 1, {1, 2, 2000}));
+    // Negative Julian days and years before the era.
+    EXPECT_EQ(texte(en_date(e, 12, 0)), "24/11/-4713");
+    EXPECT_EQ(en_jour_julien(e, 12, {24, 11, -4713}), 0);
+}
+
+TEST(Conversion, AnneesBissextiles)
+{
+    EtatConversion e;
+    auto longueur = [&](int c, int an) { return en_jour_julien(e, c, {1, 1, an + 1}) - en_jour_julien(e, c, {1, 1, an}); };
+    for (int an = 700; an < 760; ++an) {
+        EXPECT_EQ(longueur(10, an), 365);
+        EXPECT_EQ(longueur(20, an), 365);
+        EXPECT_EQ(longueur(19, an), (an - 709) % 3 == 0 ? 366 : 365) << an;
+    }
+    EXPECT_EQ(longueur(12, 1900), 365);
+    EXPECT_EQ(longueur(12, 2000), 366);
+    EXPECT_EQ(longueur(11, 1900), 366);
+}
+
+TEST(Conversion, FractionsEtValeursHorsLimites)
+{
+    EtatConversion e;
+    // A fractional Julian day goes through the floors as it stands: the day changes at noon + 1.
+    EXPECT_EQ(texte(en_date(e, 12, 2451545.99)), "1/1/2000");
+    EXPECT_EQ(texte(en_date(e, 12, 2451544.5)), "31/12/1999");
+    EXPECT_EQ(texte(en_date(e, 13, 2451545.5)), "25/9/1420");
+    // A year that leaves the 16-bit range keeps the previous one; a huge day leaves all three.
+    e.YC = 1234;
+    const Date loin = en_date(e, 12, 2451545.0 + 366.0 * 40000);
+    EXPECT_EQ(loin.annee, 1234);
+    EXPECT_GE(loin.mois, 1);
+    e.DC = 5;
+    e.MC = 6;
+    e.YC = 7;
+    EXPECT_EQ(texte(en_date(e, 12, 1e300)), "5/6/7");
+    EXPECT_EQ(texte(en_date(e, 12, -1e18)), "5/6/7");
+    // Calendars without a row leave the parameters as they were.
+    e.Choix = 12;
+    parametres_calendrier(e);
+    e.Choix = 21;
+    parametres_calendrier(e);
+    EXPECT_EQ(e.Choix, 21);
+    EXPECT_EQ(e.p.N, 12);
+    e.Choix = 22;
+    parametres_calendrier(e);
+    EXPECT_EQ(e.Choix, 13);
+    EXPECT_EQ(e.p.P, 10631);
+}
+
+TEST(Conversion, SansParametresRienNeChange)
+{
+    EtatConversion e;
+    e.Choix = 21;
+    parametres_calendrier(e);
+    e.jj = 42;
+    e.DC = 3;
+    date_vers_jour_julien(e);
+    jour_julien_vers_date(e);
+    EXPECT_EQ(e.jj, 42);
+    EXPECT_EQ(e.DC, 3);
+}
+
+TEST(Conversion, NomsDeMoisEtLignes)
+{
+    struct Cas {
+        int calendrier, mois;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {1, 1, "Thoth"},        {1, 13, " (Mois Epagomène) "}, {2, 13, "Havelouatz (Mois Epagomène) "},
+        {4, 3, ""},             {8, 12, ""},                   {12, 8, "Août"},
+        {16, 12, "Dzou'l hidja"}, {17, 1, "Vendémiaire"},      {18, 19, "Ayyam-i-Ha"},
+        {18, 20, "Ala"},        {20, 7, "Quintilis"},          {12, 0, ""},
+        {12, 14, ""},           {21, 1, ""},
+    };
+    EtatConversion e;
+    for (const auto& c : cas) {
+        e.Choix = static_cast<std::int16_t>(c.calendrier);
+        e.MC = static_cast<std::int16_t>(c.mois);
+        nom_mois_calendrier(e);
+        EXPECT_EQ(e.nMC, c.nom) << c.calendrier << " " << c.mois;
+    }
+
+    e.Choix = 12;
+    e.DC = 1, e.MC = 1, e.YC = 2000;
+    nom_mois_calendrier(e);
+    EXPECT_EQ(ligne_resultat(e), " :  1 Janvier 2000 (1/1/2000)");
+    e.Choix = 1;
+    e.DC = 3, e.MC = 13, e.YC = 2748;
+    nom_mois_calendrier(e);
+    EXPECT_EQ(ligne_resultat(e), " :  3  (Mois Epagomène)  2748 (3/13/2748)");
+    e.Choix = 4;
+    e.DC = 1, e.MC = 2, e.YC = -5;
+    nom_mois_calendrier(e);
+    EXPECT_EQ(ligne_resultat(e), " :  1/2/-5");
+}
+
+TEST(Conversion, JourDeLaSemaine)
+{
+    EXPECT_EQ(nom_jour_jj(2451545), "Samedi");
+    EXPECT_EQ(nom_jour_jj(2451546), "Dimanche");
+    EXPECT_EQ(nom_jour_jj(-2), "Samedi");
+    EXPECT_EQ(nom_jour_jj(-1), "Dimanche");
+    EXPECT_EQ(nom_jour_jj(0), "Lundi");
+    // Halves go to the even neighbour: 2451544.5 + 1 rounds to 2451546 (Saturday's k).
+    EXPECT_EQ(nom_jour_jj(2451544.5), "Samedi");
+    EXPECT_EQ(nom_jour_jj(2451545.5), "Samedi");
+}
+
+TEST(Conversion, PassageComplet)
+{
+    EtatConversion e;
+    auto l = correspondances(e, 2451545, 12);
+    EXPECT_EQ(e.Choix, 21);
+    EXPECT_EQ(e.p.Y, 3963); // the row of calendar 20 stays loaded
+    EXPECT_EQ(l[11].texte, " :  1 Janvier 2000 (1/1/2000)");
+    EXPECT_EQ(l[0].texte, " :  13 Pachon 2748 (13/9/2748)");
+    EXPECT_EQ(l[17].texte, " :  1 Sharaf 156 (1/16/156)");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(l[static_cast<std::size_t>(i)].gras, i == 11) << i;
+    EXPECT_FALSE(l[21].gras);
+    EXPECT_EQ(l[21].texte, " :  24 Ramadan 1420");
+
+    const auto& pata = l[20];
+    EXPECT_EQ(pata.texte, " :  4 Décervelage 127 ... Décervelage ...  Fête Suprême Première seconde  (Mercredi)  ");
+    EXPECT_EQ(pata.couleur, (Couleur{255, 0, 0}));
+    EXPECT_EQ(pata.fond, blanc);
+    EXPECT_FALSE(pata.gras);
+    EXPECT_FALSE(l[0].fond.has_value());
+
+    // With the modern Muslim calendar selected no line is bold.
+    l = correspondances(e, 2451545, 22);
+    for (std::size_t i = 0; i < l.size(); ++i)
+        EXPECT_TRUE(!l[i].gras || i == 20) << i;
+}
+
+TEST(Conversion, LignePataphysique)
+{
+    struct Cas {
+        Date d;
+        const char* texte;
+        Couleur couleur;
+        bool gras;
+    };
+    const Cas cas[] = {
+        {{13, 7, 2023}, " :  29 Gidouille 150 ... hunyadi gras - Nom d'Ubu ...   Fête Suprême Seconde  (Hu)  ",
+         {0, 128, 0}, true},
+        {{8, 9, 1873}, " :  1 Absolu 1 ... Nativité d'Alfred Jarry ... Fête Suprême Première première  (Dimanche)  ",
+         {255, 0, 0}, true},
+        {{14, 9, 1873}, " :  7 Absolu 1 ... Saint Alambic, abstracteur ...   Fête Suprême Quarte  (Samedi)  ",
+         {0, 0, 255}, true},
+        {{17, 9, 1873}, " :  10 Absolu 1 ... Dilution ...   Vacuation  (Mardi)  ", {0, 0, 255}, false},
+        {{22, 9, 1873}, " :  15 Absolu 1 ... Ethernité ...   Fête Suprême Tierce  (Dimanche)  ", {0, 128, 0}, false},
+    };
+    for (const auto& c : cas) {
+        const auto l = ligne_pataphysique(static_cast<std::int16_t>(c.d.jour), static_cast<std::int16_t>(c.d.mois),
+                                          static_cast<std::int16_t>(c.d.annee));
+        EXPECT_EQ(l.texte, c.texte);
+        EXPECT_EQ(l.couleur, c.couleur) << c.texte;
+        EXPECT_EQ(l.gras, c.gras) << c.texte;
+    }
+}
