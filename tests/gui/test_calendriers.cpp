@@ -1,6 +1,5 @@
 #include "calendars/calendriers.h"
 #include "calendars/conversion.h"
-#include "calendars/islam.h"
 #include "mainwin/form_festara.h"
 
 #include <QAction>
