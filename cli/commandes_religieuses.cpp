@@ -1,6 +1,7 @@
 // Commands of the Hebrew, Islamic and Orthodox calendars.
 #include "cli/commandes.h"
 
+#include "calendars/hebreu.h"
 #include "calendars/islam.h"
 
 #include <ostream>
@@ -8,6 +9,36 @@
 namespace orbilune::cli {
 
 namespace {
+
+// A day that a search may not find: its date, or the lists' "N".
+std::string date_ou_n(const std::optional<DateCivile>& d)
+{
+    return d ? format_date(*d, "dd/mm/yyyy") : "N";
+}
+
+int hebreu(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (args.size() != 1)
+        return erreur_argument(erreurs, "Il faut une année.");
+    const auto annee = lire_entier(args[0], 1, 4000);
+    if (!annee)
+        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 1 à 4000).");
+    const auto y = static_cast<std::int16_t>(*annee);
+    const auto d = donnees_annee_juive(y);
+    if (!d)
+        return erreur_argument(erreurs, "Année hors des dates calculables : « " + args[0] + " ».");
+    const int h = d->annee_hebraique;
+    sortie << "Pessah: " << d->pessah << '\n';
+    sortie << "Année " << h << ": " << d->type << ", " << d->longueur << " jours\n";
+    sortie << "Rosh Hashana " << h << ": " << format_date(d->rosh_hashana, "dd/mm/yyyy") << '\n';
+    sortie << "Rosh Hashana " << h + 1 << ": " << format_date(d->rosh_hashana_suivante, "dd/mm/yyyy") << '\n';
+    sortie << "Jeûne de Tevet: " << date_ou_n(date_jeune_tevet(y)) << '\n';
+    sortie << "Hannouka: " << date_ou_n(date_hannouka(y)) << '\n';
+    if (y > 325)
+        for (const FeteJuive& f : fetes_juives(y))
+            sortie << ligne_fete_juive(f) << '\n';
+    return 0;
+}
 
 int islam(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
@@ -31,6 +62,7 @@ int islam(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 std::vector<Commande> commandes_religieuses()
 {
     return {
+        {"hebreu", "hebreu ANNEE", "Pessah, année hébraïque et fêtes juives d'une année (1 à 4000)", hebreu},
         {"islam", "islam ANNEE", "Année musulmane (0 à 32767) : type, années chrétiennes et fêtes", islam},
     };
 }

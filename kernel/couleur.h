@@ -15,5 +15,7 @@ inline constexpr Couleur jaune{255, 255, 0};
 inline constexpr Couleur bleu{0, 0, 255};
 inline constexpr Couleur vert{0, 255, 0};
 inline constexpr Couleur cyan{0, 255, 255};
+inline constexpr Couleur rouge{255, 0, 0};
+inline constexpr Couleur violet{128, 0, 128};
 
 } // namespace orbilune

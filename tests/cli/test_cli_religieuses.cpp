@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(CliReligieuses, Islam)
 {
     const auto r = lance_cli({"islam", "1445"});
@@ -31,10 +33,48 @@ TEST(CliReligieuses, Islam)
 TEST(CliReligieuses, ArgumentsRefuses)
 {
     for (const auto& ligne : std::vector<std::vector<std::string>>{
-             {"islam"}, {"islam", "-1"}, {"islam", "32768"}, {"islam", "abc"}, {"islam", "1445", "2"}}) {
+             {"islam"}, {"islam", "-1"}, {"islam", "32768"}, {"islam", "abc"}, {"islam", "1445", "2"},
+             {"hebreu"}, {"hebreu", "0"}, {"hebreu", "4001"}, {"hebreu", "2023x"}}) {
         const auto r = lance_cli(ligne);
-        EXPECT_EQ(r.statut, 2) << ligne.size();
-        EXPECT_NE(r.erreurs.find("Usage : orbilune-cli islam"), std::string::npos);
+        EXPECT_EQ(r.statut, 2) << ligne[0] << " " << ligne.size();
+        EXPECT_NE(r.erreurs.find("Usage : orbilune-cli " + ligne[0]), std::string::npos);
         EXPECT_TRUE(r.sortie.empty());
     }
+}
+
+TEST(CliReligieuses, Hebreu)
+{
+    const auto r = lance_cli({"hebreu", "2023"});
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie,
+              "Pessah: 6/04/2023\n"
+              "Année 5783: Année Commune (Commune Complète), 355 jours\n"
+              "Rosh Hashana 5783: 26/09/2022\n"
+              "Rosh Hashana 5784: 16/09/2023\n"
+              "Jeûne de Tevet: 03/01/2023\n"
+              "Hannouka: 08/12/2023\n"
+              "06/03/23>Jeûne d'Esther \n"
+              "07/03/23>Pourim \n"
+              "08/03/23>Shushan Pourim \n"
+              "06/04/23>Pessah \n"
+              "26/04/23>Yom Haatzmaout (indépendance) \n"
+              "09/05/23>Lag ba Omer \n"
+              "26/05/23>Shavou'ot  \n"
+              "06/07/23>Jeûne de Tamouz \n"
+              "27/07/23>Tisha be Av (Jeûne d'Ab) \n"
+              "16/09/23>Rosh Hashana \n"
+              "18/09/23>Jeûne de Gdalia \n"
+              "25/09/23>Yom Kippour \n"
+              "30/09/23>Soukot \n"
+              "06/10/23>Hoshaana Raba \n"
+              "07/10/23>Shemini Atseret / Simhhat Torah \n"
+              "03/01/23>Jeûne de Tevet \n"
+              "08/12/23>Hannouka \n");
+    // Years up to 325 list no feasts; a year without 10 Tevet says N.
+    const auto a325 = lance_cli({"hebreu", "325"});
+    EXPECT_EQ(std::count(a325.sortie.begin(), a325.sortie.end(), '\n'), 6);
+    EXPECT_NE(lance_cli({"hebreu", "2024"}).sortie.find("Jeûne de Tevet: N\n"), std::string::npos);
+    // Every year of the range runs.
+    for (int y : {1, 1582, 1583, 3430, 4000})
+        EXPECT_EQ(lance_cli({"hebreu", std::to_string(y)}).statut, 0) << y;
 }

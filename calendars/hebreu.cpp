@@ -1,0 +1,223 @@
+#include "calendars/hebreu.h"
+
+#include <cmath>
+#include <limits>
+
+namespace orbilune {
+
+namespace {
+
+constexpr int aucun = std::numeric_limits<int>::min();
+
+// Where a feast is counted from, and in which years it is listed.
+enum class Origine { pessah, pessah_des_1953, pessah_1948_a_1952, jeune_tevet, hannouka };
+
+struct RegleFeteJuive {
+    std::string_view nom;
+    Origine origine;
+    int jours = 0;              // days after Pessah
+    int si_vendredi = aucun;    // replaces `jours` when that day is a Friday
+    int si_samedi = aucun;      // replaces `jours` when that day is a Saturday
+};
+
+const RegleFeteJuive regles_fetes_juives[] = {
+    {"Jeûne d'Esther", Origine::pessah, -31, aucun, -33},
+    {"Pourim", Origine::pessah, -30},
+    {"Shushan Pourim", Origine::pessah, -29},
+    {"Pessah", Origine::pessah, 0},
+    {"Yom Haatzmaout (indépendance)", Origine::pessah_des_1953, 20, 19, 18},
+    {"Yom Haatzmaout (indépendance)", Origine::pessah_1948_a_1952, 20},
+    {"Lag ba Omer", Origine::pessah, 33},
+    {"Shavou'ot ", Origine::pessah, 50},
+    {"Jeûne de Tamouz", Origine::pessah, 91, aucun, 92},
+    {"Tisha be Av (Jeûne d'Ab)", Origine::pessah, 112, aucun, 113},
+    {"Rosh Hashana", Origine::pessah, 163},
+    {"Jeûne de Gdalia", Origine::pessah, 165, aucun, 166},
+    {"Yom Kippour", Origine::pessah, 172},
+    {"Soukot", Origine::pessah, 177},
+    {"Hoshaana Raba", Origine::pessah, 183},
+    {"Shemini Atseret / Simhhat Torah", Origine::pessah, 184},
+    {"Jeûne de Tevet", Origine::jeune_tevet},
+    {"Hannouka", Origine::hannouka},
+};
+
+// Days from a feast of the Hebrew year back from the next Pessah, by the year's length;
+// 0 for a length that no Hebrew year has (one Pessah Julian, the other Gregorian).
+int recul_jeune_tevet(int longueur)
+{
+    if (longueur >= 353 && longueur <= 355)
+        return 93;
+    if (longueur >= 383 && longueur <= 385)
+        return 123;
+    return 0;
+}
+
+// 25 Kislev lies 14 days before 10 Tevet when Kislev has 29 days, 15 when it has 30.
+int recul_hannouka(int longueur)
+{
+    const int tevet = recul_jeune_tevet(longueur);
+    if (tevet == 0)
+        return 0;
+    return tevet + (longueur == 353 || longueur == 383 ? 14 : 15);
+}
+
+// Tries the Hebrew year ending with Pessah of Y', then moves Y' towards the year asked for;
+// a year holding no such day makes the search swing until the fifth try gives up. A try whose
+// Pessah cannot be formed goes on with the dates of the previous one.
+std::optional<DateCivile> cherche_avant_pessah(std::int16_t annee, int (*recul)(int))
+{
+    int y = annee;
+    DateCivile d1 = 0, d2 = 0, candidat = 0;
+    for (int essais = 1; essais <= 5; ++essais) {
+        if (const auto p = pessah(static_cast<std::int16_t>(y - 1)))
+            d1 = *p;
+        if (const auto p = pessah(static_cast<std::int16_t>(y)))
+            d2 = *p;
+        if (const int r = recul(static_cast<int>(std::llround(d2 - d1))); r != 0)
+            candidat = d2 - r;
+        const int annee_candidat = jma(candidat).annee;
+        if (annee > annee_candidat)
+            ++y;
+        else if (annee < annee_candidat)
+            --y;
+        else
+            return candidat;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Gauss's Pessah formula: the day of March is the whole part of S plus 22 to 24 by the weekday w
+// and the fraction of S. In the Gregorian calendar s counts the centuries' dropped leap days.
+std::string date_pessah(std::int16_t annee)
+{
+    const std::int64_t y = annee;
+    double s = std::floor((3 * std::floor(y / 100.0) - 5) / 4);
+    if (y < 1583)
+        s = 0;
+    const std::int64_t a = (12 * y + 12) % 19;
+    const std::int64_t b = y % 4;
+    const double grand_s = -1.904412361576 + 1.554241796621 * a + 0.25 * b - 0.003177794022 * y + s;
+    const double entier = std::floor(grand_s);
+    const double f = grand_s - entier;
+    const std::int64_t w = (static_cast<std::int64_t>(entier) + 3 * y + 5 * b + 2 - static_cast<std::int64_t>(s)) % 7;
+    int k = 22;
+    if (w == 2 || w == 4 || w == 6)
+        k = 23;
+    else if (w == 1 && a > 6 && f >= 0.63287037)
+        k = 24;
+    else if (w == 0 && a > 11 && f >= 0.897723765)
+        k = 23;
+    int jour = static_cast<int>(entier) + k;
+    int mois = 3;
+    // Carried into April, and past 30 April into May (far-future years).
+    while (mois < 12 && jour > jours_dans_mois(mois, annee)) {
+        jour -= jours_dans_mois(mois, annee);
+        ++mois;
+    }
+    return std::to_string(jour) + (mois < 10 ? "/0" : "/") + std::to_string(mois) + "/" + std::to_string(annee);
+}
+
+std::optional<DateCivile> pessah(std::int16_t annee)
+{
+    return normalise_date(date_pessah(annee));
+}
+
+std::optional<DateCivile> date_jeune_tevet(std::int16_t annee)
+{
+    return cherche_avant_pessah(annee, recul_jeune_tevet);
+}
+
+std::optional<DateCivile> date_hannouka(std::int16_t annee)
+{
+    return cherche_avant_pessah(annee, recul_hannouka);
+}
+
+bool annee_embolismique(int annee_hebraique)
+{
+    switch (((annee_hebraique % 19) + 19) % 19) {
+    case 0: case 3: case 6: case 8: case 11: case 14: case 17:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string type_annee_juive(int annee_hebraique, int longueur)
+{
+    std::string t = annee_embolismique(annee_hebraique) ? "Année Embolismique" : "Année Commune";
+    switch (longueur) {
+    case 353: return t + " (Commune Déficiente)";
+    case 354: return t + " (Commune Régulière)";
+    case 355: return t + " (Commune Complète)";
+    case 383: return t + " (Embolismique Déficiente)";
+    case 384: return t + " (Embolismique Régulière)";
+    case 385: return t + " (Embolismique Complète)";
+    default: return t;
+    }
+}
+
+std::optional<DonneesAnneeJuive> donnees_annee_juive(std::int16_t annee)
+{
+    const auto precedente = static_cast<std::int16_t>(annee - 1);
+    const auto p0 = pessah(precedente);
+    const auto p1 = pessah(annee);
+    if (!p0 || !p1)
+        return std::nullopt;
+    DonneesAnneeJuive d;
+    d.annee_hebraique = annee + 3760;
+    d.pessah_precedente = date_pessah(precedente);
+    d.pessah = date_pessah(annee);
+    d.jour_pessah = *p1;
+    d.rosh_hashana = *p0 + 163;
+    d.rosh_hashana_suivante = *p1 + 163;
+    d.longueur = static_cast<int>(std::llround(*p1 - *p0));
+    d.type = type_annee_juive(d.annee_hebraique, d.longueur);
+    return d;
+}
+
+std::vector<FeteJuive> fetes_juives(std::int16_t annee)
+{
+    std::vector<FeteJuive> r;
+    const auto p = pessah(annee);
+    if (!p)
+        return r;
+    for (const auto& regle : regles_fetes_juives) {
+        switch (regle.origine) {
+        case Origine::jeune_tevet:
+            if (const auto jour = date_jeune_tevet(annee))
+                r.push_back({*jour, regle.nom, true});
+            continue;
+        case Origine::hannouka:
+            if (const auto jour = date_hannouka(annee))
+                r.push_back({*jour, regle.nom, true});
+            continue;
+        case Origine::pessah_des_1953:
+            if (annee < 1953)
+                continue;
+            break;
+        case Origine::pessah_1948_a_1952:
+            if (annee < 1948 || annee > 1952)
+                continue;
+            break;
+        case Origine::pessah:
+            break;
+        }
+        const int semaine = jour_semaine_civil(*p + regle.jours);
+        int jours = regle.jours;
+        if (semaine == 6 && regle.si_vendredi != aucun)
+            jours = regle.si_vendredi;
+        if (semaine == 7 && regle.si_samedi != aucun)
+            jours = regle.si_samedi;
+        r.push_back({*p + jours, regle.nom, regle.origine != Origine::pessah_1948_a_1952});
+    }
+    return r;
+}
+
+std::string ligne_fete_juive(const FeteJuive& fete)
+{
+    return format_date(fete.date, "dd/mm/yy") + ">" + std::string(fete.nom) + (fete.decoree ? " " : "");
+}
+
+} // namespace orbilune

@@ -1,0 +1,64 @@
+#pragma once
+// The modern Hebrew calendar, derived from one anchor: the date of Pessah (15 Nisan) by Gauss's
+// formula. Rosh Hashana, the year's length and type and every Jewish feast are day offsets from
+// Pessah or differences between two Pessah dates. Before 1583 the days are those of the Julian
+// calendar, kept in civil dates as they stand.
+#include "kernel/date_civile.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbilune {
+
+// Pessah of a year as "d/mm/yyyy" (day without a leading zero, two-digit month): "6/04/2023".
+// A day past 30 April is carried into May ("1/05/3430").
+std::string date_pessah(std::int16_t annee);
+
+// The same day as a civil date; missing only where a civil date cannot hold the year.
+std::optional<DateCivile> pessah(std::int16_t annee);
+
+// The fast of 10 Tevet and the first day of Hannouka (25 Kislev) that fall in a year, found by
+// a search of at most five tries over the following Pessah; nothing (the lists' "N") when the
+// year holds none, or, around the reform, when the search does not settle.
+std::optional<DateCivile> date_jeune_tevet(std::int16_t annee);
+std::optional<DateCivile> date_hannouka(std::int16_t annee);
+
+// Hebrew year H is embolismic (13 months) when H mod 19 is 0, 3, 6, 8, 11, 14 or 17.
+bool annee_embolismique(int annee_hebraique);
+
+// "Année Commune" or "Année Embolismique", then the qualifier of the length when it is one of
+// 353, 354, 355, 383, 384, 385: "Année Commune (Commune Complète)".
+std::string type_annee_juive(int annee_hebraique, int longueur);
+
+// What the windows show of the Hebrew year H = Y + 3760 whose Pessah falls in year Y.
+struct DonneesAnneeJuive {
+    int annee_hebraique = 0;
+    std::string pessah_precedente;         // date_pessah(Y − 1)
+    std::string pessah;                    // date_pessah(Y)
+    DateCivile jour_pessah = 0;            // P(Y)
+    DateCivile rosh_hashana = 0;           // 1 Tishri of H: P(Y − 1) + 163
+    DateCivile rosh_hashana_suivante = 0;  // 1 Tishri of H + 1: P(Y) + 163
+    int longueur = 0;                      // P(Y) − P(Y − 1) days
+    std::string type;                      // type_annee_juive(H, longueur)
+};
+std::optional<DonneesAnneeJuive> donnees_annee_juive(std::int16_t annee);
+
+// The Jewish feasts of a year, in the lists' order. The lists decorate each name: the Hebrew year
+// window writes "dd/mm/yy", ">", the name and, when `decoree`, one space; the main window's year
+// list writes "   =  ", the name and, when `decoree`, " (Juif)". Only the Yom Haatzmaout of
+// 1948 to 1952 is left undecorated; from 1953 on it follows its weekday rule.
+struct FeteJuive {
+    DateCivile date;
+    std::string_view nom;
+    bool decoree;
+};
+std::vector<FeteJuive> fetes_juives(std::int16_t annee);
+
+// The Hebrew year window's line of a feast: "06/04/23>Pessah ".
+std::string ligne_fete_juive(const FeteJuive& fete);
+
+} // namespace orbilune

@@ -1,0 +1,196 @@
+#include "calendars/annee_juive.h"
+#include "calendars/hebreu.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace orbilune;
+
+namespace {
+
+std::string texte(const std::optional<DateCivile>& d)
+{
+    return d ? format_date(*d, "dd/mm/yyyy") : "N";
+}
+
+} // namespace
+
+TEST(Hebreu, Pessah)
+{
+    const std::pair<int, const char*> cas[] = {
+        {2021, "28/03/2021"}, {2023, "6/04/2023"}, {2024, "23/04/2024"},
+        {1582, "7/04/1582"},  // Julian calendar
+        {3430, "1/05/3430"},  // past 30 April, carried into May
+        {4000, "2/05/4000"},
+    };
+    for (const auto& [annee, attendu] : cas)
+        EXPECT_EQ(date_pessah(static_cast<std::int16_t>(annee)), attendu);
+    // Every year of the calendar has a real Pessah day.
+    for (std::int16_t y = 1; y <= 4000; ++y)
+        ASSERT_TRUE(pessah(y)) << y;
+}
+
+TEST(Hebreu, TypeEtLongueurDeLAnnee)
+{
+    const auto a5783 = donnees_annee_juive(2023);
+    ASSERT_TRUE(a5783);
+    EXPECT_EQ(a5783->annee_hebraique, 5783);
+    EXPECT_EQ(a5783->longueur, 355);
+    EXPECT_EQ(a5783->type, "Année Commune (Commune Complète)");
+    EXPECT_EQ(a5783->rosh_hashana_suivante, date_civile(16, 9, 2023));
+    const auto a5784 = donnees_annee_juive(2024);
+    EXPECT_EQ(a5784->longueur, 383);
+    EXPECT_EQ(a5784->type, "Année Embolismique (Embolismique Déficiente)");
+    EXPECT_EQ(type_annee_juive(5783, 365), "Année Commune");
+    // In the Gregorian era only the six lengths occur, and the 19-year cycle agrees with them.
+    for (std::int16_t y = 1584; y <= 4000; ++y) {
+        const int l = donnees_annee_juive(y)->longueur;
+        ASSERT_TRUE((l >= 353 && l <= 355) || (l >= 383 && l <= 385)) << y << " " << l;
+        EXPECT_EQ(l > 360, annee_embolismique(y + 3760)) << y;
+    }
+}
+
+TEST(Hebreu, JeuneDeTevetEtHannouka)
+{
+    EXPECT_EQ(texte(date_jeune_tevet(2023)), "03/01/2023");
+    EXPECT_EQ(texte(date_jeune_tevet(2000)), "N");
+    EXPECT_EQ(texte(date_jeune_tevet(2024)), "N");
+    EXPECT_EQ(texte(date_jeune_tevet(2020)), "07/01/2020"); // not the fast of 25 December 2020
+    EXPECT_EQ(texte(date_hannouka(2021)), "29/11/2021");
+    EXPECT_EQ(texte(date_hannouka(2023)), "08/12/2023");
+    EXPECT_EQ(texte(date_hannouka(2024)), "26/12/2024");
+    EXPECT_EQ(texte(date_hannouka(1582)), "N"); // the search swings across the reform
+}
+
+// The bounded searches agree with the laid-out years: the 10 Tevet and 25 Kislev of a year are
+// the days its Hebrew years put there, the January one when there are two, "N" when none.
+TEST(Hebreu, RecherchesConformesAuxAnnees)
+{
+    std::map<int, std::vector<DateCivile>> tevet, kislev;
+    for (std::int16_t a = 1584; a <= 4002; ++a) {
+        const auto annee = annee_juive(a, 0);
+        ASSERT_TRUE(annee);
+        const DateCivile t = annee->cases[100].date, k = annee->cases[85].date;
+        tevet[jma(t).annee].push_back(t);
+        kislev[jma(k).annee].push_back(k);
+    }
+    auto premier = [](const std::vector<DateCivile>& v) {
+        return v.empty() ? std::optional<DateCivile>() : v.front();
+    };
+    for (std::int16_t y = 1584; y <= 4000; ++y) {
+        EXPECT_EQ(date_jeune_tevet(y), premier(tevet[y])) << y;
+        EXPECT_EQ(date_hannouka(y), premier(kislev[y])) << y;
+    }
+}
+
+TEST(Hebreu, FetesEtJoursDeLaSemaine)
+{
+    const auto f = fetes_juives(2023);
+    ASSERT_EQ(f.size(), 17u);
+    EXPECT_EQ(f[0].nom, "Jeûne d'Esther");
+    EXPECT_EQ(f[0].date, date_civile(6, 3, 2023));
+    EXPECT_EQ(jour_semaine_civil(f[0].date), 2); // Monday
+    EXPECT_EQ(ligne_fete_juive(f[9]), "16/09/23>Rosh Hashana ");
+    EXPECT_EQ(jour_semaine_civil(f[9].date), 7); // Saturday
+    EXPECT_EQ(ligne_fete_juive(f[11]), "25/09/23>Yom Kippour ");
+    EXPECT_EQ(jour_semaine_civil(f[11].date), 2);
+    EXPECT_EQ(ligne_fete_juive(f[6]), "26/05/23>Shavou'ot  ");
+    // The fasts move off the Sabbath, Yom Haatzmaout off Friday and Saturday.
+    for (std::int16_t y = 1953; y <= 4000; ++y)
+        for (const FeteJuive& fete : fetes_juives(y)) {
+            const int j = jour_semaine_civil(fete.date);
+            if (fete.nom.starts_with("Jeûne") || fete.nom.starts_with("Tisha")) {
+                EXPECT_NE(j, 7) << y << " " << fete.nom;
+            }
+            if (fete.nom.starts_with("Yom H")) {
+                EXPECT_TRUE(j != 6 && j != 7) << y;
+            }
+        }
+}
+
+TEST(Hebreu, YomHaatzmaout)
+{
+    auto lignes = [](std::int16_t y) {
+        std::vector<std::string> r;
+        for (const FeteJuive& f : fetes_juives(y))
+            if (f.nom.starts_with("Yom H"))
+                r.push_back(ligne_fete_juive(f));
+        return r;
+    };
+    EXPECT_TRUE(lignes(1947).empty());
+    EXPECT_EQ(lignes(1950), std::vector<std::string>{"22/04/50>Yom Haatzmaout (indépendance)"});
+    EXPECT_EQ(lignes(1953), std::vector<std::string>{"20/04/53>Yom Haatzmaout (indépendance) "});
+    EXPECT_EQ(lignes(2023), std::vector<std::string>{"26/04/23>Yom Haatzmaout (indépendance) "});
+}
+
+TEST(AnneeJuive, OuvertureEtDonneesDeLAnnee)
+{
+    const DateCivile premier_aout = date_civile(1, 8, 2023);
+    EXPECT_EQ(an_greg_ouverture(premier_aout), 2023);
+    const auto a = annee_juive(2023, premier_aout);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->donnees.annee_hebraique, 5783);
+    EXPECT_EQ(a->annees, "2022 - 2023");
+    EXPECT_EQ(a->donnees.longueur, 355);
+    EXPECT_EQ(a->donnees.type, "Année Commune (Commune Complète)");
+    EXPECT_EQ(a->label_pessah, "jeudi 06 avril 2023");
+    EXPECT_EQ(a->texte_pessah_precedente, "16/04/2022");
+    EXPECT_EQ(a->texte_rosh_hashana, "26/09/2022");
+    EXPECT_EQ(a->texte_rosh_hashana_suivante, "16/09/2023");
+    EXPECT_FALSE(a->veadar);
+    EXPECT_EQ(a->couleur_veadar, gris_veadar);
+    for (int i = 180; i <= 210; ++i)
+        EXPECT_FALSE(a->cases[static_cast<std::size_t>(i)].visible) << i;
+    EXPECT_EQ(a->jour_juif, "14 Av");
+    EXPECT_TRUE(a->cases[static_cast<std::size_t>(a->case_aujourdhui)].aujourdhui);
+    EXPECT_EQ(date_juive_du_jour(premier_aout), "14 Av");
+
+    // After Rosh Hashana the window moves on to the next Hebrew year.
+    const DateCivile premier_octobre = date_civile(1, 10, 2023);
+    EXPECT_EQ(an_greg_ouverture(premier_octobre), 2024);
+    const auto b = annee_juive(2024, premier_octobre);
+    EXPECT_EQ(b->donnees.annee_hebraique, 5784);
+    EXPECT_EQ(b->annees, "2023 - 2024");
+    EXPECT_EQ(b->donnees.type, "Année Embolismique (Embolismique Déficiente)");
+    EXPECT_TRUE(b->veadar);
+    EXPECT_EQ(b->couleur_veadar, noir);
+    const std::array<int, 14> longueurs = {0, 30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29};
+    EXPECT_EQ(b->longueurs_mois, longueurs);
+    // 1 Tishri is 16/09/23, and shows the feast that falls on it.
+    EXPECT_EQ(b->cases[1].date, date_civile(16, 9, 2023));
+    EXPECT_EQ(b->cases[1].texte, "Rosh Hashana ");
+    EXPECT_EQ(b->cases[2].texte, "17/09/23");
+    EXPECT_EQ(b->cases[225].texte, "Pessah ");
+    EXPECT_EQ(b->cases[225].infobulle, "Pessah ");
+    EXPECT_EQ(b->cases[225].date, date_civile(23, 4, 2024));
+    EXPECT_EQ(b->cases[225].couleur_jour, bleu);
+    EXPECT_EQ(b->cases[225].couleur_date, bleu);
+    EXPECT_EQ(b->cases[100].couleur_date, bleu);
+    EXPECT_EQ(b->cases[2].couleur_date, noir);
+    // The 30th of a month names that month; today in another century is not today.
+    EXPECT_EQ(annee_juive(2024, date_civile(15, 10, 2023))->jour_juif, "30 Tishri");
+    EXPECT_EQ(annee_juive(1924, date_civile(15, 10, 2023))->jour_juif, "");
+}
+
+// Every Hebrew year lays out as many visible slots as it has days, one after the other.
+TEST(AnneeJuive, CasesVisiblesEtFetes)
+{
+    for (std::int16_t y = 1584; y <= 4000; ++y) {
+        const auto a = annee_juive(y, 0);
+        int visibles = 0;
+        DateCivile derniere = 0;
+        for (const CaseJuive& c : a->cases)
+            if (c.visible) {
+                ++visibles;
+                EXPECT_EQ(c.numero, visibles);
+                derniere = c.date;
+            }
+        ASSERT_EQ(visibles, a->donnees.longueur) << y;
+        ASSERT_EQ(derniere + 1, a->donnees.rosh_hashana_suivante) << y;
+    }
+    EXPECT_TRUE(annee_juive(325, 0)->fetes.empty());
+    const auto a326 = annee_juive(326, 0);
+    EXPECT_FALSE(a326->fetes.empty());
+    EXPECT_EQ(a326->fetes.front().substr(9), "Jeûne d'Esther ");
+}
