@@ -1,6 +1,7 @@
 #include "mainwin/fetes_annee.h"
 
 #include "astro/soleil.h"
+#include "calendars/hebreu.h"
 #include "calendars/islam.h"
 #include "kernel/proc.h"
 #include "kernel/tri_francais.h"
@@ -170,6 +171,10 @@ std::vector<std::string> liste_fetes_brutes(int annee, DateCivile festara, const
         l.ajoute(saisons[2], "   =  Equinoxe d'automne ");
         l.ajoute(saisons[3], "   =  Solstice d'hiver ");
     }
+
+    if (familles.juif && annee > 325)
+        for (const FeteJuive& f : fetes_juives(y))
+            lignes.push_back(format_date(f.date, " mm dd") + "   =  " + std::string(f.nom) + (f.decoree ? " (Juif)" : ""));
 
     if (familles.islam) {
         // An Islamic year is eleven days shorter: three of them cover the Gregorian year, and

@@ -97,6 +97,19 @@ TEST(FetesAnnee, FetesMusulmanes)
     EXPECT_NE(std::find(l.begin(), l.end(), "Jeudi 18 Septembre =  Bataille de Badr (Musul)"), l.end());
 }
 
+TEST(FetesAnnee, FetesJuives)
+{
+    const auto l = listes(2023, {false, false, false, true, false});
+    EXPECT_EQ(l.list3.front(), "Mardi 3 Janvier =  Jeûne de Tevet (Juif)");
+    EXPECT_EQ(ligne(l.list2, "Shavou"), " 05 26   =  Shavou'ot  (Juif)");
+    EXPECT_EQ(ligne(listes(1950, {false, false, false, true, false}).list2, "Haatzmaout"),
+              " 04 22   =  Yom Haatzmaout (indépendance)");
+    EXPECT_TRUE(listes(325, {false, false, false, true, false}).list2.empty());
+    // On 27 March 343 Easter comes before Pessah: accents do not decide the order.
+    EXPECT_EQ(ligne(listes(343, {false, true, false, true, false}).list2b, "Pessah"),
+              " 03 27   =  Pâques (Catho)  +   Pessah (Juif)");
+}
+
 TEST(FetesAnnee, FamillesDecochees)
 {
     EXPECT_TRUE(listes(2025, {false, false, false, false, false}).list2.empty());
