@@ -51,7 +51,7 @@ void couleur_texte(QWidget* w, const QColor& c)
 }
 
 const QColor bleu_fonce(0, 0, 128);
-const QColor violet(128, 0, 128);
+const QColor couleur_violette(128, 0, 128);
 
 // A rounded rectangle drawn behind the controls, letting the mouse through.
 class Forme : public QWidget {
@@ -183,7 +183,7 @@ void Calendriers::construit_controles()
     setFont(police("MS Sans Serif", 8.25));
 
     // The input area: date fields with their steps, the Julian day, Calcul and Aujourd'hui.
-    auto* shape1 = new Forme(this, violet, 2);
+    auto* shape1 = new Forme(this, couleur_violette, 2);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(rect_tw(gauche_droite, 120, largeur_droite, 2700));
     const char* noms_champs[] = {"Jour", "Mois", "Année"};
