@@ -1,5 +1,6 @@
 #include "calendars/calendriers.h"
 
+#include "calendars/annee_juive.h"
 #include "mainwin/form_festara.h"
 #include "mainwin/form_festara_images.h"
 #include "platform/ecran.h"
@@ -50,8 +51,8 @@ void couleur_texte(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-const QColor bleu_fonce(0, 0, 128);
-const QColor couleur_violette(128, 0, 128);
+const QColor bleu_titre(0, 0, 128);
+const QColor violet_cadre(128, 0, 128);
 
 // A rounded rectangle drawn behind the controls, letting the mouse through.
 class Forme : public QWidget {
@@ -142,8 +143,8 @@ const LigneLegende legende[] = {
     {"Fête Suprême Première seconde", QColor(255, 0, 0), false},
     {"Fête Suprême Seconde", QColor(0, 128, 0), true},
     {"Fête Suprême Tierce", QColor(0, 128, 0), false},
-    {"Fête Suprême Quarte", bleu_fonce, true},
-    {"Vacuation", bleu_fonce, false},
+    {"Fête Suprême Quarte", bleu_titre, true},
+    {"Vacuation", bleu_titre, false},
 };
 
 // Layout of the calendar column, in twips.
@@ -183,7 +184,7 @@ void Calendriers::construit_controles()
     setFont(police("MS Sans Serif", 8.25));
 
     // The input area: date fields with their steps, the Julian day, Calcul and Aujourd'hui.
-    auto* shape1 = new Forme(this, couleur_violette, 2);
+    auto* shape1 = new Forme(this, violet_cadre, 2);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(rect_tw(gauche_droite, 120, largeur_droite, 2700));
     const char* noms_champs[] = {"Jour", "Mois", "Année"};
@@ -246,7 +247,7 @@ void Calendriers::construit_controles()
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setGeometry(rect_tw(gauche_droite, 3480, largeur_droite, 420));
     label3_->setFont(police("Comic Sans MS", 11.25, true));
-    couleur_texte(label3_, bleu_fonce);
+    couleur_texte(label3_, bleu_titre);
     text3_ = new QPlainTextEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setGeometry(rect_tw(gauche_droite, 3930, largeur_droite, 4320));
@@ -299,7 +300,7 @@ void Calendriers::construit_controles()
         l->installEventFilter(this);
         labcal_[static_cast<std::size_t>(i)] = l;
     }
-    couleur_texte(cal_[11], bleu_fonce);
+    couleur_texte(cal_[11], bleu_titre);
     cal_[11]->setChecked(true);
     option1_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
     option1_->setObjectName(QStringLiteral("Option1"));
@@ -309,7 +310,7 @@ void Calendriers::construit_controles()
     label_jj_ = new QLabel(QStringLiteral(" ??? "), this);
     label_jj_->setObjectName(QStringLiteral("LabelJJ"));
     label_jj_->setFont(police("Arial", 9.75, true));
-    couleur_texte(label_jj_, bleu_fonce);
+    couleur_texte(label_jj_, bleu_titre);
     label_jj_->setGeometry(rect_tw(gauche_cal + largeur_cal, haut_cal + pas_cal * 22, 3000, hauteur_cal));
     label_jj_->installEventFilter(this);
 
@@ -479,7 +480,8 @@ void Calendriers::ouvre(const char* fenetre)
 
 QString Calendriers::date_hebraique() const
 {
-    return {};
+    const auto t = plateforme::maintenant_local();
+    return QString::fromStdString(date_juive_du_jour(date_civile(t.jour, t.mois, t.annee)));
 }
 
 void Calendriers::closeEvent(QCloseEvent* e)

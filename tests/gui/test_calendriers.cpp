@@ -70,6 +70,7 @@ private slots:
         QCOMPARE(controle<QLineEdit>(f, "Text1")->text(), QStringLiteral("2460158"));
         QCOMPARE(controle<QLabel>(f, "Label4")->text(), QStringLiteral("Mardi"));
         QCOMPARE(controle<QLabel>(f, "Label3")->text(), QStringLiteral("Grégorien"));
+        QCOMPARE(controle<QLabel>(f, "LabelJJ")->text(), QStringLiteral(": 14 Av"));
         QVERIFY(controle<QPlainTextEdit>(f, "Text3")->toPlainText().contains(QStringLiteral("Cliquez sur les boutons radios")));
         // The Pataphysical line: 1 August 2023 is 19 Tatane 150.
         QVERIFY(ligne(f, 20).startsWith(QStringLiteral(" :  19 Tatane 150 ... ")));
@@ -156,6 +157,7 @@ private slots:
         Calendriers f;
         champs(&f, "1", "1", "2000");
         clic(&f, "Command1");
+        QCOMPARE(controle<QLabel>(&f, "LabelJJ")->text(), QStringLiteral(": "));
         QStringList avant;
         for (int i = 0; i < 22; ++i)
             avant << ligne(&f, i);
@@ -190,6 +192,7 @@ private slots:
         QCOMPARE(date(&f), (QStringList{"1", "8", "2023"}));
         QCOMPARE(controle(&f, "Command1")->property("tag").toString(), QStringLiteral("12"));
         QCOMPARE(ligne(&f, 11), QStringLiteral(" :  1 Août 2023 (1/8/2023)"));
+        QCOMPARE(controle<QLabel>(&f, "LabelJJ")->text(), QStringLiteral(": 14 Av"));
     }
 
     void musulmanModerne()
