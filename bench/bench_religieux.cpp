@@ -1,6 +1,7 @@
 #include "calendars/annee_juive.h"
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
+#include "windows/orthodoxe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,3 +61,12 @@ static void BM_fetes_musulmanes_trois_ans(benchmark::State& s)
     });
 }
 BENCHMARK(BM_fetes_musulmanes_trois_ans);
+
+// What the Orthodox window computes for a year: its texts and the Gregorian feast list.
+static void BM_fenetre_orthodoxe(benchmark::State& s)
+{
+    par_annee(s, [](std::int16_t a) {
+        return affichage_orthodoxe(a).text1.size() + lignes_fetes_orthodoxes(a, CalendrierOrthodoxe::gregorien).size();
+    });
+}
+BENCHMARK(BM_fenetre_orthodoxe);

@@ -3,6 +3,7 @@
 
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
+#include "windows/orthodoxe.h"
 
 #include <ostream>
 
@@ -57,6 +58,23 @@ int islam(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     return 0;
 }
 
+int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    const bool gregorien = args.size() == 2 && args[1] == "--gregorien";
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && !gregorien))
+        return erreur_argument(erreurs, "Il faut une année, suivie au besoin de --gregorien.");
+    const auto annee = lire_entier(args[0], 300, 2499);
+    if (!annee)
+        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 300 à 2499).");
+    const int y = static_cast<int>(*annee);
+    const AffichageOrthodoxe a = affichage_orthodoxe(y);
+    for (const std::string* t : {&a.labeljulien, &a.text3, &a.labelgregorien, &a.text4, &a.label2, &a.text2, &a.text1})
+        sortie << *t << '\n';
+    for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien))
+        sortie << l << '\n';
+    return 0;
+}
+
 } // namespace
 
 std::vector<Commande> commandes_religieuses()
@@ -64,6 +82,8 @@ std::vector<Commande> commandes_religieuses()
     return {
         {"hebreu", "hebreu ANNEE", "Pessah, année hébraïque et fêtes juives d'une année (1 à 4000)", hebreu},
         {"islam", "islam ANNEE", "Année musulmane (0 à 32767) : type, années chrétiennes et fêtes", islam},
+        {"orthodoxe", "orthodoxe ANNEE [--gregorien]",
+         "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes (300 à 2499)", orthodoxe},
     };
 }
 

@@ -57,6 +57,8 @@ public slots:
     void quitte();
     // The saints view of the grid, on or off (Command2).
     void bascule_saints();
+    // The program's help, as F1 opens it; other windows' help buttons call it too.
+    void ouvre_aide();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -71,7 +73,6 @@ private:
     void change_mois();
     void clic_option();
     void clic_aujourdhui();
-    void ouvre_aide();
     void peint_cases(const GrilleMois& g);
     const QPixmap& image_lune_case(int n);
     FamillesFetes familles() const;

@@ -3,6 +3,7 @@
 
 #include "calendars/calendriers.h"
 #include "windows/form_equinoxe.h"
+#include "windows/russe.h"
 #include "windows/repartition.h"
 
 #include <QApplication>
@@ -12,6 +13,10 @@ namespace orbilune {
 void FormFestara::ouvre(const QString& fenetre)
 {
     if (fenetre == QLatin1String("Russe")) { // Orthodox feasts: hides this window
+        auto* russe = findChild<Russe*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!russe)
+            russe = new Russe(this); // loaded once, then only hidden and shown
+        russe->ouvre();
         return;
     }
     if (fenetre == QLatin1String("Calendriers")) { // correspondences: hides this window

@@ -34,7 +34,9 @@ TEST(CliReligieuses, ArgumentsRefuses)
 {
     for (const auto& ligne : std::vector<std::vector<std::string>>{
              {"islam"}, {"islam", "-1"}, {"islam", "32768"}, {"islam", "abc"}, {"islam", "1445", "2"},
-             {"hebreu"}, {"hebreu", "0"}, {"hebreu", "4001"}, {"hebreu", "2023x"}}) {
+             {"hebreu"}, {"hebreu", "0"}, {"hebreu", "4001"}, {"hebreu", "2023x"},
+             {"orthodoxe"}, {"orthodoxe", "299"}, {"orthodoxe", "2500"}, {"orthodoxe", "2000", "--julien"},
+             {"orthodoxe", "2000", "--gregorien", "x"}}) {
         const auto r = lance_cli(ligne);
         EXPECT_EQ(r.statut, 2) << ligne[0] << " " << ligne.size();
         EXPECT_NE(r.erreurs.find("Usage : orbilune-cli " + ligne[0]), std::string::npos);
@@ -77,4 +79,46 @@ TEST(CliReligieuses, Hebreu)
     // Every year of the range runs.
     for (int y : {1, 1582, 1583, 3430, 4000})
         EXPECT_EQ(lance_cli({"hebreu", std::to_string(y)}).statut, 0) << y;
+}
+
+TEST(CliReligieuses, Orthodoxe)
+{
+    const auto r = lance_cli({"orthodoxe", "2000", "--gregorien"});
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie,
+              " abandonné depuis le 31 janvier 1918\n"
+              "Dimanche 17 avril 2000\n"
+              "en usage depuis le jeudi 14 février 1918\n"
+              "dimanche 30 avril 2000\n"
+              "Calendrier grégorien\n"
+              "Dimanche 23 avril 2000\n"
+              "7\n"
+              "   Livre du Carême - Triode ...dimanche 20 février 2000\n"
+              "   Commémoration des défunts ...samedi 04 mars 2000\n"
+              "   Dimanche sans viande ...dimanche 05 mars 2000\n"
+              "   Saints abstinants ...samedi 11 mars 2000\n"
+              "   Début du Carême ...lundi 13 mars 2000\n"
+              "   St Theodore ...samedi 18 mars 2000\n"
+              "   Rameaux ...dimanche 23 avril 2000\n"
+              "   Pâques ...dimanche 30 avril 2000\n"
+              "   Semaine pascale ...lundi 01 mai 2000\n"
+              "   Ascencion ...jeudi 08 juin 2000\n"
+              "   Défunts ...samedi 17 juin 2000\n"
+              "   Pentecôte ...dimanche 18 juin 2000\n"
+              "   Lundi de Pentecôte ...lundi 19 juin 2000\n"
+              "   Tous les Saints ...dimanche 25 juin 2000\n"
+              "   Tous les Saints russes ...dimanche 02 juillet 2000\n");
+    // Before Nicaea: the texts, empty lines for the empty ones, and no feasts.
+    const auto r324 = lance_cli({"orthodoxe", "324"});
+    EXPECT_EQ(r324.sortie,
+              "La date n'est pas définie...\n"
+              " Voir le Saint-Siège à Rome...\n"
+              "n'existe qu'à partir du 15 octobre 1582\n"
+              "\n"
+              "Calendrier julien\n"
+              "Impossible à connaitre\n"
+              "\n");
+    // The Julian list by default.
+    const auto julien = lance_cli({"orthodoxe", "2001"});
+    EXPECT_NE(julien.sortie.find("   Pâques ...Dimanche 02 avril 2001\n"), std::string::npos);
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The Russian Orthodox Easter in the Julian and Gregorian calendars, the status of the two
+// calendars, the fifteen movable feasts, and the Catholic Easter set beside it.
+#include "kernel/date_civile.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbilune {
+
+enum class CalendrierOrthodoxe { julien, gregorien };
+
+struct PaquesOrthodoxe {
+    int annee = 0;
+    int pmoisj = 0, pdayj = 0;   // month and day in the Julian calendar
+    DateCivile festaraj = 0;     // that day and month held in a civil date as they stand
+    // From 325 on: the same Sunday in the Gregorian calendar and its Julian day (whole, at noon),
+    // counted on the Gregorian day after 1582 and on the Julian one before.
+    bool definie = false;
+    int pmoisg = 0, pdayg = 0;
+    DateCivile festarag = 0;
+    double jour_julien = 0;
+};
+PaquesOrthodoxe paques_orthodoxe(int annee);
+
+// The fifteen movable feasts: days from Easter and names as the list writes them, with their spaces.
+struct FeteMobileOrthodoxe {
+    int jours;
+    std::string_view nom;
+};
+extern const std::array<FeteMobileOrthodoxe, 15> fetes_mobiles_orthodoxes;
+
+// The feasts of a year in one calendar (none up to 324): the name with its spaces trimmed, as the
+// main window's year list shows it, and the day (Julian-calendar day and month in the Julian list).
+struct FeteOrthodoxe {
+    std::string_view nom;
+    DateCivile date;
+};
+std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier);
+
+// The lines of the hidden feast list: "  " + name + "..." + weekday and date,
+// "Dimanche 17 avril 2000" in the Julian calendar, "dimanche 30 avril 2000" in the Gregorian one.
+std::vector<std::string> lignes_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier);
+
+// The two side-by-side columns built from those lines, each starting with an empty line:
+// the names (before the first "...") and the dates (after it, behind one space).
+struct ColonnesFetes {
+    std::string noms;
+    std::string dates;
+};
+ColonnesFetes colonnes_fetes(const std::vector<std::string>& lignes);
+
+// The texts of the Orthodox window for a year.
+struct AffichageOrthodoxe {
+    std::string labeljulien;    // status of the Julian calendar
+    std::string text3;          // the Julian Easter
+    std::string labelgregorien; // status of the Gregorian calendar
+    std::string text4;          // the Gregorian Easter
+    std::string label2;         // calendar of the Catholic Easter
+    std::string text2;          // the Catholic Easter
+    std::string text1;          // days between the two feasts
+};
+AffichageOrthodoxe affichage_orthodoxe(int annee);
+
+// The line across the bottom of the window: today and its Julian day.
+std::string ligne_aujourdhui_orthodoxe(DateCivile aujourdhui);
+
+} // namespace orbilune
