@@ -1,0 +1,40 @@
+#pragma once
+// The wizard's pages and the captions it builds from the description.
+#include "install/inf.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace orbilune::installateur {
+
+// The installer's own version, shown on the final page.
+inline constexpr int version_majeure = 2, version_mineure = 0, version_revision = 0;
+std::string texte_version();
+
+// Captions that carry the program's names.
+struct Legendes {
+    std::string lab_info;      // LabInfo: the welcome sentence
+    std::string command1;      // the installation button
+    std::string command3;      // "Lancer " + the program
+    std::string uninst;        // the complete uninstallation
+};
+Legendes legendes(const DescriptionInstallation& d);
+
+// Which options the start page offers.
+enum class Choix { aucun, installer, desinstaller };
+
+// What a move between pages changes: pages shown (true) or hidden (false), nothing when
+// left as they are; the navigation buttons afterwards.
+struct ChangementPage {
+    std::int16_t page = 0;
+    std::optional<bool> depart, installation, desinstallation, finale, barre;
+    bool precedent_actif = false;
+    bool suivant_actif = false;
+    bool annuler_devient_terminer = false;
+    bool verifier_desinstallation = false;
+};
+ChangementPage page_suivante(std::int16_t page, Choix choix);
+ChangementPage page_precedente(std::int16_t page, Choix choix);
+
+} // namespace orbilune::installateur

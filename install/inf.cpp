@@ -1,0 +1,287 @@
+#include "install/inf.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace orbilune::installateur {
+
+namespace {
+
+// Windows-1252 characters 0x80 to 0x9F; the five undefined ones keep their C1 code.
+constexpr char16_t cp1252_80_9f[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void ajoute_utf8(std::string& s, char32_t c)
+{
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool utf8_valide(const std::string& s)
+{
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int suite = 0;
+        char32_t v = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            suite = 1;
+            v = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2;
+            v = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3;
+            v = c & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= suite; ++k) {
+            if (i + k >= n)
+                return false;
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            v = (v << 6) | (d & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+        if ((suite == 2 && (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))) || (suite == 3 && (v < 0x10000 || v > 0x10FFFF)))
+            return false;
+        i += suite + 1;
+    }
+    return true;
+}
+
+bool suite_utf8(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Byte offset of the character that lies n characters after byte offset i.
+std::size_t avance(const std::string& s, std::size_t i, std::size_t n)
+{
+    while (n > 0 && i < s.size()) {
+        ++i;
+        while (i < s.size() && suite_utf8(s[i]))
+            ++i;
+        --n;
+    }
+    return i + n; // past the end: keeps counting so that a start beyond the text finds nothing
+}
+
+std::size_t nb_caracteres(const std::string& s, std::size_t fin)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < fin && i < s.size(); ++i)
+        if (!suite_utf8(s[i]))
+            ++n;
+    return n;
+}
+
+const char* const cles_fichiers[15] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
+                                       "F9", "F10", "F11", "F12", "F13", "F14", "F15"};
+const char* const cles_systeme[8] = {"Fs1", "Fs2", "Fs3", "Fs4", "Fs5", "Fs6", "Fs7", "Fs8"};
+
+} // namespace
+
+std::string decode_inf(const std::string& octets)
+{
+    if (utf8_valide(octets))
+        return octets.rfind("\xEF\xBB\xBF", 0) == 0 ? octets.substr(3) : octets;
+    std::string r;
+    r.reserve(octets.size() + octets.size() / 8);
+    for (char c : octets) {
+        const auto b = static_cast<unsigned char>(c);
+        ajoute_utf8(r, b >= 0x80 && b <= 0x9F ? cp1252_80_9f[b - 0x80] : b);
+    }
+    return r;
+}
+
+std::optional<std::string> lire_fichier_inf(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    const std::string texte = decode_inf(std::string(std::istreambuf_iterator<char>(f), {}));
+    std::string r;
+    r.reserve(texte.size() + texte.size() / 16 + 2);
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        const std::size_t fin = texte.find_first_of("\r\n", debut);
+        if (fin == std::string::npos) {
+            r.append(texte, debut, std::string::npos).append("\r\n");
+            break;
+        }
+        r.append(texte, debut, fin - debut).append("\r\n");
+        debut = fin + (texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return r;
+}
+
+std::string chemin_inf(const std::string& dossier_installateur)
+{
+    if (!dossier_installateur.empty() && dossier_installateur.back() == '/')
+        return dossier_installateur + "Install.inf";
+    return dossier_installateur + "/Install.inf";
+}
+
+std::string lire_cle(const std::string& texte_inf, const std::string& section, const std::string& cle)
+{
+    const std::string h = "[" + section + "]";
+    const std::size_t longueur_h = nb_caracteres(h, h.size());
+    // Just past the header and the CR LF that ends its line; from near the start when absent.
+    const std::size_t p = texte_inf.find(h);
+    const std::size_t debut = p == std::string::npos ? avance(texte_inf, 0, longueur_h + 1)
+                                                     : avance(texte_inf, p + h.size(), 2);
+    if (debut > texte_inf.size())
+        return {};
+    const std::string k = cle + "=";
+    const std::size_t q = texte_inf.find(k, debut);
+    if (q == std::string::npos)
+        return {};
+    const std::size_t v = q + k.size();
+    const std::size_t e = texte_inf.find('\r', v);
+    // The line end's position is a 16-bit number: past 32 767 characters the value is lost.
+    constexpr std::size_t limite = std::numeric_limits<std::int16_t>::max();
+    if (e == std::string::npos || (e + 1 > limite && nb_caracteres(texte_inf, e) + 1 > limite))
+        return {};
+    return texte_inf.substr(v, e - v);
+}
+
+DescriptionInstallation lire_description(const std::string& texte_inf)
+{
+    const std::string general = "Général";
+    DescriptionInstallation d;
+    const std::string disque = lire_cle(texte_inf, general, "DisqueInstallDéfaut");
+    d.disque = disque.substr(0, avance(disque, 0, 1)) + ":";
+    d.repertoire = lire_cle(texte_inf, general, "RépertoireInstallDéfaut");
+    for (char& c : d.repertoire)
+        if (c == '\\')
+            c = '/';
+    d.groupe = lire_cle(texte_inf, general, "NomGroupeDéfaut");
+    d.programme = lire_cle(texte_inf, general, "Programme");
+    d.nom_programme = lire_cle(texte_inf, general, "NomProgramme");
+    d.nom_aide = lire_cle(texte_inf, general, "NomAide");
+    d.espace_texte = lire_cle(texte_inf, general, "EspaceRequis");
+    for (int i = 0; i < 15; ++i)
+        d.fichiers[i] = lire_cle(texte_inf, "Fichiers", cles_fichiers[i]);
+    d.raccourci_web = lire_cle(texte_inf, general, "RaccourciWEB");
+    d.url_web = lire_cle(texte_inf, general, "URLRaccourciWEB");
+    d.nom_web = lire_cle(texte_inf, general, "NomRaccourciWEB");
+    for (int i = 0; i < 8; ++i)
+        d.fichiers_systeme[i] = lire_cle(texte_inf, "FichiersSystem", cles_systeme[i]);
+    d.info1 = lire_cle(texte_inf, general, "Info1");
+    d.info2 = lire_cle(texte_inf, general, "Info2");
+    return d;
+}
+
+double normaliser_espace_requis(const std::string& valeur)
+{
+    if (valeur.size() < 2 || valeur.compare(valeur.size() - 2, 2, "Mo") != 0)
+        return 0;
+    // The number at the start of the text; blanks anywhere are skipped, "." is the decimal point.
+    std::string nombre;
+    bool point = false, chiffres = false, exposant = false;
+    const std::size_t fin = valeur.size() - 2;
+    for (std::size_t i = 0; i < fin; ++i) {
+        const char c = valeur[i];
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        const char prec = nombre.empty() ? '\0' : nombre.back();
+        if (c >= '0' && c <= '9') {
+            chiffres = true;
+        } else if ((c == '+' || c == '-') && (nombre.empty() || prec == 'e')) {
+        } else if (c == '.' && !point && !exposant) {
+            point = true;
+        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && chiffres && !exposant) {
+            exposant = true;
+            nombre += 'e';
+            continue;
+        } else {
+            break;
+        }
+        nombre += c;
+    }
+    // A dangling exponent or sign ("2e", "2e+") does not count.
+    while (!nombre.empty() && (nombre.back() == 'e' || nombre.back() == '+' || nombre.back() == '-'))
+        nombre.pop_back();
+    if (!chiffres)
+        return 0;
+    if (nombre.front() == '+')
+        nombre.erase(0, 1);
+    double x = 0;
+    const auto lu = std::from_chars(nombre.data(), nombre.data() + nombre.size(), x);
+    if (lu.ec != std::errc() || !std::isfinite(x))
+        return 0;
+    return x;
+}
+
+void normaliser_espace_requis(DescriptionInstallation& d)
+{
+    d.espace_requis = normaliser_espace_requis(d.espace_texte);
+}
+
+void compter_fichiers(DescriptionInstallation& d)
+{
+    for (const auto& f : d.fichiers)
+        if (!f.empty())
+            d.nb_fichiers += 1;
+    for (const auto& f : d.fichiers_systeme)
+        if (!f.empty())
+            d.nb_fichiers += 1;
+}
+
+bool nom_fichier_simple(const std::string& nom)
+{
+    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("/\\") == std::string::npos &&
+           nom.find('\0') == std::string::npos;
+}
+
+bool dossier_relatif_sur(const std::string& dossier)
+{
+    if (dossier.find('\0') != std::string::npos)
+        return false;
+    if (!dossier.empty() && (dossier.front() == '/' || dossier.front() == '\\'))
+        return false;
+    std::size_t debut = 0;
+    while (debut <= dossier.size()) {
+        std::size_t fin = dossier.find_first_of("/\\", debut);
+        if (fin == std::string::npos)
+            fin = dossier.size();
+        if (dossier.compare(debut, fin - debut, "..") == 0)
+            return false;
+        debut = fin + 1;
+    }
+    return true;
+}
+
+std::string texte_nombre(double x)
+{
+    char tampon[40];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 15).ptr;
+    std::string s(tampon, fin);
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+} // namespace orbilune::installateur

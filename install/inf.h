@@ -1,0 +1,67 @@
+#pragma once
+// Install.inf, the description that drives the installer, and its reader. The reader is a
+// plain text search over the whole file: the section header, then the key followed by "=",
+// the value running to the end of its line. Key order matters and values are verbatim.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace orbilune::installateur {
+
+// What the installer knows of the program it installs, one field per key of Install.inf.
+struct DescriptionInstallation {
+    std::string disque = ":";   // "DisqueInstallDéfaut": its first character + ":"
+    std::string repertoire;     // "RépertoireInstallDéfaut", "\" read as "/"
+    std::string groupe;         // "NomGroupeDéfaut"
+    std::string programme;      // "Programme"
+    std::string nom_programme;  // "NomProgramme"
+    std::string nom_aide;       // "NomAide"
+    std::string espace_texte;   // "EspaceRequis" as written
+    double espace_requis = 0;   // ... and its megabytes once normalised
+    std::array<std::string, 15> fichiers;         // "F1" to "F15"
+    std::array<std::string, 8> fichiers_systeme;  // "Fs1" to "Fs8"
+    std::string raccourci_web;  // "RaccourciWEB"
+    std::string url_web;        // "URLRaccourciWEB"
+    std::string nom_web;        // "NomRaccourciWEB"
+    std::string info1;          // "Info1", caption of the final page's first text
+    std::string info2;          // "Info2"
+    float nb_fichiers = 0;      // scale of the progress bar
+};
+
+// The file's bytes as UTF-8 text: kept as they are when they already are valid UTF-8 (a
+// byte-order mark is dropped), read as Windows-1252 otherwise.
+std::string decode_inf(const std::string& octets);
+
+// The whole description as one text, each line followed by CR LF. A line ends at CR LF,
+// CR or LF. Empty when the file is empty; nothing when it cannot be read.
+std::optional<std::string> lire_fichier_inf(const std::string& chemin);
+
+// Install.inf in the installer's folder.
+std::string chemin_inf(const std::string& dossier_installateur);
+
+// Value of `cle` in `section` of the text, "" when the key does not occur after the section's
+// header or when its line ends past the 32 767th character.
+std::string lire_cle(const std::string& texte_inf, const std::string& section, const std::string& cle);
+
+// Reads the 35 keys in the installer's order.
+DescriptionInstallation lire_description(const std::string& texte_inf);
+
+// "12Mo" -> 12, "2.5Mo" -> 2.5, "2,5Mo" -> 2, "1 2Mo" -> 12; anything not ending in "Mo" -> 0.
+double normaliser_espace_requis(const std::string& valeur);
+void normaliser_espace_requis(DescriptionInstallation& d);
+
+// Adds the non-empty entries among "F1".."F15" and "Fs1".."Fs8" to nb_fichiers.
+void compter_fichiers(DescriptionInstallation& d);
+
+// A file name of the description that names one file of a folder: not empty, no "/" or "\",
+// not "." or "..". Anything else could reach outside the folders it is joined to.
+bool nom_fichier_simple(const std::string& nom);
+
+// A folder below the chosen root: relative, no ".." level ("\" counts as "/").
+bool dossier_relatif_sur(const std::string& dossier);
+
+// The number as the messages write it: "12", "2,5".
+std::string texte_nombre(double x);
+
+} // namespace orbilune::installateur

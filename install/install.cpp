@@ -1,0 +1,548 @@
+#include "install/install.h"
+
+#include "install/install_dessin.h"
+#include "platform/disques.h"
+#include "platform/ecran.h"
+#include "platform/fichiers.h"
+#include "platform/programmes.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace orbilune {
+
+using installateur::Boite;
+using installateur::BoutonsBoite;
+using installateur::IconeBoite;
+using installateur::Reponse;
+using plateforme::rect_tw;
+using plateforme::tw;
+
+namespace {
+
+Install::Repondeur& repondeur()
+{
+    static Install::Repondeur r;
+    return r;
+}
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QFont police(const char* nom, double points, bool gras = false, bool italique = false)
+{
+    QFont f{QString::fromLatin1(nom)};
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}
+
+void couleurs(QWidget* w, const QColor& texte, const QColor* fond = nullptr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, texte);
+    if (fond) {
+        p.setColor(QPalette::Window, *fond);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromUtf8(nom));
+    l->setGeometry(place);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, QRect place)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setGeometry(place);
+    return b;
+}
+
+// A button with the program's icon above its caption.
+QToolButton* bouton_image(QWidget* parent, const char* nom, const QString& texte, QRect place)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setText(texte);
+    b->setGeometry(place);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIconSize(QSize(41, 41));
+    return b;
+}
+
+// The caption on as many lines as the control's width needs, broken at spaces.
+QString replie(const QString& texte, const QFontMetrics& fm, int largeur)
+{
+    QStringList lignes;
+    for (const QString& mot : texte.split(QLatin1Char(' '))) {
+        if (!lignes.isEmpty() && fm.horizontalAdvance(lignes.back() + QLatin1Char(' ') + mot) <= largeur)
+            lignes.back() += QLatin1Char(' ') + mot;
+        else
+            lignes.append(mot);
+    }
+    return lignes.join(QLatin1Char('\n'));
+}
+
+QCheckBox* case_a_cocher(QWidget* parent, const char* nom, const QString& texte, QRect place, bool cochee)
+{
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(QString::fromUtf8(nom));
+    c->setGeometry(place);
+    c->setChecked(cochee);
+    return c;
+}
+
+} // namespace
+
+Install::Install(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Install"));
+    setWindowTitle(QString());
+    setWindowIcon(icone_installateur());
+    setFont(police("MS Sans Serif", 8));
+    setFixedSize(tw(9450), tw(5265));
+    construit_controles();
+    connecte();
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+Install::~Install()
+{
+    sablier(false);
+}
+
+void Install::construit_controles()
+{
+    image2_ = new QLabel(this);
+    image2_->setObjectName(QStringLiteral("Image2"));
+    image2_->setGeometry(rect_tw(180, 615, 1770, 3315));
+    image2_->setPixmap(image_assistant());
+
+    command2_ = bouton(this, "Command2", QStringLiteral("Voir le fichier d'aide"), rect_tw(135, 4815, 2220, 390));
+    bprec_ = bouton(this, "BPréc", QStringLiteral("< &Précédent"), rect_tw(2970, 4815, 1365, 390));
+    bprec_->setEnabled(false);
+    bsuiv_ = bouton(this, "BSuiv", QStringLiteral(" &Suivant >"), rect_tw(6120, 4830, 1365, 390));
+    bsuiv_->setEnabled(false);
+    annul_ = bouton(this, "Annul", QStringLiteral("&Annuler"), rect_tw(7980, 4830, 1365, 390));
+
+    construit_page_depart();
+    construit_page_installation();
+
+    frame_desinst_ = new QGroupBox(QStringLiteral("Désinstallation"), this);
+    frame_desinst_->setObjectName(QStringLiteral("FrameDésinst"));
+    frame_desinst_->setGeometry(rect_tw(2490, 180, 6300, 4290));
+    frame_desinst_->hide();
+
+    construit_page_finale();
+}
+
+void Install::construit_page_depart()
+{
+    frame_depart_ = new QGroupBox(this);
+    frame_depart_->setObjectName(QStringLiteral("FrameDépart"));
+    frame_depart_->setGeometry(rect_tw(2925, 375, 5430, 3990));
+
+    lab_info_ = etiquette(frame_depart_, "LabInfo", QStringLiteral("Bienvenue dans le programme d'installation de "),
+                          rect_tw(810, 285, 3915, 1485));
+    lab_info_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lab_info_->setFont(police("Arial", 14.25, true, true));
+    couleurs(lab_info_, QColor(0, 0, 0xC0));
+
+    picture1_ = new BoiteImage(frame_depart_);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(rect_tw(2475, 1740, 615, 615));
+
+    etiquette(frame_depart_, "Label4", QStringLiteral("Que désirez vous faire ?"), rect_tw(480, 2535, 2790, 375));
+    option_installer_ = new QRadioButton(QStringLiteral("Installer le programme et les fichiers nécessaires"), frame_depart_);
+    option_installer_->setObjectName(QStringLiteral("OptionDépart(1)"));
+    option_installer_->setGeometry(rect_tw(480, 3135, 4545, 300));
+    option_desinstaller_ = new QRadioButton(QStringLiteral("Désinstaller le programme"), frame_depart_);
+    option_desinstaller_->setObjectName(QStringLiteral("OptionDépart(2)"));
+    option_desinstaller_->setGeometry(rect_tw(480, 3450, 2790, 300));
+}
+
+void Install::construit_page_installation()
+{
+    frame_install_ = new QGroupBox(QStringLiteral("Installation"), this);
+    frame_install_->setObjectName(QStringLiteral("FrameInstall"));
+    frame_install_->setGeometry(rect_tw(2085, 135, 7335, 4575));
+    frame_install_->hide();
+    QWidget* f = frame_install_;
+
+    etiquette(f, "Label1", QStringLiteral("Emplacement de l'installation:"), rect_tw(45, 255, 3885, 285));
+    drive1_ = new QComboBox(f);
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    drive1_->setGeometry(rect_tw(60, 480, 885, 315));
+    reper_ = new QLineEdit(f);
+    reper_->setObjectName(QStringLiteral("Reper"));
+    reper_->setGeometry(rect_tw(1110, 480, 2670, 315));
+
+    ch_icones_ = case_a_cocher(f, "CHIcones", QStringLiteral("Installer les icônes"), rect_tw(3855, 510, 1620, 270), true);
+    ch_dem_ = case_a_cocher(f, "ChDem", QStringLiteral("Lancement automatique au démarrage de Windows"),
+                            rect_tw(3855, 765, 3390, 345), false);
+    all_users_ = case_a_cocher(f, "AllUSERs", QStringLiteral("Accessible à tous les utilisateurs"),
+                               rect_tw(3855, 1170, 2835, 240), false);
+    // The designed widths were measured in a narrower font: the first box takes the room up to
+    // the label beside it, the second breaks its caption over two lines.
+    ch_icones_->resize(std::max(ch_icones_->width(), ch_icones_->sizeHint().width()), ch_icones_->height());
+    const int marge_case = ch_dem_->sizeHint().width() - ch_dem_->fontMetrics().horizontalAdvance(ch_dem_->text());
+    ch_dem_->setText(replie(ch_dem_->text(), ch_dem_->fontMetrics(), ch_dem_->width() - marge_case));
+    ch_dem_->resize(ch_dem_->width(), std::max(ch_dem_->height(), ch_dem_->sizeHint().height()));
+
+    lab_i1_ = new QLabel(QStringLiteral("Icônes installées !"), f);
+    lab_i1_->setObjectName(QStringLiteral("LabI1"));
+    lab_i1_->move(tw(5610), tw(540));
+    couleurs(lab_i1_, QColor(0, 0, 0x80));
+    lab_i1_->adjustSize();
+    lab_i1_->hide();
+
+    label6_ = etiquette(f, "Label6", QString(), rect_tw(660, 1365, 1665, 315));
+    command1_ = bouton_image(f, "Command1", QString(), rect_tw(1695, 1755, 4065, 1500));
+
+    label7_ = etiquette(f, "Label7", QString(), rect_tw(2550, 3360, 2640, 255));
+    label7_->setFrameShape(QFrame::Box);
+    label7_->setFont(police("Arial", 18, true));
+    label7_->hide();
+
+    lfic_ = etiquette(f, "Lfic", QString(), rect_tw(90, 3705, 7095, 255));
+    lfic_->setFrameShape(QFrame::Box);
+    lfic_->setFont(police("Arial", 9));
+    lfic_->setWordWrap(false);
+    const QColor fond_fenetre = palette().color(QPalette::Base);
+    couleurs(lfic_, palette().color(QPalette::Text), &fond_fenetre);
+    lfic_->hide();
+
+    pb_ = new BoiteImage(f);
+    pb_->setObjectName(QStringLiteral("PB"));
+    pb_->setGeometry(rect_tw(60, 4095, 7170, 345));
+    pb_->set_fond(palette().color(QPalette::Base));
+    pb_->hide();
+}
+
+void Install::construit_page_finale()
+{
+    picture2_ = new BoiteImage(this);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->setGeometry(rect_tw(0, 0, 9450, 5220));
+    picture2_->hide();
+
+    const QColor blanc(255, 255, 255);
+    label8_ = etiquette(picture2_, "Label8", QString(), rect_tw(495, 225, 8400, 1590));
+    label9_ = etiquette(picture2_, "Label9", QString(), rect_tw(495, 1890, 8400, 1110));
+    for (QLabel* l : {label8_, label9_}) {
+        l->setFont(police("MS Sans Serif", 12));
+        couleurs(l, blanc);
+    }
+    command3_ = bouton_image(picture2_, "Command3", QStringLiteral("Lancer..."), rect_tw(3375, 3015, 2985, 1125));
+    command13_ = bouton(picture2_, "Command13", QStringLiteral("Quitter..."), rect_tw(3375, 4230, 2985, 840));
+    command4_ = bouton(picture2_, "Command4", QStringLiteral("@ propos de cet installateur."), rect_tw(8040, 4710, 1395, 480));
+    command4_->setText(replie(command4_->text(), command4_->fontMetrics(), command4_->width() - 8));
+    // The version lies under the about button, as a label lies under the buttons of its container.
+    label2_ = etiquette(picture2_, "Label2", QString(), rect_tw(8715, 4950, 675, 210));
+    couleurs(label2_, QColor(0, 0, 0));
+    label2_->stackUnder(command4_);
+}
+
+void Install::connecte()
+{
+    connect(option_installer_, &QRadioButton::clicked, this, [this] { bsuiv_->setEnabled(true); });
+    connect(option_desinstaller_, &QRadioButton::clicked, this, [this] { bsuiv_->setEnabled(true); });
+    connect(bsuiv_, &QPushButton::clicked, this, &Install::page_suivante);
+    connect(bprec_, &QPushButton::clicked, this, &Install::page_precedente);
+    connect(annul_, &QPushButton::clicked, this, &Install::terminer);
+    connect(command1_, &QToolButton::clicked, this, &Install::installation);
+    connect(command2_, &QPushButton::clicked, this, &Install::aide);
+    connect(command3_, &QToolButton::clicked, this, &Install::lancer);
+    connect(command13_, &QPushButton::clicked, this, &Install::terminer);
+    connect(command4_, &QPushButton::clicked, this, &Install::a_propos);
+}
+
+bool Install::LireFichierINF()
+{
+    dossier_installateur_ = plateforme::dossier_installateur();
+    const auto texte = installateur::lire_fichier_inf(installateur::chemin_inf(dossier_installateur_));
+    if (!texte) {
+        boite(nullptr, {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
+                        "Installation impossible, le fichier Install.INF est absent"});
+        return false;
+    }
+    texte_inf_ = *texte;
+    return true;
+}
+
+bool Install::demarre()
+{
+    page_ = 0;
+    picture1_->set_fond(palette().color(QPalette::Button));
+    if (!LireFichierINF())
+        return false;
+    inst_.desc = installateur::lire_description(texte_inf_);
+    auto& d = inst_.desc;
+    label8_->setText(q(d.info1));
+    label9_->setText(q(d.info2));
+    command2_->setEnabled(!d.nom_aide.empty());
+    installateur::normaliser_espace_requis(d);
+    installateur::compter_fichiers(d);
+
+    const auto l = installateur::legendes(d);
+    lab_info_->setText(q(l.lab_info));
+    picture1_->set_persistant(true);
+    dessiner_icone(picture1_, installateur::nom_fichier_simple(d.programme)
+                                  ? installateur::joindre(dossier_installateur_, d.programme)
+                                  : std::string());
+    picture1_->set_persistant(false);
+    const QIcon icone(QPixmap::fromImage(picture1_->image()));
+    command1_->setIcon(icone);
+    command3_->setIcon(icone);
+
+    command3_->setText(q(l.command3));
+    label2_->setText(q(installateur::texte_version()));
+
+    // Every root the user may install into; the description's drive letter stands for the home folder.
+    const std::string maison = plateforme::dossier_personnel();
+    for (const auto& r : plateforme::lecteurs()) {
+        drive1_->addItem(r == maison ? QStringLiteral("~") : q(r), q(r));
+        drive1_->setItemData(drive1_->count() - 1, q(r), Qt::ToolTipRole);
+    }
+    drive1_->view()->setMinimumWidth(drive1_->view()->sizeHintForColumn(0) + 8);
+    drive1_->setCurrentIndex(0);
+    inst_.lecteur = dossier_du_lecteur();
+
+    inst_.dossier_systeme = plateforme::dossier_systeme();
+    inst_.paire_32 = plateforme::systeme_a_paire_32();
+    label6_->setToolTip(q(inst_.dossier_systeme));
+    command1_->setText(q(l.command1));
+    reper_->setText(q(d.repertoire));
+
+    picture2_->raise();
+    peindre_degrade(picture2_, {false, false, true, false, false, false, false});
+    return true;
+}
+
+std::string Install::dossier_du_lecteur() const
+{
+    return drive1_->currentData().toString().toStdString();
+}
+
+installateur::Choix Install::choix() const
+{
+    if (option_installer_->isChecked())
+        return installateur::Choix::installer;
+    if (option_desinstaller_->isChecked())
+        return installateur::Choix::desinstaller;
+    return installateur::Choix::aucun;
+}
+
+void Install::applique(const installateur::ChangementPage& c)
+{
+    page_ = c.page;
+    const std::pair<QWidget*, std::optional<bool>> pages[] = {
+        {frame_depart_, c.depart}, {frame_install_, c.installation}, {frame_desinst_, c.desinstallation},
+        {picture2_, c.finale}, {pb_, c.barre}};
+    for (const auto& [w, v] : pages)
+        if (v)
+            w->setVisible(*v);
+    if (c.annuler_devient_terminer)
+        annul_->setText(QStringLiteral("Terminer"));
+    bprec_->setEnabled(c.precedent_actif);
+    bsuiv_->setEnabled(c.suivant_actif);
+}
+
+void Install::page_suivante()
+{
+    applique(installateur::page_suivante(page_, choix()));
+}
+
+void Install::page_precedente()
+{
+    applique(installateur::page_precedente(page_, choix()));
+}
+
+void Install::installation()
+{
+    annul_->setEnabled(true);
+    inst_.lecteur = dossier_du_lecteur();
+    inst_.dossier_source = dossier_installateur_;
+    std::string reper = reper_->text().toStdString();
+    inst_.installe(reper, *this);
+    if (!termine_)
+        reper_->setText(q(reper));
+}
+
+void Install::aide()
+{
+    const auto& nom = inst_.desc.nom_aide;
+    const std::string p = installateur::chemin_aide(dossier_installateur_, nom);
+    const bool simple = installateur::nom_fichier_simple(nom);
+    if (simple)
+        plateforme::ouvrir_document(p);
+    if (!simple || !plateforme::fichier_ordinaire(p))
+        boite(this, installateur::boite_aide_absente(nom));
+    command2_->setToolTip(q(p));
+}
+
+void Install::lancer()
+{
+    const std::string p = installateur::chemin_programme_installe(inst_.desc, dossier_du_lecteur());
+    if (installateur::nom_fichier_simple(inst_.desc.programme) && plateforme::lancer_programme(p)) {
+        terminer();
+        return;
+    }
+    boite(this, {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur", "Impossible de lancer " + p});
+}
+
+void Install::a_propos()
+{
+    boite(this, {IconeBoite::information, BoutonsBoite::ok, "@ propos de cet installateur.",
+                 "Assistant installateur, version " + installateur::texte_version() +
+                     ".\n\nUn assistant d'installation général : tout ce qu'il sait du programme qu'il installe "
+                     "vient du fichier Install.inf placé à côté de lui.\n\nL'équipe Orbilune, orbilune@example.org"});
+}
+
+void Install::terminer()
+{
+    termine_ = true;
+    sablier(false);
+    close();
+    QCoreApplication::exit(0);
+}
+
+void Install::closeEvent(QCloseEvent* e)
+{
+    // Closing the window ends the program, as "Annuler" does, even in the middle of a copy.
+    termine_ = true;
+    sablier(false);
+    e->accept();
+}
+
+void Install::set_repondeur(Repondeur r)
+{
+    repondeur() = std::move(r);
+}
+
+Reponse Install::boite(QWidget* parent, const Boite& b)
+{
+    if (repondeur())
+        return repondeur()(b);
+    QMessageBox m(parent);
+    static const QMessageBox::Icon icones[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
+                                               QMessageBox::Warning, QMessageBox::Information};
+    m.setIcon(icones[static_cast<int>(b.icone)]);
+    m.setWindowTitle(q(b.titre));
+    m.setText(q(b.texte));
+    QAbstractButton* oui = nullptr;
+    QAbstractButton* non = nullptr;
+    QAbstractButton* annuler = nullptr;
+    if (b.boutons == BoutonsBoite::ok) {
+        m.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    } else {
+        oui = m.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+        non = m.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+        if (b.boutons == BoutonsBoite::oui_non_annuler)
+            annuler = m.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        m.setDefaultButton(qobject_cast<QPushButton*>(b.non_par_defaut ? non : oui));
+        m.setEscapeButton(annuler ? annuler : non);
+    }
+    m.exec();
+    const QAbstractButton* clic = m.clickedButton();
+    if (clic && clic == oui)
+        return Reponse::oui;
+    if (clic && clic == non)
+        return Reponse::non;
+    if (clic && clic == annuler)
+        return Reponse::annuler;
+    return b.boutons == BoutonsBoite::ok ? Reponse::ok : b.boutons == BoutonsBoite::oui_non ? Reponse::non : Reponse::annuler;
+}
+
+Reponse Install::demande(const Boite& b)
+{
+    return boite(this, b);
+}
+
+void Install::fichier_en_cours(const std::string& texte)
+{
+    lfic_->setText(q(texte));
+}
+
+void Install::bulle_fichier(const std::string& texte)
+{
+    lfic_->setToolTip(q(texte));
+}
+
+void Install::compte_copies(const std::string& texte)
+{
+    label6_->setText(q(texte));
+}
+
+void Install::debut_copie()
+{
+    pb_->show();
+    pb_->efface();
+    label7_->show();
+    lfic_->show();
+    label7_->clear();
+}
+
+void Install::progression(int nb_etapes, float nb_fichiers)
+{
+    if (nb_fichiers <= 0)
+        return;
+    pb_->set_largeur_echelle(nb_fichiers);
+    pb_->set_hauteur_echelle(10);
+    pb_->rectangle_plein(0, 0, nb_etapes, 10, palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+void Install::sablier(bool actif)
+{
+    if (actif == sablier_)
+        return;
+    sablier_ = actif;
+    if (actif)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool Install::evenements()
+{
+    QCoreApplication::processEvents();
+    return !termine_;
+}
+
+void Install::installation_terminee()
+{
+    annul_->setEnabled(false);
+    bsuiv_->setText(QStringLiteral("Terminer >"));
+    bsuiv_->setEnabled(true);
+}
+
+} // namespace orbilune

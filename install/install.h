@@ -1,0 +1,124 @@
+#pragma once
+// Install: the setup wizard's one window. A start page (install or uninstall), the
+// installation page, the uninstallation page and the final page, shown one at a time.
+// Everything it knows of the program comes from Install.inf beside the installer.
+#include "install/assistant.h"
+#include "install/installation.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace orbilune {
+
+class BoiteImage;
+
+class Install : public QWidget, private installateur::Interlocuteur {
+    Q_OBJECT
+
+public:
+    explicit Install(QWidget* parent = nullptr);
+    ~Install() override;
+
+    // Reads Install.inf and prepares the start page; false (after telling the user) when
+    // the description is missing, and the program ends.
+    bool demarre();
+
+    // Reads Install.inf from the installer's folder into the description text.
+    bool LireFichierINF();
+
+    // Message boxes go through this answerer when one is set (tests), else to the screen.
+    using Repondeur = std::function<installateur::Reponse(const installateur::Boite&)>;
+    static void set_repondeur(Repondeur r);
+    static installateur::Reponse boite(QWidget* parent, const installateur::Boite& b);
+
+    // True once the user has ended the program (Annuler, Quitter, Lancer).
+    bool termine() const { return termine_; }
+    const installateur::Installation& etat() const { return inst_; }
+    std::int16_t page() const { return page_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private slots:
+    void page_suivante();
+    void page_precedente();
+    void installation();
+    void aide();
+    void lancer();
+    void a_propos();
+    void terminer();
+
+private:
+    void construit_controles();
+    void construit_page_depart();
+    void construit_page_installation();
+    void construit_page_finale();
+    void connecte();
+    void applique(const installateur::ChangementPage& c);
+    installateur::Choix choix() const;
+    std::string dossier_du_lecteur() const;
+
+    // What the installation shows through this window.
+    installateur::Reponse demande(const installateur::Boite& b) override;
+    void fichier_en_cours(const std::string& texte) override;
+    void bulle_fichier(const std::string& texte) override;
+    void compte_copies(const std::string& texte) override;
+    void debut_copie() override;
+    void progression(int nb_etapes, float nb_fichiers) override;
+    void sablier(bool actif) override;
+    bool evenements() override;
+    void installation_terminee() override;
+
+    std::string texte_inf_;
+    std::string dossier_installateur_;
+    installateur::Installation inst_;
+    std::int16_t page_ = 0;
+    bool termine_ = false;
+    bool sablier_ = false;
+
+    QLabel* image2_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* bprec_ = nullptr;
+    QPushButton* bsuiv_ = nullptr;
+    QPushButton* annul_ = nullptr;
+    QGroupBox* frame_depart_ = nullptr;
+    QGroupBox* frame_install_ = nullptr;
+    QGroupBox* frame_desinst_ = nullptr;
+    BoiteImage* picture2_ = nullptr;
+
+    QLabel* lab_info_ = nullptr;
+    BoiteImage* picture1_ = nullptr;
+    QRadioButton* option_installer_ = nullptr;
+    QRadioButton* option_desinstaller_ = nullptr;
+
+    QComboBox* drive1_ = nullptr;
+    QLineEdit* reper_ = nullptr;
+    QCheckBox* ch_icones_ = nullptr;
+    QCheckBox* ch_dem_ = nullptr;
+    QCheckBox* all_users_ = nullptr;
+    QLabel* lab_i1_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QToolButton* command1_ = nullptr;
+    QLabel* label7_ = nullptr;
+    QLabel* lfic_ = nullptr;
+    BoiteImage* pb_ = nullptr;
+
+    QLabel* label8_ = nullptr;
+    QLabel* label9_ = nullptr;
+    QToolButton* command3_ = nullptr;
+    QPushButton* command13_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QLabel* label2_ = nullptr;
+};
+
+} // namespace orbilune

@@ -1,0 +1,315 @@
+#include "install/installation.h"
+
+#include "platform/disques.h"
+#include "platform/fichiers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orbilune::installateur {
+
+namespace pf = orbilune::plateforme;
+
+namespace {
+
+constexpr std::int64_t max32 = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t arrondi_pair(double x)
+{
+    if (!(x < static_cast<double>(max32)))
+        return static_cast<std::int32_t>(max32);
+    if (!(x > -static_cast<double>(max32)))
+        return -static_cast<std::int32_t>(max32);
+    return static_cast<std::int32_t>(std::nearbyint(x)); // the default rounding: halves to even
+}
+
+std::string sans_separateur_final(std::string s)
+{
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+std::string separateurs_unix(std::string s)
+{
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+} // namespace
+
+std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libres, bool lu, double espace_requis)
+{
+    std::int64_t resultat = 0;
+    if (lu && taille_bloc <= static_cast<std::uint64_t>(max32)) {
+        const std::int64_t k = arrondi_pair(static_cast<double>(taille_bloc) / 1024.0);
+        if (k == 0 || blocs_libres <= static_cast<std::uint64_t>(max32 / k)) {
+            const std::int64_t ko = k * static_cast<std::int64_t>(blocs_libres);
+            resultat = arrondi_pair(static_cast<double>(ko) / 1024.0);
+        }
+    }
+    return resultat != 0 ? static_cast<std::int32_t>(resultat) : arrondi_pair(espace_requis);
+}
+
+std::string joindre(const std::string& dossier, const std::string& nom)
+{
+    if (nom.empty())
+        return dossier;
+    if (!dossier.empty() && dossier.back() == '/')
+        return dossier + nom;
+    return dossier + "/" + nom;
+}
+
+std::string chemin_programme_installe(const DescriptionInstallation& d, const std::string& lecteur)
+{
+    return joindre(joindre(lecteur, d.repertoire), d.programme);
+}
+
+std::string chemin_aide(const std::string& dossier_installateur, const std::string& nom_aide)
+{
+    return joindre(dossier_installateur, nom_aide);
+}
+
+Boite boite_aide_absente(const std::string& nom_aide)
+{
+    return {IconeBoite::exclamation, BoutonsBoite::ok, "",
+            "Le fichier " + nom_aide + " n'est pas dans le répertoire spécifié par le fichier INSTALL.INF"};
+}
+
+FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
+{
+    ui_ = &ui;
+    panne_ = false;
+    interrompue_ = false;
+    const auto fin = [&](FinInstallation f) {
+        ui.sablier(false);
+        if (f == FinInstallation::panne)
+            ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Sélectionnez un lecteur", "Lecteur indisponible"});
+        return f;
+    };
+
+    // Free space: a question, not an error.
+    const auto espace = pf::espace_disque(lecteur);
+    if (espace.panne)
+        return fin(FinInstallation::panne);
+    if (evenements() == Suite::arreter)
+        return fin(FinInstallation::interrompue);
+    const auto libre = espace_libre_mo(espace.taille_bloc, espace.blocs_libres, espace.lu, desc.espace_requis);
+    if (desc.espace_requis > libre) {
+        const Boite b{IconeBoite::critique, BoutonsBoite::oui_non, " oh, oh ??",
+                      " Il me semble que le lecteur " + lecteur + " ne contient pas les " +
+                          texte_nombre(desc.espace_requis) +
+                          " Mo nécessaires... mais je peux me tromper... Voulez vous continuer ?"};
+        if (ui.demande(b) != Reponse::oui)
+            return fin(FinInstallation::abandonnee);
+    }
+
+    // The folder must lie below the chosen root, whether typed or read from the description.
+    reper = separateurs_unix(reper);
+    if (!dossier_relatif_sur(reper)) {
+        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                    "Le répertoire " + reper + " doit se trouver dans " + lecteur +
+                        " : ni chemin absolu, ni « .. ». Rien n'a été créé."});
+        return fin(FinInstallation::abandonnee);
+    }
+    if (reper != desc.repertoire) {
+        const std::string chemin = joindre(lecteur, reper);
+        if (!pf::dossier_existe(chemin)) {
+            const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Répertoire inexistant",
+                          "Le répertoire " + chemin + " n'existe pas... voulez vous le créer ?"};
+            if (ui.demande(b) != Reponse::oui)
+                return fin(FinInstallation::abandonnee);
+            if (pf::creer_dossier(chemin) == pf::ResultatFichier::panne)
+                return fin(FinInstallation::panne);
+            if (!pf::dossier_existe(chemin)) {
+                ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                            "Impossible de créér " + reper});
+                reper = desc.repertoire;
+                return fin(FinInstallation::abandonnee);
+            }
+        }
+        desc.repertoire = reper;
+    }
+
+    ui.sablier(true);
+    ui.debut_copie();
+    desc.nb_fichiers += 8;
+    avancer_progression();
+    dossier_source = sans_separateur_final(dossier_source);
+
+    const auto arret = [&] { return fin(panne_ ? FinInstallation::panne : FinInstallation::interrompue); };
+    if (copier_fichiers_systeme() == Suite::arreter)
+        return arret();
+
+    // One missing parent level is created before the folder itself; deeper ones are not.
+    dossier_installe = joindre(lecteur, desc.repertoire);
+    if (const auto barre = desc.repertoire.find('/'); barre != std::string::npos && barre > 0)
+        if (pf::creer_dossier(joindre(lecteur, desc.repertoire.substr(0, barre))) == pf::ResultatFichier::panne)
+            return fin(FinInstallation::panne);
+    avancer_progression();
+    if (pf::creer_dossier(dossier_installe) == pf::ResultatFichier::panne)
+        return fin(FinInstallation::panne);
+
+    if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false) == Suite::arreter)
+        return arret();
+    avancer_progression();
+    if (desc.nom_aide.empty())
+        avancer_progression();
+    else if (copier_si_plus_recent(desc.nom_aide, "Fichier aide", " ---> ", true) == Suite::arreter)
+        return arret();
+    avancer_progression();
+    if (copier_fichiers_programme() == Suite::arreter)
+        return arret();
+
+    avancer_progression();
+    fichier_en_cours(texte_lfic_ + "..");
+    if (evenements() == Suite::arreter)
+        return arret();
+    ui.sablier(false);
+    fichier_en_cours("Installation terminée");
+    ui.installation_terminee();
+    return FinInstallation::terminee;
+}
+
+// The executable or the help file: copied unless the installed one is at least as recent.
+Installation::Suite Installation::copier_si_plus_recent(const std::string& nom, const std::string& legende,
+                                                        const std::string& fleche, bool etape_avant_copie)
+{
+    if (nom.empty() || !nom_accepte(nom))
+        return Suite::continuer;
+    const std::string s = joindre(dossier_source, nom);
+    const std::string t = joindre(dossier_installe, nom);
+    if (pf::fichier_ordinaire(t)) {
+        const auto ds = pf::date_modification(s);
+        const auto dt = pf::date_modification(t);
+        if (ds && dt && *dt >= *ds)
+            return Suite::continuer;
+    }
+    fichier_en_cours(legende);
+    if (etape_avant_copie) {
+        avancer_progression();
+        if (evenements() == Suite::arreter)
+            return Suite::arreter;
+    }
+    ui_->bulle_fichier(s + fleche + t);
+    copie(s, t);
+    return panne_ ? Suite::arreter : Suite::continuer;
+}
+
+Installation::Suite Installation::copier_fichiers_systeme()
+{
+    ui_->sablier(true);
+    if (dossier_systeme.empty())
+        return Suite::continuer;
+    nb_copies = 0;
+    return copier_liste(desc.fichiers_systeme, &Installation::copier_fichier_systeme);
+}
+
+// Copies each name of a list, then shows the count of copies so far.
+Installation::Suite Installation::copier_liste(std::span<const std::string> noms,
+                                               Suite (Installation::*copier)(const std::string&))
+{
+    for (const auto& nom : noms)
+        if ((this->*copier)(nom) == Suite::arreter)
+            return Suite::arreter;
+    ui_->compte_copies(std::to_string(nb_copies) + " fichier(s) copié(s)");
+    if (evenements() == Suite::arreter)
+        return Suite::arreter;
+    ui_->sablier(false);
+    return Suite::continuer;
+}
+
+Installation::Suite Installation::copier_fichier_systeme(const std::string& nom)
+{
+    if (nom.empty())
+        return Suite::continuer;
+    avancer_progression();
+    fichier_en_cours(nom);
+    if (evenements() == Suite::arreter)
+        return Suite::arreter;
+    if (!nom_accepte(nom))
+        return Suite::continuer;
+    const std::string source = joindre(dossier_source, nom);
+    if (!present_dans_systeme(nom)) {
+        if (!copie(source, joindre(dossier_systeme, nom)))
+            return panne_ ? Suite::arreter : Suite::continuer;
+        ++nb_copies;
+    }
+    const bool finit_par_32 = dossier_systeme.size() >= 2 && dossier_systeme.ends_with("32");
+    if (paire_32 && !finit_par_32 && !present_dans_systeme32(nom)) {
+        if (!copie(source, joindre(dossier_systeme + "32", nom)))
+            return panne_ ? Suite::arreter : Suite::continuer;
+        ++nb_copies;
+    }
+    return Suite::continuer;
+}
+
+Installation::Suite Installation::copier_fichiers_programme()
+{
+    ui_->sablier(true);
+    return copier_liste(desc.fichiers, &Installation::copier_fichier_programme);
+}
+
+Installation::Suite Installation::copier_fichier_programme(const std::string& nom)
+{
+    if (nom.empty())
+        return Suite::continuer;
+    avancer_progression();
+    if (evenements() == Suite::arreter)
+        return Suite::arreter;
+    if (!nom_accepte(nom) || present_dans_systeme(nom))
+        return Suite::continuer;
+    fichier_en_cours(nom);
+    if (copie(joindre(dossier_source, nom), joindre(dossier_installe, nom)))
+        ++nb_copies;
+    return panne_ ? Suite::arreter : Suite::continuer;
+}
+
+bool Installation::present_dans_systeme(const std::string& nom) const
+{
+    return !dossier_systeme.empty() && pf::fichier_ordinaire(joindre(dossier_systeme, nom));
+}
+
+bool Installation::present_dans_systeme32(const std::string& nom) const
+{
+    return pf::fichier_ordinaire(joindre(dossier_systeme + "32", nom));
+}
+
+// A name of the description that is not a plain file name is named to the user and skipped.
+bool Installation::nom_accepte(const std::string& nom)
+{
+    if (nom_fichier_simple(nom))
+        return true;
+    ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
+                  "Le fichier « " + nom + " » n'est pas un simple nom de fichier : il n'est pas copié."});
+    return false;
+}
+
+bool Installation::copie(const std::string& source, const std::string& destination)
+{
+    const auto r = pf::copier_fichier(source, destination);
+    panne_ = panne_ || r == pf::ResultatFichier::panne;
+    return r == pf::ResultatFichier::ok;
+}
+
+void Installation::avancer_progression()
+{
+    ++nb_etapes;
+    ui_->progression(nb_etapes, desc.nb_fichiers);
+}
+
+Installation::Suite Installation::evenements()
+{
+    if (!ui_->evenements())
+        interrompue_ = true;
+    return interrompue_ ? Suite::arreter : Suite::continuer;
+}
+
+void Installation::fichier_en_cours(const std::string& texte)
+{
+    texte_lfic_ = texte;
+    ui_->fichier_en_cours(texte);
+}
+
+} // namespace orbilune::installateur

@@ -1,0 +1,113 @@
+#pragma once
+// The installation as one engine: free space, the folder, the system files, the program
+// and its files, in the wizard's order. The engine touches the machine only through the
+// platform layer and tells its window what to show (and asks the user) through Interlocuteur.
+#include "install/inf.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace orbilune::installateur {
+
+enum class IconeBoite { aucune, critique, question, exclamation, information };
+enum class BoutonsBoite { ok, oui_non, oui_non_annuler };
+enum class Reponse { ok, oui, non, annuler };
+
+// A message box: icon, buttons, title and text.
+struct Boite {
+    IconeBoite icone = IconeBoite::aucune;
+    BoutonsBoite boutons = BoutonsBoite::ok;
+    std::string titre;
+    std::string texte;
+    bool non_par_defaut = false;
+
+    bool operator==(const Boite&) const = default;
+};
+
+// What the engine shows through the window while it works.
+class Interlocuteur {
+public:
+    virtual ~Interlocuteur() = default;
+    // Shows the box and waits for the user's answer.
+    virtual Reponse demande(const Boite& boite) = 0;
+    // Caption and tooltip of the line naming the file being copied (Lfic).
+    virtual void fichier_en_cours(const std::string& texte) = 0;
+    virtual void bulle_fichier(const std::string& texte) = 0;
+    // Caption of the count of copied files (Label6).
+    virtual void compte_copies(const std::string& texte) = 0;
+    // The copying starts: the progress bar is shown and cleared, the file lines shown.
+    virtual void debut_copie() = 0;
+    // The progress bar draws nb_etapes steps on a scale nb_fichiers wide.
+    virtual void progression(int nb_etapes, float nb_fichiers) = 0;
+    virtual void sablier(bool actif) = 0;
+    // Repaints and lets pending events run; false once the user has ended the program.
+    virtual bool evenements() = 0;
+    // The copying is over: the wizard may go to its final page.
+    virtual void installation_terminee() = 0;
+};
+
+enum class FinInstallation {
+    terminee,     // "Installation terminée"
+    abandonnee,   // the user said No, or the folder could not be used
+    panne,        // "Lecteur indisponible"
+    interrompue,  // the user ended the program meanwhile
+};
+
+// Free megabytes of a root as the wizard counts them: block size in kilobytes, then kilobytes
+// free in megabytes, both rounded half to even on 32-bit products. 0 (an unreadable root, a
+// product that does not fit) gives the required space itself, so that the check passes.
+std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libres, bool lu, double espace_requis);
+
+// A root and a folder below it, joined with one "/".
+std::string joindre(const std::string& dossier, const std::string& nom);
+
+// Where the installed program lies: root / "RépertoireInstallDéfaut" / "Programme".
+std::string chemin_programme_installe(const DescriptionInstallation& d, const std::string& lecteur);
+
+// The help file on the installation medium.
+std::string chemin_aide(const std::string& dossier_installateur, const std::string& nom_aide);
+
+// The box for a help file missing from the installation medium.
+Boite boite_aide_absente(const std::string& nom_aide);
+
+class Installation {
+public:
+    DescriptionInstallation desc;
+    std::string dossier_source;    // the installer's folder
+    std::string lecteur;           // the chosen root
+    std::string dossier_systeme;   // shared files go there
+    bool paire_32 = false;         // the system keeps a "32" sibling of that folder
+    std::string dossier_installe;  // set by the installation
+    std::int16_t nb_etapes = 0;    // progress steps drawn, never reset
+    int nb_copies = 0;
+
+    // Runs the installation into `reper` below the chosen root. `reper` returns to the
+    // default folder when the folder typed could not be created.
+    FinInstallation installe(std::string& reper, Interlocuteur& ui);
+
+private:
+    enum class Suite { continuer, arreter };
+
+    void avancer_progression();
+    Suite copier_liste(std::span<const std::string> noms, Suite (Installation::*copier)(const std::string&));
+    Suite copier_fichiers_systeme();
+    Suite copier_fichier_systeme(const std::string& nom);
+    Suite copier_fichiers_programme();
+    Suite copier_fichier_programme(const std::string& nom);
+    Suite copier_si_plus_recent(const std::string& nom, const std::string& legende, const std::string& fleche,
+                                bool etape_avant_copie);
+    bool present_dans_systeme(const std::string& nom) const;
+    bool present_dans_systeme32(const std::string& nom) const;
+    bool nom_accepte(const std::string& nom);
+    bool copie(const std::string& source, const std::string& destination);
+    Suite evenements();
+    void fichier_en_cours(const std::string& texte);
+
+    Interlocuteur* ui_ = nullptr;
+    std::string texte_lfic_;
+    bool panne_ = false;
+    bool interrompue_ = false;
+};
+
+} // namespace orbilune::installateur

@@ -1,0 +1,176 @@
+#include "platform/fichiers.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orbilune::plateforme {
+
+namespace {
+
+ResultatFichier echec_errno()
+{
+    return errno == EIO || errno == ENXIO || errno == ENODEV ? ResultatFichier::panne : ResultatFichier::echec;
+}
+
+std::string nom_de(const std::string& chemin)
+{
+    const auto p = chemin.find_last_of('/');
+    return p == std::string::npos ? chemin : chemin.substr(p + 1);
+}
+
+std::string parent_de(const std::string& chemin)
+{
+    const auto p = chemin.find_last_of('/');
+    if (p == std::string::npos)
+        return ".";
+    return p == 0 ? "/" : chemin.substr(0, p);
+}
+
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    ~Descripteur()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int get() const { return fd_; }
+    int ferme()
+    {
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r;
+    }
+
+private:
+    int fd_;
+};
+
+bool ecrit_tout(int fd, const char* p, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+} // namespace
+
+ResultatFichier copier_fichier(const std::string& source, const std::string& destination)
+{
+    Descripteur in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        return echec_errno();
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0)
+        return echec_errno();
+    if (!S_ISREG(st.st_mode))
+        return ResultatFichier::echec;
+
+    // Written beside the destination under a temporary name, then renamed over it.
+    std::string tmp = parent_de(destination) + "/." + nom_de(destination) + ".XXXXXX";
+    Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
+    if (out.get() < 0)
+        return echec_errno();
+    auto abandonne = [&](ResultatFichier r) {
+        ::unlink(tmp.c_str());
+        return r;
+    };
+    char tampon[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), tampon, sizeof tampon);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return abandonne(echec_errno());
+        }
+        if (n == 0)
+            break;
+        if (!ecrit_tout(out.get(), tampon, static_cast<std::size_t>(n)))
+            return abandonne(echec_errno());
+    }
+    const struct timespec temps[2] = {st.st_atim, st.st_mtim};
+    if (::fchmod(out.get(), st.st_mode & 0777) != 0 || ::futimens(out.get(), temps) != 0)
+        return abandonne(echec_errno());
+    if (out.ferme() != 0)
+        return abandonne(echec_errno());
+    if (::rename(tmp.c_str(), destination.c_str()) != 0)
+        return abandonne(echec_errno());
+    return ResultatFichier::ok;
+}
+
+ResultatFichier creer_dossier(const std::string& chemin)
+{
+    if (::mkdir(chemin.c_str(), 0777) == 0)
+        return ResultatFichier::ok;
+    if (errno == EEXIST && dossier_existe(chemin))
+        return ResultatFichier::ok;
+    return echec_errno();
+}
+
+bool dossier_existe(const std::string& chemin)
+{
+    struct stat st {};
+    return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool fichier_ordinaire(const std::string& chemin)
+{
+    struct stat st {};
+    const std::string nom = nom_de(chemin);
+    return !nom.empty() && nom.front() != '.' && ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::int64_t> date_modification(const std::string& chemin)
+{
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec);
+}
+
+bool supprimer_fichier(const std::string& chemin)
+{
+    struct stat st {};
+    if (::lstat(chemin.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(chemin.c_str()) == 0;
+}
+
+bool supprimer_dossier_vide(const std::string& chemin)
+{
+    return ::rmdir(chemin.c_str()) == 0;
+}
+
+std::vector<std::string> fichiers_ordinaires(const std::string& dossier)
+{
+    std::vector<std::string> r;
+    DIR* d = ::opendir(dossier.c_str());
+    if (!d)
+        return r;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nom = e->d_name;
+        if (fichier_ordinaire(dossier + "/" + nom))
+            r.push_back(nom);
+    }
+    ::closedir(d);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace orbilune::plateforme

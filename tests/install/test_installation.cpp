@@ -1,0 +1,239 @@
+#include "install/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace orbilune::installateur;
+
+namespace {
+
+// Records what the installation shows and answers its questions from a list (Yes when empty).
+struct Temoin : Interlocuteur {
+    std::vector<Boite> boites;
+    std::vector<std::string> fichiers;
+    std::string bulle, compte;
+    std::deque<Reponse> reponses;
+    int etapes = 0;
+    bool termine = false;
+
+    Reponse demande(const Boite& b) override
+    {
+        boites.push_back(b);
+        if (reponses.empty())
+            return b.boutons == BoutonsBoite::ok ? Reponse::ok : Reponse::oui;
+        const Reponse r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void fichier_en_cours(const std::string& t) override { fichiers.push_back(t); }
+    void bulle_fichier(const std::string& t) override { bulle = t; }
+    void compte_copies(const std::string& t) override { compte = t; }
+    void debut_copie() override {}
+    void progression(int n, float) override { etapes = n; }
+    void sablier(bool) override {}
+    bool evenements() override { return true; }
+    void installation_terminee() override { termine = true; }
+};
+
+class Moteur : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base_ = fs::temp_directory_path() / ("orbilune-installation-" + std::to_string(::getpid()));
+        fs::remove_all(base_);
+        for (const char* d : {"support", "racine", "systeme"})
+            fs::create_directories(base_ / d);
+        for (const char* f : {"prog", "aide.chm", "a.txt", "b.txt", "partage.so", "commun.dll"})
+            std::ofstream(base_ / "support" / f) << f;
+        unsetenv("ORBILUNE_LECTEUR_EN_PANNE");
+
+        inst_.desc.repertoire = "Prog/Donnees";
+        inst_.desc.programme = "prog";
+        inst_.desc.nom_programme = "Programme";
+        inst_.desc.nom_aide = "aide.chm";
+        inst_.desc.fichiers = {"a.txt", "", "b.txt", "commun.dll"};
+        inst_.desc.fichiers_systeme = {"partage.so", "commun.dll"};
+        inst_.dossier_source = (base_ / "support").string() + "/";
+        inst_.lecteur = (base_ / "racine").string();
+        inst_.dossier_systeme = (base_ / "systeme").string();
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    FinInstallation installe(std::string reper)
+    {
+        reper_ = reper;
+        return inst_.installe(reper_, t_);
+    }
+    bool installe_dans(const char* f) const { return fs::is_regular_file(base_ / "racine" / "Prog/Donnees" / f); }
+
+    fs::path base_;
+    Installation inst_;
+    Temoin t_;
+    std::string reper_;
+};
+
+} // namespace
+
+TEST(EspaceLibre, ArrondisEtDepassements)
+{
+    struct Cas {
+        std::uint64_t bloc, libres;
+        bool lu;
+        double requis;
+        std::int32_t mo;
+    };
+    for (const Cas& c : {Cas{4096, 1000, true, 0, 4},        // 4 kB a block, 4000 kB
+                         Cas{1536, 1024, true, 0, 2},        // 1.5 kB rounds to 2
+                         Cas{2560, 1024, true, 0, 2},        // 2.5 kB rounds to 2 (halves to even)
+                         Cas{1024, 512, true, 0, 0},         // half a megabyte rounds to 0...
+                         Cas{1024, 512, true, 7.5, 8},       // ... which gives the required space
+                         Cas{4096, 600000000, true, 3, 3},   // 2.4e9 kB does not fit in 32 bits
+                         Cas{4096, 1000, false, 2.5, 2}})    // the system did not answer
+        EXPECT_EQ(espace_libre_mo(c.bloc, c.libres, c.lu, c.requis), c.mo) << c.bloc << " " << c.libres;
+}
+
+TEST_F(Moteur, InstallationComplete)
+{
+    ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::terminee);
+    EXPECT_TRUE(t_.boites.empty());
+    EXPECT_TRUE(t_.termine);
+    // The two levels of the default folder are made; the program, its help and its files are there,
+    // except commun.dll, which the system folder holds once the shared files are copied.
+    for (const char* f : {"prog", "aide.chm", "a.txt", "b.txt"})
+        EXPECT_TRUE(installe_dans(f)) << f;
+    EXPECT_FALSE(installe_dans("commun.dll"));
+    EXPECT_TRUE(fs::is_regular_file(base_ / "systeme" / "partage.so"));
+    EXPECT_EQ(inst_.nb_copies, 4);
+    EXPECT_EQ(t_.compte, "4 fichier(s) copié(s)");
+    EXPECT_EQ(t_.fichiers.front(), "partage.so");
+    EXPECT_EQ(t_.fichiers.back(), "Installation terminée");
+    EXPECT_EQ(t_.fichiers[t_.fichiers.size() - 2], "b.txt..");
+    EXPECT_EQ(inst_.dossier_installe, (base_ / "racine" / "Prog/Donnees").string());
+    EXPECT_EQ(inst_.desc.nb_fichiers, 8);
+    EXPECT_EQ(t_.etapes, 11);
+
+    // Again: the program (same date) and the help file are not copied; shared files are present.
+    Temoin deuxieme;
+    std::string reper = "Prog/Donnees";
+    ASSERT_EQ(inst_.installe(reper, deuxieme), FinInstallation::terminee);
+    EXPECT_EQ(std::count(deuxieme.fichiers.begin(), deuxieme.fichiers.end(), "Programme"), 0);
+    EXPECT_EQ(std::count(deuxieme.fichiers.begin(), deuxieme.fichiers.end(), "Fichier aide"), 0);
+    EXPECT_EQ(deuxieme.compte, "2 fichier(s) copié(s)");
+    // A newer program on the medium is copied again.
+    fs::last_write_time(base_ / "support" / "prog", fs::last_write_time(base_ / "support" / "prog") + std::chrono::hours(1));
+    Temoin troisieme;
+    ASSERT_EQ(inst_.installe(reper, troisieme), FinInstallation::terminee);
+    EXPECT_EQ(std::count(troisieme.fichiers.begin(), troisieme.fichiers.end(), "Programme"), 1);
+    EXPECT_EQ(troisieme.bulle, inst_.dossier_source + "/prog  ---> " + inst_.dossier_installe + "/prog");
+}
+
+TEST_F(Moteur, SystemeAvecSaPaire32)
+{
+    // Beside a system folder not ending in "32", each shared file also goes into its "32"
+    // sibling and counts twice; a folder ending in "32" gets it once.
+    for (const auto& [dossier, copies] : {std::pair{"systeme", 6}, std::pair{"systeme32", 4}}) {
+        for (const char* d : {"systeme", "systeme32", "racine/Prog"})
+            fs::remove_all(base_ / d);
+        fs::create_directories(base_ / "systeme");
+        fs::create_directories(base_ / "systeme32");
+        inst_.paire_32 = true;
+        inst_.dossier_systeme = (base_ / dossier).string();
+        ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::terminee);
+        EXPECT_EQ(inst_.nb_copies, copies) << dossier;
+        EXPECT_TRUE(fs::is_regular_file(base_ / "systeme32" / "commun.dll"));
+        EXPECT_FALSE(installe_dans("commun.dll"));
+    }
+}
+
+TEST_F(Moteur, DossiersProfondsEtDossierSaisi)
+{
+    // Three levels, two of them missing: not created, nothing copied, still "terminée".
+    inst_.desc.repertoire = "Un/Deux/Trois";
+    ASSERT_EQ(installe("Un/Deux/Trois"), FinInstallation::terminee);
+    EXPECT_TRUE(fs::is_directory(base_ / "racine" / "Un"));
+    EXPECT_FALSE(fs::exists(base_ / "racine" / "Un/Deux"));
+    EXPECT_EQ(t_.fichiers.back(), "Installation terminée");
+
+    // Two levels typed with the first missing: one mkdir fails, Reper returns to the default.
+    t_ = {};
+    ASSERT_EQ(installe("Autre\\Sous"), FinInstallation::abandonnee);
+    ASSERT_EQ(t_.boites.size(), 2u);
+    EXPECT_EQ(t_.boites[0].titre, "Répertoire inexistant");
+    EXPECT_EQ(t_.boites[0].texte, "Le répertoire " + inst_.lecteur + "/Autre/Sous n'existe pas... voulez vous le créer ?");
+    EXPECT_EQ(t_.boites[1], (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                                   "Impossible de créér Autre/Sous"}));
+    EXPECT_EQ(reper_, "Un/Deux/Trois");
+
+    // A typed folder that exists is used without a question; No to creating one ends everything.
+    fs::create_directories(base_ / "racine" / "Existe");
+    t_ = {};
+    ASSERT_EQ(installe("Existe"), FinInstallation::terminee);
+    EXPECT_TRUE(t_.boites.empty());
+    EXPECT_EQ(inst_.desc.repertoire, "Existe");
+    EXPECT_TRUE(fs::is_regular_file(base_ / "racine" / "Existe" / "prog"));
+    t_ = {};
+    t_.reponses = {Reponse::non};
+    ASSERT_EQ(installe("Nouveau"), FinInstallation::abandonnee);
+    EXPECT_FALSE(fs::exists(base_ / "racine" / "Nouveau"));
+}
+
+TEST_F(Moteur, EspaceInsuffisantEtPanne)
+{
+    inst_.desc.espace_requis = 1e12;
+    t_.reponses = {Reponse::non};
+    ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::abandonnee);
+    ASSERT_EQ(t_.boites.size(), 1u);
+    EXPECT_EQ(t_.boites[0].titre, " oh, oh ??");
+    EXPECT_EQ(t_.boites[0].texte, " Il me semble que le lecteur " + inst_.lecteur +
+                                      " ne contient pas les 1000000000000 Mo nécessaires... mais je peux me tromper... "
+                                      "Voulez vous continuer ?");
+    EXPECT_FALSE(fs::exists(base_ / "racine" / "Prog"));
+
+    setenv("ORBILUNE_LECTEUR_EN_PANNE", inst_.lecteur.c_str(), 1);
+    t_ = {};
+    ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::panne);
+    const Boite panne{IconeBoite::critique, BoutonsBoite::ok, "Sélectionnez un lecteur", "Lecteur indisponible"};
+    EXPECT_EQ(t_.boites, std::vector<Boite>{panne});
+    unsetenv("ORBILUNE_LECTEUR_EN_PANNE");
+}
+
+TEST_F(Moteur, NomsQuiSortiraientDesDossiers)
+{
+    // Folders outside the root: a message, nothing created.
+    for (const char* reper : {"../dehors", "/tmp/dehors", "a/../../dehors"}) {
+        t_ = {};
+        ASSERT_EQ(installe(reper), FinInstallation::abandonnee) << reper;
+        ASSERT_EQ(t_.boites.size(), 1u);
+        EXPECT_NE(t_.boites[0].texte.find("ni chemin absolu"), std::string::npos);
+    }
+    inst_.desc.repertoire = "..";
+    t_ = {};
+    EXPECT_EQ(installe(".."), FinInstallation::abandonnee);
+    EXPECT_FALSE(fs::exists(base_ / "dehors"));
+    EXPECT_TRUE(fs::is_empty(base_ / "racine"));
+
+    // File names with a path: each named in a message and skipped, the others copied.
+    inst_.desc.repertoire = "Prog";
+    inst_.desc.programme = "../support/prog";
+    inst_.desc.fichiers = {"a.txt", "../b.txt", "..", "b.txt"};
+    inst_.desc.fichiers_systeme = {"/etc/hostname"};
+    t_ = {};
+    ASSERT_EQ(installe("Prog"), FinInstallation::terminee);
+    std::vector<std::string> refuses;
+    for (const auto& b : t_.boites)
+        refuses.push_back(b.texte);
+    EXPECT_EQ(refuses, (std::vector<std::string>{
+                           "Le fichier « /etc/hostname » n'est pas un simple nom de fichier : il n'est pas copié.",
+                           "Le fichier « ../support/prog » n'est pas un simple nom de fichier : il n'est pas copié.",
+                           "Le fichier « ../b.txt » n'est pas un simple nom de fichier : il n'est pas copié.",
+                           "Le fichier « .. » n'est pas un simple nom de fichier : il n'est pas copié."}));
+    EXPECT_TRUE(fs::is_regular_file(base_ / "racine" / "Prog" / "a.txt"));
+    EXPECT_TRUE(fs::is_regular_file(base_ / "racine" / "Prog" / "b.txt"));
+    EXPECT_FALSE(fs::exists(base_ / "racine" / "b.txt"));
+    EXPECT_EQ(inst_.nb_copies, 2);
+}
