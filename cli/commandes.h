@@ -25,6 +25,20 @@ std::optional<double> lire_reel(const std::string& texte);
 // A double in its shortest exact decimal form, without exponent (2451544.5).
 std::string ecrit_reel(double x);
 
+// The place of the sunrise and sunset commands: "--lat X" (north positive), "--lon X" (west
+// positive), "--decalage N" (hours added to Universal Time).
+struct LieuSoleil {
+    std::optional<double> lat;
+    std::optional<double> lon;
+    std::optional<long long> decalage;
+    bool complet() const { return lat && lon && decalage; }
+};
+enum class OptionLieu { aucune, lue, invalide };
+// Reads one place option and its value into `lieu`: `aucune` when `option` is none of them or is
+// given again, `invalide` after reporting a bad value on `erreurs`.
+OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur, LieuSoleil& lieu,
+                           std::ostream& erreurs);
+
 // Reports a bad argument: the message on `erreurs`, and the status 2 to return.
 int erreur_argument(std::ostream& erreurs, const std::string& message);
 

@@ -36,26 +36,16 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto jour = lire_entier(args[0], 1, jours_dans_mois(static_cast<int>(*mois), 2000));
     if (!jour)
         return erreur_argument(erreurs, "Jour invalide : « " + args[0] + " ».");
-    std::optional<double> lat, lon;
-    std::optional<long long> decalage;
+    LieuSoleil lieu;
     for (std::size_t i = 2; i + 1 < args.size(); i += 2) {
-        const std::string& option = args[i];
-        const std::string& valeur = args[i + 1];
-        if (option == "--lat" && !lat) {
-            if (!(lat = lire_reel(valeur)))
-                return erreur_argument(erreurs, "Latitude invalide : « " + valeur + " ».");
-        } else if (option == "--lon" && !lon) {
-            if (!(lon = lire_reel(valeur)))
-                return erreur_argument(erreurs, "Longitude invalide : « " + valeur + " ».");
-        } else if (option == "--decalage" && !decalage) {
-            if (!(decalage = lire_entier(valeur, -32768, 32767)))
-                return erreur_argument(erreurs, "Décalage invalide : « " + valeur + " » (un nombre entier d'heures).");
-        } else {
-            return erreur_argument(erreurs, "Option inattendue : « " + option + " ».");
-        }
+        const OptionLieu o = lit_option_lieu(args[i], args[i + 1], lieu, erreurs);
+        if (o == OptionLieu::invalide)
+            return 2;
+        if (o == OptionLieu::aucune)
+            return erreur_argument(erreurs, "Option inattendue : « " + args[i] + " ».");
     }
     const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(*jour), static_cast<std::int16_t>(*mois),
-                                                   *lon, *lat, static_cast<std::int16_t>(*decalage));
+                                                   *lieu.lon, *lieu.lat, static_cast<std::int16_t>(*lieu.decalage));
     // The window's line break (CR LF) becomes a plain new line.
     const auto p = texte.find("\r\n");
     if (p == std::string::npos)

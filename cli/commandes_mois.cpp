@@ -97,15 +97,38 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto m = lire_entier(args[1], 1, 12);
     if (!m)
         return erreur_argument(erreurs, "Mois invalide : « " + args[1] + " » (de 1 à 12).");
+    // The sunrise view and its place options first; the rest are feast families.
+    bool soleil = false;
+    LieuSoleil lieu;
+    Arguments familles;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--soleil") {
+            soleil = true;
+            continue;
+        }
+        const OptionLieu o = lit_option_lieu(args[i], i + 1 < args.size() ? args[i + 1] : std::string(), lieu, erreurs);
+        if (o == OptionLieu::invalide)
+            return 2;
+        if (o == OptionLieu::lue)
+            ++i;
+        else
+            familles.push_back(args[i]);
+    }
     FamillesFetes f;
     bool saints = false;
-    if (!lit_familles(args, 2, f, saints, erreurs))
+    if (!lit_familles(familles, 0, f, saints, erreurs))
         return 2;
+    if (soleil && saints)
+        return erreur_argument(erreurs, "Il faut choisir entre --saints et --soleil.");
+    if (soleil != lieu.complet() || (!soleil && (lieu.lat || lieu.lon || lieu.decalage)))
+        return erreur_argument(erreurs, "--soleil va avec --lat, --lon et --decalage, tous trois.");
     const int a = static_cast<int>(*annee);
     const int mo = static_cast<int>(*m);
     GrilleMois g = grille_mois(a, mo, listes_annee(a, f).list2b, std::nullopt);
     if (saints)
         vue_saints(g, a, mo, std::nullopt);
+    if (soleil)
+        vue_lever_coucher(g, a, mo, *lieu.lon, *lieu.lat, static_cast<int>(*lieu.decalage), std::nullopt);
     for (int i = 1; i <= 37; ++i) {
         const CaseJour& c = g.cases[static_cast<std::size_t>(i)];
         if (!c.visible)
@@ -124,8 +147,12 @@ std::vector<Commande> commandes_mois()
     return {
         {"fetes", "fetes ANNEE [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
          "Fêtes de l'année, telles que la liste de la fenêtre principale les montre", fetes},
-        {"mois", "mois ANNEE MOIS [--saints] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
-         "Grille d'un mois : case, texte, couleur, image de la Lune ; puis la nouvelle lune", mois},
+        {"mois",
+         "mois ANNEE MOIS [--saints | --soleil --lat LATITUDE --lon LONGITUDE --decalage HEURES] [--jf] [--catho] "
+         "[--ortho] [--juif] [--islam] [--toutes]",
+         "Grille d'un mois : case, texte, couleur, image de la Lune ; puis la nouvelle lune (--soleil : lever et "
+         "coucher du Soleil, longitude positive à l'ouest, décalage en heures sur le temps universel)",
+         mois},
     };
 }
 

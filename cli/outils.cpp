@@ -43,6 +43,25 @@ std::string ecrit_reel(double x)
     return texte_decimal(x);
 }
 
+OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur, LieuSoleil& lieu,
+                           std::ostream& erreurs)
+{
+    if (option == "--lat" && !lieu.lat) {
+        if (!(lieu.lat = lire_reel(valeur)))
+            return erreur_argument(erreurs, "Latitude invalide : « " + valeur + " »."), OptionLieu::invalide;
+    } else if (option == "--lon" && !lieu.lon) {
+        if (!(lieu.lon = lire_reel(valeur)))
+            return erreur_argument(erreurs, "Longitude invalide : « " + valeur + " »."), OptionLieu::invalide;
+    } else if (option == "--decalage" && !lieu.decalage) {
+        if (!(lieu.decalage = lire_entier(valeur, -32768, 32767)))
+            return erreur_argument(erreurs, "Décalage invalide : « " + valeur + " » (un nombre entier d'heures)."),
+                   OptionLieu::invalide;
+    } else {
+        return OptionLieu::aucune;
+    }
+    return OptionLieu::lue;
+}
+
 int erreur_argument(std::ostream& erreurs, const std::string& message)
 {
     erreurs << message << '\n';

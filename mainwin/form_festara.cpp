@@ -1,5 +1,7 @@
 #include "mainwin/form_festara.h"
 
+#include "astro/lieu.h"
+#include "astro/param.h"
 #include "kernel/paques.h"
 #include "kernel/proc.h"
 #include "mainwin/form_festara_images.h"
@@ -558,6 +560,28 @@ void FormFestara::bascule_saints()
     }
     GrilleMois g = grille_;
     vue_saints(g, annee_, combo2_->currentIndex() + 1, aujourdhui());
+    peint_cases(g);
+    fcalendrier_->show();
+}
+
+// The sunrise and sunset view is on while the first day label is painted in cyan.
+bool FormFestara::mode_lever_coucher() const
+{
+    return joulab_[1]->palette().color(QPalette::WindowText) == qcouleur(cyan);
+}
+
+void FormFestara::bascule_lever_coucher()
+{
+    if (mode_lever_coucher()) {
+        affiche_mois();
+        return;
+    }
+    if (plateforme::lire_reglage(application_reglages, "Coord", "Lat", "").empty())
+        ouvre(QStringLiteral("Param"));
+    const double lat = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lat", "49000"));
+    const double lon = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lon", "-2200"));
+    GrilleMois g = grille_;
+    vue_lever_coucher(g, annee_, combo2_->currentIndex() + 1, lon, lat, decalage_soleil(ecart_horloge()), aujourdhui());
     peint_cases(g);
     fcalendrier_->show();
 }

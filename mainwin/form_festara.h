@@ -59,6 +59,8 @@ public slots:
     void bascule_saints();
     // The program's help, as F1 opens it; other windows' help buttons call it too.
     void ouvre_aide();
+    // The sunrise and sunset view of the grid, on or off (Command9).
+    void bascule_lever_coucher();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -75,6 +77,7 @@ private:
     void clic_aujourdhui();
     void peint_cases(const GrilleMois& g);
     const QPixmap& image_lune_case(int n);
+    bool mode_lever_coucher() const;
     FamillesFetes familles() const;
 
     // Form variables.

@@ -4,6 +4,7 @@
 #include "calendars/calendriers.h"
 #include "windows/form_equinoxe.h"
 #include "windows/russe.h"
+#include "astro/param.h"
 #include "windows/repartition.h"
 
 #include <QApplication>
@@ -44,9 +45,14 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("LeverCoucher")) { // sunrise and sunset mode of the grid
+        bascule_lever_coucher();
         return;
     }
     if (fenetre == QLatin1String("Param")) { // observer's place, modal
+        if (mode_lever_coucher())
+            affiche_mois();
+        Param p(this, lville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")));
+        p.exec();
         return;
     }
     if (fenetre == QLatin1String("Saints")) { // saints view of the grid

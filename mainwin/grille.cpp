@@ -1,6 +1,7 @@
 #include "mainwin/grille.h"
 
 #include "astro/lune.h"
+#include "astro/soleil.h"
 #include "kernel/angles.h"
 #include "kernel/paques.h"
 #include "kernel/proc.h"
@@ -26,6 +27,18 @@ std::string sans_espaces_autour(const std::string& s)
 int nombre(const std::string& s)
 {
     return std::atoi(s.c_str());
+}
+
+// Today's cell, when the month shown is the current one: white background, blue text.
+void marque_aujourdhui(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui)
+{
+    if (aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois) {
+        const int i = aujourdhui->jour + g.blanc;
+        if (i >= 1 && i <= 37) {
+            g.cases[static_cast<std::size_t>(i)].fond = blanc;
+            g.cases[static_cast<std::size_t>(i)].couleur = bleu;
+        }
+    }
 }
 
 } // namespace
@@ -111,13 +124,7 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fete
         g.cases[i].lune = lunes[i];
     if (annee == 1582)
         g.lab_cal = libelle_calendrier(annee, mois - 1);
-    if (aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois) {
-        const int i = aujourdhui->jour + g.blanc;
-        if (i >= 1 && i <= 37) {
-            g.cases[static_cast<std::size_t>(i)].fond = blanc;
-            g.cases[static_cast<std::size_t>(i)].couleur = bleu;
-        }
-    }
+    marque_aujourdhui(g, annee, mois, aujourdhui);
     return g;
 }
 
@@ -131,13 +138,23 @@ void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhu
         if (jour > 0 && jour <= 31)
             c.texte = std::to_string(jour) + " " + saint_du_jour(jour, mois);
     }
-    if (aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois) {
-        const int i = aujourdhui->jour + g.blanc;
-        if (i >= 1 && i <= 37) {
-            g.cases[static_cast<std::size_t>(i)].fond = blanc;
-            g.cases[static_cast<std::size_t>(i)].couleur = bleu;
-        }
+    marque_aujourdhui(g, annee, mois, aujourdhui);
+}
+
+void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, double latitude, int decalage,
+                       std::optional<Jma> aujourdhui)
+{
+    for (int i = 1; i <= 37; ++i) {
+        auto& c = g.cases[static_cast<std::size_t>(i)];
+        c.fond = noir;
+        c.couleur = cyan;
+        const int jour = i - g.blanc;
+        if (jour > 0)
+            c.texte = "(" + std::to_string(jour) + ")" +
+                      lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois),
+                                           longitude, latitude, static_cast<std::int16_t>(decalage));
     }
+    marque_aujourdhui(g, annee, mois, aujourdhui);
 }
 
 } // namespace orbilune

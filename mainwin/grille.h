@@ -53,4 +53,11 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fete
 // colours change; visibility and Moon pictures stay those of the normal view.
 void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui);
 
+// The sunrise and sunset view at a place (latitude north positive, longitude WEST positive,
+// `decalage` hours added to Universal Time): each cell "(d)" followed by the day's times, or
+// the polar text, in cyan; today white on blue. Cells past the month's end get their text too
+// (they stay hidden); visibility, tooltips and Moon pictures stay those of the normal view.
+void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, double latitude, int decalage,
+                       std::optional<Jma> aujourdhui);
+
 } // namespace orbilune

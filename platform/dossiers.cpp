@@ -1,6 +1,8 @@
 #include "platform/dossiers.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,6 +20,12 @@ std::string dossier_programme()
 
 std::string chemin_donnee(const std::string& nom)
 {
+    std::error_code ec;
+    // Tests point the program at a data folder of their own.
+    if (const char* d = std::getenv("ORBILUNE_DONNEES"); d && *d) {
+        const fs::path c = fs::path(d) / nom;
+        return fs::exists(c, ec) ? c.string() : std::string();
+    }
     const fs::path prog = dossier_programme();
     const fs::path candidats[] = {
         prog / nom,
@@ -28,11 +36,29 @@ std::string chemin_donnee(const std::string& nom)
         fs::path(ORBILUNE_DONNEES_SOURCE) / nom,
 #endif
     };
-    std::error_code ec;
     for (const auto& c : candidats)
         if (fs::exists(c, ec))
             return c.string();
     return {};
+}
+
+std::optional<std::vector<std::string>> lire_lignes(const std::string& chemin)
+{
+    std::error_code ec;
+    if (chemin.empty() || fs::is_directory(chemin, ec))
+        return std::nullopt;
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        lignes.push_back(std::move(l));
+    }
+    if (!lignes.empty() && lignes.front().starts_with("\xEF\xBB\xBF"))
+        lignes.front().erase(0, 3);
+    return lignes;
 }
 
 } // namespace orbilune::plateforme

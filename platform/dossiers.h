@@ -1,6 +1,8 @@
 #pragma once
 // The program's folders: where it runs from and where its data files lie.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orbilune::plateforme {
 
@@ -8,8 +10,12 @@ namespace orbilune::plateforme {
 std::string dossier_programme();
 
 // Full path of a data file (Villes.txt, the world map, the help pages): beside the
-// program in the build tree, then share/orbilune once installed, then the source tree.
-// Empty when it is nowhere.
+// program in the build tree, then share/orbilune once installed, then the source tree; only
+// in the folder ORBILUNE_DONNEES when that variable is set (tests). Empty when it is nowhere.
 std::string chemin_donnee(const std::string& nom);
+
+// The lines of a text file, without their line ends ("\n" or "\r\n") nor a leading UTF-8
+// byte order mark; nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> lire_lignes(const std::string& chemin);
 
 } // namespace orbilune::plateforme

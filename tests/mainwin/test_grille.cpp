@@ -108,3 +108,29 @@ TEST(Grille, VueDesSaints)
     EXPECT_EQ(saint_du_jour(25, 12), "Noël");
     EXPECT_EQ(saint_du_jour(30, 2), "");
 }
+
+TEST(Grille, VueLeverCoucher)
+{
+    // June 2025 starts on a Sunday (blank 6); 49° N, 2.2° E, two hours ahead of Universal Time.
+    auto g = grille_mois(2025, 6, {" 06 21   =  Eté"}, std::nullopt);
+    const auto normale = g;
+    vue_lever_coucher(g, 2025, 6, -2.2, 49, 2, Jma{1, 6, 2025});
+    EXPECT_EQ(g.cases[21 + 6].texte, "(21)   Soleil   \r\n05:47 - 21:59");
+    EXPECT_EQ(g.cases[21 + 6].couleur, cyan);
+    EXPECT_EQ(g.cases[21 + 6].info_bulle, normale.cases[21 + 6].info_bulle); // the feast stays as tooltip
+    EXPECT_EQ(g.cases[1 + 6].fond, blanc);                                    // today
+    EXPECT_EQ(g.cases[1 + 6].couleur, bleu);
+    // Cells before day 1 stay empty, the one past the month's end gets its text but stays hidden.
+    EXPECT_EQ(g.cases[6].texte, "");
+    EXPECT_EQ(g.cases[6].couleur, cyan);
+    EXPECT_EQ(g.cases[37].texte.substr(0, 4), "(31)");
+    EXPECT_FALSE(g.cases[37].visible);
+    for (std::size_t i = 0; i < g.cases.size(); ++i)
+        EXPECT_EQ(g.cases[i].lune, normale.cases[i].lune);
+    // Polar day and night carry no "Soleil" line.
+    vue_lever_coucher(g, 2025, 6, -25, 70, 1, std::nullopt);
+    EXPECT_EQ(g.cases[21 + 6].texte, "(21)Ne se couche pas");
+    g = grille_mois(2025, 12, {}, std::nullopt);
+    vue_lever_coucher(g, 2025, 12, -25, 70, 1, std::nullopt);
+    EXPECT_EQ(g.cases[21 + g.blanc].texte, "(21)Ne se lève pas");
+}

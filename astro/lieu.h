@@ -1,0 +1,71 @@
+#pragma once
+// The observer's place: latitude and longitude as the settings keep them (thousandths of a
+// degree, longitude west positive) and as the location window shows them (degrees, minutes,
+// Nord/Sud, Est/Ouest); the world map's projection; the offset of the clock from Universal Time.
+#include "kernel/date_civile.h"
+
+#include <string>
+
+namespace orbilune {
+
+// The number at the start of a text, read leniently: blanks (also inside the number) are
+// skipped, then an optional sign, digits, a decimal point and an exponent; the rest of the
+// text is ignored. 0 when the text does not start with a number or the number overflows.
+double lit_nombre(const std::string& texte);
+
+// One coordinate in the window's boxes: whole degrees of |value| and minutes on two digits
+// (rounded; 60 minutes carry into the degrees).
+struct DegresMinutes {
+    std::string degres;
+    std::string minutes;
+    bool operator==(const DegresMinutes&) const = default;
+};
+DegresMinutes degres_minutes(double valeur);
+
+// A place as the window shows it.
+struct PositionAffichee {
+    DegresMinutes latitude;
+    bool sud = false;     // OptN(1) "Sud", else OptN(0) "Nord"
+    DegresMinutes longitude;
+    bool est = false;     // OptE(0) "Est", else OptE(1) "Ouest"
+    bool operator==(const PositionAffichee&) const = default;
+};
+// From a latitude (north positive) and a longitude EAST positive: east when above 0.
+PositionAffichee position_affichee(double latitude, double longitude_est);
+
+// A coordinate typed in the boxes: degrees + minutes / 60, negated for Sud (or Est).
+double coordonnee_saisie(const std::string& degres, const std::string& minutes, bool negative);
+
+// The settings "Coord"/"Lat" and "Lon" hold degrees × 1000 as text (48.85° is "48850").
+double lit_coordonnee(const std::string& texte);
+std::string texte_coordonnee(double degres);
+
+// The world map spans 180° W (left edge) to 180° E (right edge) and 85° N (top) to 84° S
+// (bottom), linearly. A point (x, y) of a map `largeur` × `hauteur` gives a place, and back.
+inline constexpr double carte_ouest = 180;  // OrigineGx
+inline constexpr double carte_est = 180;    // OrigineDx
+inline constexpr double carte_nord = 85;    // OrigineBy
+inline constexpr double carte_sud = -84;    // OrigineHy
+struct PointCarte {
+    double latitude;      // north positive
+    double longitude_est; // east positive
+};
+PointCarte point_carte(double x, double y, double largeur, double hauteur);
+struct PixelCarte {
+    double x;
+    double y;
+};
+PixelCarte pixel_carte(double latitude, double longitude_est, double largeur, double hauteur);
+
+// Hours by which the local clock is ahead of Universal Time, from the two dates and hours:
+// the date difference counts, so the hours around midnight UTC give the true offset
+// (local 00:30 on the 2nd against 22:30 UTC on the 1st is +2, not -22).
+int ecart_gmt(const Jma& date_locale, int heure_locale, const Jma& date_utc, int heure_utc);
+
+// "L'horloge de votre système est 2 heure(s) en avance sur GMT".
+std::string phrase_horloge(int ecart);
+
+// The hour offset that the sunrise and sunset times take: the offset brought into 0..23.
+int decalage_soleil(int ecart);
+
+} // namespace orbilune

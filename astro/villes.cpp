@@ -1,0 +1,123 @@
+#include "astro/villes.h"
+
+#include "kernel/tri_francais.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace orbilune {
+
+namespace {
+
+bool blanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string sans_blancs_autour(const std::string& s)
+{
+    std::size_t d = 0, f = s.size();
+    while (d < f && blanc(s[d]))
+        ++d;
+    while (f > d && blanc(s[f - 1]))
+        --f;
+    return s.substr(d, f - d);
+}
+
+// ";Name" (a header) gives the name; anything else gives nothing.
+std::optional<std::string> entete(const std::string& ligne)
+{
+    const std::string t = sans_blancs_autour(ligne);
+    if (t.size() > 1 && t[0] == ';')
+        return sans_blancs_autour(t.substr(1));
+    return std::nullopt;
+}
+
+bool fin_de_bloc(const std::string& ligne)
+{
+    return sans_blancs_autour(ligne) == ";";
+}
+
+// A whole field read as a decimal number.
+std::optional<double> nombre(const std::string& champ)
+{
+    if (champ.empty())
+        return std::nullopt;
+    char* fin = nullptr;
+    errno = 0;
+    const double v = std::strtod(champ.c_str(), &fin);
+    if (fin != champ.c_str() + champ.size() || errno == ERANGE || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::vector<std::string> pays_villes(const std::vector<std::string>& lignes)
+{
+    std::vector<std::string> pays;
+    for (const auto& l : lignes)
+        if (auto p = entete(l))
+            pays.push_back(std::move(*p));
+    return pays;
+}
+
+std::vector<LigneVille> villes_du_pays(const std::vector<std::string>& lignes, const std::string& pays)
+{
+    std::vector<LigneVille> villes;
+    const std::string cherche = sans_blancs_autour(pays);
+    auto l = std::find_if(lignes.begin(), lignes.end(), [&](const std::string& x) { return entete(x) == cherche; });
+    if (l == lignes.end())
+        return villes;
+    for (++l; l != lignes.end(); ++l) {
+        if (entete(*l) || (fin_de_bloc(*l) && !villes.empty()))
+            break;
+        if (auto v = lit_ligne_ville(*l))
+            villes.push_back({sans_blancs_autour(*l), std::move(v->nom)});
+    }
+    return villes;
+}
+
+std::vector<std::string> noms_tries(const std::vector<LigneVille>& villes)
+{
+    // Each name's sort key is built once, not at every comparison.
+    std::vector<std::pair<CleFrancaise, const std::string*>> cles;
+    cles.reserve(villes.size());
+    for (const auto& v : villes)
+        cles.emplace_back(cle_francaise(v.nom), &v.nom);
+    std::stable_sort(cles.begin(), cles.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::vector<std::string> noms;
+    noms.reserve(cles.size());
+    for (const auto& c : cles)
+        noms.push_back(*c.second);
+    return noms;
+}
+
+std::optional<Ville> lit_ligne_ville(const std::string& ligne)
+{
+    const std::string t = sans_blancs_autour(ligne);
+    if (t.empty() || t[0] == ';')
+        return std::nullopt;
+    // The first three fields, each ended by blanks; the name is the rest of the line.
+    std::string champs[3];
+    std::size_t i = 0;
+    for (auto& c : champs) {
+        while (i < t.size() && blanc(t[i]))
+            ++i;
+        const std::size_t debut = i;
+        while (i < t.size() && !blanc(t[i]))
+            ++i;
+        c = t.substr(debut, i - debut);
+    }
+    const std::string nom = sans_blancs_autour(t.substr(i));
+    const auto latitude = nombre(champs[0]);
+    const auto longitude = nombre(champs[1]);
+    if (!latitude || !longitude || champs[2].empty() || nom.empty())
+        return std::nullopt;
+    return Ville{*latitude, *longitude, champs[2], nom};
+}
+
+} // namespace orbilune

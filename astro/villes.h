@@ -1,0 +1,37 @@
+#pragma once
+// The cities file Villes.txt: a header ";Country" opens each country, its towns follow one a
+// line ("latitude longitude code name", north positive, WEST positive, the name being the rest
+// of the line), and a line ";" alone closes the block.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orbilune {
+
+// The country names of the file, in file order.
+std::vector<std::string> pays_villes(const std::vector<std::string>& lignes);
+
+// One town of a country's block: its whole line and its name.
+struct LigneVille {
+    std::string ligne;
+    std::string nom;
+};
+
+// The towns of a country (its header's trimmed name equal to `pays`), in file order, up to the
+// ";" that closes the block or the next country. Lines that are no town line are skipped.
+std::vector<LigneVille> villes_du_pays(const std::vector<std::string>& lignes, const std::string& pays);
+
+// The names of the towns as the town list shows them: in French order.
+std::vector<std::string> noms_tries(const std::vector<LigneVille>& villes);
+
+// A town line read by its fields, split at spaces: nothing unless the first two read as numbers
+// and a third field and a name follow.
+struct Ville {
+    double latitude;         // north positive
+    double longitude_ouest;  // west positive
+    std::string code;
+    std::string nom;
+};
+std::optional<Ville> lit_ligne_ville(const std::string& ligne);
+
+} // namespace orbilune

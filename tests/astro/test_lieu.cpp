@@ -1,0 +1,209 @@
+#include "astro/lieu.h"
+#include "astro/villes.h"
+#include "kernel/tri_francais.h"
+#include "platform/dossiers.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace orbilune;
+
+TEST(Lieu, LectureDUnNombre)
+{
+    const struct {
+        const char* texte;
+        double attendu;
+    } cas[] = {
+        {"48850", 48850}, {" -2350 ", -2350}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"1 2 3", 123},
+        {"4.5e1", 45}, {"-.5", -0.5}, {"+7", 7}, {"3e", 3}, {"--3", 0}, {"e5", 0}, {"1e999", 0},
+        {"48,85", 48},
+    };
+    for (const auto& c : cas)
+        EXPECT_DOUBLE_EQ(lit_nombre(c.texte), c.attendu) << c.texte;
+}
+
+TEST(Lieu, DegresEtMinutes)
+{
+    const struct {
+        double valeur;
+        DegresMinutes attendu;
+    } cas[] = {
+        {48.85, {"48", "51"}}, {-2.35, {"2", "21"}}, {0, {"0", "00"}}, {0.5, {"0", "30"}},
+        {-180, {"180", "00"}}, {48.9999, {"49", "00"}}, // 59.99 minutes round up and carry
+        {45.0083, {"45", "00"}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(degres_minutes(c.valeur), c.attendu) << c.valeur;
+    // Nord/Sud and Est/Ouest: longitude 0 is "Ouest", as is latitude 0 "Nord".
+    EXPECT_EQ(position_affichee(48.85, 2.35), (PositionAffichee{{"48", "51"}, false, {"2", "21"}, true}));
+    EXPECT_EQ(position_affichee(-34.61, -58.38), (PositionAffichee{{"34", "37"}, true, {"58", "23"}, false}));
+    EXPECT_EQ(position_affichee(0, 0), (PositionAffichee{{"0", "00"}, false, {"0", "00"}, false}));
+}
+
+TEST(Lieu, SaisieEtReglages)
+{
+    EXPECT_DOUBLE_EQ(coordonnee_saisie("48", "51", false), 48.85);
+    EXPECT_DOUBLE_EQ(coordonnee_saisie("2", "21", true), -2.35);
+    EXPECT_DOUBLE_EQ(coordonnee_saisie("abc", "30", true), -0.5);
+    EXPECT_DOUBLE_EQ(coordonnee_saisie("4", "60", false), 5); // 60 minutes add a degree
+    EXPECT_DOUBLE_EQ(coordonnee_saisie("", "", false), 0);
+
+    EXPECT_EQ(texte_coordonnee(48.85), "48850");
+    EXPECT_EQ(texte_coordonnee(-2.35), "-2350");
+    EXPECT_EQ(texte_coordonnee(48 + 52 / 60.0), "48867");
+    EXPECT_EQ(texte_coordonnee(-0.0), "0");
+    EXPECT_EQ(texte_coordonnee(std::numeric_limits<double>::quiet_NaN()), "0");
+    EXPECT_DOUBLE_EQ(lit_coordonnee("48850"), 48.85);
+    EXPECT_DOUBLE_EQ(lit_coordonnee("-2350"), -2.35);
+    EXPECT_DOUBLE_EQ(lit_coordonnee("n'importe quoi"), 0);
+    // A stored place comes back as it was typed.
+    const double lat = coordonnee_saisie("48", "52", false);
+    EXPECT_EQ(degres_minutes(lit_coordonnee(texte_coordonnee(lat))), (DegresMinutes{"48", "52"}));
+}
+
+TEST(Lieu, ProjectionDeLaCarte)
+{
+    const double l = 720, h = 338;
+    const struct {
+        double x, y, latitude, longitude;
+    } cas[] = {
+        {0, 0, 85, -180}, {l, h, -84, 180}, {l / 2, h / 2, 0.5, 0}, {l / 4, h * 85 / 169, 0, -90},
+    };
+    for (const auto& c : cas) {
+        const PointCarte p = point_carte(c.x, c.y, l, h);
+        EXPECT_NEAR(p.latitude, c.latitude, 1e-9) << c.x << "," << c.y;
+        EXPECT_NEAR(p.longitude_est, c.longitude, 1e-9) << c.x << "," << c.y;
+        const PixelCarte r = pixel_carte(c.latitude, c.longitude, l, h);
+        EXPECT_NEAR(r.x, c.x, 1e-9);
+        EXPECT_NEAR(r.y, c.y, 1e-9);
+    }
+}
+
+TEST(Lieu, EcartAvecLeTempsUniversel)
+{
+    const struct {
+        Jma local;
+        int heure_locale;
+        Jma utc;
+        int heure_utc;
+        int ecart;
+        int decalage;
+    } cas[] = {
+        {{1, 8, 2023}, 10, {1, 8, 2023}, 8, 2, 2},
+        {{2, 8, 2023}, 0, {1, 8, 2023}, 22, 2, 2},       // local clock already on the next day
+        {{1, 1, 2024}, 1, {31, 12, 2023}, 23, 2, 2},     // and on the next year
+        {{1, 8, 2023}, 20, {2, 8, 2023}, 1, -5, 19},     // west of Greenwich, UTC on the next day
+        {{1, 8, 2023}, 5, {1, 8, 2023}, 15, -10, 14},
+        {{2, 8, 2023}, 1, {1, 8, 2023}, 11, 14, 14},
+        {{1, 8, 2023}, 12, {1, 8, 2023}, 12, 0, 0},
+    };
+    for (const auto& c : cas) {
+        const int e = ecart_gmt(c.local, c.heure_locale, c.utc, c.heure_utc);
+        EXPECT_EQ(e, c.ecart) << c.heure_locale << " / " << c.heure_utc;
+        EXPECT_EQ(decalage_soleil(e), c.decalage);
+    }
+    EXPECT_EQ(phrase_horloge(2), "L'horloge de votre système est 2 heure(s) en avance sur GMT");
+    EXPECT_EQ(phrase_horloge(-5), "L'horloge de votre système est -5 heure(s) en avance sur GMT");
+}
+
+namespace {
+
+const std::vector<std::string> fichier = {
+    ";France",
+    "48.85 -2.35 FR Paris\r",
+    "  49.44   -1.10  FR  Rouen  ",
+    "nord -2.35 FR Pas un nombre",
+    "48.85abc -2.35 FR Pas un nombre non plus",
+    "48.85 -2.35 FR",
+    "",
+    "50.63 -3.06 FR Lille",
+    "45.04 -3.88 FR Le Puy-en-Velay",
+    ";",
+    "; Égypte ",
+    ";",
+    "30.06 -31.25 EG Le Caire",
+    ";",
+    ";Espagne",
+    "40.4165 3.70256 ES Madrid",
+    ";Eswatini",
+    "-26.32 -31.13 SZ Mbabane",
+    ";",
+};
+
+std::vector<std::string> noms(const std::vector<LigneVille>& v)
+{
+    std::vector<std::string> n;
+    for (const auto& x : v)
+        n.push_back(x.nom);
+    return n;
+}
+
+} // namespace
+
+TEST(Villes, PaysEtVilles)
+{
+    EXPECT_EQ(pays_villes(fichier), (std::vector<std::string>{"France", "Égypte", "Espagne", "Eswatini"}));
+    const auto france = villes_du_pays(fichier, "France");
+    EXPECT_EQ(noms(france), (std::vector<std::string>{"Paris", "Rouen", "Lille", "Le Puy-en-Velay"}));
+    EXPECT_EQ(france[0].ligne, "48.85 -2.35 FR Paris");
+    // A ";" before any town does not end the block; the next country does.
+    EXPECT_EQ(noms(villes_du_pays(fichier, "Égypte")), (std::vector<std::string>{"Le Caire"}));
+    EXPECT_EQ(noms(villes_du_pays(fichier, "Espagne")), (std::vector<std::string>{"Madrid"}));
+    EXPECT_TRUE(villes_du_pays(fichier, "Atlantide").empty());
+    EXPECT_TRUE(villes_du_pays({}, "France").empty());
+    EXPECT_EQ(noms_tries({{"", "Évry"}, {"", "Paris"}, {"", "Eu"}, {"", "abbeville"}, {"", "Ézy"}}),
+              (std::vector<std::string>{"abbeville", "Eu", "Évry", "Ézy", "Paris"}));
+}
+
+TEST(Villes, LigneDUneVille)
+{
+    auto v = lit_ligne_ville("48.85 -2.35 FR Paris");
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(v->latitude, 48.85);
+    EXPECT_DOUBLE_EQ(v->longitude_ouest, -2.35);
+    EXPECT_EQ(v->code, "FR");
+    EXPECT_EQ(v->nom, "Paris");
+    // Fields of any width; the name keeps its inner spaces.
+    v = lit_ligne_ville("-34.6037 58.3816 AR Buenos Aires");
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(v->longitude_ouest, 58.3816);
+    EXPECT_EQ(v->nom, "Buenos Aires");
+    v = lit_ligne_ville("5 120 Philippines Ville  de  test");
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(v->longitude_ouest, 120);
+    EXPECT_EQ(v->nom, "Ville  de  test");
+    for (const char* mauvaise : {"", ";France", "48.85 -2.35 FR", "48.85 -2.35", "Paris", "48.85 ouest FR Paris",
+                                 "1e999 2 FR Trop loin", "48.85 -2.35 FR    "})
+        EXPECT_FALSE(lit_ligne_ville(mauvaise)) << mauvaise;
+}
+
+// The cities file shipped with the program: France first, then the countries in French order,
+// every town line readable and every name unique in its country (a town is found by its name).
+TEST(Villes, FichierLivre)
+{
+    const auto lignes = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt");
+    ASSERT_TRUE(lignes);
+    const auto pays = pays_villes(*lignes);
+    ASSERT_GT(pays.size(), 200u);
+    EXPECT_EQ(pays.front(), "France");
+    for (std::size_t i = 2; i < pays.size(); ++i)
+        EXPECT_LT(compare_francais(pays[i - 1], pays[i]), 0) << pays[i - 1] << " / " << pays[i];
+    std::size_t lignes_villes = 0, villes = 0;
+    for (const auto& l : *lignes)
+        lignes_villes += !l.empty() && l[0] != ';';
+    for (const auto& p : pays) {
+        const auto v = villes_du_pays(*lignes, p);
+        EXPECT_FALSE(v.empty()) << p;
+        std::set<std::string> uniques;
+        for (const auto& x : v)
+            EXPECT_TRUE(uniques.insert(x.nom).second) << p << " : " << x.nom;
+        villes += v.size();
+    }
+    EXPECT_EQ(villes, lignes_villes);
+    const auto france = villes_du_pays(*lignes, "France");
+    EXPECT_GT(france.size(), 1500u);
+    const auto paris = std::find_if(france.begin(), france.end(), [](const LigneVille& v) { return v.nom == "Paris"; });
+    ASSERT_NE(paris, france.end());
+    EXPECT_EQ(paris->ligne, "48.85 -2.35 FR Paris");
+}
