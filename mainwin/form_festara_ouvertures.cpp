@@ -1,11 +1,11 @@
 // How the main window opens the other windows of the calendar, one branch per window.
 #include "mainwin/form_festara.h"
 
+#include "astro/param.h"
 #include "calendars/calendriers.h"
 #include "windows/form_equinoxe.h"
-#include "windows/russe.h"
-#include "astro/param.h"
 #include "windows/repartition.h"
+#include "windows/russe.h"
 
 #include <QApplication>
 
