@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 #include "windows/pages_aide.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -56,9 +57,16 @@ void ouvre_aide(QWidget* parent, const QString& page)
     const std::string index = plateforme::chemin_donnee("aide/index.html");
     if (index.empty())
         return;
+    // Under a modal window (the equinox drift) the help must belong to it to take the user's
+    // clicks; elsewhere it stands on its own.
+    QWidget* modale = QApplication::activeModalWidget();
     static QPointer<Aide> fenetre;
+    if (fenetre && fenetre->parentWidget() != modale) {
+        fenetre->close();
+        delete fenetre;
+    }
     if (!fenetre) {
-        fenetre = new Aide(QFileInfo(QString::fromStdString(index)).absolutePath());
+        fenetre = new Aide(QFileInfo(QString::fromStdString(index)).absolutePath(), modale);
         fenetre->setAttribute(Qt::WA_DeleteOnClose);
         if (parent)
             fenetre->move(parent->window()->geometry().center() - fenetre->rect().center());

@@ -1,8 +1,10 @@
 #include "mainwin/form_festara.h"
 #include "windows/aide.h"
+#include "windows/form_equinoxe.h"
 #include "windows/pages_aide.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -83,6 +85,24 @@ private slots:
             QCOMPARE(texte(a)->documentTitle(), it->text().trimmed());
             QVERIFY(texte(a)->toPlainText().size() > 200);
         }
+    }
+
+    void infoDUneFenetreModale()
+    {
+        // The equinox drift is modal: its "&Info" opens the help as its own child window, the
+        // only kind the user can reach while it is up, at the drift's page.
+        ouvre_aide(nullptr);
+        QPointer<Aide> libre = aide();
+        FormEquinoxe e{QIcon(), QPixmap()};
+        e.setWindowModality(Qt::ApplicationModal);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QTest::mouseClick(e.findChild<QToolButton*>("Command4"), Qt::LeftButton);
+        QTRY_VERIFY(libre.isNull());
+        Aide* a = aide();
+        QVERIFY(a);
+        QCOMPARE(a->parentWidget(), &e);
+        QCOMPARE(a->page(), QStringLiteral("derive-equinoxes.html"));
     }
 
     void liensEtHistorique()
