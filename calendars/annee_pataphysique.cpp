@@ -8,7 +8,6 @@ namespace orbilune {
 
 namespace {
 
-constexpr Couleur rouge{255, 0, 0};
 constexpr Couleur vert_fonce{0, 128, 0};
 constexpr Couleur bleu_fonce{0, 0, 192};
 
