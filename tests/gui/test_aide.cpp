@@ -2,6 +2,7 @@
 #include "windows/aide.h"
 #include "windows/form_equinoxe.h"
 #include "windows/pages_aide.h"
+#include "windows/russe.h"
 
 #include <QFile>
 #include <QPointer>
@@ -67,6 +68,13 @@ private slots:
         ouvre_aide(&f, QStringLiteral("calendrier-juif.html"));
         QCOMPARE(aide(), a);
         QCOMPARE(a->page(), QStringLiteral("calendrier-juif.html"));
+
+        // The Orthodox window's "Infos" opens its own page.
+        f.ouvre(QStringLiteral("Russe"));
+        auto* russe = f.findChild<Russe*>();
+        QVERIFY(russe);
+        QTest::mouseClick(russe->findChild<QToolButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(aide()->page(), QStringLiteral("fetes-orthodoxes.html"));
     }
 
     void chaquePageDuSommaire()
