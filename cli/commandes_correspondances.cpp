@@ -1,6 +1,7 @@
 // Commands of the calendar correspondences and the Pataphysical calendar.
 #include "cli/commandes.h"
 
+#include "calendars/annee_pataphysique.h"
 #include "calendars/pataphysique.h"
 #include "calendars/saisie_correspondances.h"
 #include "kernel/date_civile.h"
@@ -82,8 +83,22 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
     return 0;
 }
 
+// "--annee-imprimee ANNEE": the printed Pataphysical year of the main window's year ANNEE,
+// as if today were in September or later.
+int annee_pataphysique_imprimee(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    const auto annee = args.size() == 2 ? lire_entier(args[1], 0, 4000) : std::nullopt;
+    if (!annee)
+        return erreur_argument(erreurs, "Il faut une année de 0 à 4000 après --annee-imprimee.");
+    for (const std::string& l : lignes_calendrier_pataphysique(annee_debut_impression(static_cast<int>(*annee), 9)))
+        sortie << l << '\n';
+    return 0;
+}
+
 int pataphysique(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
+    if (!args.empty() && args[0] == "--annee-imprimee")
+        return annee_pataphysique_imprimee(args, sortie, erreurs);
     if (args.size() != 1)
         return erreur_argument(erreurs, "Il faut une date J/M/A du calendrier grégorien.");
     const auto d = normalise_date(args[0]);
@@ -108,7 +123,7 @@ std::vector<Commande> commandes_correspondances()
     return {
         {"correspondances", "correspondances --jj JOUR_JULIEN | --date J/M/A [--calendrier N]",
          "Un jour dans les 22 calendriers (N de 1 à 22, 12 grégorien par défaut)", correspondances_cmd},
-        {"pataphysique", "pataphysique J/M/A", "Date et fête du calendrier pataphysique d'une date grégorienne",
+        {"pataphysique", "pataphysique J/M/A | --annee-imprimee ANNEE", "Date et fête du calendrier pataphysique d'une date grégorienne",
          pataphysique},
     };
 }

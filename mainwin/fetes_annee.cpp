@@ -231,4 +231,9 @@ ListesFetes liste_fetes(int annee, DateCivile festara, const SaisonsAnnee& saiso
     return l;
 }
 
+std::string titre_fetes_annee(int annee)
+{
+    return "Fêtes de l'année " + std::to_string(annee);
+}
+
 } // namespace orbilune

@@ -47,6 +47,9 @@ std::vector<std::string> regroupe_fetes(const std::vector<std::string>& list2);
 // List3: "Mercredi 1 Janvier =  Jour de l'an ", the weekday of the Julian Day of the date.
 std::vector<std::string> date_fetes(int annee, const std::vector<std::string>& list2b);
 
+// Title of the printed list of a year's feasts: "Fêtes de l'année 2025".
+std::string titre_fetes_annee(int annee);
+
 // The three lists of a year.
 ListesFetes liste_fetes(int annee, DateCivile festara, const SaisonsAnnee& saisons, const FamillesFetes& familles);
 

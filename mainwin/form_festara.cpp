@@ -8,11 +8,10 @@
 #include "mainwin/form_festara_lunes.h"
 #include "mainwin/grille.h"
 #include "mainwin/options.h"
-#include "platform/dossiers.h"
 #include "platform/ecran.h"
 #include "platform/horloge.h"
 #include "platform/reglages.h"
-#include "platform/shell.h"
+#include "windows/aide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -595,9 +594,7 @@ void FormFestara::sauve_options()
 
 void FormFestara::ouvre_aide()
 {
-    const std::string aide = plateforme::chemin_donnee("aide/index.html");
-    if (!aide.empty())
-        plateforme::ouvrir_document(aide);
+    orbilune::ouvre_aide(this, QStringLiteral("index.html"));
 }
 
 QPixmap FormFestara::image_imprimante() const

@@ -75,6 +75,7 @@ private:
     void change_mois();
     void clic_option();
     void clic_aujourdhui();
+    void imprime_fetes();
     void peint_cases(const GrilleMois& g);
     const QPixmap& image_lune_case(int n);
     bool mode_lever_coucher() const;

@@ -2,7 +2,9 @@
 #include "mainwin/form_festara.h"
 
 #include "astro/param.h"
+#include "calendars/cal_pata.h"
 #include "calendars/calendriers.h"
+#include "windows/apropos.h"
 #include "windows/form_equinoxe.h"
 #include "windows/repartition.h"
 #include "windows/russe.h"
@@ -36,12 +38,22 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("CalPata")) { // Pataphysical year, beside this window
+        for (CalPata* c : findChildren<CalPata*>())
+            if (c->isVisible()) {
+                c->raise();
+                c->activateWindow();
+                return;
+            }
+        auto* c = new CalPata(this);
+        c->showMaximized();
         return;
     }
     if (fenetre == QLatin1String("ImprimePata")) { // prints the Pataphysical year
+        imprime_calendrier_pataphysique(annee_);
         return;
     }
     if (fenetre == QLatin1String("ImprimeFetes")) { // prints the year's feasts
+        imprime_fetes();
         return;
     }
     if (fenetre == QLatin1String("LeverCoucher")) { // sunrise and sunset mode of the grid
@@ -77,6 +89,9 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("apropos")) { // about box: hides this window
+        auto* a = new Apropos(this);
+        a->show();
+        hide();
         return;
     }
 }

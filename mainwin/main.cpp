@@ -1,6 +1,7 @@
 // orbilune: the French desktop calendar.
 #include "mainwin/form_festara.h"
 #include "platform/polices.h"
+#include "platform/traductions.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbilune"));
     orbilune::plateforme::installe_polices();
+    orbilune::plateforme::installe_traductions();
     bool quitter_apres = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--quitter-apres-demarrage") == 0)

@@ -1,17 +1,20 @@
 #include "platform/imprimante.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include <cstdlib>
 
 namespace orbilune::plateforme {
 
-Imprimante::Imprimante()
-    : police_(QStringLiteral("Arial"), 10), couleur_(Qt::black)
+Imprimante::Imprimante(const QString& nom_document)
+    : police_(QStringLiteral("Arial"), 10), couleur_(Qt::black), nom_document_(nom_document)
 {
     const char* fichier = std::getenv("ORBILUNE_IMPRIMANTE");
     if (fichier && *fichier) {
@@ -20,6 +23,11 @@ Imprimante::Imprimante()
         printer_->setOutputFileName(QString::fromLocal8Bit(fichier));
     } else if (!QPrinterInfo::defaultPrinter().isNull()) {
         printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    } else {
+        // No printer on this system: lay the pages out as an A4 PDF and ask for its file later.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        pdf_a_choisir_ = true;
     }
     if (printer_)
         printer_->setPageSize(QPageSize(QPageSize::A4));
@@ -41,11 +49,34 @@ double Imprimante::px(double twips) const
     return twips * printer_->resolution() / 1440.0;
 }
 
+// Asks where to save the PDF; false when the user gives it up.
+bool Imprimante::choisit_pdf()
+{
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty() || !QDir(dossier).exists())
+        dossier = QDir::homePath();
+    const QString nom = nom_document_.isEmpty() ? QStringLiteral("Orbilune") : nom_document_;
+    QString fichier = QFileDialog::getSaveFileName(
+        nullptr, QStringLiteral("Aucune imprimante : enregistrer le document en PDF"),
+        QDir(dossier).filePath(nom + QStringLiteral(".pdf")), QStringLiteral("Documents PDF (*.pdf)"));
+    if (fichier.isEmpty())
+        return false;
+    if (!fichier.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        fichier += QStringLiteral(".pdf");
+    printer_->setOutputFileName(fichier);
+    pdf_a_choisir_ = false;
+    return true;
+}
+
 bool Imprimante::commence()
 {
     if (!printer_ || fini_)
         return false;
     if (!ouvert_) {
+        if (pdf_a_choisir_ && !choisit_pdf()) {
+            printer_.reset();
+            return false;
+        }
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_.get())) {
             painter_.reset();
@@ -109,13 +140,22 @@ double Imprimante::largeur_texte(const QString& texte) const
     return m.horizontalAdvance(texte) * 1440.0 / printer_->resolution();
 }
 
+// A line that would pass the bottom goes to the top of a new page, at the same distance from
+// the left edge.
+void Imprimante::saut_de_page_si_besoin()
+{
+    if (y_ + hauteur_texte() > hauteur_page() && y_ > 0) {
+        const double x = x_;
+        nouvelle_page();
+        x_ = x;
+    }
+}
+
 void Imprimante::imprime_texte(const QString& texte)
 {
     if (!commence())
         return;
-    const double h = hauteur_texte();
-    if (y_ + h > hauteur_page() && y_ > 0)
-        nouvelle_page();
+    saut_de_page_si_besoin();
     QFontMetricsF m(police_, printer_.get());
     painter_->drawText(QPointF(px(x_), px(y_) + m.ascent()), texte);
     x_ += largeur_texte(texte);
@@ -125,15 +165,13 @@ void Imprimante::imprime_ligne(const QString& texte)
 {
     if (!commence())
         return;
-    const double h = hauteur_texte();
-    if (y_ + h > hauteur_page() && y_ > 0)
-        nouvelle_page();
+    saut_de_page_si_besoin();
     if (!texte.isEmpty()) {
         QFontMetricsF m(police_, printer_.get());
         painter_->drawText(QPointF(px(x_), px(y_) + m.ascent()), texte);
     }
     x_ = 0;
-    y_ += h;
+    y_ += hauteur_texte();
 }
 
 void Imprimante::imprime_image(const QImage& image, double x, double y, double largeur, double hauteur)
@@ -157,6 +195,24 @@ void Imprimante::nouvelle_page()
     printer_->newPage();
     x_ = 0;
     y_ = 0;
+}
+
+void Imprimante::imprime_liste(const QString& titre, double taille_titre, const QStringList& lignes,
+                               double taille_lignes, double marge)
+{
+    set_x(largeur_page() / 5);
+    set_y(hauteur_page() / 10);
+    police(QStringLiteral("Arial"));
+    taille_police(taille_titre);
+    imprime_ligne(titre);
+    imprime_ligne();
+    imprime_ligne();
+    taille_police(taille_lignes);
+    for (const QString& l : lignes) {
+        set_x(largeur_page() * marge);
+        imprime_ligne(l);
+    }
+    fin_document();
 }
 
 void Imprimante::fin_document()

@@ -3,9 +3,11 @@
 // printable page, a current position, a font, lines of text that move the position to the
 // next line (starting a new page when a line would pass the bottom), pictures, end of document.
 // ORBILUNE_IMPRIMANTE names a PDF file that receives the output instead of the default printer.
+// Without any printer, the first thing printed asks the user where to save the document as a PDF.
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,12 +19,14 @@ namespace orbilune::plateforme {
 
 class Imprimante {
 public:
-    Imprimante();
+    // `nom_document` is the name proposed for the PDF when there is no printer.
+    explicit Imprimante(const QString& nom_document = {});
     ~Imprimante();
     Imprimante(const Imprimante&) = delete;
     Imprimante& operator=(const Imprimante&) = delete;
 
-    // False when there is no printer to print on: every other call then does nothing.
+    // False when there is nothing to print on (no printer, or the user declined the PDF):
+    // every other call then does nothing.
     bool disponible() const;
 
     double largeur_page() const;
@@ -52,8 +56,16 @@ public:
     void nouvelle_page();
     void fin_document();
 
+    // A listing as the calendar prints it: the title at one fifth of the page across and one tenth
+    // down in Arial, two empty lines, then each line at `marge` (a fraction of the page width)
+    // with page breaks as the lines run on; ends the document.
+    void imprime_liste(const QString& titre, double taille_titre, const QStringList& lignes, double taille_lignes,
+                       double marge);
+
 private:
     bool commence();
+    bool choisit_pdf();
+    void saut_de_page_si_besoin();
     double px(double twips) const;
 
     std::unique_ptr<QPrinter> printer_;
@@ -62,6 +74,8 @@ private:
     QColor couleur_;
     double x_ = 0;
     double y_ = 0;
+    QString nom_document_;
+    bool pdf_a_choisir_ = false; // no printer: the PDF's file is asked for on the first page
     bool ouvert_ = false;
     bool fini_ = false;
 };

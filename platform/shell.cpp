@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 
 #include <cstdlib>
@@ -21,6 +22,33 @@ bool ouvrir_document(const std::string& chemin_ou_lien)
     if (url.scheme().size() <= 1) // no scheme, or a drive letter: a local file
         url = QUrl::fromLocalFile(QFileInfo(s).absoluteFilePath());
     return QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+// Output of a short command run without a shell, empty when it fails.
+QString sortie_commande(const QString& programme, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(3000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        return {};
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+bool programme_associe(const std::string& chemin)
+{
+    const QString type = sortie_commande(QStringLiteral("xdg-mime"),
+                                         {QStringLiteral("query"), QStringLiteral("filetype"),
+                                          QString::fromStdString(chemin)});
+    if (type.isEmpty())
+        return false;
+    return !sortie_commande(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type})
+                .isEmpty();
 }
 
 } // namespace orbilune::plateforme

@@ -1,8 +1,8 @@
 #include "windows/form_equinoxe.h"
 
-#include "platform/dossiers.h"
 #include "platform/ecran.h"
-#include "platform/shell.h"
+#include "windows/aide.h"
+#include "windows/pages_aide.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -229,9 +229,8 @@ void FormEquinoxe::dessine()
 
 void FormEquinoxe::ouvre_aide()
 {
-    const std::string aide = plateforme::chemin_donnee("aide/index.html");
-    if (!aide.empty())
-        plateforme::ouvrir_document(aide);
+    const std::string_view page = page_aide_fenetre("FormEquinoxe");
+    orbilune::ouvre_aide(this, QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
 }
 
 void FormEquinoxe::keyPressEvent(QKeyEvent* e)

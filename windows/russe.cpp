@@ -3,6 +3,8 @@
 #include "mainwin/form_festara.h"
 #include "platform/ecran.h"
 #include "platform/horloge.h"
+#include "windows/aide.h"
+#include "windows/pages_aide.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -240,8 +242,8 @@ void Russe::connecte()
     connect(option1_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
     connect(option2_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
     connect(command1_, &QToolButton::clicked, this, [this] {
-        if (festara_)
-            festara_->ouvre_aide();
+        const std::string_view page = page_aide_fenetre("Russe");
+        ouvre_aide(this, QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
     });
     connect(command2_, &QToolButton::clicked, this, &Russe::retour);
 }

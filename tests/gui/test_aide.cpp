@@ -1,0 +1,145 @@
+#include "mainwin/form_festara.h"
+#include "windows/aide.h"
+#include "windows/form_equinoxe.h"
+#include "windows/pages_aide.h"
+#include "windows/russe.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace orbilune;
+
+class TestAide : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dossier_;
+    QString journal_;
+
+    static Aide* aide()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<Aide*>(w); a && a->isVisible())
+                return a;
+        return nullptr;
+    }
+    static QTextBrowser* texte(Aide* a) { return a->findChild<QTextBrowser*>("Texte"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier_.isValid());
+        qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+        journal_ = dossier_.filePath(QStringLiteral("ouvertures.txt"));
+        qputenv("ORBILUNE_JOURNAL_OUVERTURE", journal_.toUtf8());
+    }
+
+    void cleanup()
+    {
+        if (Aide* a = aide())
+            a->close();
+        QTest::qWait(0);
+    }
+
+    void f1OuvreLaPremierePage()
+    {
+        FormFestara f;
+        f.demarre();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::keyClick(&f, Qt::Key_F1);
+        Aide* a = aide();
+        QVERIFY(a);
+        QCOMPARE(a->page(), QStringLiteral("index.html"));
+        QCOMPARE(texte(a)->documentTitle(), QStringLiteral("Bienvenue dans Orbilune"));
+        QCOMPARE(a->windowTitle(), QStringLiteral("Aide de Orbilune — Bienvenue dans Orbilune"));
+        QCOMPARE(a->findChild<QListWidget*>("Sommaire")->currentRow(), 0);
+        QVERIFY(f.isVisible()); // the help stands beside the calendar
+        a->close();
+        // The toolbar button opens it too; a second request reuses the same window.
+        QTest::mouseClick(f.findChild<QToolButton*>("Command8"), Qt::LeftButton);
+        a = aide();
+        QVERIFY(a);
+        ouvre_aide(&f, QStringLiteral("calendrier-juif.html"));
+        QCOMPARE(aide(), a);
+        QCOMPARE(a->page(), QStringLiteral("calendrier-juif.html"));
+
+        // The Orthodox window's "Infos" opens its own page.
+        f.ouvre(QStringLiteral("Russe"));
+        auto* russe = f.findChild<Russe*>();
+        QVERIFY(russe);
+        QTest::mouseClick(russe->findChild<QToolButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(aide()->page(), QStringLiteral("fetes-orthodoxes.html"));
+    }
+
+    void chaquePageDuSommaire()
+    {
+        ouvre_aide(nullptr);
+        Aide* a = aide();
+        QVERIFY(a);
+        auto* sommaire = a->findChild<QListWidget*>("Sommaire");
+        QCOMPARE(sommaire->count(), static_cast<int>(pages_aide.size()));
+        for (int i = 0; i < sommaire->count(); ++i) {
+            QListWidgetItem* it = sommaire->item(i);
+            sommaire->scrollToItem(it);
+            QTest::mouseClick(sommaire->viewport(), Qt::LeftButton, {}, sommaire->visualItemRect(it).center());
+            QCOMPARE(a->page(), QString::fromUtf8(pages_aide[static_cast<std::size_t>(i)].fichier.data()));
+            // Each page is titled as the contents name it.
+            QCOMPARE(texte(a)->documentTitle(), it->text().trimmed());
+            QVERIFY(texte(a)->toPlainText().size() > 200);
+        }
+    }
+
+    void infoDUneFenetreModale()
+    {
+        // The equinox drift is modal: its "&Info" opens the help as its own child window, the
+        // only kind the user can reach while it is up, at the drift's page.
+        ouvre_aide(nullptr);
+        QPointer<Aide> libre = aide();
+        FormEquinoxe e{QIcon(), QPixmap()};
+        e.setWindowModality(Qt::ApplicationModal);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QTest::mouseClick(e.findChild<QToolButton*>("Command4"), Qt::LeftButton);
+        QTRY_VERIFY(libre.isNull());
+        Aide* a = aide();
+        QVERIFY(a);
+        QCOMPARE(a->parentWidget(), &e);
+        QCOMPARE(a->page(), QStringLiteral("derive-equinoxes.html"));
+    }
+
+    void liensEtHistorique()
+    {
+        ouvre_aide(nullptr, QStringLiteral("page-inconnue.html"));
+        Aide* a = aide();
+        QCOMPARE(a->page(), QStringLiteral("index.html"));
+        emit texte(a)->anchorClicked(QUrl(QStringLiteral("calendrier-pataphysique.html")));
+        QCOMPARE(a->page(), QStringLiteral("calendrier-pataphysique.html"));
+        QCOMPARE(a->findChild<QListWidget*>("Sommaire")->currentRow(),
+                 rang_page_aide("calendrier-pataphysique.html"));
+        // A link to nowhere and a foreign scheme change nothing; the web goes to the desktop.
+        emit texte(a)->anchorClicked(QUrl(QStringLiteral("absente.html")));
+        emit texte(a)->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+        emit texte(a)->anchorClicked(QUrl(QStringLiteral("javascript:alert(1)")));
+        QCOMPARE(a->page(), QStringLiteral("calendrier-pataphysique.html"));
+        emit texte(a)->anchorClicked(QUrl(QStringLiteral("https://orbilune.example/aide")));
+        QFile j(journal_);
+        QVERIFY(j.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(j.readAll()), QStringLiteral("https://orbilune.example/aide\n"));
+
+        QTest::mouseClick(a->findChild<QToolButton*>("Retour"), Qt::LeftButton);
+        QCOMPARE(a->page(), QStringLiteral("index.html"));
+        QTest::mouseClick(a->findChild<QToolButton*>("Avance"), Qt::LeftButton);
+        QCOMPARE(a->page(), QStringLiteral("calendrier-pataphysique.html"));
+        QTest::mouseClick(a->findChild<QToolButton*>("Accueil"), Qt::LeftButton);
+        QCOMPARE(a->page(), QStringLiteral("index.html"));
+    }
+};
+
+QTEST_MAIN(TestAide)
+#include "test_aide.moc"

@@ -1,0 +1,166 @@
+// The main window's printouts (the year's feasts, the Pataphysical year) and the PDF offered
+// when the system has no printer.
+#include "mainwin/form_festara.h"
+#include "pdf_texte.h"
+#include "platform/imprimante.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace orbilune;
+
+class TestImpression : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dossier_;
+
+    QString imprime(FormFestara& f, const char* commande, const QString& nom)
+    {
+        const QString pdf = dossier_.filePath(nom);
+        qputenv("ORBILUNE_IMPRIMANTE", pdf.toUtf8());
+        f.ouvre(QLatin1String(commande));
+        qunsetenv("ORBILUNE_IMPRIMANTE");
+        return pdf;
+    }
+
+    // Answers the next file dialog with `fichier`, or cancels it when `fichier` is empty.
+    static void repond_au_dialogue(QTimer& t, const QString& fichier, QString& titre)
+    {
+        t.setInterval(20);
+        QObject::connect(&t, &QTimer::timeout, [&t, fichier, &titre] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                    t.stop();
+                    titre = d->windowTitle();
+                    if (fichier.isEmpty()) {
+                        d->reject();
+                    } else {
+                        d->selectFile(fichier);
+                        static_cast<QDialog*>(d)->accept();
+                    }
+                }
+        });
+        t.start();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier_.isValid());
+        qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
+        qputenv("HOME", dossier_.path().toUtf8());
+        qunsetenv("ORBILUNE_IMPRIMANTE");
+    }
+
+    void fetesDeLAnnee()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+        FormFestara f;
+        f.demarre();
+        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-2025.pdf"));
+        const QStringList l = lignes_pdf(pdf);
+        QVERIFY(!l.isEmpty());
+        QCOMPARE(l.first(), QStringLiteral("Fêtes de l'année 2025"));
+        // Then the lines of List3 as shown, in order (the PDF's text keeps single spaces).
+        auto* list3 = f.findChild<QListWidget*>("List3");
+        QStringList attendu;
+        for (int i = 0; i < list3->count(); ++i)
+            attendu << list3->item(i)->text().simplified();
+        QStringList lu;
+        for (int i = 1; i < l.size(); ++i)
+            lu << l[i].simplified();
+        QCOMPARE(lu, attendu);
+        QVERIFY(attendu.first().startsWith(QStringLiteral("Mercredi 1 Janvier")));
+    }
+
+    void longueListeSurPlusieursPages()
+    {
+        // A list longer than a page runs on at the top of the next pages; nothing is lost.
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+        FormFestara f;
+        f.demarre();
+        auto* list3 = f.findChild<QListWidget*>("List3");
+        for (int i = 1; i <= 150; ++i)
+            list3->addItem(QStringLiteral("Ligne ajoutée %1").arg(i));
+        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-longues.pdf"));
+        const QStringList l = lignes_pdf(pdf);
+        QCOMPARE(l.size(), 1 + list3->count());
+        QCOMPARE(l.last(), QStringLiteral("Ligne ajoutée 150"));
+        // Every line after the title starts at one fifth of the page, on every page.
+        const auto marges = marges_lignes_pdf(pdf);
+        QVERIFY(marges.size() >= 3);
+        const double cinquieme = marges[0][1];
+        for (const auto& page : marges)
+            for (double x : page)
+                QVERIFY(qAbs(x - cinquieme) < 1.0);
+    }
+
+    void anneeSansFetes()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+        FormFestara f;
+        f.demarre();
+        f.findChild<QComboBox*>("Combo1")->setCurrentIndex(20);
+        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-20.pdf"));
+        QCOMPARE(lignes_pdf(pdf), QStringList{QStringLiteral("Fêtes de l'année 20")});
+    }
+
+    void anneePataphysiqueDeLaFenetrePrincipale()
+    {
+        // The year on display, not today's, chooses the 8 September the printout begins with.
+        qputenv("ORBILUNE_MAINTENANT", "2001-03-10T10:00:00");
+        FormFestara f;
+        f.demarre();
+        f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
+        const QStringList l = lignes_pdf(imprime(f, "ImprimePata", QStringLiteral("pata-2000.pdf")));
+        QCOMPARE(l.size(), 1 + 367);
+        QCOMPARE(l[0], QStringLiteral("Calendrier 'pataphysique"));
+        QVERIFY2(l[1].startsWith(QStringLiteral("Di 1 Absolu 127 = 08/09/1999")), qPrintable(l[1]));
+        QVERIFY2(l[367].startsWith(QStringLiteral("Di 1 Absolu 128 = 08/09/2000")), qPrintable(l[367]));
+        // The days outside the week: 23 February 2000 (leap year) and 13 July 2000.
+        QVERIFY(l.contains(QStringLiteral("Hu 29 Gueules 127 = 23/02/2000 : hunyadi ou hunyadi gras selon que l'an "
+                                          "est ou non bissextile- Mouvement Perpétuel (Vacuation).")));
+        QVERIFY(l.contains(QStringLiteral("Hu 29 Gidouille 127 = 13/07/2000 : hunyadi gras - Nom d'Ubu (Fête "
+                                          "Suprême Seconde).")));
+    }
+
+    void sansImprimanteUnPdfEstPropose()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("Une imprimante est installée sur cette machine.");
+        const QString pdf = dossier_.filePath(QStringLiteral("choisi.pdf"));
+        QTimer t;
+        QString titre;
+        repond_au_dialogue(t, pdf, titre);
+        {
+            plateforme::Imprimante i(QStringLiteral("Essai"));
+            QVERIFY(i.disponible());
+            i.imprime_liste(QStringLiteral("Titre"), 16, {QStringLiteral("une ligne")}, 8, 0.2);
+        }
+        QCOMPARE(titre, QStringLiteral("Aucune imprimante : enregistrer le document en PDF"));
+        QCOMPARE(lignes_pdf(pdf), (QStringList{"Titre", "une ligne"}));
+
+        // Declining the PDF prints nothing and asks no more.
+        QTimer t2;
+        titre.clear();
+        repond_au_dialogue(t2, QString(), titre);
+        {
+            plateforme::Imprimante i(QStringLiteral("Essai"));
+            i.imprime_ligne(QStringLiteral("rien"));
+            QVERIFY(!i.disponible());
+            i.imprime_ligne(QStringLiteral("toujours rien"));
+            i.fin_document();
+        }
+        QVERIFY(!titre.isEmpty());
+        QCOMPARE(QDir(dossier_.path()).entryList({QStringLiteral("Essai*")}), QStringList());
+    }
+};
+
+QTEST_MAIN(TestImpression)
+#include "test_impression.moc"

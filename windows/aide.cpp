@@ -1,0 +1,208 @@
+#include "windows/aide.h"
+
+#include "mainwin/form_festara_images.h"
+#include "platform/dossiers.h"
+#include "platform/shell.h"
+#include "windows/pages_aide.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace orbilune {
+
+namespace {
+
+QString qtexte(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QToolButton* bouton(QWidget* parent, const char* nom, const QString& texte, QStyle::StandardPixmap icone,
+                    const QString& bulle)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setText(texte);
+    b->setIcon(parent->style()->standardIcon(icone));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setToolTip(bulle);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+void ouvre_aide(QWidget* parent, const QString& page)
+{
+    // A compiled help file beside the program wins when something on this system can show it.
+    const std::filesystem::path chm = std::filesystem::path(plateforme::dossier_programme()) / "festara.chm";
+    std::error_code ec;
+    if (std::filesystem::exists(chm, ec) && plateforme::programme_associe(chm.string()) &&
+        plateforme::ouvrir_document(chm.string()))
+        return;
+
+    const std::string index = plateforme::chemin_donnee("aide/index.html");
+    if (index.empty())
+        return;
+    // Under a modal window (the equinox drift) the help must belong to it to take the user's
+    // clicks; elsewhere it stands on its own.
+    QWidget* modale = QApplication::activeModalWidget();
+    static QPointer<Aide> fenetre;
+    if (fenetre && fenetre->parentWidget() != modale) {
+        fenetre->close();
+        delete fenetre;
+    }
+    if (!fenetre) {
+        fenetre = new Aide(QFileInfo(QString::fromStdString(index)).absolutePath(), modale);
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        if (parent)
+            fenetre->move(parent->window()->geometry().center() - fenetre->rect().center());
+    }
+    fenetre->montre_page(page);
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+
+Aide::Aide(const QString& dossier, QWidget* parent)
+    : QWidget(parent, Qt::Window), dossier_(dossier)
+{
+    setObjectName(QStringLiteral("Aide"));
+    setWindowIcon(icone_orbilune());
+    setWindowTitle(QStringLiteral("Aide de Orbilune"));
+    construit_controles();
+    resize(960, 680);
+}
+
+void Aide::construit_controles()
+{
+    auto* gauche = new QWidget;
+    auto* vg = new QVBoxLayout(gauche);
+    vg->setContentsMargins(6, 6, 0, 6);
+    auto* titre = new QLabel(QStringLiteral("<b>Sommaire</b>"), gauche);
+    vg->addWidget(titre);
+    sommaire_ = new QListWidget(gauche);
+    sommaire_->setObjectName(QStringLiteral("Sommaire"));
+    sommaire_->setSpacing(2);
+    QFont police_sommaire = sommaire_->font();
+    police_sommaire.setPointSizeF(police_sommaire.pointSizeF() + 1);
+    sommaire_->setFont(police_sommaire);
+    // The introduction heads the list, in bold; the pages it leads to stand indented below it.
+    for (const PageAide& p : pages_aide) {
+        const bool accueil = sommaire_->count() == 0;
+        auto* it = new QListWidgetItem((accueil ? QString() : QStringLiteral("   ")) + qtexte(p.titre), sommaire_);
+        it->setData(Qt::UserRole, qtexte(p.fichier));
+        if (accueil) {
+            QFont gras = police_sommaire;
+            gras.setBold(true);
+            it->setFont(gras);
+        }
+    }
+    sommaire_->setMinimumWidth(250);
+    vg->addWidget(sommaire_);
+
+    auto* droite = new QWidget;
+    auto* vd = new QVBoxLayout(droite);
+    vd->setContentsMargins(0, 6, 6, 6);
+    auto* barre = new QHBoxLayout;
+    retour_ = bouton(droite, "Retour", QStringLiteral("Précédente"), QStyle::SP_ArrowBack,
+                     QStringLiteral("Revenir à la page vue avant"));
+    avance_ = bouton(droite, "Avance", QStringLiteral("Suivante"), QStyle::SP_ArrowForward,
+                     QStringLiteral("Aller à la page vue après"));
+    accueil_ = bouton(droite, "Accueil", QStringLiteral("Accueil"), QStyle::SP_DirHomeIcon,
+                      QStringLiteral("Revenir à la page d'accueil de l'aide"));
+    barre->addWidget(retour_);
+    barre->addWidget(avance_);
+    barre->addWidget(accueil_);
+    barre->addStretch();
+    vd->addLayout(barre);
+    texte_ = new QTextBrowser(droite);
+    texte_->setObjectName(QStringLiteral("Texte"));
+    texte_->setOpenLinks(false);
+    texte_->setSearchPaths({dossier_});
+    vd->addWidget(texte_);
+
+    auto* separation = new QSplitter(Qt::Horizontal, this);
+    separation->addWidget(gauche);
+    separation->addWidget(droite);
+    separation->setStretchFactor(1, 1);
+    separation->setSizes({260, 700});
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->addWidget(separation);
+
+    connect(sommaire_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { montre_page(it->data(Qt::UserRole).toString()); });
+    connect(sommaire_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* it) { montre_page(it->data(Qt::UserRole).toString()); });
+    connect(texte_, &QTextBrowser::anchorClicked, this, &Aide::suit_lien);
+    connect(texte_, &QTextBrowser::sourceChanged, this, &Aide::page_changee);
+    connect(texte_, &QTextBrowser::backwardAvailable, retour_, &QWidget::setEnabled);
+    connect(texte_, &QTextBrowser::forwardAvailable, avance_, &QWidget::setEnabled);
+    connect(retour_, &QToolButton::clicked, texte_, &QTextBrowser::backward);
+    connect(avance_, &QToolButton::clicked, texte_, &QTextBrowser::forward);
+    connect(accueil_, &QToolButton::clicked, this, [this] { montre_page(QStringLiteral("index.html")); });
+    retour_->setEnabled(false);
+    avance_->setEnabled(false);
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(echap, &QShortcut::activated, this, &QWidget::close);
+}
+
+void Aide::montre_page(const QString& page)
+{
+    QString fichier = QFileInfo(page).fileName();
+    if (fichier.isEmpty() || !QFileInfo::exists(QDir(dossier_).filePath(fichier)))
+        fichier = QStringLiteral("index.html");
+    const QUrl url = QUrl::fromLocalFile(QDir(dossier_).filePath(fichier));
+    if (texte_->source() != url)
+        texte_->setSource(url);
+}
+
+QString Aide::page() const
+{
+    return QFileInfo(texte_->source().toLocalFile()).fileName();
+}
+
+void Aide::suit_lien(const QUrl& lien)
+{
+    const QUrl cible = texte_->source().resolved(lien);
+    if (cible.isLocalFile()) {
+        // Pages of the help stay in the help; a link to a missing page changes nothing.
+        const QFileInfo f(cible.toLocalFile());
+        if (f.exists() && QDir(f.absolutePath()) == QDir(dossier_))
+            texte_->setSource(cible);
+        return;
+    }
+    // Web and mail links go to the desktop's own programs; nothing else leaves the help.
+    const QString schema = cible.scheme();
+    if (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("mailto"))
+        plateforme::ouvrir_document(cible.toString().toStdString());
+}
+
+void Aide::page_changee(const QUrl& source)
+{
+    // The browser announces the new page before source() reports it: read it from the signal.
+    const int rang = rang_page_aide(QFileInfo(source.toLocalFile()).fileName().toStdString());
+    {
+        const QSignalBlocker bloque(sommaire_);
+        sommaire_->setCurrentRow(rang);
+    }
+    const QString titre = texte_->documentTitle();
+    setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide de Orbilune")
+                                   : QStringLiteral("Aide de Orbilune — ") + titre);
+}
+
+} // namespace orbilune

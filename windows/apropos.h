@@ -1,0 +1,36 @@
+#pragma once
+// apropos: the about box. The program's name and version, a word from its two authors with a
+// link to write to each of them, and a link to its web site. Any other click closes it and
+// brings the main window back.
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+namespace orbilune {
+
+class Apropos : public QWidget {
+    Q_OBJECT
+
+public:
+    // `principal` is the window hidden while the box is shown, shown again when it closes.
+    explicit Apropos(QWidget* principal);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QLabel* etiquette(const QString& nom, const QString& texte, const QColor& couleur, const QFont& police);
+
+    QPointer<QWidget> principal_;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* site_ = nullptr;
+};
+
+// The about box's picture: the night sky, the Moon and the program's calendar page.
+QPixmap image_apropos(int largeur, int hauteur);
+
+} // namespace orbilune

@@ -1,0 +1,30 @@
+#pragma once
+// Who made the program and where to reach them, in one place: the about box shows and links
+// whatever is set here.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace orbilune {
+
+struct Auteur {
+    std::string_view nom;
+    std::string_view courriel;
+};
+
+inline constexpr std::string_view nom_programme = "Orbilune";
+inline constexpr std::string_view version_programme = "Version 3.3";
+inline constexpr std::array<Auteur, 2> auteurs{{
+    {"Claire Lunel", "claire.lunel@orbilune.example"},
+    {"Julien Grégoire", "julien.gregoire@orbilune.example"},
+}};
+inline constexpr std::string_view site_web = "https://orbilune.example/";
+
+// The link that writes to an author: "mailto:" and the address.
+std::string lien_courriel(const Auteur& auteur);
+
+// The host name of a web address, as the about box shows it ("orbilune.example"): the text
+// between "//" and the next "/", ":", "?" or "#"; the whole text when it holds no "//".
+std::string hote_site(std::string_view adresse);
+
+} // namespace orbilune
