@@ -2,8 +2,10 @@
 #include "cli/commandes.h"
 
 #include "kernel/paques.h"
+#include "mainwin/export_icalendar.h"
 #include "mainwin/fetes_annee.h"
 #include "mainwin/grille.h"
+#include "platform/horloge.h"
 
 #include <ostream>
 
@@ -47,19 +49,49 @@ ListesFetes listes_annee(int annee, const FamillesFetes& f)
     return liste_fetes(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
 }
 
+// The year and the families of "fetes" and "ics"; nothing after reporting a bad argument.
+std::optional<int> lit_annee_familles(const Arguments& args, FamillesFetes& f, std::ostream& erreurs)
+{
+    if (args.empty()) {
+        erreur_argument(erreurs, "Il faut une année.");
+        return std::nullopt;
+    }
+    const auto annee = lire_entier(args[0], 0, 4000);
+    if (!annee) {
+        erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+        return std::nullopt;
+    }
+    bool saints = false;
+    if (!lit_familles(args, 1, f, saints, erreurs))
+        return std::nullopt;
+    if (saints) {
+        erreur_argument(erreurs, "Option inconnue : « --saints ».");
+        return std::nullopt;
+    }
+    return static_cast<int>(*annee);
+}
+
 int fetes(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.empty())
-        return erreur_argument(erreurs, "Il faut une année.");
-    const auto annee = lire_entier(args[0], 0, 4000);
-    if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
     FamillesFetes f;
-    bool saints = false;
-    if (!lit_familles(args, 1, f, saints, erreurs) || saints)
-        return saints ? erreur_argument(erreurs, "Option inconnue : « --saints ».") : 2;
-    for (const auto& l : listes_annee(static_cast<int>(*annee), f).list3)
+    const auto annee = lit_annee_familles(args, f, erreurs);
+    if (!annee)
+        return 2;
+    for (const auto& l : listes_annee(*annee, f).list3)
         sortie << l << '\n';
+    return 0;
+}
+
+int ics(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    FamillesFetes f;
+    const auto annee = lit_annee_familles(args, f, erreurs);
+    if (!annee)
+        return 2;
+    const auto fetes = fetes_datees(*annee, affiche_comput(*annee, 0).festara, saisons_annee(*annee), f);
+    const auto t = plateforme::maintenant_utc();
+    sortie << calendrier_icalendar(*annee, fetes,
+                                   horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
     return 0;
 }
 
@@ -147,6 +179,8 @@ std::vector<Commande> commandes_mois()
     return {
         {"fetes", "fetes ANNEE [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
          "Fêtes de l'année, telles que la liste de la fenêtre principale les montre", fetes},
+        {"ics", "ics ANNEE [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
+         "Fêtes de l'année au format iCalendar (une journée entière par fête), pour les agendas", ics},
         {"mois",
          "mois ANNEE MOIS [--saints | --soleil --lat LATITUDE --lon LONGITUDE --decalage HEURES] [--jf] [--catho] "
          "[--ortho] [--juif] [--islam] [--toutes]",

@@ -346,6 +346,8 @@ void FormFestara::construit_menus()
     mimp->setObjectName(QStringLiteral("Mimp"));
     mimprimfetes_ = action(mimp, "MimprimFetes", QStringLiteral("Fêtes de l'année"), QStringLiteral("ImprimeFetes"));
     action(mimp, "Mpatap", QStringLiteral("Calendrier 'Pataphysique"), QStringLiteral("ImprimePata"));
+    connect(action(mfichiers_, "MexportIcs", QStringLiteral("Exporter les fêtes de l'année (iCalendar)...")),
+            &QAction::triggered, this, &FormFestara::exporte_icalendar);
     mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien"));
     action(mfichiers_, "MConfig", QStringLiteral("Configuration"), QStringLiteral("Param"));
     QAction* fin = action(mfichiers_, "mEnd", QStringLiteral("&Quitter"));

@@ -45,6 +45,9 @@ public:
     QString tag_imprim() const { return tag_imprim_; }
     void set_tag_imprim(const QString& t) { tag_imprim_ = t; }
 
+    // Writes the year's feasts of the ticked families to an iCalendar file; false on failure.
+    bool ecrit_icalendar(const QString& chemin);
+
     // Opens another window of the calendar by its form name ("Russe", "CalJuif", ...),
     // as the toolbar and the menus do; a window not built yet does nothing.
     void ouvre(const QString& fenetre);
@@ -61,6 +64,8 @@ public slots:
     void ouvre_aide();
     // The sunrise and sunset view of the grid, on or off (Command9).
     void bascule_lever_coucher();
+    // File menu: asks where to save the year's feasts as iCalendar, then writes them.
+    void exporte_icalendar();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,14 @@
+#pragma once
+// Documents the user saves: where they go by default, and writing one whole.
+#include <string>
+
+namespace orbilune::plateforme {
+
+// The user's documents folder (their home when the desktop names none).
+std::string dossier_documents();
+
+// Writes a file whole, through a temporary file renamed at the end, so that a failure never
+// leaves a half-written file nor spoils the one it replaces. False when it could not be written.
+bool ecrire_document(const std::string& chemin, const std::string& contenu);
+
+} // namespace orbilune::plateforme

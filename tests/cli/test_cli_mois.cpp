@@ -1,0 +1,28 @@
+#include "cli_outils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(CliIcs, CalendrierDeLAnnee)
+{
+    setenv("ORBILUNE_MAINTENANT", "2025-01-01T10:00:00", 1);
+    const auto r = lance_cli({"ics", "2025", "--toutes"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(r.sortie.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_NE(r.sortie.find("\r\nSUMMARY:Pâques\r\nCATEGORIES:Fêtes catholiques\r\n"), std::string::npos);
+    EXPECT_NE(r.sortie.find("\r\nCATEGORIES:Fêtes musulmanes\r\n"), std::string::npos);
+    // Without options, the families of a first start: no Muslim feasts.
+    EXPECT_EQ(lance_cli({"ics", "2025"}).sortie.find("Fêtes musulmanes"), std::string::npos);
+}
+
+TEST(CliIcs, MauvaisArguments)
+{
+    for (const auto& ligne : std::vector<std::vector<std::string>>{
+             {"ics"}, {"ics", "4001"}, {"ics", "deux"}, {"ics", "2025", "--saints"}, {"ics", "2025", "--tout"}}) {
+        const auto r = lance_cli(ligne);
+        EXPECT_EQ(r.statut, 2) << ligne.size();
+        EXPECT_TRUE(r.sortie.empty());
+        EXPECT_NE(r.erreurs.find("Usage : orbilune-cli ics ANNEE"), std::string::npos) << r.erreurs;
+    }
+}
