@@ -1,6 +1,8 @@
 // How the main window opens the other windows of the calendar, one branch per window.
 #include "mainwin/form_festara.h"
 
+#include "calendars/cal_arab.h"
+#include "calendars/cal_juif.h"
 #include "calendars/calendriers.h"
 #include "windows/form_equinoxe.h"
 #include "windows/repartition.h"
@@ -24,9 +26,15 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("CalJuif")) { // Hebrew year, beside this window
+        auto* f = new CalJuif(this);
+        f->show();
+        f->raise();
         return;
     }
     if (fenetre == QLatin1String("CalArab")) { // Islamic year, beside this window
+        auto* f = new CalArab(this);
+        f->show();
+        f->raise();
         return;
     }
     if (fenetre == QLatin1String("CalPata")) { // Pataphysical year, beside this window
