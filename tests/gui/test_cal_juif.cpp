@@ -65,7 +65,8 @@ private slots:
         QCOMPARE(couleur(&f, "Mois(7)"), QColor(Qt::black));
         QVERIFY(visible(&f, 181) && visible(&f, 209) && !visible(&f, 210));
         QVERIFY(!visible(&f, 60) && !visible(&f, 90) && visible(&f, 59));
-        QCOMPARE(date(&f, 1), QStringLiteral("16/09/23"));
+        QCOMPARE(label(&f, "JourG(1)")->toolTip(), QStringLiteral("Rosh Hashana ")); // 16/09/23
+        QCOMPARE(date(&f, 2), QStringLiteral("17/09/23"));
         QCOMPARE(date(&f, 225), QStringLiteral("Pessah "));
         QCOMPARE(label(&f, "JourG(225)")->toolTip(), QStringLiteral("Pessah "));
         QCOMPARE(couleur(&f, "JourG(225)"), QColor(Qt::blue));
