@@ -3,6 +3,8 @@
 
 #include "astro/param.h"
 #include "calendars/cal_pata.h"
+#include "calendars/cal_arab.h"
+#include "calendars/cal_juif.h"
 #include "calendars/calendriers.h"
 #include "windows/apropos.h"
 #include "windows/form_equinoxe.h"
@@ -32,9 +34,15 @@ void FormFestara::ouvre(const QString& fenetre)
         return;
     }
     if (fenetre == QLatin1String("CalJuif")) { // Hebrew year, beside this window
+        auto* f = new CalJuif(this);
+        f->show();
+        f->raise();
         return;
     }
     if (fenetre == QLatin1String("CalArab")) { // Islamic year, beside this window
+        auto* f = new CalArab(this);
+        f->show();
+        f->raise();
         return;
     }
     if (fenetre == QLatin1String("CalPata")) { // Pataphysical year, beside this window

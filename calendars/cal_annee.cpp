@@ -1,0 +1,81 @@
+#include "calendars/cal_annee.h"
+
+#include "mainwin/form_festara.h"
+#include "mainwin/form_festara_images.h"
+#include "platform/ecran.h"
+#include "platform/horloge.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolButton>
+
+namespace orbilune {
+
+using plateforme::bouton;
+using plateforme::police;
+using plateforme::rect_tw;
+using plateforme::tw;
+
+CalAnnee::CalAnnee(FormFestara* principal, const char* nom, const QString& titre, const char* image,
+                   const QString& tag_imprim)
+    : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), principal_(principal),
+      tag_imprim_(tag_imprim)
+{
+    setObjectName(QLatin1String(nom));
+    setWindowTitle(titre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(tw(13950), tw(9735));
+    QIcon icone = icone_orbilune();
+    if (principal_ && !principal_->image_bouton(QLatin1String(image)).isNull())
+        icone = QIcon(principal_->image_bouton(QLatin1String(image)));
+    setWindowIcon(icone);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+void CalAnnee::construit_boutons()
+{
+    auto* precedente = bouton(this, "Command2", QStringLiteral("<<"), rect_tw(6270, 8610, 750, 330), police("Arial", 12, true));
+    auto* suivante = bouton(this, "Command4", QStringLiteral(">>"), rect_tw(7215, 8610, 720, 330), police("Arial", 14.25));
+    auto* imprime = bouton(this, "Command5", QStringLiteral("&Imprime"), rect_tw(11280, 8670, 1005, 1005), font());
+    auto* retour = bouton(this, "Command3", QStringLiteral("&Retour"), rect_tw(12270, 8670, 1560, 1005), font());
+    for (auto* b : {imprime, retour}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(tw(1005) - 28, tw(1005) - 28));
+    }
+    if (principal_)
+        imprime->setIcon(QIcon(principal_->image_imprimante()));
+    retour->setIcon(windowIcon());
+
+    connect(precedente, &QToolButton::clicked, this, [this] {
+        plateforme::Sablier s;
+        change_annee(-1);
+    });
+    connect(suivante, &QToolButton::clicked, this, [this] {
+        plateforme::Sablier s;
+        change_annee(+1);
+    });
+    connect(imprime, &QToolButton::clicked, this, [this] {
+        if (principal_)
+            principal_->set_tag_imprim(tag_imprim_);
+    });
+    connect(retour, &QToolButton::clicked, this, &QWidget::close);
+}
+
+DateCivile CalAnnee::aujourdhui()
+{
+    const auto t = plateforme::maintenant_local();
+    return date_civile(t.jour, t.mois, t.annee);
+}
+
+QString CalAnnee::qtexte(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QColor CalAnnee::qcouleur(const Couleur& c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace orbilune

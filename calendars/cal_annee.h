@@ -1,0 +1,39 @@
+#pragma once
+// CalAnnee: what the Hebrew and the Islamic year windows share. A fixed window centred on the
+// screen, beside the main window, with "<<" and ">>" stepping the year under the hourglass,
+// "&Imprime" setting the main window's print tag, and "&Retour" closing it.
+#include "kernel/couleur.h"
+#include "kernel/date_civile.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string_view>
+
+namespace orbilune {
+
+class FormFestara;
+
+class CalAnnee : public QWidget {
+    Q_OBJECT
+
+protected:
+    // `image` names the main window's toolbar picture that serves as the window's icon.
+    CalAnnee(FormFestara* principal, const char* nom, const QString& titre, const char* image, const QString& tag_imprim);
+
+    // Creates Command2 "<<", Command4 ">>", Command5 "&Imprime", Command3 "&Retour" and connects them.
+    void construit_boutons();
+    // Moves a year back (−1), forward (+1), or recomputes the year shown (0).
+    virtual void change_annee(int pas) = 0;
+
+    static DateCivile aujourdhui();
+    static QString qtexte(std::string_view s);
+    static QColor qcouleur(const Couleur& c);
+
+    FormFestara* principal_ = nullptr;
+
+private:
+    QString tag_imprim_;
+};
+
+} // namespace orbilune

@@ -1,0 +1,96 @@
+#include "calendars/cal_arab.h"
+#include "gui/grille_outils.h"
+#include "mainwin/form_festara.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orbilune;
+using namespace grille;
+
+class TestCalArab : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dossier_;
+
+    static QLineEdit* annee(QWidget* f) { return f->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier_.isValid());
+        qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
+    }
+
+    // Opened from the main window's menu beside it, on 1445 (abundant); ">>" goes to 1446 (common).
+    void ouvertureEtAnneeSuivante()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        FormFestara principal;
+        principal.demarre();
+        principal.findChild<QAction*>("MMusul")->trigger();
+        auto* f = principal.findChild<CalArab*>();
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(principal.isVisible());
+        if (const QByteArray capture = qgetenv("ORBILUNE_CAPTURE_ARAB"); !capture.isEmpty())
+            f->grab().save(QString::fromLocal8Bit(capture));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Calendrier Musulman moderne."));
+        QCOMPARE(annee(f)->text(), QStringLiteral("1445"));
+        QCOMPARE(texte(f, "Label3"), QStringLiteral("Abondante"));
+        QCOMPARE(texte(f, "Text4"), QStringLiteral("2023 - 2024"));
+        QCOMPARE(label(f, "JourG(1)")->toolTip(), QStringLiteral("Jour de l'Hégire "));
+        QCOMPARE(label(f, "JourG(1)")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(date(f, 2), QStringLiteral("20/07/23"));
+        QVERIFY(visible(f, 360));
+        QCOMPARE(date(f, 360), QStringLiteral("07/07/24"));
+        QVERIFY(!visible(f, 60) && !visible(f, 300));
+        QCOMPARE(texte(f, "JourMusul"), QStringLiteral("14 Mouharram"));
+        QVERIFY(label(f, "JourG(14)")->font().bold());
+
+        clic(f, "Command4");
+        QCOMPARE(annee(f)->text(), QStringLiteral("1446"));
+        QCOMPARE(texte(f, "Label3"), QStringLiteral("Commune"));
+        QVERIFY(!visible(f, 360));
+        QVERIFY(!label(f, "JourG(14)")->font().bold());
+        QCOMPARE(texte(f, "JourMusul"), QStringLiteral("14 Mouharram")); // kept while browsing
+        clic(f, "Command3");
+        QTRY_VERIFY(!principal.findChild<CalArab*>());
+    }
+
+    // On 1 July 2024 the year of today's date is one too high; the window falls back to 1445.
+    void rechercheDuJour()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2024-07-01T10:00:00");
+        CalArab f;
+        QCOMPARE(annee(&f)->text(), QStringLiteral("1445"));
+        QCOMPARE(texte(&f, "JourMusul"), QStringLiteral("24 Dou-I Hidjja"));
+    }
+
+    // Typed years: −1 then ">>" shows year 0; "<<" from 0 clears the grid; no number counts as 0.
+    void anneesSaisies()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        CalArab f;
+        annee(&f)->setText(QStringLiteral("-1"));
+        clic(&f, "Command4");
+        QCOMPARE(annee(&f)->text(), QStringLiteral("0"));
+        QCOMPARE(texte(&f, "Label3"), QStringLiteral("Commune"));
+        QVERIFY(!date(&f, 2).isEmpty());
+        clic(&f, "Command2");
+        QCOMPARE(annee(&f)->text(), QStringLiteral("-1"));
+        QCOMPARE(date(&f, 2), QString());
+        annee(&f)->setText(QStringLiteral("abc"));
+        clic(&f, "Command4");
+        QCOMPARE(annee(&f)->text(), QStringLiteral("1"));
+        annee(&f)->setText(QStringLiteral("32767"));
+        clic(&f, "Command4");
+        QCOMPARE(annee(&f)->text(), QStringLiteral("32767"));
+    }
+};
+
+QTEST_MAIN(TestCalArab)
+#include "test_cal_arab.moc"
