@@ -47,6 +47,8 @@ public:
 
     // Writes the year's feasts of the ticked families to an iCalendar file; false on failure.
     bool ecrit_icalendar(const QString& chemin);
+    // Writes the year's feasts to `chemin`; a failure is told in a message box.
+    void exporte_icalendar_vers(const QString& chemin);
 
     // Opens another window of the calendar by its form name ("Russe", "CalJuif", ...),
     // as the toolbar and the menus do; a window not built yet does nothing.

@@ -37,7 +37,11 @@ void FormFestara::exporte_icalendar()
     d.selectFile(QString::fromStdString(nom_fichier_icalendar(annee_)));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
-    const QString chemin = d.selectedFiles().constFirst();
+    exporte_icalendar_vers(d.selectedFiles().constFirst());
+}
+
+void FormFestara::exporte_icalendar_vers(const QString& chemin)
+{
     if (!ecrit_icalendar(chemin))
         QMessageBox::warning(this, QStringLiteral("Exporter les fêtes de l'année"),
                              QStringLiteral("Impossible d'écrire le fichier « %1 ».")

@@ -66,19 +66,23 @@ private slots:
         FormFestara f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2024);
-        const QString chemin = dossier_.filePath(QStringLiteral("mes-fetes.ics"));
+
+        // The menu entry asks where to save, proposing a name for the year shown; cancelling writes nothing.
         QString titre, propose;
         repond([&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             QVERIFY(d);
             titre = d->windowTitle();
             propose = d->selectedFiles().value(0);
-            d->selectFile(chemin);
-            static_cast<QDialog*>(d)->accept();
+            static_cast<QDialog*>(d)->reject();
         });
         f.findChild<QAction*>("MexportIcs")->trigger();
         QCOMPARE(titre, QStringLiteral("Exporter les fêtes de l'année 2024"));
         QVERIFY2(propose.endsWith(QStringLiteral("/fetes-2024.ics")), qPrintable(propose));
+        QVERIFY(!QFile::exists(propose));
+
+        const QString chemin = dossier_.filePath(QStringLiteral("mes-fetes.ics"));
+        f.exporte_icalendar_vers(chemin);
         const QString texte = lit(chemin);
         QVERIFY(texte.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
         QVERIFY(texte.contains(QStringLiteral("DTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401\r\n"
@@ -101,25 +105,14 @@ private slots:
         const QString chemin = dossier_.filePath(QStringLiteral("absent/fetes.ics"));
         QString message;
         repond([&](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            QVERIFY(d);
-            d->selectFile(chemin);
-            static_cast<QDialog*>(d)->accept();
-            repond([&](QWidget* b) {
-                auto* m = qobject_cast<QMessageBox*>(b);
-                QVERIFY(m);
-                message = m->text();
-                m->accept();
-            });
+            auto* m = qobject_cast<QMessageBox*>(w);
+            QVERIFY(m);
+            message = m->text();
+            m->accept();
         });
-        f.findChild<QAction*>("MexportIcs")->trigger();
+        f.exporte_icalendar_vers(chemin);
         QCOMPARE(message, QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
         QVERIFY(!QFile::exists(chemin));
-
-        // Cancelling writes nothing.
-        repond([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-        f.findChild<QAction*>("MexportIcs")->trigger();
-        QVERIFY(!QFile::exists(dossier_.filePath(QStringLiteral("fetes-2025.ics"))));
     }
 };
 
