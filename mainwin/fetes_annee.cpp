@@ -4,6 +4,7 @@
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
 #include "kernel/proc.h"
+#include "windows/orthodoxe.h"
 #include "kernel/tri_francais.h"
 
 #include <algorithm>
@@ -175,6 +176,12 @@ std::vector<std::string> liste_fetes_brutes(int annee, DateCivile festara, const
     if (familles.juif && annee > 325)
         for (const FeteJuive& f : fetes_juives(y))
             lignes.push_back(format_date(f.date, " mm dd") + "   =  " + std::string(f.nom) + (f.decoree ? " (Juif)" : ""));
+
+    // The Orthodox movable feasts, in the Gregorian calendar after 1583 and in the Julian one before.
+    if (familles.ortho)
+        for (const FeteOrthodoxe& f :
+             fetes_orthodoxes(annee, annee > 1583 ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien))
+            lignes.push_back(format_date(f.date, " mm dd") + "   =  " + std::string(f.nom) + " (Ortho)");
 
     if (familles.islam) {
         // An Islamic year is eleven days shorter: three of them cover the Gregorian year, and

@@ -110,6 +110,24 @@ TEST(FetesAnnee, FetesJuives)
               " 03 27   =  Pâques (Catho)  +   Pessah (Juif)");
 }
 
+TEST(FetesAnnee, FetesOrthodoxes)
+{
+    const FamillesFetes ortho{false, false, true, false, false};
+    // Gregorian dates after 1583: the Triode on 20 February 2000, the Russian saints on 2 July.
+    const auto l = listes(2000, ortho);
+    EXPECT_EQ(l.list2.size(), 15u);
+    EXPECT_EQ(l.list3.front(), "Dimanche 20 Février =  Livre du Carême - Triode (Ortho)");
+    EXPECT_EQ(l.list3.back(), "Dimanche 2 Juillet =  Tous les Saints russes (Ortho)");
+    EXPECT_EQ(ligne(l.list2, "Pâques"), " 04 30   =  Pâques (Ortho)");
+    // Julian dates up to 1583; none before 325.
+    EXPECT_EQ(ligne(listes(1500, ortho).list2, "Pâques"), " 04 19   =  Pâques (Ortho)");
+    EXPECT_EQ(ligne(listes(1583, ortho).list2, "Pâques"), " 03 31   =  Pâques (Ortho)");
+    EXPECT_TRUE(listes(324, ortho).list2.empty());
+    // On the day both Easters fall (2001), the two feasts share one line.
+    EXPECT_EQ(ligne(listes(2001, {false, true, true, false, false}).list2b, "Pâques (Catho)"),
+              " 04 15   =  Pâques (Catho)  +   Pâques (Ortho)");
+}
+
 TEST(FetesAnnee, FamillesDecochees)
 {
     EXPECT_TRUE(listes(2025, {false, false, false, false, false}).list2.empty());
