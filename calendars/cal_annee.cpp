@@ -4,6 +4,7 @@
 #include "mainwin/form_festara_images.h"
 #include "platform/ecran.h"
 #include "platform/horloge.h"
+#include "windows/imprim.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -56,8 +57,10 @@ void CalAnnee::construit_boutons()
         change_annee(+1);
     });
     connect(imprime, &QToolButton::clicked, this, [this] {
-        if (principal_)
-            principal_->set_tag_imprim(tag_imprim_);
+        if (!principal_)
+            return;
+        principal_->set_tag_imprim(tag_imprim_);
+        Imprim::imprime_annee(principal_);
     });
     connect(retour, &QToolButton::clicked, this, &QWidget::close);
 }

@@ -29,7 +29,8 @@ Imprimante::Imprimante(const QString& nom_document)
         printer_->setOutputFormat(QPrinter::PdfFormat);
         pdf_a_choisir_ = true;
     }
-    if (printer_)
+    // A PDF is laid out on A4; a real printer keeps its own page size.
+    if (printer_->outputFormat() == QPrinter::PdfFormat)
         printer_->setPageSize(QPageSize(QPageSize::A4));
 }
 
@@ -179,6 +180,23 @@ void Imprimante::imprime_image(const QImage& image, double x, double y, double l
     if (!commence())
         return;
     painter_->drawImage(QRectF(px(x), px(y), px(largeur), px(hauteur)), image);
+}
+
+void Imprimante::imprime_dans(const QString& texte, double x, double y, double largeur, double hauteur, bool centre)
+{
+    if (!commence())
+        return;
+    const QRectF boite(px(x), px(y), px(largeur), px(hauteur));
+    painter_->save();
+    painter_->setClipRect(boite);
+    // A text wider than its box is set smaller, down to 5 points; past that it keeps its start readable.
+    QFont f = police_;
+    while (QFontMetricsF(f, printer_.get()).horizontalAdvance(texte) > boite.width() && f.pointSizeF() > 5.25)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    const bool au_centre = centre && QFontMetricsF(f, printer_.get()).horizontalAdvance(texte) <= boite.width();
+    painter_->setFont(f);
+    painter_->drawText(boite, (au_centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine, texte);
+    painter_->restore();
 }
 
 void Imprimante::ligne(double x1, double y1, double x2, double y2)

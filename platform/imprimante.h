@@ -51,6 +51,9 @@ public:
     // Prints the text at the current position and stays on the line after it.
     void imprime_texte(const QString& texte);
     void imprime_image(const QImage& image, double x, double y, double largeur, double hauteur);
+    // Prints one line of text in a box, centred or from its left edge; a text too wide is set
+    // smaller (5 points at least), then cut at the box's edge. The current position does not move.
+    void imprime_dans(const QString& texte, double x, double y, double largeur, double hauteur, bool centre);
     void ligne(double x1, double y1, double x2, double y2);
 
     void nouvelle_page();
