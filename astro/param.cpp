@@ -7,6 +7,7 @@
 #include "platform/ecran.h"
 #include "platform/horloge.h"
 #include "platform/reglages.h"
+#include "windows/aide.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -134,6 +135,7 @@ Param::Param(QWidget* parent, QLabel* lville, const QPixmap& image_ok, const QPi
     , image_villes_(image_villes)
 {
     setObjectName(QStringLiteral("Param"));
+    installe_touche_aide(this);
     setWindowTitle(QStringLiteral("Paramètrage Lever Coucher du Soleil."));
     if (parent)
         setWindowIcon(parent->windowIcon());

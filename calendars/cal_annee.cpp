@@ -4,6 +4,7 @@
 #include "mainwin/form_festara_images.h"
 #include "platform/ecran.h"
 #include "platform/horloge.h"
+#include "windows/aide.h"
 #include "windows/imprim.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ CalAnnee::CalAnnee(FormFestara* principal, const char* nom, const QString& titre
       tag_imprim_(tag_imprim)
 {
     setObjectName(QLatin1String(nom));
+    installe_touche_aide(this);
     setWindowTitle(titre);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw(13950), tw(9735));

@@ -7,6 +7,7 @@
 #include "platform/ecran.h"
 #include "platform/horloge.h"
 #include "platform/imprimante.h"
+#include "windows/aide.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -83,6 +84,7 @@ CalPata::CalPata(FormFestara* principal)
     : QWidget(principal, Qt::Window), principal_(principal)
 {
     setObjectName(QStringLiteral("CalPata"));
+    installe_touche_aide(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Calendrier du père Ubu ( 'Pataphysique)"));
     setWindowIcon(QIcon(image_festara(QStringLiteral("Command10"), 64)));

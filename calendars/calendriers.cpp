@@ -5,6 +5,7 @@
 #include "mainwin/form_festara_images.h"
 #include "platform/ecran.h"
 #include "platform/horloge.h"
+#include "windows/aide.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -166,6 +167,7 @@ Calendriers::Calendriers(FormFestara* principal)
       principal_(principal)
 {
     setObjectName(QStringLiteral("Calendriers"));
+    installe_touche_aide(this);
     setWindowTitle(QStringLiteral("Calendriers"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw(13980), tw(10620));

@@ -2,9 +2,9 @@
 #include "mainwin/form_festara.h"
 
 #include "astro/param.h"
-#include "calendars/cal_pata.h"
 #include "calendars/cal_arab.h"
 #include "calendars/cal_juif.h"
+#include "calendars/cal_pata.h"
 #include "calendars/calendriers.h"
 #include "windows/apropos.h"
 #include "windows/form_equinoxe.h"
@@ -33,16 +33,22 @@ void FormFestara::ouvre(const QString& fenetre)
         hide();
         return;
     }
-    if (fenetre == QLatin1String("CalJuif")) { // Hebrew year, beside this window
-        auto* f = new CalJuif(this);
+    if (fenetre == QLatin1String("CalJuif")) { // Hebrew year, beside this window; one at a time
+        auto* f = findChild<CalJuif*>();
+        if (!f || !f->isVisible()) // a closed one is on its way out
+            f = new CalJuif(this);
         f->show();
         f->raise();
+        f->activateWindow();
         return;
     }
-    if (fenetre == QLatin1String("CalArab")) { // Islamic year, beside this window
-        auto* f = new CalArab(this);
+    if (fenetre == QLatin1String("CalArab")) { // Islamic year, beside this window; one at a time
+        auto* f = findChild<CalArab*>();
+        if (!f || !f->isVisible()) // a closed one is on its way out
+            f = new CalArab(this);
         f->show();
         f->raise();
+        f->activateWindow();
         return;
     }
     if (fenetre == QLatin1String("CalPata")) { // Pataphysical year, beside this window

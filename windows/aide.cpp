@@ -205,4 +205,16 @@ void Aide::page_changee(const QUrl& source)
                                    : QStringLiteral("Aide de Orbilune — ") + titre);
 }
 
+void ouvre_aide_fenetre(QWidget* fenetre)
+{
+    const std::string_view page = page_aide_fenetre(fenetre->objectName().toStdString());
+    ouvre_aide(fenetre, QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+}
+
+void installe_touche_aide(QWidget* fenetre)
+{
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenetre);
+    QObject::connect(f1, &QShortcut::activated, fenetre, [fenetre] { ouvre_aide_fenetre(fenetre); });
+}
+
 } // namespace orbilune

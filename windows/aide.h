@@ -15,6 +15,12 @@ namespace orbilune {
 // program for it. Without help pages nothing is shown.
 void ouvre_aide(QWidget* parent, const QString& page = QStringLiteral("index.html"));
 
+// Opens the help at the page of a window, by its form name ("Russe", "CalJuif", ...).
+void ouvre_aide_fenetre(QWidget* fenetre);
+
+// F1 in `fenetre` opens the help at that window's page.
+void installe_touche_aide(QWidget* fenetre);
+
 class Aide : public QWidget {
     Q_OBJECT
 

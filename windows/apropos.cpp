@@ -3,6 +3,7 @@
 #include "mainwin/form_festara_images.h"
 #include "platform/ecran.h"
 #include "platform/shell.h"
+#include "windows/aide.h"
 #include "windows/coordonnees_auteurs.h"
 
 #include <QCloseEvent>
@@ -96,6 +97,7 @@ Apropos::Apropos(QWidget* principal)
       principal_(principal)
 {
     setObjectName(QStringLiteral("apropos"));
+    installe_touche_aide(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("À propos de ") + qtexte(nom_programme));
     setWindowIcon(icone_orbilune());

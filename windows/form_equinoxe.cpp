@@ -2,7 +2,6 @@
 
 #include "platform/ecran.h"
 #include "windows/aide.h"
-#include "windows/pages_aide.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -229,8 +228,7 @@ void FormEquinoxe::dessine()
 
 void FormEquinoxe::ouvre_aide()
 {
-    const std::string_view page = page_aide_fenetre("FormEquinoxe");
-    orbilune::ouvre_aide(this, QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+    ouvre_aide_fenetre(this);
 }
 
 void FormEquinoxe::keyPressEvent(QKeyEvent* e)

@@ -2,6 +2,7 @@
 
 #include "platform/ecran.h"
 #include "platform/horloge.h"
+#include "windows/aide.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,6 +88,7 @@ Repartition::Repartition(int annee, const QIcon& icone, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Repartition"));
+    installe_touche_aide(this);
     setWindowTitle(QStringLiteral("Répartition des jours de pâques"));
     setWindowIcon(icone);
     construit_controles();

@@ -4,7 +4,6 @@
 #include "platform/ecran.h"
 #include "platform/horloge.h"
 #include "windows/aide.h"
-#include "windows/pages_aide.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -146,6 +145,7 @@ Russe::Russe(FormFestara* festara)
     , festara_(festara)
 {
     setObjectName(QStringLiteral("Russe"));
+    installe_touche_aide(this);
     setWindowTitle(QStringLiteral("La Pâques orthodoxe (Russe)"));
     if (festara_)
         setWindowIcon(festara_->windowIcon());
@@ -241,10 +241,7 @@ void Russe::connecte()
     });
     connect(option1_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
     connect(option2_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
-    connect(command1_, &QToolButton::clicked, this, [this] {
-        const std::string_view page = page_aide_fenetre("Russe");
-        ouvre_aide(this, QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
-    });
+    connect(command1_, &QToolButton::clicked, this, [this] { ouvre_aide_fenetre(this); });
     connect(command2_, &QToolButton::clicked, this, &Russe::retour);
 }
 

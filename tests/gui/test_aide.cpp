@@ -77,6 +77,32 @@ private slots:
         QCOMPARE(aide()->page(), QStringLiteral("fetes-orthodoxes.html"));
     }
 
+    // F1 in each window of the calendar opens the help at that window's page.
+    void f1DansChaqueFenetre()
+    {
+        FormFestara f;
+        f.demarre();
+        const QList<QPair<QString, QString>> fenetres{
+            {"CalJuif", "calendrier-juif.html"},      {"CalArab", "calendrier-musulman.html"},
+            {"CalPata", "calendrier-pataphysique.html"}, {"Calendriers", "correspondances.html"},
+            {"Russe", "fetes-orthodoxes.html"},        {"apropos", "a-propos.html"}};
+        for (const auto& [nom, page] : fenetres) {
+            f.ouvre(nom);
+            QWidget* w = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == nom && t->isVisible())
+                    w = t;
+            QVERIFY2(w, qPrintable(nom));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::keyClick(w, Qt::Key_F1);
+            QVERIFY2(aide(), qPrintable(nom));
+            QCOMPARE(aide()->page(), page);
+            aide()->close();
+            w->close();
+            QTest::qWait(0);
+        }
+    }
+
     void chaquePageDuSommaire()
     {
         ouvre_aide(nullptr);

@@ -48,6 +48,9 @@ private slots:
         auto* aujourdhui = label(f, "JourG(344)");
         QVERIFY(aujourdhui->font().bold() && aujourdhui->autoFillBackground());
         QVERIFY(!f->findChild<QWidget*>("Text1(0)")->isVisible());
+        // Asking again brings the same window forward.
+        principal.findChild<QAction*>("MJui")->trigger();
+        QCOMPARE(principal.findChildren<CalJuif*>().size(), 1);
         clic(f, "Command3");
         QTRY_VERIFY(!principal.findChild<CalJuif*>());
     }
