@@ -12,6 +12,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbilune"));
+    // The desktop's launcher (orbilune.desktop) gives the windows their name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orbilune"));
     orbilune::plateforme::installe_polices();
     orbilune::plateforme::installe_traductions();
     bool quitter_apres = false;

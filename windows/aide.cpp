@@ -55,8 +55,12 @@ void ouvre_aide(QWidget* parent, const QString& page)
         return;
 
     const std::string index = plateforme::chemin_donnee("aide/index.html");
-    if (index.empty())
+    if (index.empty()) {
+        // Installed from the installation medium, the help travels as one page for the browser.
+        if (const std::string unique = plateforme::chemin_donnee("aide-orbilune.html"); !unique.empty())
+            plateforme::ouvrir_document(unique);
         return;
+    }
     // Under a modal window (the equinox drift) the help must belong to it to take the user's
     // clicks; elsewhere it stands on its own.
     QWidget* modale = QApplication::activeModalWidget();

@@ -165,6 +165,27 @@ private slots:
         QTest::mouseClick(a->findChild<QToolButton*>("Accueil"), Qt::LeftButton);
         QCOMPARE(a->page(), QStringLiteral("index.html"));
     }
+
+    void aideEnUnSeulFichier()
+    {
+        // Installed from the medium, only the one-page help lies beside the program: the
+        // browser shows it; without it, nothing opens.
+        QTemporaryDir donnees;
+        QFile f(donnees.filePath(QStringLiteral("aide-orbilune.html")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QFile::remove(journal_);
+        qputenv("ORBILUNE_DONNEES", donnees.path().toUtf8());
+        ouvre_aide(nullptr);
+        QVERIFY(!aide());
+        f.remove();
+        ouvre_aide(nullptr);
+        qunsetenv("ORBILUNE_DONNEES");
+        QVERIFY(!aide());
+        QFile j(journal_);
+        QVERIFY(j.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(j.readAll()), f.fileName() + QLatin1Char('\n'));
+    }
 };
 
 QTEST_MAIN(TestAide)

@@ -1,4 +1,5 @@
 #include "install/install.h"
+#include "install_outils.h"
 #include "install/install_dessin.h"
 #include "platform/polices.h"
 
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 using namespace orbilune;
+using install_outils::controle;
+using install_outils::lit;
 using installateur::Boite;
 using installateur::Reponse;
 
@@ -32,19 +35,6 @@ private:
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(octets);
-    }
-    static QByteArray lit(const QString& chemin)
-    {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    template <class T>
-    static T* controle(Install& f, const char* nom)
-    {
-        auto* c = f.findChild<T*>(QString::fromUtf8(nom));
-        if (!c)
-            qFatal("contrôle absent : %s", nom);
-        return c;
     }
     static QString texte(Install& f, const char* nom) { return controle<QLabel>(f, nom)->text(); }
     // Keeps a picture of the window when ORBILUNE_CAPTURES names a folder.

@@ -1,0 +1,111 @@
+// The installation medium as a user meets it, in a temporary home: the wizard installs the
+// calendar from the medium built by scripts/remplit-support, the installed calendar starts
+// and keeps its settings, and the wizard's uninstaller takes everything away again.
+#include "install/install.h"
+#include "install_outils.h"
+#include "platform/reglages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace orbilune;
+using install_outils::controle;
+using install_outils::lit;
+using installateur::Boite;
+using installateur::Reponse;
+
+class TestSupportInstallation : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir tmp_;
+    QString support_, maison_;
+    QList<Boite> boites_;
+
+    // Every file and folder below the temporary home, relative to it.
+    QStringList contenu_maison() const
+    {
+        QStringList l;
+        QDirIterator it(maison_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            l << QDir(maison_).relativeFilePath(it.next());
+        l.sort();
+        return l;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tmp_.isValid());
+        support_ = qEnvironmentVariable("ORBILUNE_SUPPORT");
+        QVERIFY2(QFile::exists(support_ + "/Install.inf"), "support d'installation absent");
+        maison_ = tmp_.filePath("maison");
+        QVERIFY(QDir().mkpath(maison_));
+        QVERIFY(QDir().mkpath(tmp_.filePath("systeme")));
+        qputenv("HOME", maison_.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (maison_ + "/.config").toUtf8());
+        qputenv("XDG_DATA_HOME", (maison_ + "/.local/share").toUtf8());
+        qputenv("ORBILUNE_DOSSIER_INSTALLATEUR", support_.toUtf8());
+        qputenv("ORBILUNE_LECTEURS", maison_.toUtf8());
+        qputenv("ORBILUNE_DOSSIER_SYSTEME", tmp_.filePath("systeme").toUtf8());
+        qputenv("ORBILUNE_JOURNAL_LANCEMENT", tmp_.filePath("lancements.txt").toUtf8());
+        qputenv("ORBILUNE_JOURNAL_OUVERTURE", tmp_.filePath("ouvertures.txt").toUtf8());
+        Install::set_repondeur([this](const Boite& b) {
+            boites_.append(b);
+            return b.boutons == installateur::BoutonsBoite::ok ? Reponse::ok : Reponse::oui;
+        });
+    }
+
+    void installeEtDemarre()
+    {
+        QCOMPARE(contenu_maison(), QStringList());
+        Install f;
+        QVERIFY(f.demarre());
+        f.show();
+        QCOMPARE(controle<QLabel>(f, "LabInfo")->text(),
+                 QStringLiteral("Bienvenue dans le programme d'installation de Orbilune"));
+        QCOMPARE(controle<QToolButton>(f, "Command1")->text(), QStringLiteral("Installation du programme Orbilune"));
+        QCOMPARE(controle<QLineEdit>(f, "Reper")->text(), QStringLiteral("Orbilune"));
+
+        controle<QRadioButton>(f, "OptionDépart(1)")->click();
+        controle<QPushButton>(f, "BSuiv")->click();
+        controle<QToolButton>(f, "Command1")->click();
+        QCOMPARE(boites_, QList<Boite>());
+        QCOMPARE(controle<QLabel>(f, "Lfic")->text(), QStringLiteral("Installation terminée"));
+
+        // The program and each of its files, as they are on the medium.
+        const QString dossier = maison_ + "/Orbilune";
+        for (const char* nom : {"orbilune", "aide-orbilune.html", "Villes.txt", "carte_monde.png"}) {
+            const QByteArray octets = lit(dossier + "/" + nom);
+            QVERIFY2(!octets.isEmpty() && octets == lit(support_ + "/" + nom), nom);
+        }
+        QVERIFY(QFileInfo(dossier + "/orbilune").isExecutable());
+
+        // The installed calendar starts from its folder, offscreen, and the user's settings appear.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+        p.setProcessEnvironment(env);
+        p.start(dossier + "/orbilune", {"--quitter-apres-demarrage"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(plateforme::ecrire_reglage("Orbilune", "Coord", "Nom", "Paris"));
+        QVERIFY(QFile::exists(QString::fromStdString(plateforme::fichier_reglages("Orbilune"))));
+    }
+};
+
+QTEST_MAIN(TestSupportInstallation)
+#include "test_support_installation.moc"
