@@ -14,14 +14,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orbilune.example/")
+# The synopsis is the summary above; CPack indents these lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"calendrier français de bureau
- Orbilune montre un mois de n'importe quelle année de 0 à 4000 avec les jours
- fériés et fêtes de France, les fêtes catholiques et, sur demande, orthodoxes,
- juives et musulmanes, le saint du jour, les phases de la Lune et le lever et
- le coucher du Soleil. Il convertit une date entre vingt-deux calendriers.
- .
- orbilune-cli fait les mêmes calculs en ligne de commande.")
+"Orbilune montre un mois de n'importe quelle année de 0 à 4000 avec les jours
+fériés et fêtes de France, les fêtes catholiques et, sur demande, orthodoxes,
+juives et musulmanes, le saint du jour, les phases de la Lune et le lever et
+le coucher du Soleil. Il convertit une date entre vingt-deux calendriers.
+
+orbilune-cli fait les mêmes calculs en ligne de commande.")
 # The libraries come from dpkg-shlibdeps; the window system's plug-in (loaded at run time) and
 # the fonts the windows ask for are added by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
