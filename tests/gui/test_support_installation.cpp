@@ -86,7 +86,7 @@ private slots:
 
         // The program and each of its files, as they are on the medium.
         const QString dossier = maison_ + "/Orbilune";
-        for (const char* nom : {"orbilune", "aide-orbilune.html", "Villes.txt", "carte_monde.png"}) {
+        for (const char* nom : {"orbilune", "orbilune.png", "aide-orbilune.html", "Villes.txt", "carte_monde.png"}) {
             const QByteArray octets = lit(dossier + "/" + nom);
             QVERIFY2(!octets.isEmpty() && octets == lit(support_ + "/" + nom), nom);
         }
