@@ -1,5 +1,7 @@
 #include "install/inf.h"
 
+#include "platform/ansi.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -9,66 +11,6 @@
 namespace orbilune::installateur {
 
 namespace {
-
-// Windows-1252 characters 0x80 to 0x9F; the five undefined ones keep their C1 code.
-constexpr char16_t cp1252_80_9f[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-void ajoute_utf8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool utf8_valide(const std::string& s)
-{
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int suite = 0;
-        char32_t v = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            suite = 1;
-            v = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            suite = 2;
-            v = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            suite = 3;
-            v = c & 0x07;
-        } else {
-            return false;
-        }
-        for (int k = 1; k <= suite; ++k) {
-            if (i + k >= n)
-                return false;
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            v = (v << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        if ((suite == 2 && (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))) || (suite == 3 && (v < 0x10000 || v > 0x10FFFF)))
-            return false;
-        i += suite + 1;
-    }
-    return true;
-}
 
 bool suite_utf8(char c)
 {
@@ -104,15 +46,9 @@ const char* const cles_systeme[8] = {"Fs1", "Fs2", "Fs3", "Fs4", "Fs5", "Fs6", "
 
 std::string decode_inf(const std::string& octets)
 {
-    if (utf8_valide(octets))
+    if (plateforme::utf8_valide(octets))
         return octets.rfind("\xEF\xBB\xBF", 0) == 0 ? octets.substr(3) : octets;
-    std::string r;
-    r.reserve(octets.size() + octets.size() / 8);
-    for (char c : octets) {
-        const auto b = static_cast<unsigned char>(c);
-        ajoute_utf8(r, b >= 0x80 && b <= 0x9F ? cp1252_80_9f[b - 0x80] : b);
-    }
-    return r;
+    return plateforme::depuis_ansi(octets);
 }
 
 std::optional<std::string> lire_fichier_inf(const std::string& chemin)

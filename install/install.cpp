@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +120,36 @@ QCheckBox* case_a_cocher(QWidget* parent, const char* nom, const QString& texte,
     return c;
 }
 
+// A straight line of the design, drawn inside the rectangle its two ends span.
+class Ligne : public QWidget {
+public:
+    Ligne(QWidget* parent, const char* nom, QPoint de_tw, QPoint a_tw, const QColor& couleur, int epaisseur)
+        : QWidget(parent), couleur_(couleur), epaisseur_(epaisseur)
+    {
+        setObjectName(QString::fromUtf8(nom));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QPoint de(tw(de_tw.x()), tw(de_tw.y())), a(tw(a_tw.x()), tw(a_tw.y()));
+        const QRect r = QRect(de, a).normalized().adjusted(-epaisseur, -epaisseur, epaisseur, epaisseur);
+        setGeometry(r);
+        de_ = de - r.topLeft();
+        a_ = a - r.topLeft();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(couleur_, epaisseur_));
+        p.drawLine(de_, a_);
+    }
+
+private:
+    QColor couleur_;
+    int epaisseur_;
+    QPoint de_, a_;
+};
+
 } // namespace
 
 Install::Install(QWidget* parent)
@@ -157,11 +189,7 @@ void Install::construit_controles()
     construit_page_depart();
     construit_page_installation();
 
-    frame_desinst_ = new QGroupBox(QStringLiteral("Désinstallation"), this);
-    frame_desinst_->setObjectName(QStringLiteral("FrameDésinst"));
-    frame_desinst_->setGeometry(rect_tw(2490, 180, 6300, 4290));
-    frame_desinst_->hide();
-
+    construit_page_desinstallation();
     construit_page_finale();
 }
 
@@ -248,6 +276,33 @@ void Install::construit_page_installation()
     pb_->hide();
 }
 
+void Install::construit_page_desinstallation()
+{
+    frame_desinst_ = new QGroupBox(QStringLiteral("Désinstallation"), this);
+    frame_desinst_->setObjectName(QStringLiteral("FrameDésinst"));
+    frame_desinst_->setGeometry(rect_tw(2490, 180, 6300, 4290));
+    frame_desinst_->hide();
+    QWidget* f = frame_desinst_;
+
+    command6_ = bouton(f, "Command6", QStringLiteral("Retirer les raccourcis"), rect_tw(225, 660, 3480, 720));
+    command11_ = bouton(f, "Command11", QStringLiteral("Effacer les entrées dans la base de registre Windows"),
+                        rect_tw(225, 1845, 3480, 720));
+    command11_->setText(replie(command11_->text(), command11_->fontMetrics(), command11_->width() - 12));
+    command11_->setToolTip(QStringLiteral("Efface toutes traces d'installation, Ne pas utiliser si vous compter "
+                                          "ré-installer le cours sur cette machine ultérieurement."));
+    image1_ = new QLabel(f);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(rect_tw(4710, 2340, 480, 480));
+    const QColor rouge(255, 0, 0);
+    new Ligne(f, "Line1(0)", {4680, 2865}, {5250, 2325}, rouge, 2);
+    new Ligne(f, "Line1(1)", {4680, 2325}, {5250, 2850}, rouge, 2);
+    uninst_ = bouton(f, "Uninst", QStringLiteral("Désinstallation complète de "), rect_tw(225, 3210, 5880, 870));
+    file2_ = new QListWidget(f);
+    file2_->setObjectName(QStringLiteral("File2"));
+    file2_->setGeometry(rect_tw(4590, 540, 1335, 1260));
+    file2_->hide();
+}
+
 void Install::construit_page_finale()
 {
     picture2_ = new BoiteImage(this);
@@ -284,6 +339,9 @@ void Install::connecte()
     connect(command3_, &QToolButton::clicked, this, &Install::lancer);
     connect(command13_, &QPushButton::clicked, this, &Install::terminer);
     connect(command4_, &QPushButton::clicked, this, &Install::a_propos);
+    connect(command6_, &QPushButton::clicked, this, &Install::retirer_raccourcis);
+    connect(command11_, &QPushButton::clicked, this, &Install::effacer_reglages);
+    connect(uninst_, &QPushButton::clicked, this, &Install::desinstaller);
 }
 
 bool Install::LireFichierINF()
@@ -323,8 +381,10 @@ bool Install::demarre()
     const QIcon icone(QPixmap::fromImage(picture1_->image()));
     command1_->setIcon(icone);
     command3_->setIcon(icone);
+    image1_->setPixmap(QPixmap::fromImage(picture1_->image()));
 
     command3_->setText(q(l.command3));
+    uninst_->setText(q(l.uninst));
     label2_->setText(q(installateur::texte_version()));
 
     // Every root the user may install into; the description's drive letter stands for the home folder.
@@ -375,6 +435,39 @@ void Install::applique(const installateur::ChangementPage& c)
         annul_->setText(QStringLiteral("Terminer"));
     bprec_->setEnabled(c.precedent_actif);
     bsuiv_->setEnabled(c.suivant_actif);
+    if (c.verifier_desinstallation)
+        verifier_dossier_desinstallation();
+}
+
+void Install::montre_liste()
+{
+    file2_->clear();
+    for (const auto& f : desinst_.fichiers)
+        file2_->addItem(q(f));
+    file2_->setProperty("chemin", q(desinst_.dossier_liste));
+    uninst_->setEnabled(desinst_.uninst_actif);
+}
+
+void Install::verifier_dossier_desinstallation()
+{
+    desinst_.verifier_dossier_desinstallation(inst_.desc, inst_.lecteur, *this);
+    montre_liste();
+}
+
+void Install::retirer_raccourcis()
+{
+    desinst_.retirer_raccourcis(inst_.desc);
+}
+
+void Install::effacer_reglages()
+{
+    desinst_.retirer_reglages(inst_.desc);
+}
+
+void Install::desinstaller()
+{
+    desinst_.desinstaller(inst_.desc, inst_.lecteur, *this);
+    montre_liste();
 }
 
 void Install::page_suivante()
@@ -392,10 +485,15 @@ void Install::installation()
     annul_->setEnabled(true);
     inst_.lecteur = dossier_du_lecteur();
     inst_.dossier_source = dossier_installateur_;
+    inst_.icones = ch_icones_->isChecked();
+    inst_.demarrage = ch_dem_->isChecked();
+    inst_.tous_utilisateurs = all_users_->isChecked();
     std::string reper = reper_->text().toStdString();
     inst_.installe(reper, *this);
-    if (!termine_)
-        reper_->setText(q(reper));
+    if (termine_)
+        return;
+    reper_->setText(q(reper));
+    all_users_->setChecked(inst_.tous_utilisateurs);
 }
 
 void Install::aide()
@@ -458,7 +556,7 @@ Reponse Install::boite(QWidget* parent, const Boite& b)
                                                QMessageBox::Warning, QMessageBox::Information};
     m.setIcon(icones[static_cast<int>(b.icone)]);
     m.setWindowTitle(q(b.titre));
-    m.setText(q(b.texte));
+    m.setText(q(b.texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QAbstractButton* oui = nullptr;
     QAbstractButton* non = nullptr;
     QAbstractButton* annuler = nullptr;
@@ -536,6 +634,16 @@ bool Install::evenements()
 {
     QCoreApplication::processEvents();
     return !termine_;
+}
+
+void Install::bip()
+{
+    plateforme::bip();
+}
+
+void Install::icones_installees()
+{
+    lab_i1_->show();
 }
 
 void Install::installation_terminee()

@@ -3,6 +3,7 @@
 // installation page, the uninstallation page and the final page, shown one at a time.
 // Everything it knows of the program comes from Install.inf beside the installer.
 #include "install/assistant.h"
+#include "install/desinstallation.h"
 #include "install/installation.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -44,6 +46,7 @@ public:
     // True once the user has ended the program (Annuler, Quitter, Lancer).
     bool termine() const { return termine_; }
     const installateur::Installation& etat() const { return inst_; }
+    const installateur::Desinstallation& etat_desinstallation() const { return desinst_; }
     std::int16_t page() const { return page_; }
 
 protected:
@@ -57,12 +60,19 @@ private slots:
     void lancer();
     void a_propos();
     void terminer();
+    void retirer_raccourcis();
+    void effacer_reglages();
+    void desinstaller();
 
 private:
     void construit_controles();
     void construit_page_depart();
     void construit_page_installation();
     void construit_page_finale();
+    void construit_page_desinstallation();
+    // Lists the installation folder again and shows what the uninstaller may still do.
+    void verifier_dossier_desinstallation();
+    void montre_liste();
     void connecte();
     void applique(const installateur::ChangementPage& c);
     installateur::Choix choix() const;
@@ -78,10 +88,13 @@ private:
     void sablier(bool actif) override;
     bool evenements() override;
     void installation_terminee() override;
+    void bip() override;
+    void icones_installees() override;
 
     std::string texte_inf_;
     std::string dossier_installateur_;
     installateur::Installation inst_;
+    installateur::Desinstallation desinst_;
     std::int16_t page_ = 0;
     bool termine_ = false;
     bool sablier_ = false;
@@ -112,6 +125,12 @@ private:
     QLabel* label7_ = nullptr;
     QLabel* lfic_ = nullptr;
     BoiteImage* pb_ = nullptr;
+
+    QPushButton* command6_ = nullptr;
+    QPushButton* command11_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QPushButton* uninst_ = nullptr;
+    QListWidget* file2_ = nullptr;
 
     QLabel* label8_ = nullptr;
     QLabel* label9_ = nullptr;

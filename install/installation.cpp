@@ -4,6 +4,7 @@
 #include "platform/fichiers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -161,6 +162,12 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     avancer_progression();
     if (copier_fichiers_programme() == Suite::arreter)
         return arret();
+    if (icones)
+        creer_icones();
+    if (demarrage)
+        creer_raccourci_demarrage();
+    if (evenements() == Suite::arreter)
+        return arret();
 
     avancer_progression();
     fichier_en_cours(texte_lfic_ + "..");
@@ -169,6 +176,10 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     ui.sablier(false);
     fichier_en_cours("Installation terminée");
     ui.installation_terminee();
+    std::string web = desc.raccourci_web;
+    std::transform(web.begin(), web.end(), web.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (web == "oui")
+        creer_raccourcis_web();
     return FinInstallation::terminee;
 }
 

@@ -10,6 +10,8 @@
 
 namespace orbilune::installateur {
 
+class Coquille;
+
 enum class IconeBoite { aucune, critique, question, exclamation, information };
 enum class BoutonsBoite { ok, oui_non, oui_non_annuler };
 enum class Reponse { ok, oui, non, annuler };
@@ -45,6 +47,10 @@ public:
     virtual bool evenements() = 0;
     // The copying is over: the wizard may go to its final page.
     virtual void installation_terminee() = 0;
+    // The computer beeps (a shortcut had to be written as an Internet shortcut).
+    virtual void bip() {}
+    // "Icônes installées !" is shown.
+    virtual void icones_installees() {}
 };
 
 enum class FinInstallation {
@@ -81,13 +87,27 @@ public:
     std::string dossier_installe;  // set by the installation
     std::int16_t nb_etapes = 0;    // progress steps drawn, never reset
     int nb_copies = 0;
+    bool icones = false;             // "Installer les icônes"
+    bool demarrage = false;          // "Lancement automatique au démarrage de Windows"
+    bool tous_utilisateurs = false;  // "Accessible à tous les utilisateurs"; cleared when the
+                                     // all-users group cannot be made
+    Coquille* coquille = nullptr;    // the machine's shell services unless set
 
     // Runs the installation into `reper` below the chosen root. `reper` returns to the
     // default folder when the folder typed could not be created.
     FinInstallation installe(std::string& reper, Interlocuteur& ui);
 
+    // Special folder for the shortcuts being made (a folder of the user's own is created).
+    std::string DossierSpecial(int csidl);
+
 private:
     enum class Suite { continuer, arreter };
+
+    void creer_icones();
+    void creer_raccourci_demarrage();
+    void creer_raccourcis_web();
+    bool creer_groupe(std::string& g);
+    void raccourci_programme(const std::string& dossier, const std::string& nom, const std::string& cible);
 
     void avancer_progression();
     Suite copier_liste(std::span<const std::string> noms, Suite (Installation::*copier)(const std::string&));

@@ -1,5 +1,7 @@
 #include "platform/disques.h"
 
+#include "platform/dossiers.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +15,6 @@ namespace fs = std::filesystem;
 namespace orbilune::plateforme {
 
 namespace {
-
-std::string variable(const char* nom)
-{
-    const char* v = std::getenv(nom);
-    return v ? std::string(v) : std::string();
-}
 
 // /proc/self/mounts writes blanks and backslashes as octal escapes ("\040").
 std::string desechappe_montage(const std::string& s)
@@ -60,14 +56,14 @@ bool sous(const std::string& chemin, const char* dossier)
 
 std::string dossier_personnel()
 {
-    const std::string h = variable("HOME");
+    const std::string h = variable_environnement("HOME");
     return h.empty() ? std::string("/") : h;
 }
 
 std::vector<std::string> lecteurs()
 {
     std::vector<std::string> r;
-    if (const std::string liste = variable("ORBILUNE_LECTEURS"); !liste.empty()) {
+    if (const std::string liste = variable_environnement("ORBILUNE_LECTEURS"); !liste.empty()) {
         std::stringstream ss(liste);
         for (std::string d; std::getline(ss, d, ':');)
             if (!d.empty())
@@ -100,7 +96,7 @@ std::vector<std::string> lecteurs()
 EspaceDisque espace_disque(const std::string& racine)
 {
     EspaceDisque e;
-    if (const std::string p = variable("ORBILUNE_LECTEUR_EN_PANNE"); !p.empty() && p == racine) {
+    if (const std::string p = variable_environnement("ORBILUNE_LECTEUR_EN_PANNE"); !p.empty() && p == racine) {
         e.panne = true;
         return e;
     }
@@ -117,7 +113,7 @@ EspaceDisque espace_disque(const std::string& racine)
 
 std::string dossier_systeme()
 {
-    std::string d = variable("ORBILUNE_DOSSIER_SYSTEME");
+    std::string d = variable_environnement("ORBILUNE_DOSSIER_SYSTEME");
     if (d.empty())
         d = (fs::path(dossier_personnel()) / ".local" / "lib").string();
     std::error_code ec;

@@ -9,6 +9,12 @@ namespace fs = std::filesystem;
 
 namespace orbilune::plateforme {
 
+std::string variable_environnement(const char* nom)
+{
+    const char* v = std::getenv(nom);
+    return v ? std::string(v) : std::string();
+}
+
 std::string dossier_programme()
 {
     std::error_code ec;

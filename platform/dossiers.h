@@ -6,6 +6,9 @@
 
 namespace orbilune::plateforme {
 
+// An environment variable, "" when unset.
+std::string variable_environnement(const char* nom);
+
 // Folder of the running executable.
 std::string dossier_programme();
 

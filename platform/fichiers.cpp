@@ -69,6 +69,30 @@ bool ecrit_tout(int fd, const char* p, std::size_t n)
     return true;
 }
 
+// A descriptor of the folder, opened one level at a time from the root without following
+// a link; -1 when a level is a link, is missing, or the path is relative or climbs "..".
+int ouvre_sans_lien(const std::string& chemin)
+{
+    if (chemin.empty() || chemin.front() != '/')
+        return -1;
+    int fd = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::size_t debut = 1;
+    while (fd >= 0 && debut < chemin.size()) {
+        std::size_t fin = chemin.find('/', debut);
+        if (fin == std::string::npos)
+            fin = chemin.size();
+        const std::string niveau = chemin.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (niveau.empty() || niveau == ".")
+            continue;
+        const int suivant =
+            niveau == ".." ? -1 : ::openat(fd, niveau.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = suivant;
+    }
+    return fd;
+}
+
 } // namespace
 
 ResultatFichier copier_fichier(const std::string& source, const std::string& destination)
@@ -171,6 +195,53 @@ std::vector<std::string> fichiers_ordinaires(const std::string& dossier)
     ::closedir(d);
     std::sort(r.begin(), r.end());
     return r;
+}
+
+bool dossier_sans_lien(const std::string& chemin)
+{
+    Descripteur d(ouvre_sans_lien(chemin));
+    return d.get() >= 0;
+}
+
+std::optional<std::vector<std::string>> fichiers_du_dossier(const std::string& dossier)
+{
+    const int fd = ouvre_sans_lien(dossier);
+    if (fd < 0)
+        return std::nullopt;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::string> r;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nom = e->d_name;
+        struct stat st {};
+        if (!nom.empty() && nom.front() != '.' && ::fstatat(fd, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            r.push_back(nom);
+    }
+    ::closedir(d);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+bool supprimer_du_dossier(const std::string& dossier, const std::string& nom)
+{
+    if (nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos)
+        return false;
+    Descripteur d(ouvre_sans_lien(dossier));
+    struct stat st {};
+    return d.get() >= 0 && ::fstatat(d.get(), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           ::unlinkat(d.get(), nom.c_str(), 0) == 0;
+}
+
+bool racine_systeme_fichiers(const std::string& chemin)
+{
+    struct stat ici {}, parent {};
+    if (::stat(chemin.c_str(), &ici) != 0 || ::stat((chemin + "/..").c_str(), &parent) != 0)
+        return false;
+    return ici.st_dev != parent.st_dev || ici.st_ino == parent.st_ino;
 }
 
 } // namespace orbilune::plateforme

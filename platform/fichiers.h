@@ -35,4 +35,19 @@ bool supprimer_dossier_vide(const std::string& chemin);
 // Names of the ordinary files of a folder, sorted; nothing when it is not a folder.
 std::vector<std::string> fichiers_ordinaires(const std::string& dossier);
 
+// What the uninstaller may delete is reached without a symbolic link anywhere on the way
+// from the root: a folder given as an absolute path, walked one level at a time.
+// True when the folder is reached that way.
+bool dossier_sans_lien(const std::string& chemin);
+
+// The regular files (not links, not hidden) of such a folder, sorted; nothing when the
+// folder cannot be reached without a link.
+std::optional<std::vector<std::string>> fichiers_du_dossier(const std::string& dossier);
+
+// Deletes one regular file of such a folder; a link or a sub-folder of that name stays.
+bool supprimer_du_dossier(const std::string& dossier, const std::string& nom);
+
+// The root of a file system: "/" or a mount point.
+bool racine_systeme_fichiers(const std::string& chemin);
+
 } // namespace orbilune::plateforme

@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -49,6 +50,11 @@ bool programme_associe(const std::string& chemin)
         return false;
     return !sortie_commande(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type})
                 .isEmpty();
+}
+
+void bip()
+{
+    QApplication::beep();
 }
 
 } // namespace orbilune::plateforme

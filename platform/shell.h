@@ -9,4 +9,7 @@ bool ouvrir_document(const std::string& chemin_ou_lien);
 
 // True when the desktop names a program to open this file with.
 bool programme_associe(const std::string& chemin);
+
+// The computer's beep.
+void bip();
 }

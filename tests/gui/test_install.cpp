@@ -73,6 +73,10 @@ private slots:
         qputenv("ORBILUNE_LECTEURS", racine_.toUtf8());
         qputenv("ORBILUNE_DOSSIER_SYSTEME", systeme_.toUtf8());
         qputenv("HOME", tmp_.filePath("maison").toUtf8());
+        // The shortcuts stay in the temporary tree too.
+        for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR"})
+            qunsetenv(v);
+        qputenv("ORBILUNE_DOSSIERS_COMMUNS", tmp_.filePath("communs").toUtf8());
         qputenv("ORBILUNE_JOURNAL_LANCEMENT", journal_.toUtf8());
         qputenv("ORBILUNE_JOURNAL_OUVERTURE", tmp_.filePath("ouvertures.txt").toUtf8());
         Install::set_repondeur([this](const Boite& b) {

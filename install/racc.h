@@ -1,0 +1,98 @@
+#pragma once
+// Racc: the installer's shortcuts. A program shortcut (".lnk") is the shell's own
+// recent-documents link for the target, cut after its link information, its header patched
+// and the installer's strings appended; when that link does not come in time, an Internet
+// shortcut (".url") points at the target instead. Beside every program shortcut lies a
+// desktop launcher (".desktop") that menus and desktops on this system show.
+#include "install/installation.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace orbilune::installateur {
+
+// The shell's numbers of the special folders the installer uses.
+namespace csidl {
+inline constexpr int bureau = 0, programmes = 2, favoris = 6, demarrage = 7, recents = 8, dossier_bureau = 16,
+                     programmes_communs = 23, demarrage_commun = 24, bureau_commun = 25, favoris_communs = 31;
+}
+
+// What making a shortcut asks of the machine: the platform's services, replaced in tests.
+class Coquille {
+public:
+    virtual ~Coquille() = default;
+    // Path of a special folder, "" when there is none; `creer` makes a folder of the user's own.
+    virtual std::string dossier_special(int id, bool creer);
+    // Puts the target among the recent documents, where the shell leaves its link.
+    virtual bool ajouter_document_recent(const std::string& cible);
+    // Seconds on a steady clock, and a short pause between two looks at the shell's link.
+    virtual double secondes();
+    virtual void patiente();
+};
+Coquille& coquille_systeme();
+
+// The longest wait for the shell's link to appear, then to be written: 5e-5 day.
+inline constexpr double attente_lien = 4.32;
+
+std::string chemin_dossier_special(int id, Coquille& c = coquille_systeme());
+
+// The part of a path after its last "/", or the whole path when it has none.
+std::string nom_fichier(const std::string& chemin);
+
+// What a ".lnk" carries beyond the shell's link.
+struct ProprietesLien {
+    std::string arguments;
+    std::string dossier_travail;
+    std::int16_t index_icone = 0;
+    std::string fichier_icone;
+    std::int16_t commande_affichage = 0;
+};
+
+// Why these properties cannot be written into a ".lnk" (a text of more than 255 characters,
+// a number outside 0 to 255), as the end of a French sentence; "" when they can.
+std::string limite_lien(const ProprietesLien& p, const std::string& cible);
+
+// Where the shell's link is cut: just after the last pair of zero bytes that ends its link
+// information; 2 when there is none.
+std::size_t point_de_coupe(const std::string& lien);
+
+// The shortcut's bytes: the shell's link up to the cut point with the flags, icon index and
+// show command patched in its header, the strings (a 16-bit count, then the characters in
+// the ANSI code page) and four zero bytes.
+std::string lien_modifie(const std::string& recent, const ProprietesLien& p, const std::string& cible);
+
+// An Internet shortcut: "[InternetShortcut]", "URL=", and with an icon file its two lines.
+std::string texte_url(const std::string& adresse, const std::string& fichier_icone = "", int index_icone = 0);
+
+// dossier/nom.url, with no second "/" when the folder ends with one.
+std::string chemin_raccourci_url(const std::string& dossier, const std::string& nom);
+
+// Writes dossier/nom.url. False when it could not be written whole.
+bool ecrire_raccourci_url(const std::string& dossier, const std::string& nom, const std::string& adresse,
+                          const std::string& fichier_icone = "", int index_icone = 0);
+
+// The desktop launcher of a target: a program is run, a document opened; "" when the
+// target's path cannot be written into a launcher.
+std::string texte_lanceur(const std::string& nom, const std::string& cible, const std::string& icone,
+                          bool executable);
+
+// Writes dossier/nom.desktop for the target, with the target's icon when one lies beside it.
+bool ecrire_lanceur(const std::string& dossier, const std::string& nom, const std::string& cible);
+
+// The box for a name from the description that is not a plain file name.
+Boite boite_nom_raccourci(const std::string& nom);
+
+enum class RaccourciFait { lien, url, rien };
+
+// A folder path, or a special folder's number replaced by its path.
+using DossierRaccourci = std::variant<std::string, int>;
+
+// Makes dossier/nom.lnk to the target (or, failing the shell's link, dossier/nom.url) and
+// the launcher beside it. Messages, the fallback's caption and beep go through `ui`.
+RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom, const std::string& cible,
+                              const std::string& arguments, const std::string& dossier_travail,
+                              std::int16_t index_icone, const std::string& fichier_icone,
+                              std::int16_t commande_affichage, Interlocuteur& ui, Coquille& c = coquille_systeme());
+
+} // namespace orbilune::installateur

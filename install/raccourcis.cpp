@@ -1,0 +1,96 @@
+// The installation's shortcuts: the program group and the desktop, the startup folder and
+// the web shortcut, for the current user or for all users.
+#include "install/installation.h"
+#include "install/racc.h"
+#include "platform/fichiers.h"
+
+namespace orbilune::installateur {
+
+namespace pf = orbilune::plateforme;
+
+std::string Installation::DossierSpecial(int id)
+{
+    return (coquille ? *coquille : coquille_systeme()).dossier_special(id, true);
+}
+
+void Installation::raccourci_programme(const std::string& dossier, const std::string& nom, const std::string& cible)
+{
+    // A folder this system does not have (the all-users desktop) gets nothing.
+    if (dossier.empty())
+        return;
+    DossierRaccourci d = dossier;
+    creer_raccourci(d, nom, cible, "", "", 0, "", 0, *ui_, coquille ? *coquille : coquille_systeme());
+}
+
+// The program group: among all users' programs when asked, else (or when that folder cannot
+// be made) among the user's own, once; false, after telling the user, when neither can be.
+bool Installation::creer_groupe(std::string& g)
+{
+    if (!nom_fichier_simple(desc.groupe)) {
+        ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Création des icônes",
+                      "Le nom de groupe « " + desc.groupe + " » n'est pas un simple nom de dossier : le groupe "
+                                                             "de programmes n'est pas créé."});
+        return false;
+    }
+    for (;;) {
+        g = joindre(DossierSpecial(tous_utilisateurs ? csidl::programmes_communs : csidl::programmes), desc.groupe);
+        pf::creer_dossier(g);
+        if (pf::dossier_existe(g))
+            return true;
+        if (!tous_utilisateurs) {
+            ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Création des icônes",
+                          "Impossible de créer le groupe de programmes " + g + " : ses raccourcis ne sont pas créés."});
+            return false;
+        }
+        tous_utilisateurs = false;
+    }
+}
+
+void Installation::creer_icones()
+{
+    ui_->sablier(true);
+    fichier_en_cours("Création des icônes.");
+    evenements();
+    const std::string programme = chemin_programme_installe(desc, lecteur);
+    std::string g;
+    const bool groupe = creer_groupe(g);
+    if (groupe)
+        raccourci_programme(g, desc.nom_programme, programme);
+    avancer_progression();
+    raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::bureau_commun : csidl::bureau), desc.nom_programme,
+                        programme);
+    if (groupe && !desc.nom_aide.empty())
+        raccourci_programme(g, "Aide de " + desc.groupe, joindre(joindre(lecteur, desc.repertoire), desc.nom_aide));
+    ui_->icones_installees();
+    avancer_progression();
+}
+
+void Installation::creer_raccourci_demarrage()
+{
+    ui_->sablier(true);
+    desc.nb_fichiers += 1;
+    fichier_en_cours("Création des icônes.");
+    evenements();
+    raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::demarrage_commun : csidl::demarrage),
+                        desc.nom_programme, chemin_programme_installe(desc, lecteur));
+    avancer_progression();
+}
+
+void Installation::creer_raccourcis_web()
+{
+    if (desc.nom_web.empty() || desc.url_web.empty())
+        return;
+    if (!nom_fichier_simple(desc.nom_web)) {
+        ui_->demande(boite_nom_raccourci(desc.nom_web));
+        return;
+    }
+    // All users' favourites first when asked (skipped where this system has none), then the user's own.
+    for (int id : {csidl::favoris_communs, csidl::favoris}) {
+        if (id == csidl::favoris_communs && !tous_utilisateurs)
+            continue;
+        if (const std::string f = DossierSpecial(id); !f.empty())
+            ecrire_raccourci_url(f, desc.nom_web, desc.url_web);
+    }
+}
+
+} // namespace orbilune::installateur
