@@ -1,7 +1,13 @@
 #include "install/degrade.h"
 #include "install/inf.h"
+#include "install/racc.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace orbilune::installateur;
 
@@ -59,3 +65,39 @@ static void BM_bandes_degrade(benchmark::State& s)
         benchmark::DoNotOptimize(bandes_degrade(o));
 }
 BENCHMARK(BM_bandes_degrade);
+
+// One program shortcut through the machine's own services, in a temporary home: the
+// recent-documents link, the wait for it, the patched copy, the launcher beside it.
+namespace {
+
+struct Silencieux : Interlocuteur {
+    Reponse demande(const Boite&) override { return Reponse::ok; }
+    void fichier_en_cours(const std::string&) override {}
+    void bulle_fichier(const std::string&) override {}
+    void compte_copies(const std::string&) override {}
+    void debut_copie() override {}
+    void progression(int, float) override {}
+    void sablier(bool) override {}
+    bool evenements() override { return true; }
+    void installation_terminee() override {}
+};
+
+} // namespace
+
+static void BM_creer_raccourci(benchmark::State& s)
+{
+    const auto maison = std::filesystem::temp_directory_path() / ("orbilune-bench-racc-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(maison / "Prog");
+    std::ofstream(maison / "Prog" / "prog") << "#!/bin/sh\n";
+    ::setenv("HOME", maison.c_str(), 1);
+    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR"})
+        ::unsetenv(v);
+    Silencieux ui;
+    const std::string cible = (maison / "Prog" / "prog").string();
+    for (auto _ : s) {
+        DossierRaccourci d = csidl::bureau;
+        benchmark::DoNotOptimize(creer_raccourci(d, "Prog", cible, "", "", 0, "", 0, ui));
+    }
+    std::filesystem::remove_all(maison);
+}
+BENCHMARK(BM_creer_raccourci)->Unit(benchmark::kMicrosecond);
