@@ -33,16 +33,18 @@ private:
     QList<Boite> boites_;
 
     // Every file and folder below the temporary home, relative to it.
-    QStringList contenu_maison() const
+    QStringList contenu_maison(QDir::Filters quoi = QDir::AllEntries) const
     {
         QStringList l;
-        QDirIterator it(maison_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator it(maison_, quoi | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             l << QDir(maison_).relativeFilePath(it.next());
         l.sort();
         return l;
     }
+    // The files alone (links included), whatever folder holds them.
+    QStringList fichiers_maison() const { return contenu_maison(QDir::Files); }
 
 private slots:
     void initTestCase()
@@ -59,6 +61,7 @@ private slots:
         qputenv("ORBILUNE_DOSSIER_INSTALLATEUR", support_.toUtf8());
         qputenv("ORBILUNE_LECTEURS", maison_.toUtf8());
         qputenv("ORBILUNE_DOSSIER_SYSTEME", tmp_.filePath("systeme").toUtf8());
+        qputenv("ORBILUNE_DOSSIERS_COMMUNS", tmp_.filePath("communs").toUtf8());
         qputenv("ORBILUNE_JOURNAL_LANCEMENT", tmp_.filePath("lancements.txt").toUtf8());
         qputenv("ORBILUNE_JOURNAL_OUVERTURE", tmp_.filePath("ouvertures.txt").toUtf8());
         Install::set_repondeur([this](const Boite& b) {
@@ -67,7 +70,7 @@ private slots:
         });
     }
 
-    void installeEtDemarre()
+    void installeDemarreEtDesinstalle()
     {
         QCOMPARE(contenu_maison(), QStringList());
         Install f;
@@ -103,7 +106,31 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(plateforme::ecrire_reglage("Orbilune", "Coord", "Nom", "Paris"));
-        QVERIFY(QFile::exists(QString::fromStdString(plateforme::fichier_reglages("Orbilune"))));
+        const QString reglages = QString::fromStdString(plateforme::fichier_reglages("Orbilune"));
+        QVERIFY(QFile::exists(reglages));
+        // The shortcuts the description asks for: the group's launchers, the desktop's, the web's.
+        const QStringList installes = fichiers_maison();
+        for (const char* r : {".local/share/applications/Orbilune/Orbilune.desktop",
+                              ".local/share/applications/Orbilune/Aide de Orbilune.desktop",
+                              "Desktop/Orbilune.desktop", ".local/share/Favoris/Site d'Orbilune.url"})
+            QVERIFY2(installes.contains(QString::fromUtf8(r)), r);
+
+        // The wizard started again from the medium: its complete uninstallation, every question
+        // answered Yes, takes the shortcuts, the settings and the files away.
+        boites_.clear();
+        Install d;
+        QVERIFY(d.demarre());
+        d.show();
+        controle<QRadioButton>(d, "OptionDépart(2)")->click();
+        controle<QPushButton>(d, "BSuiv")->click();
+        QVERIFY(controle<QWidget>(d, "FrameDésinst")->isVisible());
+        controle<QPushButton>(d, "Uninst")->click();
+        QVERIFY(!boites_.isEmpty());
+        QCOMPARE(boites_.first().titre, std::string("Désinstallation de Orbilune"));
+        QVERIFY(!QFile::exists(reglages));
+        // Nothing is left but empty folders (the installation folder stays, emptied).
+        QCOMPARE(fichiers_maison(), QStringList());
+        QVERIFY(QDir(dossier).isEmpty());
     }
 };
 
