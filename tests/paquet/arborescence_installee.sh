@@ -19,6 +19,7 @@ p="$tmp/usr"
 for f in Villes.txt carte_monde.png aide/index.html aide/style.css; do
   [ -s "$p/share/orbilune/$f" ] || echec "share/orbilune/$f absent"
 done
+grep -q GeoNames "$p/share/doc/orbilune/copyright" || echec "les crédits des données manquent"
 for t in 16 32 48 64 128 256; do
   i="$p/share/icons/hicolor/${t}x${t}/apps/orbilune.png"
   [ -s "$i" ] || echec "icône ${t}x${t} absente"
@@ -38,8 +39,9 @@ fi
 [ "$("$p/bin/orbilune-cli" paques 2025 | tail -1)" = "Pâques: Dimanche 20 avril" ] || echec "orbilune-cli paques 2025"
 
 # Every command listed by "aide" has its entry and an example in the manual page.
-page="$p/share/man/man1/orbilune-cli.1"
-[ -s "$page" ] || echec "page de manuel absente"
+[ -s "$p/share/man/man1/orbilune-cli.1.gz" ] || echec "page de manuel absente"
+page="$tmp/orbilune-cli.1"
+gzip -dc "$p/share/man/man1/orbilune-cli.1.gz" > "$page"
 commandes=$("$p/bin/orbilune-cli" aide | sed -n 's/^  \([a-z][a-z-]*\).*/\1/p')
 [ -n "$commandes" ] || echec "aide ne liste aucune commande"
 for c in $commandes; do
