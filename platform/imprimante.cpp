@@ -50,6 +50,23 @@ double Imprimante::px(double twips) const
     return twips * printer_->resolution() / 1440.0;
 }
 
+namespace {
+
+ChoixPdf& choix_pdf()
+{
+    static ChoixPdf choix = [](const QString& titre, const QString& propose) {
+        return QFileDialog::getSaveFileName(nullptr, titre, propose, QStringLiteral("Documents PDF (*.pdf)"));
+    };
+    return choix;
+}
+
+} // namespace
+
+void remplace_choix_pdf(ChoixPdf choix)
+{
+    choix_pdf() = std::move(choix);
+}
+
 // Asks where to save the PDF; false when the user gives it up.
 bool Imprimante::choisit_pdf()
 {
@@ -57,9 +74,8 @@ bool Imprimante::choisit_pdf()
     if (dossier.isEmpty() || !QDir(dossier).exists())
         dossier = QDir::homePath();
     const QString nom = nom_document_.isEmpty() ? QStringLiteral("Orbilune") : nom_document_;
-    QString fichier = QFileDialog::getSaveFileName(
-        nullptr, QStringLiteral("Aucune imprimante : enregistrer le document en PDF"),
-        QDir(dossier).filePath(nom + QStringLiteral(".pdf")), QStringLiteral("Documents PDF (*.pdf)"));
+    QString fichier = choix_pdf()(QStringLiteral("Aucune imprimante : enregistrer le document en PDF"),
+                                  QDir(dossier).filePath(nom + QStringLiteral(".pdf")));
     if (fichier.isEmpty())
         return false;
     if (!fichier.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -16,6 +17,11 @@ class QPainter;
 class QPrinter;
 
 namespace orbilune::plateforme {
+
+// Asks where to save the PDF when there is no printer: given the dialog's title and the proposed
+// file, returns the chosen file or nothing. The file dialog by default; tests put their own answer.
+using ChoixPdf = std::function<QString(const QString& titre, const QString& propose)>;
+void remplace_choix_pdf(ChoixPdf choix);
 
 class Imprimante {
 public:

@@ -5,11 +5,9 @@
 #include "platform/imprimante.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using namespace orbilune;
@@ -27,26 +25,6 @@ private:
         f.ouvre(QLatin1String(commande));
         qunsetenv("ORBILUNE_IMPRIMANTE");
         return pdf;
-    }
-
-    // Answers the next file dialog with `fichier`, or cancels it when `fichier` is empty.
-    static void repond_au_dialogue(QTimer& t, const QString& fichier, QString& titre)
-    {
-        t.setInterval(20);
-        QObject::connect(&t, &QTimer::timeout, [&t, fichier, &titre] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
-                    t.stop();
-                    titre = d->windowTitle();
-                    if (fichier.isEmpty()) {
-                        d->reject();
-                    } else {
-                        d->selectFile(fichier);
-                        static_cast<QDialog*>(d)->accept();
-                    }
-                }
-        });
-        t.start();
     }
 
 private slots:
@@ -134,22 +112,28 @@ private slots:
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("Une imprimante est installée sur cette machine.");
-        const QString pdf = dossier_.filePath(QStringLiteral("choisi.pdf"));
-        QTimer t;
-        QString titre;
-        repond_au_dialogue(t, pdf, titre);
+        const QString pdf = dossier_.filePath(QStringLiteral("choisi"));
+        QString titre, propose;
+        plateforme::remplace_choix_pdf([&](const QString& t, const QString& p) {
+            titre = t;
+            propose = p;
+            return pdf;
+        });
         {
             plateforme::Imprimante i(QStringLiteral("Essai"));
             QVERIFY(i.disponible());
             i.imprime_liste(QStringLiteral("Titre"), 16, {QStringLiteral("une ligne")}, 8, 0.2);
         }
         QCOMPARE(titre, QStringLiteral("Aucune imprimante : enregistrer le document en PDF"));
-        QCOMPARE(lignes_pdf(pdf), (QStringList{"Titre", "une ligne"}));
+        QVERIFY2(propose.endsWith(QStringLiteral("/Essai.pdf")), qPrintable(propose));
+        QCOMPARE(lignes_pdf(pdf + QStringLiteral(".pdf")), (QStringList{"Titre", "une ligne"}));
 
         // Declining the PDF prints nothing and asks no more.
-        QTimer t2;
-        titre.clear();
-        repond_au_dialogue(t2, QString(), titre);
+        int demandes = 0;
+        plateforme::remplace_choix_pdf([&](const QString&, const QString&) {
+            ++demandes;
+            return QString();
+        });
         {
             plateforme::Imprimante i(QStringLiteral("Essai"));
             i.imprime_ligne(QStringLiteral("rien"));
@@ -157,7 +141,7 @@ private slots:
             i.imprime_ligne(QStringLiteral("toujours rien"));
             i.fin_document();
         }
-        QVERIFY(!titre.isEmpty());
+        QCOMPARE(demandes, 1);
         QCOMPARE(QDir(dossier_.path()).entryList({QStringLiteral("Essai*")}), QStringList());
     }
 };
