@@ -61,19 +61,18 @@ TEST(Balayage, AnneesEtMois)
             const Jma s = jma(saisons[static_cast<std::size_t>(k)]);
             ASSERT_EQ(s.annee, annee) << "saison " << k;
             ASSERT_NEAR(s.mois, 3 * (k + 1), 1) << "saison " << k;
-            if (k > 0)
+            if (k > 0) {
                 ASSERT_LT(saisons[static_cast<std::size_t>(k - 1)], saisons[static_cast<std::size_t>(k)]);
+            }
         }
 
         const ListesFetes l = liste_fetes(annee, comput.festara, saisons, toutes);
-        if (annee >= 32)
-            ASSERT_FALSE(l.list2.empty());
-        else
-            ASSERT_TRUE(l.list2.empty());
+        ASSERT_EQ(l.list2.empty(), annee < 32);
         for (const auto& ligne : l.list2) {
             ASSERT_TRUE(ligne_fete_valide(ligne));
-            if (ligne.compare(1, 5, "02 29") == 0)
+            if (ligne.compare(1, 5, "02 29") == 0) {
                 ASSERT_TRUE(date_valide(29, 2, annee)) << ligne;
+            }
         }
         // Sorted by day, each day merged once, every merged line shown with its weekday.
         for (std::size_t i = 1; i < l.list2.size(); ++i)
@@ -108,8 +107,9 @@ TEST(Balayage, AnneesEtMois)
             ASSERT_GE(visibles, 28);
             ASSERT_LE(visibles, 31);
             ASSERT_EQ(g.cases[static_cast<std::size_t>(g.blanc + 15)].fond, blanc) << "aujourd'hui";
-            if (!g.nouvelle_lune.empty())
+            if (!g.nouvelle_lune.empty()) {
                 ASSERT_EQ(g.nouvelle_lune.rfind("La Nouvelle Lune a lieu le ", 0), 0u);
+            }
             // The saints view names a saint in every day cell.
             vue_saints(g, annee, mois, std::nullopt);
             for (int i = g.blanc + 1; i <= dernier; ++i) {
