@@ -51,10 +51,11 @@ std::string commun(const char* chemin)
     return variable_environnement("ORBILUNE_DOSSIERS_COMMUNS") + chemin;
 }
 
+// `v` in little-endian order on `octets` bytes; the bytes past its eighth are zeros.
 void ajoute_entier(std::string& s, std::uint64_t v, int octets)
 {
     for (int i = 0; i < octets; ++i)
-        s += static_cast<char>((v >> (8 * i)) & 0xFF);
+        s += static_cast<char>(i < 8 ? (v >> (8 * i)) & 0xFF : 0);
 }
 
 // A file time: hundreds of nanoseconds since 1 January 1601.
