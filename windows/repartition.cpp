@@ -41,7 +41,6 @@ protected:
 namespace {
 
 const QColor marine(0, 0, 128);
-const QColor bordeaux(128, 0, 0);
 const double largeur_picture1 = 6855;
 
 long long secondes_du_jour()
