@@ -8,6 +8,7 @@
 #include "windows/imprim.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QToolButton>
 
@@ -65,6 +66,40 @@ void CalAnnee::construit_boutons()
         Imprim::imprime_annee(principal_);
     });
     connect(retour, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void CalAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int largeur_date)
+{
+    const QFont police_jour = plateforme::police("MS Sans Serif", 6.75);
+    const QFont police_date = plateforme::police("MS Serif", 6.75);
+    jour_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    jour_g_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    for (int i = 1; i <= nombre; ++i) {
+        const int haut = 250 * ((i - 1) % 30) + 1000;
+        const int gauche = colonne * ((i - 1) / 30) + 150;
+        const int numero = i % 30 == 0 ? 30 : i % 30;
+        auto* jour = plateforme::etiquette(cadre, plateforme::nom_indice("Jour", i), QString::number(numero),
+                                           rect_tw(gauche, haut, 225, 165));
+        jour->setFont(police_jour);
+        auto* date = plateforme::etiquette(cadre, plateforme::nom_indice("JourG", i), QString(),
+                                           rect_tw(gauche + 250, haut, largeur_date, 165));
+        date->setFont(police_date);
+        jour_[static_cast<std::size_t>(i)] = jour;
+        jour_g_[static_cast<std::size_t>(i)] = date;
+    }
+}
+
+void CalAnnee::peint_case(int i, bool visible, std::string_view texte, std::string_view infobulle, const Couleur& jour,
+                          const Couleur& date, bool aujourdhui)
+{
+    QLabel* j = jour_[static_cast<std::size_t>(i)];
+    QLabel* g = jour_g_[static_cast<std::size_t>(i)];
+    j->setVisible(visible);
+    g->setVisible(visible);
+    g->setText(qtexte(texte));
+    g->setToolTip(qtexte(infobulle));
+    plateforme::peint_jour(j, qcouleur(jour), aujourdhui);
+    plateforme::peint_jour(g, qcouleur(date), aujourdhui);
 }
 
 DateCivile CalAnnee::aujourdhui()

@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <string_view>
+#include <vector>
+
+class QLabel;
 
 namespace orbilune {
 
@@ -23,6 +26,12 @@ protected:
 
     // Creates Command2 "<<", Command4 ">>", Command5 "&Imprime", Command3 "&Retour" and connects them.
     void construit_boutons();
+    // Creates the day slots Jour(i) (the day number) and JourG(i) (date or feast), i from 1 to
+    // `nombre`, thirty to a column from (150, 1000), the columns `colonne` twips apart.
+    void construit_cases(QWidget* cadre, int nombre, int colonne, int largeur_date);
+    // Paints slot i: shown or not, its text and tooltip, its two colours, today's highlight.
+    void peint_case(int i, bool visible, std::string_view texte, std::string_view infobulle, const Couleur& jour,
+                    const Couleur& date, bool aujourdhui);
     // Moves a year back (−1), forward (+1), or recomputes the year shown (0).
     virtual void change_annee(int pas) = 0;
 
@@ -34,6 +43,8 @@ protected:
 
 private:
     QString tag_imprim_;
+    std::vector<QLabel*> jour_;   // by slot, from 1
+    std::vector<QLabel*> jour_g_;
 };
 
 } // namespace orbilune

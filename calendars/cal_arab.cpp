@@ -56,18 +56,7 @@ void CalArab::construit_controles()
             ligne->setGeometry(tw(k == 13 ? gauche + 1095 : gauche), tw(570), 1, tw(8640 - 570));
         }
     }
-    const QFont police_jour = police("MS Sans Serif", 6.75);
-    const QFont police_date = police("MS Serif", 6.75);
-    for (int i = 1; i <= nombre_cases_musulmanes; ++i) {
-        const int haut = 250 * ((i - 1) % 30) + 1000;
-        const int gauche = 1095 * ((i - 1) / 30) + 150;
-        const int numero = i % 30 == 0 ? 30 : i % 30;
-        jour_[i] = etiquette(frame1, nom_indice("Jour", i), QString::number(numero), rect_tw(gauche, haut, 225, 165));
-        jour_[i]->setFont(police_jour);
-        peint_jour(jour_[i], Qt::red, false);
-        jour_g_[i] = etiquette(frame1, nom_indice("JourG", i), QString(), rect_tw(gauche + 250, haut, 780, 165));
-        jour_g_[i]->setFont(police_date);
-    }
+    construit_cases(frame1, nombre_cases_musulmanes, 1095, 780);
 
     etiquette(this, QStringLiteral("Label1"), QStringLiteral("Nous sommes le :"), rect_tw(330, 8685, 1800, 240));
     jour_musul_ = etiquette(this, QStringLiteral("JourMusul"), QString(), rect_tw(990, 9000, 4400, 450));
@@ -105,12 +94,7 @@ void CalArab::affiche(const AnneeMusulmane& a)
     text4_->setText(qtexte(a.annees));
     for (int i = 1; i <= nombre_cases_musulmanes; ++i) {
         const CaseMusulmane& c = a.cases[static_cast<std::size_t>(i)];
-        jour_[i]->setVisible(c.visible);
-        jour_g_[i]->setVisible(c.visible);
-        jour_g_[i]->setText(qtexte(c.texte));
-        jour_g_[i]->setToolTip(qtexte(c.infobulle));
-        peint_jour(jour_[i], Qt::red, c.aujourdhui);
-        peint_jour(jour_g_[i], qcouleur(c.couleur_date), c.aujourdhui);
+        peint_case(i, c.visible, c.texte, c.infobulle, rouge, c.couleur_date, c.aujourdhui);
     }
     // JourMusul keeps its last text while the user browses other years.
     if (!a.jour_musul.empty())

@@ -24,8 +24,6 @@ private:
     void change_annee(int pas) override; // from the number in Text1; a year out of range leaves all as is
     void affiche(const AnneeMusulmane& a);
 
-    std::array<QLabel*, nombre_cases_musulmanes + 1> jour_{};
-    std::array<QLabel*, nombre_cases_musulmanes + 1> jour_g_{};
     QLabel* jour_musul_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLabel* label3_ = nullptr;

@@ -47,17 +47,7 @@ void CalJuif::construit_controles()
             ligne->setGeometry(tw(x), tw(690), 1, tw(8760 - 690));
         }
     }
-    const QFont police_jour = police("MS Sans Serif", 6.75);
-    const QFont police_date = police("MS Serif", 6.75);
-    for (int i = 1; i <= nombre_cases_juives; ++i) {
-        const int haut = 250 * ((i - 1) % 30) + 1000;
-        const int gauche = 1020 * ((i - 1) / 30) + 150;
-        const int numero = i % 30 == 0 ? 30 : i % 30;
-        jour_[i] = etiquette(frame1, nom_indice("Jour", i), QString::number(numero), rect_tw(gauche, haut, 225, 165));
-        jour_[i]->setFont(police_jour);
-        jour_g_[i] = etiquette(frame1, nom_indice("JourG", i), QString(), rect_tw(gauche + 250, haut, 690, 165));
-        jour_g_[i]->setFont(police_date);
-    }
+    construit_cases(frame1, nombre_cases_juives, 1020, 690);
 
     etiquette(this, QStringLiteral("Label7"), QStringLiteral("Nous sommes le:"), rect_tw(555, 8625, 1800, 240));
     jour_juif_ = etiquette(this, QStringLiteral("JourJuif"), QString(), rect_tw(990, 8925, 2200, 450));
@@ -123,12 +113,7 @@ void CalJuif::affiche(const AnneeJuive& a)
     peint_jour(mois_[7], qcouleur(a.couleur_veadar), false);
     for (int i = 1; i <= nombre_cases_juives; ++i) {
         const CaseJuive& c = a.cases[static_cast<std::size_t>(i)];
-        jour_[i]->setVisible(c.visible);
-        jour_g_[i]->setVisible(c.visible);
-        jour_g_[i]->setText(qtexte(c.texte));
-        jour_g_[i]->setToolTip(qtexte(c.infobulle));
-        peint_jour(jour_[i], qcouleur(c.couleur_jour), c.aujourdhui);
-        peint_jour(jour_g_[i], qcouleur(c.couleur_date), c.aujourdhui);
+        peint_case(i, c.visible, c.texte, c.infobulle, c.couleur_jour, c.couleur_date, c.aujourdhui);
     }
     // JourJuif keeps its last text when today is not in the year shown.
     if (!a.jour_juif.empty())

@@ -29,8 +29,6 @@ private:
 
     std::int16_t an_greg_ = 0;
     std::array<QLabel*, 14> mois_{};
-    std::array<QLabel*, nombre_cases_juives + 1> jour_{};
-    std::array<QLabel*, nombre_cases_juives + 1> jour_g_{};
     QLabel* jour_juif_ = nullptr;
     QLabel* label_pess_ = nullptr;
     QLabel* text2_ = nullptr;
