@@ -1,8 +1,8 @@
 // The Easter distribution's Gregorian count: the library's count against a bare loop of the
 // same formulas with no progress reporting, and against the main window's computus.
 #include "kernel/paques.h"
-#include "windows/derive_equinoxes.h"
-#include "windows/distribution_paques.h"
+#include "fetes/derive_equinoxes.h"
+#include "fetes/distribution_paques.h"
 
 #include <benchmark/benchmark.h>
 

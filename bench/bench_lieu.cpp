@@ -1,6 +1,6 @@
 // The location window's work on the cities file, and the month grid's sunrise view.
 #include "astro/villes.h"
-#include "mainwin/grille.h"
+#include "fetes/grille.h"
 #include "platform/dossiers.h"
 
 #include <benchmark/benchmark.h>

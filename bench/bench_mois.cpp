@@ -1,8 +1,8 @@
 // The main window's year and month computations, and the window's year change through its repaint.
 #include "kernel/paques.h"
-#include "mainwin/fetes_annee.h"
-#include "mainwin/form_festara.h"
-#include "mainwin/grille.h"
+#include "fetes/fetes_annee.h"
+#include "windows/form_festara.h"
+#include "fetes/grille.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The Pataphysical year (its cells, its printed lines, the window and its printout) and the
 // help window, as the user meets them; windows offscreen, printouts to a PDF file.
 #include "calendars/annee_pataphysique.h"
-#include "calendars/cal_pata.h"
+#include "windows/cal_pata.h"
 #include "windows/aide.h"
 
 #include <QApplication>

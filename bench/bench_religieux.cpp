@@ -1,7 +1,7 @@
 #include "calendars/annee_juive.h"
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
-#include "windows/orthodoxe.h"
+#include "fetes/orthodoxe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 #include "cli/commandes.h"
 
 #include "platform/horloge.h"
-#include "windows/derive_equinoxes.h"
-#include "windows/distribution_paques.h"
+#include "fetes/derive_equinoxes.h"
+#include "fetes/distribution_paques.h"
 
 #include <ostream>
 

@@ -2,9 +2,9 @@
 #include "cli/commandes.h"
 
 #include "kernel/paques.h"
-#include "mainwin/export_icalendar.h"
-#include "mainwin/fetes_annee.h"
-#include "mainwin/grille.h"
+#include "fetes/export_icalendar.h"
+#include "fetes/fetes_annee.h"
+#include "fetes/grille.h"
 #include "platform/horloge.h"
 
 #include <ostream>

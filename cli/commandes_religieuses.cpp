@@ -3,7 +3,7 @@
 
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
-#include "windows/orthodoxe.h"
+#include "fetes/orthodoxe.h"
 
 #include <ostream>
 

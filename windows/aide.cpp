@@ -1,9 +1,10 @@
 #include "windows/aide.h"
 
-#include "mainwin/form_festara_images.h"
+#include "windows/form_festara_images.h"
 #include "platform/dossiers.h"
 #include "platform/shell.h"
-#include "windows/pages_aide.h"
+#include "fetes/pages_aide.h"
+#include "windows/controles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +24,9 @@
 
 namespace orbilune {
 
-namespace {
+using namespace fenetres;
 
-QString qtexte(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+namespace {
 
 QToolButton* bouton(QWidget* parent, const char* nom, const QString& texte, QStyle::StandardPixmap icone,
                     const QString& bulle)

@@ -1,10 +1,10 @@
 #include "windows/apropos.h"
 
-#include "mainwin/form_festara_images.h"
-#include "platform/ecran.h"
+#include "windows/form_festara_images.h"
+#include "windows/controles.h"
 #include "platform/shell.h"
 #include "windows/aide.h"
-#include "windows/coordonnees_auteurs.h"
+#include "fetes/coordonnees_auteurs.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -19,26 +19,21 @@
 
 namespace orbilune {
 
-using plateforme::rect_tw;
-using plateforme::tw;
+using namespace fenetres;
+
 
 namespace {
 
 const QColor fond(0, 0, 64);
-const QColor bleu(0, 0, 255);
+const QColor bleu_lien(0, 0, 255);
 
-QFont police(const char* nom, double taille, bool souligne = false)
+QFont police_apropos(const char* nom, double taille, bool souligne = false)
 {
     QFont f{QString::fromLatin1(nom)};
     f.setPointSizeF(taille);
     f.setBold(true);
     f.setUnderline(souligne);
     return f;
-}
-
-QString qtexte(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
@@ -112,7 +107,7 @@ Apropos::Apropos(QWidget* principal)
     image1->setGeometry(rect_tw(510, 105, 3870, 5760));
     image1->setPixmap(image_apropos(tw(3870), tw(5760)));
 
-    QLabel* l = etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu, police("Comic Sans MS", 48));
+    QLabel* l = etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu_lien, police_apropos("Comic Sans MS", 48));
     l->setGeometry(rect_tw(4455, -105, 4305, 1365));
     l->setAlignment(Qt::AlignCenter);
     const int milieu = l->geometry().center().x();
@@ -123,30 +118,30 @@ Apropos::Apropos(QWidget* principal)
         const int gauche = std::clamp(milieu - x->width() / 2, 0, std::max(0, width() - x->width()));
         x->move(gauche, tw(haut));
     };
-    l = etiquette(QStringLiteral("Label6(0)"), qtexte(version_programme), bleu, police("Comic Sans MS", 24));
+    l = etiquette(QStringLiteral("Label6(0)"), qtexte(version_programme), bleu_lien, police_apropos("Comic Sans MS", 24));
     l->setAlignment(Qt::AlignCenter);
     centre_sous_nom(l, 1095);
 
     l = etiquette(QStringLiteral("Label2(1)"), QStringLiteral("Deux auteurs que tout séparait, sauf l'Internet."),
-                  Qt::white, police("MS Sans Serif", 12));
+                  Qt::white, police_apropos("MS Sans Serif", 12));
     l->setGeometry(rect_tw(5055, 1980, 3345, 675));
     l->setWordWrap(true);
 
-    label3_ = etiquette(QStringLiteral("Label3"), qtexte(auteurs[0].nom), bleu, police("MS Sans Serif", 12));
+    label3_ = etiquette(QStringLiteral("Label3"), qtexte(auteurs[0].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
     label3_->move(tw(6165), tw(2625));
-    label4_ = etiquette(QStringLiteral("Label4"), qtexte(auteurs[1].nom), bleu, police("MS Sans Serif", 12));
+    label4_ = etiquette(QStringLiteral("Label4"), qtexte(auteurs[1].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
     label4_->move(tw(6165), tw(2985));
 
     l = etiquette(QStringLiteral("Label2(0)"),
                   QStringLiteral("Une remarque ou une suggestion à propos de ce logiciel... Cliquez sur l'un de nos "
                                  "noms pour nous contacter par courriel. Dans tous les cas, ça nous fait plaisir "
                                  "d'avoir votre avis."),
-                  Qt::white, police("MS Sans Serif", 12));
+                  Qt::white, police_apropos("MS Sans Serif", 12));
     l->setGeometry(rect_tw(4590, 3375, 4080, 1845));
     l->setWordWrap(true);
 
     site_ = etiquette(QStringLiteral("Label6(1)"), QString::fromStdString(hote_site(site_web)), QColor(255, 0, 0),
-                      police("Comic Sans MS", 24, true));
+                      police_apropos("Comic Sans MS", 24, true));
     site_->setAlignment(Qt::AlignCenter);
     site_->setToolTip(QStringLiteral("Le site de Orbilune."));
     centre_sous_nom(site_, 5130);

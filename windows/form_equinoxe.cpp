@@ -1,6 +1,6 @@
 #include "windows/form_equinoxe.h"
 
-#include "platform/ecran.h"
+#include "windows/controles.h"
 #include "windows/aide.h"
 
 #include <QCoreApplication>
@@ -14,8 +14,8 @@
 
 namespace orbilune {
 
-using plateforme::rect_tw;
-using plateforme::tw;
+using namespace fenetres;
+
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // FormEquinoxe: the chart of the day of March of the spring equinox, year after year, over a
 // page of a few centuries; the page buttons move it, the span box sets its width in years.
-#include "windows/derive_equinoxes.h"
+#include "fetes/derive_equinoxes.h"
 
 #include <QDialog>
 #include <QIcon>

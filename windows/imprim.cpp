@@ -1,7 +1,7 @@
 #include "windows/imprim.h"
 
-#include "mainwin/form_festara.h"
-#include "platform/ecran.h"
+#include "windows/form_festara.h"
+#include "windows/controles.h"
 #include "platform/imprimante.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@
 
 namespace orbilune {
 
-using plateforme::nom_indice;
-using plateforme::rect_tw;
+using namespace fenetres;
+
 
 namespace {
 
@@ -81,14 +81,14 @@ Imprim::Imprim(FormFestara* principal, double largeur, double hauteur)
 void Imprim::construit_controles()
 {
     auto place = [this](const char* base, int i, const BoiteFeuille& b, const QFont& f) {
-        auto* l = plateforme::etiquette(this, i < 0 ? QLatin1String(base) : nom_indice(base, i),
+        auto* l = fenetres::etiquette(this, i < 0 ? QLatin1String(base) : nom_indice(base, i),
                                         QString::fromStdString(b.texte), rect_tw(b.gauche, b.haut, b.largeur, b.hauteur));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(f);
         l->setVisible(b.visible);
     };
-    place("Label1", -1, feuille_.titre, plateforme::police("Arial", 12, true));
-    const QFont police_mois = plateforme::police("MS Sans Serif", 8);
+    place("Label1", -1, feuille_.titre, fenetres::police("Arial", 12, true));
+    const QFont police_mois = fenetres::police("MS Sans Serif", 8);
     for (std::size_t k = 0; k < feuille_.mois.size(); ++k) {
         place("Mois", static_cast<int>(k + 1), feuille_.mois[k], police_mois);
         auto* ligne = new QFrame(this);
@@ -97,7 +97,7 @@ void Imprim::construit_controles()
         ligne->setGeometry(rect_tw(feuille_.separateurs[k], feuille_.separateur_haut, 15,
                                    feuille_.separateur_bas - feuille_.separateur_haut));
     }
-    const QFont police_jour = plateforme::police("MS Serif", 6);
+    const QFont police_jour = fenetres::police("MS Serif", 6);
     for (std::size_t i = 0; i < feuille_.jours.size(); ++i)
         place("JOur", static_cast<int>(i + 1), feuille_.jours[i], police_jour);
 }

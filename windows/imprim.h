@@ -2,7 +2,7 @@
 // Imprim: the printed sheet of the Hebrew or Islamic year. It reads the main window's print tag
 // ("J" or "M"), copies the texts of that year window's grid into a one-page layout, and prints
 // it on the printer at the printer's own resolution. The window itself is never shown.
-#include "windows/feuille_annee.h"
+#include "fetes/feuille_annee.h"
 
 #include <QWidget>
 

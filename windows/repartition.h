@@ -2,7 +2,7 @@
 // Repartition: the bar chart of the Easter dates over one full Julian or Gregorian cycle,
 // growing while the count runs. The count runs in the click handler of its button and gives
 // the event loop a turn at each redraw, so the window stays live and "STOP !!!" works.
-#include "windows/distribution_paques.h"
+#include "fetes/distribution_paques.h"
 
 #include <QIcon>
 #include <QWidget>

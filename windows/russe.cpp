@@ -1,7 +1,7 @@
 #include "windows/russe.h"
 
-#include "mainwin/form_festara.h"
-#include "platform/ecran.h"
+#include "windows/form_festara.h"
+#include "windows/controles.h"
 #include "platform/horloge.h"
 #include "windows/aide.h"
 
@@ -20,28 +20,20 @@
 
 namespace orbilune {
 
-using plateforme::rect_tw;
+using namespace fenetres;
+
 
 namespace {
 
 const QColor rouge_cadre(255, 0, 0);
 const QColor bleu_fonce(0, 0, 128);
 
-// Text colour of a control and of the title of a frame (both read the Text role there).
-void colore(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 QGroupBox* cadre(QWidget* parent, const char* nom, const QString& titre, const QRect& place, const QColor& couleur)
 {
     auto* g = new QGroupBox(titre, parent);
     g->setObjectName(QLatin1String(nom));
     g->setGeometry(place);
-    colore(g, couleur);
+    couleur_texte(g, couleur);
     return g;
 }
 
@@ -50,7 +42,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const 
     auto* l = new QLabel(texte, parent);
     l->setObjectName(QLatin1String(nom));
     l->setGeometry(place);
-    colore(l, bleu_fonce);
+    couleur_texte(l, bleu_fonce);
     return l;
 }
 
@@ -60,7 +52,7 @@ QLineEdit* boite(QWidget* parent, const char* nom, const QRect& place, bool cent
     t->setObjectName(QLatin1String(nom));
     t->setGeometry(place);
     t->setReadOnly(true);
-    colore(t, Qt::black);
+    couleur_texte(t, Qt::black);
     if (centree)
         t->setAlignment(Qt::AlignCenter);
     return t;
@@ -76,7 +68,7 @@ QPlainTextEdit* colonne(QWidget* parent, const char* nom, const QRect& place, Qt
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the fifteen lines always fit
     t->setLineWrapMode(QPlainTextEdit::NoWrap);
-    colore(t, Qt::black);
+    couleur_texte(t, Qt::black);
     QTextOption option = t->document()->defaultTextOption();
     option.setAlignment(alignement);
     t->document()->setDefaultTextOption(option);
@@ -171,7 +163,7 @@ void Russe::construit_controles()
     police.setPointSizeF(9.75);
     police.setBold(true);
     setFont(police);
-    setFixedSize(plateforme::tw(13980), plateforme::tw(9750));
+    setFixedSize(fenetres::tw(13980), fenetres::tw(9750));
 
     auto* frame1 = cadre(this, "Frame1", QStringLiteral("La Pâques russe"), rect_tw(240, 120, 6900, 3000), rouge_cadre);
     auto* frame2 = cadre(frame1, "Frame2", QStringLiteral("Dans le calendrier julien"), rect_tw(150, 330, 6600, 1230), bleu_fonce);
@@ -192,7 +184,7 @@ void Russe::construit_controles()
     police_annee.setPointSizeF(12);
     police_annee.setBold(true);
     combo1_->setFont(police_annee);
-    colore(combo1_, Qt::black);
+    couleur_texte(combo1_, Qt::black);
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -215,11 +207,11 @@ void Russe::construit_controles()
     option1_->setObjectName(QStringLiteral("Option1"));
     option1_->setGeometry(rect_tw(3000, 330, 2700, 330));
     option1_->setChecked(true);
-    colore(option1_, bleu_fonce);
+    couleur_texte(option1_, bleu_fonce);
     option2_ = new QRadioButton(QStringLiteral("Calendrier Grégorien"), frame5);
     option2_->setObjectName(QStringLiteral("Option2"));
     option2_->setGeometry(rect_tw(7200, 330, 2700, 330));
-    colore(option2_, bleu_fonce);
+    couleur_texte(option2_, bleu_fonce);
     list1_ = new QListWidget(frame5);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->hide();

@@ -3,7 +3,7 @@
 // both calendars, the Catholic Easter beside it, and the fifteen movable feasts in either calendar.
 // The main window shows it in its own place; "&Retour" hides it and shows the main window again,
 // so the year, the calendar chosen and every text stay as they were until the program ends.
-#include "windows/orthodoxe.h"
+#include "fetes/orthodoxe.h"
 
 #include <QWidget>
 

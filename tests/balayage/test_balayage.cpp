@@ -5,8 +5,8 @@
 #include "calendars/conversion.h"
 #include "kernel/date_civile.h"
 #include "kernel/paques.h"
-#include "mainwin/fetes_annee.h"
-#include "mainwin/grille.h"
+#include "fetes/fetes_annee.h"
+#include "fetes/grille.h"
 
 #include <gtest/gtest.h>
 

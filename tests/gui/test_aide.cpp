@@ -1,7 +1,7 @@
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 #include "windows/aide.h"
 #include "windows/form_equinoxe.h"
-#include "windows/pages_aide.h"
+#include "fetes/pages_aide.h"
 #include "windows/russe.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "calendars/cal_arab.h"
+#include "windows/cal_arab.h"
 #include "gui/grille_outils.h"
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "calendars/cal_juif.h"
+#include "windows/cal_juif.h"
 #include "gui/grille_outils.h"
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 
 #include <QAction>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "calendars/cal_pata.h"
-#include "mainwin/form_festara.h"
+#include "windows/cal_pata.h"
+#include "windows/form_festara.h"
 #include "pdf_texte.h"
 
 #include <QFrame>

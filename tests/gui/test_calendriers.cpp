@@ -1,6 +1,6 @@
-#include "calendars/calendriers.h"
+#include "windows/calendriers.h"
 #include "calendars/conversion.h"
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 
 #include <QAction>
 #include <QLabel>

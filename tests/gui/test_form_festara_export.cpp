@@ -1,5 +1,5 @@
 // The main window's File menu entry that exports the year's feasts to an iCalendar file.
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 #include "platform/reglages.h"
 
 #include <QAction>

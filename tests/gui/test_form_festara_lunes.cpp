@@ -1,4 +1,4 @@
-#include "mainwin/form_festara_lunes.h"
+#include "windows/form_festara_lunes.h"
 
 #include <QImage>
 #include <QPainter>

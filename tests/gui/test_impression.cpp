@@ -1,6 +1,6 @@
 // The main window's printouts (the year's feasts, the Pataphysical year) and the PDF offered
 // when the system has no printer.
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 #include "pdf_texte.h"
 #include "platform/imprimante.h"
 

@@ -1,7 +1,7 @@
 // The printed sheets of the Hebrew and Islamic years: layout and the page read back from the PDF.
-#include "calendars/cal_arab.h"
-#include "calendars/cal_juif.h"
-#include "mainwin/form_festara.h"
+#include "windows/cal_arab.h"
+#include "windows/cal_juif.h"
+#include "windows/form_festara.h"
 #include "pdf_texte.h"
 #include "windows/imprim.h"
 

@@ -1,5 +1,5 @@
-#include "astro/param.h"
-#include "mainwin/form_festara.h"
+#include "windows/param.h"
+#include "windows/form_festara.h"
 #include "platform/reglages.h"
 
 #include <QAction>

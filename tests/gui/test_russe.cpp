@@ -1,4 +1,4 @@
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 #include "platform/reglages.h"
 #include "windows/russe.h"
 

@@ -1,0 +1,199 @@
+#include "fetes/export_icalendar.h"
+
+#include "kernel/proc.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <tuple>
+
+namespace orbilune {
+
+namespace {
+
+struct Famille {
+    bool FamillesFetes::*case_cochee;
+    const char* code;   // in the UID
+    const char* tag;    // ending the list's labels
+    std::string nom;    // the category
+};
+
+const std::array<Famille, 5> familles_fetes{{
+    {&FamillesFetes::jf, "jf", "", "Jours fériés et événements en France"},
+    {&FamillesFetes::catho, "catho", " (Catho)", "Fêtes catholiques"},
+    {&FamillesFetes::ortho, "ortho", " (Ortho)", "Fêtes orthodoxes"},
+    {&FamillesFetes::juif, "juif", " (Juif)", "Fêtes juives"},
+    {&FamillesFetes::islam, "islam", " (Musul)", "Fêtes musulmanes"},
+}};
+
+// Julian Day of 30 December 1899 at 0 h, day 0 of the civil dates.
+constexpr double jour_julien_date_civile_zero = 2415018.5;
+
+std::string sans_espaces(std::string_view s)
+{
+    const auto d = s.find_first_not_of(' ');
+    if (d == std::string_view::npos)
+        return {};
+    return std::string(s.substr(d, s.find_last_not_of(' ') - d + 1));
+}
+
+// "Pâques (Catho) " → "Pâques": the family becomes the category.
+std::string nom_de_ligne(const std::string& ligne, const Famille& f)
+{
+    std::string nom = sans_espaces(ligne.size() > 12 ? std::string_view(ligne).substr(12) : std::string_view());
+    const std::string_view tag = f.tag;
+    if (!tag.empty() && nom.size() > tag.size() && nom.compare(nom.size() - tag.size(), tag.size(), tag) == 0)
+        nom = sans_espaces(std::string_view(nom).substr(0, nom.size() - tag.size()));
+    return nom;
+}
+
+std::string date_ical(const Jma& j)
+{
+    char t[32];
+    std::snprintf(t, sizeof t, "%04d%02d%02d", j.annee, j.mois, j.jour);
+    return t;
+}
+
+// FNV-1a: a short fingerprint of the name that does not change between runs or machines.
+std::string empreinte(std::string_view s)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    char t[24];
+    std::snprintf(t, sizeof t, "%016llx", static_cast<unsigned long long>(h));
+    return t;
+}
+
+} // namespace
+
+const std::string& nom_famille(int famille)
+{
+    static const std::string aucune;
+    if (famille < 0 || famille >= static_cast<int>(familles_fetes.size()))
+        return aucune;
+    return familles_fetes[static_cast<std::size_t>(famille)].nom;
+}
+
+std::vector<FeteDatee> fetes_datees(int annee, DateCivile festara, const SaisonsAnnee& saisons,
+                                    const FamillesFetes& familles)
+{
+    std::vector<FeteDatee> r;
+    for (std::size_t i = 0; i < familles_fetes.size(); ++i) {
+        const Famille& f = familles_fetes[i];
+        if (!(familles.*f.case_cochee))
+            continue;
+        // The family alone, so that every line is known to belong to it even without a tag.
+        FamillesFetes seule{false, false, false, false, false};
+        seule.*f.case_cochee = true;
+        for (const auto& ligne : liste_fetes_brutes(annee, festara, saisons, seule)) {
+            if (ligne.size() < 7)
+                continue;
+            const int mois = std::atoi(ligne.substr(1, 2).c_str());
+            const int jour = std::atoi(ligne.substr(4, 2).c_str());
+            const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);
+            r.push_back({jma(jd - jour_julien_date_civile_zero), nom_de_ligne(ligne, f), static_cast<int>(i)});
+        }
+    }
+    std::stable_sort(r.begin(), r.end(), [](const FeteDatee& a, const FeteDatee& b) {
+        return std::tie(a.jour.annee, a.jour.mois, a.jour.jour) < std::tie(b.jour.annee, b.jour.mois, b.jour.jour);
+    });
+    return r;
+}
+
+std::string echappe_texte(std::string_view texte)
+{
+    std::string r;
+    r.reserve(texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\\' || c == ';' || c == ',') {
+            r += '\\';
+            r += c;
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n')
+                ++i;
+            r += "\\n";
+        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+            continue; // other control characters are not allowed in a TEXT value
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+std::string plie_ligne(std::string_view ligne)
+{
+    std::string r;
+    r.reserve(ligne.size() + ligne.size() / 70 * 3 + 2);
+    std::size_t place = 75; // octets left on the current line
+    for (std::size_t i = 0; i < ligne.size();) {
+        // A UTF-8 character goes whole: its lead byte and the continuation bytes 10xxxxxx.
+        std::size_t n = 1;
+        while (i + n < ligne.size() && (static_cast<unsigned char>(ligne[i + n]) & 0xC0) == 0x80)
+            ++n;
+        if (n > place) {
+            r += "\r\n ";
+            place = 74;
+        }
+        r.append(ligne.substr(i, n));
+        place -= std::min(n, place);
+        i += n;
+    }
+    r += "\r\n";
+    return r;
+}
+
+std::string horodatage_icalendar(int annee, int mois, int jour, int heure, int minute, int seconde)
+{
+    char t[48];
+    std::snprintf(t, sizeof t, "%04d%02d%02dT%02d%02d%02dZ", annee, mois, jour, heure, minute, seconde);
+    return t;
+}
+
+std::string nom_fichier_icalendar(int annee)
+{
+    return "fetes-" + std::to_string(annee) + ".ics";
+}
+
+std::string calendrier_icalendar(int annee, const std::vector<FeteDatee>& fetes, const std::string& horodatage)
+{
+    std::string r;
+    auto ligne = [&r](std::string_view l) { r += plie_ligne(l); };
+    ligne("BEGIN:VCALENDAR");
+    ligne("VERSION:2.0");
+    ligne("PRODID:-//Orbilune//Fetes de l'annee//FR");
+    ligne("CALSCALE:GREGORIAN");
+    ligne("METHOD:PUBLISH");
+    ligne("X-WR-CALNAME:" + echappe_texte("Fêtes de l'année " + std::to_string(annee)));
+    std::set<std::string> uids;
+    for (const auto& f : fetes) {
+        const Famille& fam = familles_fetes[static_cast<std::size_t>(std::clamp(f.famille, 0, 4))];
+        const DateCivile d = date_civile(f.jour.jour, f.jour.mois, f.jour.annee);
+        std::string uid = date_ical(f.jour) + "-" + fam.code + "-" + empreinte(f.nom);
+        // The same feast twice on one day of one family would share a UID: number the next ones.
+        const std::string base = uid;
+        for (int k = 2; uids.count(uid) != 0; ++k)
+            uid = base + "-" + std::to_string(k);
+        uids.insert(uid);
+        ligne("BEGIN:VEVENT");
+        ligne("UID:" + uid + "@orbilune");
+        ligne("DTSTAMP:" + horodatage);
+        ligne("DTSTART;VALUE=DATE:" + date_ical(f.jour));
+        ligne("DTEND;VALUE=DATE:" + date_ical(jma(d + 1)));
+        ligne("SUMMARY:" + echappe_texte(f.nom));
+        ligne("CATEGORIES:" + echappe_texte(fam.nom));
+        ligne("TRANSP:TRANSPARENT");
+        ligne("END:VEVENT");
+    }
+    ligne("END:VCALENDAR");
+    return r;
+}
+
+} // namespace orbilune

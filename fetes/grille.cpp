@@ -1,0 +1,160 @@
+#include "fetes/grille.h"
+
+#include "astro/lune.h"
+#include "astro/soleil.h"
+#include "kernel/angles.h"
+#include "kernel/paques.h"
+#include "kernel/proc.h"
+#include "fetes/saints.h"
+
+#include <cmath>
+
+#include <cstdlib>
+
+namespace orbilune {
+
+namespace {
+
+std::string sans_espaces_autour(const std::string& s)
+{
+    const auto d = s.find_first_not_of(' ');
+    if (d == std::string::npos)
+        return {};
+    const auto f = s.find_last_not_of(' ');
+    return s.substr(d, f - d + 1);
+}
+
+int nombre(const std::string& s)
+{
+    return std::atoi(s.c_str());
+}
+
+// Today's cell, when the month shown is the current one: white background, blue text.
+void marque_aujourdhui(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui)
+{
+    if (aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois) {
+        const int i = aujourdhui->jour + g.blanc;
+        if (i >= 1 && i <= 37) {
+            g.cases[static_cast<std::size_t>(i)].fond = blanc;
+            g.cases[static_cast<std::size_t>(i)].couleur = bleu;
+        }
+    }
+}
+
+} // namespace
+
+int cases_avant(int annee, int mois)
+{
+    const int b = indice_jour(jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0)) - 2;
+    return b < 0 ? b + 7 : b;
+}
+
+double nouvelle_lune_moyenne(int annee, int mois)
+{
+    const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
+    const double t = (j0 - 2415020) / 36525;
+    const double k = std::floor(12.3685 * (annee + mois / 12.0 - 1900));
+    return 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
+}
+
+std::array<int, 38> indices_lunes(int annee, int mois)
+{
+    std::array<int, 38> r;
+    r.fill(-1);
+    const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
+    int age = static_cast<int>(std::floor(nouvelle_lune_moyenne(annee, mois) - j0));
+    if (age < 0)
+        age += 30;
+    if (age > 30)
+        age -= 30;
+    const int depart = age + cases_avant(annee, mois) - 1;
+    auto place = [&r](int c, int& n) {
+        if (n < 0 || n > 30)
+            n = 30;
+        if (c >= 0 && c <= 37)
+            r[static_cast<std::size_t>(c)] = n;
+    };
+    int n = 0;
+    for (int c = depart; c <= 37; ++c, ++n)
+        place(c, n);
+    n = 29;
+    for (int c = depart; c >= 0; --c, --n)
+        place(c, n);
+    return r;
+}
+
+GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fetes_regroupees,
+                       std::optional<Jma> aujourdhui)
+{
+    GrilleMois g;
+    g.blanc = cases_avant(annee, mois);
+    g.cases[0].visible = false;
+    for (int d = 1; d <= 37; ++d) {
+        const int i = d + g.blanc;
+        if (i > 37)
+            continue;
+        if (date_valide(d, mois, annee))
+            g.cases[static_cast<std::size_t>(i)].texte = std::to_string(d);
+        else
+            g.cases[static_cast<std::size_t>(i)].visible = false;
+    }
+    for (int i = 1; i <= g.blanc; ++i)
+        g.cases[static_cast<std::size_t>(i)].visible = false;
+    for (int c = 0; c < 7; ++c)
+        g.rang_entete[static_cast<std::size_t>(c)] = c < g.blanc ? 1 : 0;
+
+    for (const auto& ligne : fetes_regroupees) {
+        const std::string t = sans_espaces_autour(ligne);
+        if (t.size() < 10 || nombre(t.substr(0, 2)) != mois)
+            continue;
+        const int i = nombre(t.substr(3, 2)) + g.blanc;
+        if (i < 1 || i > 37 || !g.cases[static_cast<std::size_t>(i)].visible)
+            continue;
+        auto& c = g.cases[static_cast<std::size_t>(i)];
+        c.texte = t.substr(10);
+        c.info_bulle = c.texte;
+        c.couleur = jaune;
+    }
+    // The precise new moon of the lunation found from the date of the mean one; a date text that
+    // is no civil date (29/2/1500, Julian) leaves the line empty.
+    if (const auto d = normalise_date(date_de_jour_julien(nouvelle_lune_moyenne(annee, mois))))
+        g.nouvelle_lune = "La Nouvelle Lune a lieu le " + date_phase_lune(0, *d);
+    const auto lunes = indices_lunes(annee, mois);
+    for (std::size_t i = 0; i < g.cases.size(); ++i)
+        g.cases[i].lune = lunes[i];
+    if (annee == 1582)
+        g.lab_cal = libelle_calendrier(annee, mois - 1);
+    marque_aujourdhui(g, annee, mois, aujourdhui);
+    return g;
+}
+
+void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui)
+{
+    for (int i = 1; i <= 37; ++i) {
+        auto& c = g.cases[static_cast<std::size_t>(i)];
+        c.fond = noir;
+        c.couleur = vert;
+        const int jour = i - g.blanc;
+        if (jour > 0 && jour <= 31)
+            c.texte = std::to_string(jour) + " " + saint_du_jour(jour, mois);
+    }
+    marque_aujourdhui(g, annee, mois, aujourdhui);
+}
+
+void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, double latitude, int decalage,
+                       std::optional<Jma> aujourdhui)
+{
+    for (int i = 1; i <= 37; ++i) {
+        auto& c = g.cases[static_cast<std::size_t>(i)];
+        c.fond = noir;
+        c.couleur = cyan;
+        const int jour = i - g.blanc;
+        if (jour > 0)
+            c.texte = "(" + std::to_string(jour) + ")" +
+                      lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois),
+                                           longitude, latitude, static_cast<std::int16_t>(decalage));
+    }
+    marque_aujourdhui(g, annee, mois, aujourdhui);
+}
+
+} // namespace orbilune

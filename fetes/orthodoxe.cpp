@@ -1,0 +1,160 @@
+#include "fetes/orthodoxe.h"
+
+#include "kernel/entiers.h"
+#include "kernel/paques.h"
+#include "kernel/proc.h"
+
+#include <cmath>
+
+namespace orbilune {
+
+const std::array<FeteMobileOrthodoxe, 15> fetes_mobiles_orthodoxes = {{
+    {-70, " Livre du Carême - Triode "},
+    {-57, " Commémoration des défunts "},
+    {-56, " Dimanche sans viande "},
+    {-50, " Saints abstinants "},
+    {-48, " Début du Carême "},
+    {-43, " St Theodore "},
+    {-7, " Rameaux "},
+    {0, " Pâques "},
+    {1, " Semaine pascale "},
+    {39, " Ascencion "},
+    {48, " Défunts "},
+    {49, " Pentecôte "},
+    {50, " Lundi de Pentecôte "},
+    {56, " Tous les Saints "},
+    {63, " Tous les Saints russes "},
+}};
+
+namespace {
+
+std::string_view sans_espaces(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+// Midnight Julian day of a date, Julian calendar before the reform.
+double jj(int annee, int mois, int jour)
+{
+    return jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);
+}
+
+} // namespace
+
+// The Julian computus gives e, the days from 22 March to Easter less the weekday correction;
+// the Gregorian date is the same day read e' = e + (days between the calendars) on, running
+// into April from e' = 4 and into May from e' = 34.
+PaquesOrthodoxe paques_orthodoxe(int annee)
+{
+    PaquesOrthodoxe p;
+    p.annee = annee;
+    const std::int64_t y = annee;
+    const std::int64_t a = mod_floor(y, 19);
+    const std::int64_t b = div_floor(y, 4);
+    const std::int64_t d = mod_floor(19 * a + 15, 30);
+    const std::int64_t c = mod_floor(d + y + b, 7);
+    const std::int64_t e = d - c;
+    p.pmoisj = static_cast<int>(3 + div_floor(e + 40, 44));
+    p.pdayj = static_cast<int>(e + 28 - 31 * (p.pmoisj / 4));
+    p.festaraj = date_civile(p.pdayj, p.pmoisj, annee);
+    if (annee < 325)
+        return p;
+
+    p.definie = true;
+    const std::int64_t siecle = div_floor(y, 100);
+    const std::int64_t ep = e + siecle - div_floor(siecle, 4) - 2;
+    p.pmoisg = static_cast<int>(3 + div_floor(ep + 40, 44) + (ep >= 34 ? ep / 34 : 0));
+    p.pdayg = static_cast<int>(ep + 28 - 31 * (p.pmoisg / 4) - 30 * (p.pmoisg / 5));
+    p.festarag = date_civile(p.pdayg, p.pmoisg, annee);
+    p.jour_julien = annee > 1582 ? jj(annee, p.pmoisg, p.pdayg) + 0.5 : jj(annee, p.pmoisj, p.pdayj) + 0.5;
+    return p;
+}
+
+std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier)
+{
+    std::vector<FeteOrthodoxe> r;
+    const PaquesOrthodoxe p = paques_orthodoxe(annee);
+    if (!p.definie)
+        return r;
+    const DateCivile paques = calendrier == CalendrierOrthodoxe::julien ? p.festaraj : p.festarag;
+    for (const auto& f : fetes_mobiles_orthodoxes)
+        r.push_back({sans_espaces(f.nom), paques + f.jours});
+    return r;
+}
+
+std::vector<std::string> lignes_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier)
+{
+    std::vector<std::string> r;
+    const PaquesOrthodoxe p = paques_orthodoxe(annee);
+    if (!p.definie)
+        return r;
+    for (const auto& f : fetes_mobiles_orthodoxes) {
+        std::string ligne = "  " + std::string(f.nom) + "...";
+        if (calendrier == CalendrierOrthodoxe::julien)
+            ligne += nom_jour(p.jour_julien - 0.5 + f.jours) + " " + format_date(p.festaraj + f.jours, "dd mmmm yyyy");
+        else
+            ligne += format_date(p.festarag + f.jours, "dddd dd mmmm yyyy");
+        r.push_back(std::move(ligne));
+    }
+    return r;
+}
+
+ColonnesFetes colonnes_fetes(const std::vector<std::string>& lignes)
+{
+    ColonnesFetes c;
+    for (const std::string& l : lignes) {
+        const auto p = l.find("...");
+        c.noms += "\n" + l.substr(0, p);
+        c.dates += "\n ";
+        if (p != std::string::npos)
+            c.dates += l.substr(p + 3);
+    }
+    return c;
+}
+
+AffichageOrthodoxe affichage_orthodoxe(int annee)
+{
+    AffichageOrthodoxe a;
+    const PaquesOrthodoxe p = paques_orthodoxe(annee);
+    if (annee < 325) {
+        a.labeljulien = "La date n'est pas définie...";
+        a.text3 = " Voir le Saint-Siège à Rome...";
+    } else {
+        a.labeljulien = annee > 1917 ? " abandonné depuis le 31 janvier 1918" : "en usage en Russie";
+        a.text3 = nom_jour(p.jour_julien - 0.5) + " " + format_date(p.festaraj, "dd mmmm yyyy");
+        a.text4 = format_date(p.festarag, "dddd dd mmmm yyyy");
+    }
+    if (annee <= 1582)
+        a.labelgregorien = "n'existe qu'à partir du 15 octobre 1582";
+    else if (annee <= 1917)
+        a.labelgregorien = "adopté en France depuis le 15 octobre 1582";
+    else
+        a.labelgregorien = "en usage depuis le jeudi 14 février 1918";
+
+    // The Catholic Easter: Julian up to 1582 included, unknowable before Nicaea.
+    const auto catho = date_comput(annee);
+    if (!catho) {
+        a.label2 = "Calendrier julien";
+        a.text2 = "Impossible à connaitre";
+        return a;
+    }
+    a.label2 = catho->calendrier == Calendrier::Gregorien ? "Calendrier grégorien" : "Calendrier julien";
+    const double jd = jj(annee, catho->mois, catho->jour);
+    a.text2 = nom_jour(jd) + " " + format_date(date_civile(catho->jour, catho->mois, annee), "dd mmmm yyyy");
+    a.text1 = std::to_string(std::llround(std::fabs(jd + 0.5 - p.jour_julien)));
+    return a;
+}
+
+std::string ligne_aujourdhui_orthodoxe(DateCivile aujourdhui)
+{
+    const Jma j = jma(aujourdhui);
+    const double jd = jj(j.annee, j.mois, j.jour) + 0.5;
+    return "Nous sommes le " + format_date(aujourdhui, "dddd dd mmmm yyyy") +
+           ", le jour julien (référence astronomique universelle) est le : " + std::to_string(std::llround(jd));
+}
+
+} // namespace orbilune

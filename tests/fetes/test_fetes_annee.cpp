@@ -1,0 +1,152 @@
+#include "kernel/paques.h"
+#include "kernel/tri_francais.h"
+#include "fetes/fetes_annee.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace orbilune;
+
+namespace {
+
+const SaisonsAnnee sans_saisons{0, 0, 0, 0};
+
+ListesFetes listes(int annee, FamillesFetes f = {}, SaisonsAnnee s = sans_saisons)
+{
+    return liste_fetes(annee, affiche_comput(annee, 0).festara, s, f);
+}
+
+// The raw line of a feast whose name contains `nom`, or empty.
+std::string ligne(const std::vector<std::string>& l, const std::string& nom)
+{
+    const auto it = std::find_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(nom) != std::string::npos; });
+    return it == l.end() ? std::string() : *it;
+}
+
+} // namespace
+
+TEST(FetesAnnee, DatesDe2025)
+{
+    const auto l = listes(2025);
+    struct Cas {
+        const char* nom;
+        const char* cle;
+    };
+    const Cas cas[] = {
+        {"Pâques (Catho)", " 04 20"},     {"Ascension", " 05 29"},           {"Pentecôte (Catho)", " 06 08"},
+        {"Fête des Mères", " 05 25"},     {"Fête des Pères", " 06 15"},      {"Heure d'été", " 03 30"},
+        {"Heure d'hiver", " 10 26"},      {"Beaujolais", " 11 20"},          {"Premier dimanche d'Avent", " 11 30"},
+        {"Epiphanie", " 01 05"},          {"Jeanne d'Arc", " 05 11"},        {"Mardi Gras", " 03 04"},
+        {"Sacré Coeur", " 06 27"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(ligne(l.list2, c.nom).substr(0, 6), c.cle) << c.nom;
+    EXPECT_EQ(l.list3.front(), "Mercredi 1 Janvier =  Jour de l'an ");
+    EXPECT_NE(std::find(l.list3.begin(), l.list3.end(), "Dimanche 20 Avril =  Pâques (Catho) "), l.list3.end());
+    // 8 May 2025 holds Armistice 1945 alone.
+    EXPECT_EQ(ligne(l.list2b, "Armistice 1945"), " 05 08   =  Armistice 1945  ");
+}
+
+TEST(FetesAnnee, FetesDesMeresEtDesPeres)
+{
+    // 2012: the last Sunday of May is Pentecost, Mothers' day moves a week on; Fathers' day does not.
+    EXPECT_EQ(ligne(listes(2012).list2, "Mères").substr(0, 6), " 06 03");
+    EXPECT_EQ(ligne(listes(2012).list2, "Pères").substr(0, 6), " 06 17");
+    EXPECT_EQ(ligne(listes(2024).list2, "Mères").substr(0, 6), " 05 26");
+    EXPECT_EQ(ligne(listes(2024).list2, "Pères").substr(0, 6), " 06 16");
+}
+
+TEST(FetesAnnee, RegroupementParJour)
+{
+    EXPECT_EQ(ligne(listes(2022).list2b, "Armistice 1945"),
+              " 05 08   =  Armistice 1945   +   Fête de Jeanne d'Arc (Catho)");
+    // Five feasts on one day: four merged, the fifth starts a new line with the same key.
+    const std::vector<std::string> cinq = {" 01 01   =  a", " 01 01   =  b", " 01 01   =  c", " 01 01   =  d",
+                                           " 01 01   =  e", " 01 02   =  f"};
+    const auto r = regroupe_fetes(cinq);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], " 01 01   =  a +   b +   c +   d");
+    EXPECT_EQ(r[1], " 01 01   =  e");
+    EXPECT_EQ(date_fetes(2000, r)[2], "Dimanche 2 Janvier =  f");
+}
+
+TEST(FetesAnnee, AnneesAnciennes)
+{
+    for (int a : {0, 1, 31})
+        EXPECT_TRUE(listes(a, {true, true, true, true, true}).list3.empty()) << a;
+    // Between 32 and 324: only 1 January (and the seasons) from the French families.
+    const auto l = listes(200, {true, true, false, false, false}, {date_civile(21, 3, 200), 0, 0, 0});
+    EXPECT_EQ(l.list2, (std::vector<std::string>{" 01 01   =  Jour de l'an ", " 03 21   =  Equinoxe de printemps "}));
+    // Years below 100 are the years written, not the 1900s.
+    EXPECT_EQ(listes(45).list3.front(), "Vendredi 1 Janvier =  Jour de l'an "); // a Julian-calendar Friday
+    EXPECT_TRUE(ligne(listes(325).list2, "Pâques").size());
+    EXPECT_TRUE(ligne(listes(325).list2, "Epiphanie").empty());
+    EXPECT_FALSE(ligne(listes(326).list2, "Epiphanie").empty());
+    EXPECT_TRUE(ligne(listes(375).list2, "Noël").empty());
+    EXPECT_FALSE(ligne(listes(376).list2, "Noël").empty());
+}
+
+TEST(FetesAnnee, FetesMusulmanes)
+{
+    const auto l = listes(2008, {false, false, false, false, true}).list3;
+    // 1 Mouharram falls on 10 January and again on 29 December 2008: listed twice.
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.find("Hégire") != std::string::npos; }), 2);
+    EXPECT_EQ(l.front(), "Jeudi 10 Janvier =  Jour de l'Hégire (Musul)");
+    EXPECT_EQ(l.back(), "Lundi 29 Décembre =  Jour de l'Hégire (Musul)");
+    EXPECT_NE(std::find(l.begin(), l.end(), "Jeudi 18 Septembre =  Bataille de Badr (Musul)"), l.end());
+}
+
+TEST(FetesAnnee, FetesJuives)
+{
+    const auto l = listes(2023, {false, false, false, true, false});
+    EXPECT_EQ(l.list3.front(), "Mardi 3 Janvier =  Jeûne de Tevet (Juif)");
+    EXPECT_EQ(ligne(l.list2, "Shavou"), " 05 26   =  Shavou'ot  (Juif)");
+    EXPECT_EQ(ligne(listes(1950, {false, false, false, true, false}).list2, "Haatzmaout"),
+              " 04 22   =  Yom Haatzmaout (indépendance)");
+    EXPECT_TRUE(listes(325, {false, false, false, true, false}).list2.empty());
+    // On 27 March 343 Easter comes before Pessah: accents do not decide the order.
+    EXPECT_EQ(ligne(listes(343, {false, true, false, true, false}).list2b, "Pessah"),
+              " 03 27   =  Pâques (Catho)  +   Pessah (Juif)");
+}
+
+TEST(FetesAnnee, FetesOrthodoxes)
+{
+    const FamillesFetes ortho{false, false, true, false, false};
+    // Gregorian dates after 1583: the Triode on 20 February 2000, the Russian saints on 2 July.
+    const auto l = listes(2000, ortho);
+    EXPECT_EQ(l.list2.size(), 15u);
+    EXPECT_EQ(l.list3.front(), "Dimanche 20 Février =  Livre du Carême - Triode (Ortho)");
+    EXPECT_EQ(l.list3.back(), "Dimanche 2 Juillet =  Tous les Saints russes (Ortho)");
+    EXPECT_EQ(ligne(l.list2, "Pâques"), " 04 30   =  Pâques (Ortho)");
+    // Julian dates up to 1583; none before 325.
+    EXPECT_EQ(ligne(listes(1500, ortho).list2, "Pâques"), " 04 19   =  Pâques (Ortho)");
+    EXPECT_EQ(ligne(listes(1583, ortho).list2, "Pâques"), " 03 31   =  Pâques (Ortho)");
+    EXPECT_TRUE(listes(324, ortho).list2.empty());
+    // On the day both Easters fall (2001), the two feasts share one line.
+    EXPECT_EQ(ligne(listes(2001, {false, true, true, false, false}).list2b, "Pâques (Catho)"),
+              " 04 15   =  Pâques (Catho)  +   Pâques (Ortho)");
+}
+
+TEST(FetesAnnee, FamillesDecochees)
+{
+    EXPECT_TRUE(listes(2025, {false, false, false, false, false}).list2.empty());
+    const auto catho = listes(2025, {false, true, false, false, false}).list2;
+    EXPECT_TRUE(std::all_of(catho.begin(), catho.end(), [](const std::string& s) { return s.find("(Catho)") != std::string::npos; }));
+}
+
+TEST(TriFrancais, CasseEtAccents)
+{
+    // Letters compare by their base letter, whatever the case or the accent.
+    EXPECT_TRUE(avant_francais(" 03 27   =  Pâques (Catho) ", " 03 27   =  Pessah (Juif)"));
+    EXPECT_TRUE(avant_francais("été", "Etre"));
+    EXPECT_TRUE(avant_francais("Cœur", "coez"));
+    EXPECT_TRUE(avant_francais("Ça", "cb"));
+    // Accents decide only between texts otherwise equal.
+    EXPECT_TRUE(avant_francais("cote", "côte"));
+    EXPECT_TRUE(avant_francais("coeur", "cœur"));
+    EXPECT_EQ(compare_francais("ABC", "abc"), 0);
+    // Other characters by code point; a broken UTF-8 byte does not stop the comparison.
+    EXPECT_TRUE(avant_francais(" 01", "(01"));
+    EXPECT_TRUE(avant_francais("a\xff", "b"));
+}

@@ -1,0 +1,136 @@
+#include "fetes/grille.h"
+#include "fetes/saints.h"
+
+#include <gtest/gtest.h>
+
+using namespace orbilune;
+
+namespace {
+std::vector<int> visibles(const GrilleMois& g)
+{
+    std::vector<int> v;
+    for (int i = 1; i <= 37; ++i)
+        if (g.cases[static_cast<std::size_t>(i)].visible)
+            v.push_back(i);
+    return v;
+}
+} // namespace
+
+TEST(Grille, PremierJourDimancheOuLundi)
+{
+    // June 2025 starts on a Sunday: days 1..30 in cells 7..36, headers of Monday..Saturday one row down.
+    auto g = grille_mois(2025, 6, {}, std::nullopt);
+    EXPECT_EQ(g.blanc, 6);
+    EXPECT_EQ(visibles(g).front(), 7);
+    EXPECT_EQ(visibles(g).back(), 36);
+    EXPECT_EQ(g.cases[7].texte, "1");
+    EXPECT_EQ(g.rang_entete, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 0}));
+    // A 31-day month starting on a Sunday needs all 37 cells (August 2021).
+    EXPECT_EQ(grille_mois(2021, 8, {}, std::nullopt).cases[37].texte, "31");
+    // February 2021 starts on a Monday and fills exactly four rows.
+    g = grille_mois(2021, 2, {}, std::nullopt);
+    EXPECT_EQ(g.blanc, 0);
+    EXPECT_EQ(visibles(g).size(), 28u);
+    EXPECT_EQ(visibles(g).back(), 28);
+}
+
+TEST(Grille, AnneesBissextilesEtReforme)
+{
+    EXPECT_EQ(visibles(grille_mois(1900, 2, {}, std::nullopt)).size(), 28u);
+    EXPECT_EQ(visibles(grille_mois(2000, 2, {}, std::nullopt)).size(), 29u);
+    EXPECT_EQ(visibles(grille_mois(1500, 2, {}, std::nullopt)).size(), 28u);
+    // October 1582: 31 days in a row, Julian weekdays (1 October 1582 was a Monday).
+    auto g = grille_mois(1582, 10, {}, std::nullopt);
+    EXPECT_EQ(visibles(g).size(), 31u);
+    EXPECT_EQ(g.blanc, 0);
+    EXPECT_EQ(g.lab_cal, "Calendrier Julien");
+    // November 1582 is Gregorian from day 1 (a Monday).
+    g = grille_mois(1582, 11, {}, std::nullopt);
+    EXPECT_EQ(g.blanc, 0);
+    EXPECT_EQ(g.lab_cal, "Calendrier Grégorien");
+    EXPECT_TRUE(grille_mois(1583, 11, {}, std::nullopt).lab_cal.empty());
+}
+
+TEST(Grille, FetesEtAujourdhui)
+{
+    const std::vector<std::string> fetes = {
+        " 05 08   =  Armistice 1945   +   Fête de Jeanne d'Arc (Catho)",
+        " 05 31   =  x", " 06 01   =  Juin", " 05 32   =  jour qui n'existe pas"};
+    const auto g = grille_mois(2022, 5, fetes, Jma{15, 5, 2022});
+    // May 2022 starts on a Sunday: day d is in cell d + 6.
+    const auto& c = g.cases[8 + 6];
+    EXPECT_EQ(c.texte, " Armistice 1945   +   Fête de Jeanne d'Arc (Catho)");
+    EXPECT_EQ(c.info_bulle, c.texte);
+    EXPECT_EQ(c.couleur, jaune);
+    EXPECT_EQ(g.cases[37].texte, " x");
+    EXPECT_EQ(g.cases[1 + 6].texte, "1");
+    EXPECT_EQ(g.cases[15 + 6].fond, blanc);
+    EXPECT_EQ(g.cases[15 + 6].couleur, bleu);
+    EXPECT_EQ(grille_mois(2022, 6, {}, Jma{15, 5, 2022}).cases[15 + 2].fond, noir);
+}
+
+TEST(Grille, LunesDeJanvier2000)
+{
+    // Mean new moon on 6 January 2000 (age 6); January 2000 starts on a Saturday (blank 5).
+    const auto g = grille_mois(2000, 1, {}, std::nullopt);
+    EXPECT_EQ(g.cases[6 + 5].lune, 1);
+    EXPECT_EQ(g.cases[5 + 5].lune, 29);
+    EXPECT_EQ(g.cases[7 + 5].lune, 2);
+    EXPECT_EQ(g.cases[0].lune, 19);
+    EXPECT_EQ(g.cases[37].lune, 27);
+    EXPECT_EQ(g.nouvelle_lune.rfind("La Nouvelle Lune a lieu le 06/01/2000 à ", 0), 0u) << g.nouvelle_lune;
+    // January of year 0: the mean new moon falls in year -1, read as written.
+    EXPECT_FALSE(grille_mois(0, 1, {}, std::nullopt).nouvelle_lune.empty());
+    // The mean new moon's date text 29/2/1500 is no civil date: the line is cleared.
+    EXPECT_TRUE(grille_mois(1500, 3, {}, std::nullopt).nouvelle_lune.empty());
+    for (const auto& c : g.cases)
+        EXPECT_TRUE(c.lune >= 0 && c.lune <= 30);
+    // Every month of the selector's years places its pictures within AL(0)..AL(30).
+    for (int a : {0, 1, 1582, 4000})
+        for (int m = 1; m <= 12; ++m)
+            for (int n : indices_lunes(a, m))
+                EXPECT_TRUE(n >= -1 && n <= 30);
+}
+
+TEST(Grille, VueDesSaints)
+{
+    auto g = grille_mois(2024, 2, {}, Jma{14, 2, 2024});
+    vue_saints(g, 2024, 2, Jma{14, 2, 2024});
+    // February 2024 starts on a Thursday (blank 3).
+    EXPECT_EQ(g.cases[14 + 3].texte, "14 St Valentin");
+    EXPECT_EQ(g.cases[14 + 3].couleur, bleu);
+    EXPECT_EQ(g.cases[13 + 3].couleur, vert);
+    EXPECT_EQ(g.cases[29 + 3].texte, "29 St Auguste");
+    EXPECT_TRUE(g.cases[29 + 3].visible);
+    EXPECT_FALSE(grille_mois(2023, 2, {}, std::nullopt).cases[29 + 2].visible);
+    EXPECT_EQ(saint_du_jour(1, 1), "Jour de l'an");
+    EXPECT_EQ(saint_du_jour(14, 7), "Fête Nationale");
+    EXPECT_EQ(saint_du_jour(25, 12), "Noël");
+    EXPECT_EQ(saint_du_jour(30, 2), "");
+}
+
+TEST(Grille, VueLeverCoucher)
+{
+    // June 2025 starts on a Sunday (blank 6); 49° N, 2.2° E, two hours ahead of Universal Time.
+    auto g = grille_mois(2025, 6, {" 06 21   =  Eté"}, std::nullopt);
+    const auto normale = g;
+    vue_lever_coucher(g, 2025, 6, -2.2, 49, 2, Jma{1, 6, 2025});
+    EXPECT_EQ(g.cases[21 + 6].texte, "(21)   Soleil   \r\n05:47 - 21:59");
+    EXPECT_EQ(g.cases[21 + 6].couleur, cyan);
+    EXPECT_EQ(g.cases[21 + 6].info_bulle, normale.cases[21 + 6].info_bulle); // the feast stays as tooltip
+    EXPECT_EQ(g.cases[1 + 6].fond, blanc);                                    // today
+    EXPECT_EQ(g.cases[1 + 6].couleur, bleu);
+    // Cells before day 1 stay empty, the one past the month's end gets its text but stays hidden.
+    EXPECT_EQ(g.cases[6].texte, "");
+    EXPECT_EQ(g.cases[6].couleur, cyan);
+    EXPECT_EQ(g.cases[37].texte.substr(0, 4), "(31)");
+    EXPECT_FALSE(g.cases[37].visible);
+    for (std::size_t i = 0; i < g.cases.size(); ++i)
+        EXPECT_EQ(g.cases[i].lune, normale.cases[i].lune);
+    // Polar day and night carry no "Soleil" line.
+    vue_lever_coucher(g, 2025, 6, -25, 70, 1, std::nullopt);
+    EXPECT_EQ(g.cases[21 + 6].texte, "(21)Ne se couche pas");
+    g = grille_mois(2025, 12, {}, std::nullopt);
+    vue_lever_coucher(g, 2025, 12, -25, 70, 1, std::nullopt);
+    EXPECT_EQ(g.cases[21 + g.blanc].texte, "(21)Ne se lève pas");
+}

@@ -1,0 +1,112 @@
+#include "fetes/orthodoxe.h"
+
+#include <gtest/gtest.h>
+
+using namespace orbilune;
+
+TEST(Orthodoxe, PaquesDansLesDeuxCalendriers)
+{
+    struct Cas {
+        int annee;
+        int jour_julien, mois_julien;
+        int jour_gregorien, mois_gregorien;
+    };
+    const Cas cas[] = {
+        {2000, 17, 4, 30, 4}, {2001, 2, 4, 15, 4}, {1900, 9, 4, 22, 4},
+        {2013, 22, 4, 5, 5},  // e' = 39: May
+        {1582, 15, 4, 25, 4},
+        {1000, 31, 3, 6, 4},
+    };
+    for (const auto& c : cas) {
+        const PaquesOrthodoxe p = paques_orthodoxe(c.annee);
+        EXPECT_TRUE(p.definie);
+        EXPECT_EQ(p.pdayj, c.jour_julien) << c.annee;
+        EXPECT_EQ(p.pmoisj, c.mois_julien) << c.annee;
+        EXPECT_EQ(p.pdayg, c.jour_gregorien) << c.annee;
+        EXPECT_EQ(p.pmoisg, c.mois_gregorien) << c.annee;
+        EXPECT_EQ(p.festarag, date_civile(c.jour_gregorien, c.mois_gregorien, c.annee)) << c.annee;
+    }
+    // Before 1583 the Julian day counts the Julian date, after it the Gregorian one: the same Sunday.
+    EXPECT_EQ(paques_orthodoxe(2000).jour_julien, 2451665);
+    EXPECT_EQ(paques_orthodoxe(1582).jour_julien, 2298988);
+    EXPECT_FALSE(paques_orthodoxe(324).definie);
+}
+
+// An early Julian Easter with a shift of a day or two gives a negative e': the Gregorian date
+// stays in March (27 March for e' = -1), never a "February" one. Every Gregorian Easter from 325 on
+// is a Sunday in March, April or May, the Julian one moved on by the days between the calendars.
+TEST(Orthodoxe, PaquesGregorienneToujoursDimanche)
+{
+    const PaquesOrthodoxe p = paques_orthodoxe(327); // e = -2, e' = -1
+    EXPECT_EQ(p.pmoisg, 3);
+    EXPECT_EQ(p.pdayg, 27);
+    for (int y = 325; y <= 2499; ++y) {
+        const PaquesOrthodoxe q = paques_orthodoxe(y);
+        ASSERT_GE(q.pmoisg, 3) << y;
+        ASSERT_LE(q.pmoisg, 5) << y;
+        EXPECT_EQ(jour_semaine_civil(q.festarag), 1) << y;
+        EXPECT_EQ(q.festarag - q.festaraj, y / 100 - y / 400 - 2) << y;
+    }
+}
+
+TEST(Orthodoxe, TextesDeLaFenetre)
+{
+    struct Cas {
+        int annee;
+        AffichageOrthodoxe attendu;
+    };
+    const Cas cas[] = {
+        {2000, {" abandonné depuis le 31 janvier 1918", "Dimanche 17 avril 2000", "en usage depuis le jeudi 14 février 1918",
+                "dimanche 30 avril 2000", "Calendrier grégorien", "Dimanche 23 avril 2000", "7"}},
+        {2001, {" abandonné depuis le 31 janvier 1918", "Dimanche 02 avril 2001", "en usage depuis le jeudi 14 février 1918",
+                "dimanche 15 avril 2001", "Calendrier grégorien", "Dimanche 15 avril 2001", "0"}},
+        {1900, {"en usage en Russie", "Dimanche 09 avril 1900", "adopté en France depuis le 15 octobre 1582",
+                "dimanche 22 avril 1900", "Calendrier grégorien", "Dimanche 15 avril 1900", "7"}},
+        {1918, {" abandonné depuis le 31 janvier 1918", "Dimanche 22 avril 1918", "en usage depuis le jeudi 14 février 1918",
+                "dimanche 05 mai 1918", "Calendrier grégorien", "Dimanche 31 mars 1918", "35"}},
+        {1582, {"en usage en Russie", "Dimanche 15 avril 1582", "n'existe qu'à partir du 15 octobre 1582",
+                "dimanche 25 avril 1582", "Calendrier julien", "Dimanche 15 avril 1582", "0"}},
+        {324, {"La date n'est pas définie...", " Voir le Saint-Siège à Rome...", "n'existe qu'à partir du 15 octobre 1582", "",
+               "Calendrier julien", "Impossible à connaitre", ""}},
+    };
+    for (const auto& c : cas) {
+        const AffichageOrthodoxe a = affichage_orthodoxe(c.annee);
+        EXPECT_EQ(a.labeljulien, c.attendu.labeljulien) << c.annee;
+        EXPECT_EQ(a.text3, c.attendu.text3) << c.annee;
+        EXPECT_EQ(a.labelgregorien, c.attendu.labelgregorien) << c.annee;
+        EXPECT_EQ(a.text4, c.attendu.text4) << c.annee;
+        EXPECT_EQ(a.label2, c.attendu.label2) << c.annee;
+        EXPECT_EQ(a.text2, c.attendu.text2) << c.annee;
+        EXPECT_EQ(a.text1, c.attendu.text1) << c.annee;
+    }
+}
+
+TEST(Orthodoxe, FetesMobiles)
+{
+    const auto gregorien = lignes_fetes_orthodoxes(2000, CalendrierOrthodoxe::gregorien);
+    ASSERT_EQ(gregorien.size(), 15u);
+    EXPECT_EQ(gregorien.front(), "   Livre du Carême - Triode ...dimanche 20 février 2000");
+    EXPECT_EQ(gregorien[7], "   Pâques ...dimanche 30 avril 2000");
+    EXPECT_EQ(gregorien.back(), "   Tous les Saints russes ...dimanche 02 juillet 2000");
+    const auto julien = lignes_fetes_orthodoxes(2000, CalendrierOrthodoxe::julien);
+    EXPECT_EQ(julien.front(), "   Livre du Carême - Triode ...Dimanche 07 février 2000");
+    EXPECT_EQ(julien[8], "   Semaine pascale ...Lundi 18 avril 2000");
+    EXPECT_TRUE(lignes_fetes_orthodoxes(324, CalendrierOrthodoxe::julien).empty());
+
+    const ColonnesFetes c = colonnes_fetes({gregorien[0], gregorien[1]});
+    EXPECT_EQ(c.noms, "\n   Livre du Carême - Triode \n   Commémoration des défunts ");
+    EXPECT_EQ(c.dates, "\n dimanche 20 février 2000\n samedi 04 mars 2000");
+
+    // The year list's view: trimmed names, the same days.
+    const auto fetes = fetes_orthodoxes(2000, CalendrierOrthodoxe::gregorien);
+    ASSERT_EQ(fetes.size(), 15u);
+    EXPECT_EQ(fetes[9].nom, "Ascencion");
+    EXPECT_EQ(fetes[9].date, date_civile(8, 6, 2000));
+    EXPECT_TRUE(fetes_orthodoxes(324, CalendrierOrthodoxe::gregorien).empty());
+}
+
+TEST(Orthodoxe, LigneDuJour)
+{
+    EXPECT_EQ(ligne_aujourdhui_orthodoxe(date_civile(1, 8, 2023)),
+              "Nous sommes le mardi 01 août 2023, le jour julien (référence astronomique universelle) est le : 2460158");
+}

@@ -1,0 +1,109 @@
+#include "windows/cal_annee.h"
+
+#include "windows/form_festara.h"
+#include "windows/form_festara_images.h"
+#include "windows/controles.h"
+#include "platform/horloge.h"
+#include "windows/aide.h"
+#include "windows/imprim.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace orbilune {
+
+using namespace fenetres;
+
+
+CalAnnee::CalAnnee(FormFestara* principal, const char* nom, const QString& titre, const char* image,
+                   const QString& tag_imprim)
+    : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), principal_(principal),
+      tag_imprim_(tag_imprim)
+{
+    setObjectName(QLatin1String(nom));
+    installe_touche_aide(this);
+    setWindowTitle(titre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(tw(13950), tw(9735));
+    QIcon icone = icone_orbilune();
+    if (principal_ && !principal_->image_bouton(QLatin1String(image)).isNull())
+        icone = QIcon(principal_->image_bouton(QLatin1String(image)));
+    setWindowIcon(icone);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+void CalAnnee::construit_boutons()
+{
+    auto* precedente = bouton(this, "Command2", QStringLiteral("<<"), rect_tw(6270, 8610, 750, 330), police("Arial", 12, true));
+    auto* suivante = bouton(this, "Command4", QStringLiteral(">>"), rect_tw(7215, 8610, 720, 330), police("Arial", 14.25));
+    auto* imprime = bouton(this, "Command5", QStringLiteral("&Imprime"), rect_tw(11280, 8670, 1005, 1005), font());
+    auto* retour = bouton(this, "Command3", QStringLiteral("&Retour"), rect_tw(12270, 8670, 1560, 1005), font());
+    for (auto* b : {imprime, retour}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(tw(1005) - 28, tw(1005) - 28));
+    }
+    if (principal_)
+        imprime->setIcon(QIcon(principal_->image_imprimante()));
+    retour->setIcon(windowIcon());
+
+    connect(precedente, &QToolButton::clicked, this, [this] {
+        fenetres::Sablier s;
+        change_annee(-1);
+    });
+    connect(suivante, &QToolButton::clicked, this, [this] {
+        fenetres::Sablier s;
+        change_annee(+1);
+    });
+    connect(imprime, &QToolButton::clicked, this, [this] {
+        if (!principal_)
+            return;
+        principal_->set_tag_imprim(tag_imprim_);
+        Imprim::imprime_annee(principal_);
+    });
+    connect(retour, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void CalAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int largeur_date)
+{
+    const QFont police_jour = fenetres::police("MS Sans Serif", 6.75);
+    const QFont police_date = fenetres::police("MS Serif", 6.75);
+    jour_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    jour_g_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    for (int i = 1; i <= nombre; ++i) {
+        const int haut = 250 * ((i - 1) % 30) + 1000;
+        const int gauche = colonne * ((i - 1) / 30) + 150;
+        const int numero = i % 30 == 0 ? 30 : i % 30;
+        auto* jour = fenetres::etiquette(cadre, fenetres::nom_indice("Jour", i), QString::number(numero),
+                                           rect_tw(gauche, haut, 225, 165));
+        jour->setFont(police_jour);
+        auto* date = fenetres::etiquette(cadre, fenetres::nom_indice("JourG", i), QString(),
+                                           rect_tw(gauche + 250, haut, largeur_date, 165));
+        date->setFont(police_date);
+        jour_[static_cast<std::size_t>(i)] = jour;
+        jour_g_[static_cast<std::size_t>(i)] = date;
+    }
+}
+
+void CalAnnee::peint_case(int i, bool visible, std::string_view texte, std::string_view infobulle, const Couleur& jour,
+                          const Couleur& date, bool aujourdhui)
+{
+    QLabel* j = jour_[static_cast<std::size_t>(i)];
+    QLabel* g = jour_g_[static_cast<std::size_t>(i)];
+    j->setVisible(visible);
+    g->setVisible(visible);
+    g->setText(qtexte(texte));
+    g->setToolTip(qtexte(infobulle));
+    fenetres::peint_jour(j, qcouleur(jour), aujourdhui);
+    fenetres::peint_jour(g, qcouleur(date), aujourdhui);
+}
+
+DateCivile CalAnnee::aujourdhui()
+{
+    const auto t = plateforme::maintenant_local();
+    return date_civile(t.jour, t.mois, t.annee);
+}
+
+} // namespace orbilune

@@ -1,0 +1,33 @@
+#pragma once
+// CalArab: one year of the tabular Islamic calendar in twelve month columns, each day with its
+// Gregorian date, the feasts in blue and today highlighted. The year is the number in Text1, which
+// the user may type; "<<" and ">>" step from it. It paints the library's AnneeMusulmane.
+#include "calendars/annee_musulmane.h"
+#include "windows/cal_annee.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace orbilune {
+
+class CalArab : public CalAnnee {
+    Q_OBJECT
+
+public:
+    // `principal` lends its pictures and its print tag; the window opens beside it.
+    explicit CalArab(FormFestara* principal = nullptr);
+
+private:
+    void construit_controles();
+    void change_annee(int pas) override; // from the number in Text1; a year out of range leaves all as is
+    void affiche(const AnneeMusulmane& a);
+
+    QLabel* jour_musul_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* text4_ = nullptr;
+};
+
+} // namespace orbilune

@@ -1,0 +1,636 @@
+#include "windows/form_festara.h"
+
+#include "astro/lieu.h"
+#include "windows/param.h"
+#include "kernel/paques.h"
+#include "kernel/proc.h"
+#include "windows/form_festara_images.h"
+#include "windows/form_festara_lunes.h"
+#include "fetes/grille.h"
+#include "fetes/options.h"
+#include "windows/controles.h"
+#include "platform/horloge.h"
+#include "platform/reglages.h"
+#include "windows/aide.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QStringListModel>
+#include <QToolButton>
+
+namespace orbilune {
+
+using namespace fenetres;
+
+
+namespace {
+
+// A day cell label: its text and background colours.
+void peint_etiquette(QLabel* l, const QColor& texte, const QColor& fond)
+{
+    QPalette p = l->palette();
+    if (p.color(QPalette::WindowText) == texte && p.color(QPalette::Window) == fond)
+        return;
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Window, fond);
+    l->setPalette(p);
+}
+
+Jma aujourdhui()
+{
+    const auto t = plateforme::maintenant_local();
+    return {t.jour, t.mois, t.annee};
+}
+
+struct BoutonBarre {
+    const char* nom;
+    int gauche;
+    int largeur;
+    int etiquette;
+    const char* texte;
+    int gauche_texte;
+    int largeur_texte;
+};
+
+// The toolbar: picture buttons and the captions below them.
+const BoutonBarre barre[] = {
+    {"Command5", 360, 750, 9, "Fêtes mobiles Orthodoxes", 150, 1140},
+    {"Command4", 1410, 735, 1, "Correspondances entre calendriers", 1260, 1080},
+    {"Command7", 2370, 735, 2, "Calendrier Juif", 2340, 765},
+    {"Command6", 3105, 735, 3, "Calendrier Musulman", 3090, 765},
+    {"Command10", 3840, 735, 0, "Calendrier 'Pataphysique", 3780, 960},
+    {"Command9", 5505, 735, 4, "Lever et coucher du Soleil", 5385, 900},
+    {"Command2", 6240, 735, 7, "Afficher les saints", 6285, 780},
+    {"Command8", 7080, 735, 6, "Aide et Infos", 7065, 765},
+    {"Command1", 7815, 735, 5, "Quitter", 7830, 705},
+};
+
+struct CaseOption {
+    const char* nom;
+    const char* texte;
+    int gauche, haut, largeur;
+};
+const CaseOption cases_options[] = {
+    {"CheckJF", "Jours fériés et événements divers en France", 4980, 5880, 3525},
+    {"CheckCatho", "Fêtes Catholiques", 6825, 6165, 1680},
+    {"CheckOrtho", "Fêtes Orthodoxes", 6855, 6465, 1650},
+    {"CheckJuif", "Fêtes juives", 7245, 6765, 1260},
+    {"CheckIslam", "Fêtes Musulmane", 6840, 7065, 1665},
+};
+
+} // namespace
+
+// A day cell: black with a thin grey edge, painted directly (cheaper than a styled frame).
+class CelluleJour : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.setPen(QColor(70, 70, 70));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+FormFestara::FormFestara(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormFestara"));
+    setWindowTitle(QStringLiteral("Calendrier & fêtes mobiles en France"));
+    setWindowIcon(icone_orbilune());
+    construit_controles();
+    construit_menus();
+    setFixedSize(centre_->size() + QSize(0, menuBar()->sizeHint().height()));
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+FormFestara::~FormFestara() = default;
+
+void FormFestara::construit_controles()
+{
+    centre_ = new QWidget(this);
+    centre_->setFixedSize(tw(13980), tw(9465));
+    QFont police_forme(QStringLiteral("MS Sans Serif"));
+    police_forme.setPointSizeF(8);
+    centre_->setFont(police_forme);
+    setCentralWidget(centre_);
+
+    QFont petite(QStringLiteral("Arial"));
+    petite.setPointSizeF(7);
+    for (const auto& b : barre) {
+        auto* bouton = new QToolButton(centre_);
+        bouton->setObjectName(QLatin1String(b.nom));
+        bouton->setGeometry(rect_tw(b.gauche, 60, b.largeur, 720));
+        const QString nom = QLatin1String(b.nom);
+        bouton->setIcon(nom == QLatin1String("Command1") ? icone_orbilune() : QIcon(image_festara(nom, 64)));
+        bouton->setIconSize(QSize(tw(b.largeur) - 12, tw(720) - 12));
+        bouton->setAutoRaise(false);
+        bouton->setToolTip(QString::fromUtf8(b.texte));
+        boutons_[nom] = bouton;
+
+        auto* l = new QLabel(QString::fromUtf8(b.texte), centre_);
+        l->setObjectName(nom_indice("Label2", b.etiquette));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+        l->setFont(petite);
+        l->setGeometry(rect_tw(b.gauche_texte, 795, b.largeur_texte, 600));
+    }
+    boutons_[QStringLiteral("Command10")]->setToolTip(
+        QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
+
+    image1_ = new QLabel(centre_);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(rect_tw(4830, 180, 480, 480));
+    image1_->setPixmap(image_festara(QStringLiteral("Image1"), tw(480)));
+    image1_->setToolTip(QStringLiteral("Aujourd'hui"));
+    image1_->setCursor(Qt::PointingHandCursor);
+    image1_->installEventFilter(this);
+
+    text2_ = new QLineEdit(centre_);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setGeometry(rect_tw(8805, 90, 4965, 360));
+    text2_->setAlignment(Qt::AlignCenter);
+    text2_->setReadOnly(true);
+    couleur_texte(text2_, QColor(0, 0, 128));
+    QFont f2(QStringLiteral("MS Sans Serif"));
+    f2.setPointSizeF(8.25);
+    f2.setBold(true);
+    text2_->setFont(f2);
+
+    list3_ = new QListWidget(centre_);
+    list3_->setObjectName(QStringLiteral("List3"));
+    list3_->setGeometry(rect_tw(8805, 510, 4980, 8835));
+    QFont f3(QStringLiteral("Arial"));
+    f3.setPointSizeF(9);
+    list3_->setFont(f3);
+    list3_->setUniformItemSizes(true); // one line each: no need to measure every item
+    couleur_texte(list3_, QColor(0, 0, 64));
+    list3_->hide();
+    connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        QFont f(text2_->font());
+        f.setBold(false);
+        f.setPointSizeF(8);
+        text2_->setFont(f);
+        text2_->setText(it->text());
+        text2_->setCursorPosition(0);
+    });
+
+    list2_ = new QListWidget(centre_);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->hide();
+    list2b_ = new QListWidget(centre_);
+    list2b_->setObjectName(QStringLiteral("List2b"));
+    list2b_->hide();
+
+    lville_ = new QLabel(centre_);
+    lville_->setObjectName(QStringLiteral("LVILLE"));
+    lville_->setGeometry(rect_tw(5220, 1410, 1320, 270));
+    lville_->setAlignment(Qt::AlignCenter);
+
+    labcal_ = new QLabel(centre_);
+    labcal_->setObjectName(QStringLiteral("LabCal"));
+    labcal_->setGeometry(rect_tw(4305, 1680, 3165, 270));
+    labcal_->setAlignment(Qt::AlignCenter);
+    couleur_texte(labcal_, QColor(0, 64, 0));
+
+    imprim_ = new QLabel(centre_);
+    imprim_->setObjectName(QStringLiteral("Imprim"));
+    imprim_->setPixmap(image_festara(QStringLiteral("Imprim"), 32));
+    imprim_->hide();
+
+    fcalendrier_ = new QFrame(centre_);
+    fcalendrier_->setObjectName(QStringLiteral("FCalendrier"));
+    fcalendrier_->setGeometry(rect_tw(105, 1965, 8610, 7275));
+    fcalendrier_->setFrameShape(QFrame::NoFrame);
+    fcalendrier_->hide();
+
+    QFont gros(QStringLiteral("Arial"));
+    gros.setPointSizeF(12);
+    gros.setBold(true);
+    combo1_ = new QComboBox(fcalendrier_);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(rect_tw(2505, 60, 1785, 405));
+    combo1_->setFont(gros);
+    combo1_->setMaxVisibleItems(20);
+    combo2_ = new QComboBox(fcalendrier_);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_->setGeometry(rect_tw(4530, 45, 1800, 405));
+    combo2_->setFont(gros);
+    combo2_->addItems({QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
+                       QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
+                       QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
+                       QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")});
+    combo2_->setMaxVisibleItems(12);
+
+    QFont police_case(QStringLiteral("Arial"));
+    police_case.setPointSizeF(7.5);
+    for (int i = 0; i < 38; ++i) {
+        auto* j = new CelluleJour(fcalendrier_);
+        j->setObjectName(nom_indice("Jour", i));
+        j->resize(tw(1200), tw(930));
+        auto* l = new QLabel(j);
+        l->setObjectName(nom_indice("JouLab", i));
+        l->setGeometry(rect_tw(15, 15, 1095, 420));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setFont(police_case);
+        l->setAutoFillBackground(true);
+        peint_etiquette(l, Qt::white, Qt::black);
+        auto* m = new QLabel(j);
+        m->setObjectName(nom_indice("ImLun", i));
+        m->setGeometry(rect_tw(345, 435, 450, 450));
+        m->setScaledContents(true);
+        jour_[static_cast<std::size_t>(i)] = j;
+        joulab_[static_cast<std::size_t>(i)] = l;
+        imlun_[static_cast<std::size_t>(i)] = m;
+        if (i == 0)
+            j->hide();
+    }
+    QFont entete(QStringLiteral("MS Sans Serif"));
+    entete.setPointSizeF(11);
+    entete.setBold(true);
+    for (int i = 0; i < 7; ++i) {
+        auto* l = new QLabel(fcalendrier_);
+        l->setObjectName(nom_indice("LJ", i));
+        l->setFont(entete);
+        if (i == 6)
+            couleur_texte(l, QColor(255, 0, 0));
+        lj_[static_cast<std::size_t>(i)] = l;
+    }
+
+    label1_ = new QLabel(fcalendrier_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(rect_tw(1920, 6720, 6600, 300));
+
+    for (std::size_t k = 0; k < 5; ++k) {
+        const auto& c = cases_options[k];
+        auto* b = new QCheckBox(QString::fromUtf8(c.texte), fcalendrier_);
+        b->setObjectName(QLatin1String(c.nom));
+        b->setLayoutDirection(Qt::RightToLeft); // the text stands to the left of the box
+        b->setGeometry(rect_tw(c.gauche, c.haut, c.largeur, 225));
+        b->setChecked(options_fetes[k].defaut);
+        options_[k] = b;
+        connect(b, &QCheckBox::stateChanged, this, [this] { clic_option(); });
+    }
+
+    connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { change_annee(); });
+    connect(combo2_, &QComboBox::currentIndexChanged, this, [this] { change_mois(); });
+
+    connect(boutons_[QStringLiteral("Command1")], &QToolButton::clicked, this, &FormFestara::quitte);
+    connect(boutons_[QStringLiteral("Command8")], &QToolButton::clicked, this, &FormFestara::ouvre_aide);
+    const std::pair<const char*, const char*> ouvertures[] = {
+        {"Command5", "Russe"},    {"Command4", "Calendriers"}, {"Command7", "CalJuif"},
+        {"Command6", "CalArab"},  {"Command10", "CalPata"},    {"Command9", "LeverCoucher"},
+        {"Command2", "Saints"},
+    };
+    for (const auto& [bouton, fenetre] : ouvertures) {
+        const QString f = QLatin1String(fenetre);
+        connect(boutons_[QLatin1String(bouton)], &QToolButton::clicked, this, [this, f] { ouvre(f); });
+    }
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &FormFestara::ouvre_aide);
+}
+
+void FormFestara::construit_menus()
+{
+    auto action = [this](QMenu* menu, const char* nom, const QString& texte, const QString& fenetre = {}) {
+        QAction* a = menu->addAction(texte);
+        a->setObjectName(QLatin1String(nom));
+        if (!fenetre.isEmpty())
+            connect(a, &QAction::triggered, this, [this, fenetre] { ouvre(fenetre); });
+        return a;
+    };
+    mfichiers_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    mfichiers_->setObjectName(QStringLiteral("mFichiers"));
+    action(mfichiers_, "Mfestara_russe", QStringLiteral("&Fêtes mobiles orthodoxes russes"), QStringLiteral("Russe"));
+    mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien2"));
+    action(mfichiers_, "MCorresp", QStringLiteral("Correspondance des Calendriers..."), QStringLiteral("Calendriers"));
+    action(mfichiers_, "MMusul", QStringLiteral("Calendrier &Musulman"), QStringLiteral("CalArab"));
+    action(mfichiers_, "MJui", QStringLiteral("Calendrier &Juif (Hébreu)"), QStringLiteral("CalJuif"));
+    action(mfichiers_, "Mpata", QStringLiteral("Calendrier 'Pataphysique"), QStringLiteral("CalPata"));
+    QMenu* mimp = mfichiers_->addMenu(QStringLiteral("Imprimer"));
+    mimp->setObjectName(QStringLiteral("Mimp"));
+    mimprimfetes_ = action(mimp, "MimprimFetes", QStringLiteral("Fêtes de l'année"), QStringLiteral("ImprimeFetes"));
+    action(mimp, "Mpatap", QStringLiteral("Calendrier 'Pataphysique"), QStringLiteral("ImprimePata"));
+    connect(action(mfichiers_, "MexportIcs", QStringLiteral("Exporter les fêtes de l'année (iCalendar)...")),
+            &QAction::triggered, this, &FormFestara::exporte_icalendar);
+    mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien"));
+    action(mfichiers_, "MConfig", QStringLiteral("Configuration"), QStringLiteral("Param"));
+    QAction* fin = action(mfichiers_, "mEnd", QStringLiteral("&Quitter"));
+    connect(fin, &QAction::triggered, this, &FormFestara::quitte);
+    connect(mfichiers_, &QMenu::aboutToShow, this, [this] {
+        mimprimfetes_->setText(QStringLiteral("Imprimer les fêtes de l'année %1").arg(annee_));
+    });
+
+    QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
+    mp->setObjectName(QStringLiteral("Mp"));
+    action(mp, "Mderive", QStringLiteral("Dérive des équinoxes de printemps..."), QStringLiteral("FormEquinoxe"));
+    action(mp, "Mcycle", QStringLiteral("Répartition des dates de pâques selon un cycle complet..."),
+           QStringLiteral("Repartition"));
+
+    QMenu* mh = menuBar()->addMenu(QStringLiteral("&Aide"));
+    mh->setObjectName(QStringLiteral("Mhelp"));
+    QAction* info = action(mh, "Minfo", QStringLiteral("Aide et Infos..."));
+    connect(info, &QAction::triggered, this, &FormFestara::ouvre_aide);
+    action(mh, "Mabout", QStringLiteral("A Propos..."), QStringLiteral("apropos"));
+}
+
+void FormFestara::demarre()
+{
+    const Jma j = aujourdhui();
+    annee_ = j.annee;
+    QStringList annees;
+    annees.reserve(4001);
+    for (int a = 0; a <= 4000; ++a)
+        annees << QString::number(a);
+    {
+        const QSignalBlocker bloque(combo1_);
+        // A plain string model: 4001 years cost far less than as standard items.
+        combo1_->setModel(new QStringListModel(annees, combo1_));
+        combo1_->setCurrentIndex(-1);
+    }
+    show();
+    // Selecting the year runs the year handler; the grid is skipped until start-up ends.
+    combo1_->setCurrentIndex(std::clamp(annee_, 0, 4000));
+
+    for (std::size_t k = 0; k < 5; ++k) {
+        const auto& o = options_fetes[k];
+        const std::string v = plateforme::lire_reglage(application_reglages, "Options", o.cle, "");
+        options_[k]->setChecked(lit_option(v, o.defaut));
+    }
+    QCoreApplication::processEvents();
+    dispose_grille();
+    list3_->show();
+    tag_ok_ = true;
+    liste_fetes();
+    affiche_mois();
+    fcalendrier_->show();
+
+    const std::string nom = plateforme::lire_reglage(application_reglages, "Coord", "Nom", "");
+    if (!nom.empty())
+        lville_->setText(QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
+}
+
+void FormFestara::change_annee()
+{
+    bool ok = false;
+    const int a = combo1_->currentText().toInt(&ok);
+    if (!ok)
+        return;
+    annee_ = a;
+    calcule_annee();
+    if (!tag_ok_)
+        return;
+    affiche_mois();
+    combo1_->setFocus();
+}
+
+void FormFestara::change_mois()
+{
+    affiche_mois();
+    combo2_->setFocus();
+}
+
+void FormFestara::clic_option()
+{
+    if (!tag_ok_)
+        return;
+    liste_fetes();
+    affiche_mois();
+}
+
+void FormFestara::calcule_annee()
+{
+    saisons_ = saisons_annee(annee_);
+    affiche_comput();
+    liste_fetes();
+}
+
+FamillesFetes FormFestara::familles() const
+{
+    return {options_[0]->isChecked(), options_[1]->isChecked(), options_[2]->isChecked(), options_[3]->isChecked(),
+            options_[4]->isChecked()};
+}
+
+void FormFestara::affiche_comput()
+{
+    QFont f(text2_->font());
+    f.setBold(true);
+    f.setPointSizeF(10);
+    text2_->setFont(f);
+    const AffichageComput a = orbilune::affiche_comput(annee_, std::max(0, combo2_->currentIndex()));
+    labcal_->setText(QString::fromStdString(a.lab_cal));
+    text2_->setText(QString::fromStdString(a.texte));
+    festara_ = a.festara;
+}
+
+void FormFestara::liste_fetes()
+{
+    const ListesFetes l = orbilune::liste_fetes(annee_, festara_, saisons_, familles());
+    auto remplit = [](QListWidget* liste, const std::vector<std::string>& lignes) {
+        liste->setUpdatesEnabled(false);
+        liste->clear();
+        QStringList textes;
+        textes.reserve(static_cast<qsizetype>(lignes.size()));
+        for (const auto& t : lignes)
+            textes << QString::fromStdString(t);
+        liste->addItems(textes);
+        liste->setUpdatesEnabled(true);
+    };
+    remplit(list2_, l.list2);
+    remplit(list2b_, l.list2b);
+    remplit(list3_, l.list3);
+}
+
+void FormFestara::dispose_grille()
+{
+    fcalendrier_->hide();
+    for (int i = 1; i <= 37; ++i) {
+        auto* j = jour_[static_cast<std::size_t>(i)];
+        j->show();
+        j->move(tw(1200 * colonne_case(i) + 200), tw(930 * rang_case(i) + 1000));
+    }
+    for (int i = 0; i < 7; ++i) {
+        auto* l = lj_[static_cast<std::size_t>(i)];
+        l->setText(QString::fromStdString(nom_jour_indice(i == 6 ? 1 : i + 2)));
+        l->adjustSize();
+    }
+    const QSignalBlocker bloque(combo2_);
+    combo2_->setCurrentIndex(aujourdhui().mois - 1);
+    combo2_->setFocus();
+    affiche_mois();
+}
+
+void FormFestara::affiche_mois()
+{
+    if (combo2_->currentIndex() < 0)
+        return;
+    // The grid is redrawn once, when every cell is filled (the frame is not hidden and shown
+    // again, which would cost a second layout of its two hundred controls).
+    fcalendrier_->setUpdatesEnabled(false);
+    mois_ = combo2_->currentIndex() + 1;
+    std::vector<std::string> fetes;
+    fetes.reserve(static_cast<std::size_t>(list2b_->count()));
+    for (int k = 0; k < list2b_->count(); ++k)
+        fetes.push_back(list2b_->item(k)->text().toStdString());
+    grille_ = grille_mois(annee_, mois_, fetes, aujourdhui());
+    for (int i = 1; i <= 37; ++i)
+        jour_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
+    peint_cases(grille_);
+    for (int i = 0; i < 7; ++i) {
+        auto* l = lj_[static_cast<std::size_t>(i)];
+        const int cellule = i + 1 + 7 * grille_.rang_entete[static_cast<std::size_t>(i)];
+        const QWidget* j = jour_[static_cast<std::size_t>(cellule)];
+        l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
+    }
+    if (!grille_.lab_cal.empty())
+        labcal_->setText(QString::fromStdString(grille_.lab_cal));
+    // affiche_lunes: the Moon pictures and the instant of the month's new moon.
+    for (int i = 0; i <= 37; ++i) {
+        const int n = grille_.cases[static_cast<std::size_t>(i)].lune;
+        imlun_[static_cast<std::size_t>(i)]->setPixmap(image_lune_case(n));
+    }
+    label1_->setText(QString::fromStdString(grille_.nouvelle_lune));
+    label1_->adjustSize();
+    fcalendrier_->setUpdatesEnabled(true);
+    if (tag_ok_)
+        fcalendrier_->show();
+}
+
+const QPixmap& FormFestara::image_lune_case(int n)
+{
+    static const QPixmap aucune;
+    if (n < 0 || n >= static_cast<int>(lunes_.size()))
+        return aucune;
+    QPixmap& p = lunes_[static_cast<std::size_t>(n)];
+    if (p.isNull()) // drawn once, at the size of the cells' pictures
+        p = image_lune(n).scaled(imlun_[1]->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return p;
+}
+
+void FormFestara::peint_cases(const GrilleMois& g)
+{
+    for (int i = 1; i <= 37; ++i) {
+        const CaseJour& c = g.cases[static_cast<std::size_t>(i)];
+        auto* l = joulab_[static_cast<std::size_t>(i)];
+        l->setText(QString::fromStdString(c.texte));
+        l->setToolTip(QString::fromStdString(c.info_bulle));
+        peint_etiquette(l, qcouleur(c.couleur), qcouleur(c.fond));
+    }
+}
+
+void FormFestara::bascule_saints()
+{
+    if (joulab_[1]->palette().color(QPalette::WindowText) == qcouleur(vert)) {
+        affiche_mois();
+        return;
+    }
+    GrilleMois g = grille_;
+    vue_saints(g, annee_, combo2_->currentIndex() + 1, aujourdhui());
+    peint_cases(g);
+    fcalendrier_->show();
+}
+
+// The sunrise and sunset view is on while the first day label is painted in cyan.
+bool FormFestara::mode_lever_coucher() const
+{
+    return joulab_[1]->palette().color(QPalette::WindowText) == qcouleur(cyan);
+}
+
+void FormFestara::bascule_lever_coucher()
+{
+    if (mode_lever_coucher()) {
+        affiche_mois();
+        return;
+    }
+    if (plateforme::lire_reglage(application_reglages, "Coord", "Lat", "").empty())
+        ouvre(QStringLiteral("Param"));
+    const double lat = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lat", "49000"));
+    const double lon = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lon", "-2200"));
+    GrilleMois g = grille_;
+    vue_lever_coucher(g, annee_, combo2_->currentIndex() + 1, lon, lat, decalage_soleil(ecart_horloge()), aujourdhui());
+    peint_cases(g);
+    fcalendrier_->show();
+}
+
+void FormFestara::sauve_options()
+{
+    for (std::size_t k = 0; k < 5; ++k)
+        plateforme::ecrire_reglage(application_reglages, "Options", options_fetes[k].cle,
+                                   texte_option(options_[k]->isChecked()));
+}
+
+void FormFestara::ouvre_aide()
+{
+    orbilune::ouvre_aide(this, QStringLiteral("index.html"));
+}
+
+QPixmap FormFestara::image_imprimante() const
+{
+    return imprim_->pixmap();
+}
+
+QPixmap FormFestara::image_bouton(const QString& nom) const
+{
+    const auto it = boutons_.find(nom);
+    if (it == boutons_.end())
+        return {};
+    return it->second->icon().pixmap(it->second->iconSize());
+}
+
+void FormFestara::quitte()
+{
+    if (en_fermeture_)
+        return;
+    en_fermeture_ = true;
+    sauve_options();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isWindow())
+            w->close();
+    close();
+    QCoreApplication::quit();
+}
+
+void FormFestara::closeEvent(QCloseEvent* e)
+{
+    if (!en_fermeture_)
+        quitte();
+    e->accept();
+}
+
+bool FormFestara::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == image1_ && e->type() == QEvent::MouseButtonRelease) {
+        clic_aujourdhui();
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void FormFestara::clic_aujourdhui()
+{
+    const Jma j = aujourdhui();
+    combo1_->setCurrentIndex(std::clamp(j.annee, 0, 4000));
+    if (combo2_->currentIndex() == j.mois - 1)
+        affiche_mois();
+    else
+        combo2_->setCurrentIndex(j.mois - 1);
+}
+
+} // namespace orbilune

@@ -1,0 +1,127 @@
+#pragma once
+// FormFestara: the calendar's start-up window and hub. One month of one year as a grid of
+// day cells, the year's feasts, Easter, and the toolbar and menus that open the other windows.
+#include "kernel/date_civile.h"
+#include "fetes/fetes_annee.h"
+#include "fetes/grille.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QToolButton;
+
+namespace orbilune {
+
+class FormFestara : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit FormFestara(QWidget* parent = nullptr);
+    ~FormFestara() override;
+
+    // Start-up steps 4 to 13: the year, the options, the grid, the feasts.
+    void demarre();
+
+    int annee() const { return annee_; }
+    int mois() const { return mois_; }
+    DateCivile festara() const { return festara_; }
+    bool demarrage_fini() const { return tag_ok_; }
+
+    // What other windows borrow from this one.
+    QLabel* lville() const { return lville_; }
+    QPixmap image_imprimante() const;
+    QPixmap image_bouton(const QString& nom) const;
+    QString tag_imprim() const { return tag_imprim_; }
+    void set_tag_imprim(const QString& t) { tag_imprim_ = t; }
+
+    // Writes the year's feasts of the ticked families to an iCalendar file; false on failure.
+    bool ecrit_icalendar(const QString& chemin);
+    // Writes the year's feasts to `chemin`; a failure is told in a message box.
+    void exporte_icalendar_vers(const QString& chemin);
+
+    // Opens another window of the calendar by its form name ("Russe", "CalJuif", ...),
+    // as the toolbar and the menus do; a window not built yet does nothing.
+    void ouvre(const QString& fenetre);
+
+public slots:
+    void calcule_annee();
+    void liste_fetes();
+    void affiche_mois();
+    void sauve_options();
+    void quitte();
+    // The saints view of the grid, on or off (Command2).
+    void bascule_saints();
+    // The program's help, as F1 opens it; other windows' help buttons call it too.
+    void ouvre_aide();
+    // The sunrise and sunset view of the grid, on or off (Command9).
+    void bascule_lever_coucher();
+    // File menu: asks where to save the year's feasts as iCalendar, then writes them.
+    void exporte_icalendar();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void construit_controles();
+    void construit_menus();
+    void dispose_grille();
+    void affiche_comput();
+    void change_annee();
+    void change_mois();
+    void clic_option();
+    void clic_aujourdhui();
+    void imprime_fetes();
+    void peint_cases(const GrilleMois& g);
+    const QPixmap& image_lune_case(int n);
+    bool mode_lever_coucher() const;
+    FamillesFetes familles() const;
+
+    // Form variables.
+    int annee_ = 0;
+    int mois_ = 1;
+    DateCivile festara_ = 0;
+    SaisonsAnnee saisons_{};
+    GrilleMois grille_;
+    bool tag_ok_ = false;
+    bool en_fermeture_ = false;
+    QString tag_imprim_;
+
+    QWidget* centre_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QListWidget* list3_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    QListWidget* list2b_ = nullptr;
+    QLabel* lville_ = nullptr;
+    QLabel* labcal_ = nullptr;
+    QLabel* imprim_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QFrame* fcalendrier_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    std::array<QWidget*, 38> jour_{};
+    std::array<QLabel*, 38> joulab_{};
+    std::array<QLabel*, 38> imlun_{};
+    std::array<QPixmap, 31> lunes_{};
+    std::array<QLabel*, 7> lj_{};
+    std::array<QCheckBox*, 5> options_{};
+    std::map<QString, QToolButton*> boutons_;
+    QMenu* mfichiers_ = nullptr;
+    QAction* mimprimfetes_ = nullptr;
+
+    friend class TestFormFestara;
+};
+
+} // namespace orbilune

@@ -1,0 +1,372 @@
+#include "windows/param.h"
+
+#include "astro/lieu.h"
+#include "astro/villes.h"
+#include "fetes/options.h"
+#include "platform/dossiers.h"
+#include "windows/controles.h"
+#include "platform/horloge.h"
+#include "platform/reglages.h"
+#include "windows/aide.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <optional>
+
+namespace orbilune {
+
+using namespace fenetres;
+
+
+namespace {
+
+const QString texte_villes = QStringLiteral("Choisir sa position dans une liste de villes");
+const QString texte_carte = QStringLiteral("Choisir sa position sur la carte");
+const QString consigne_carte = QStringLiteral("Cliquez sur la carte pour configurer votre position");
+const QString consigne_villes = QStringLiteral("Choisissez un pays puis une ville pour configurer votre position");
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string s(const QString& q)
+{
+    return q.toStdString();
+}
+
+QLabel* etiquette(QWidget* parent, const QString& texte, const QRect& place)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setGeometry(place);
+    return l;
+}
+
+QLineEdit* boite(QWidget* parent, const char* nom, const QRect& place)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(place);
+    b->setAlignment(Qt::AlignRight);
+    b->setMaxLength(8);
+    return b;
+}
+
+QRadioButton* option(QWidget* parent, const QString& nom, const QString& texte, const QRect& place)
+{
+    auto* o = new QRadioButton(texte, parent);
+    o->setObjectName(nom);
+    o->setGeometry(place);
+    return o;
+}
+
+QListWidget* liste(QWidget* parent, const char* nom, const QRect& place)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setGeometry(place);
+    return l;
+}
+
+// The lines of Villes.txt, or nothing (after telling the user) when the file is missing.
+std::optional<std::vector<std::string>> lignes_villes(QWidget* parent)
+{
+    if (auto l = plateforme::lire_lignes(plateforme::chemin_donnee("Villes.txt")))
+        return l;
+    QMessageBox::critical(parent, QStringLiteral("Impossible"),
+                          QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
+    return std::nullopt;
+}
+
+} // namespace
+
+int ecart_horloge()
+{
+    const plateforme::Instant local = plateforme::maintenant_local();
+    const plateforme::Instant utc = plateforme::maintenant_utc();
+    return ecart_gmt({local.jour, local.mois, local.annee}, local.heure, {utc.jour, utc.mois, utc.annee}, utc.heure);
+}
+
+// The world map: a press sets the place, a small red cross shows the place of the boxes.
+class CarteMonde : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void(double, double)> presse;
+    std::optional<PixelCarte> repere;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && presse)
+            presse(e->position().x(), e->position().y());
+    }
+
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLabel::paintEvent(e);
+        if (!repere)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF c(repere->x, repere->y);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 4));
+        p.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
+        p.drawLine(c + QPointF(0, -6), c + QPointF(0, 6));
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
+        p.drawLine(c + QPointF(0, -6), c + QPointF(0, 6));
+    }
+};
+
+Param::Param(QWidget* parent, QLabel* lville, const QPixmap& image_ok, const QPixmap& image_villes)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , lville_(lville)
+    , image_ok_(image_ok)
+    , image_villes_(image_villes)
+{
+    setObjectName(QStringLiteral("Param"));
+    installe_touche_aide(this);
+    setWindowTitle(QStringLiteral("Paramètrage Lever Coucher du Soleil."));
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    construit_controles();
+    charge_position();
+    if (parent)
+        move(parent->geometry().center() - rect().center());
+}
+
+Param::~Param() = default;
+
+void Param::construit_controles()
+{
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(8);
+    setFont(police);
+    setFixedSize(tw(11340), tw(8010));
+
+    etiquette(this, QStringLiteral("Fuseau horaire:"), rect_tw(240, 180, 1320, 255))->setObjectName(QStringLiteral("Label1"));
+    label2_ = etiquette(this, QString(), rect_tw(1560, 180, 6840, 255));
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
+    QFont gras(police);
+    gras.setBold(true);
+    label2_->setFont(gras);
+
+    // Latitude and longitude: degrees, minutes and the side of the equator or of Greenwich.
+    auto cadre = [this](const char* nom, const QString& titre, double gauche, const char* degres, const char* minutes,
+                        QLineEdit*& td, QLineEdit*& tm) {
+        auto* f = new QGroupBox(titre, this);
+        f->setObjectName(QLatin1String(nom));
+        f->setGeometry(rect_tw(gauche, 540, 3720, 1140));
+        td = boite(f, degres, rect_tw(180, 390, 660, 330));
+        etiquette(f, QStringLiteral(" °"), rect_tw(855, 390, 240, 330));
+        tm = boite(f, minutes, rect_tw(1110, 390, 540, 330));
+        etiquette(f, QStringLiteral(" '"), rect_tw(1665, 390, 240, 330));
+        return f;
+    };
+    QGroupBox* frame11 = cadre("Frame11", QStringLiteral("Latitude"), 240, "TDL", "TML", tdl_, tml_);
+    optn_[0] = option(frame11, QStringLiteral("OptN(0)"), QStringLiteral("Nord"), rect_tw(2160, 300, 1400, 300));
+    optn_[1] = option(frame11, QStringLiteral("OptN(1)"), QStringLiteral("Sud"), rect_tw(2160, 690, 1400, 300));
+    QGroupBox* frame12 = cadre("Frame12", QStringLiteral("Longitude"), 4140, "TDG", "TMG", tdg_, tmg_);
+    opte_[0] = option(frame12, QStringLiteral("OptE(0)"), QStringLiteral("Est"), rect_tw(2160, 300, 1400, 300));
+    opte_[1] = option(frame12, QStringLiteral("OptE(1)"), QStringLiteral("Ouest"), rect_tw(2160, 690, 1400, 300));
+
+    command1_ = new QPushButton(QStringLiteral("OK !"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(rect_tw(8220, 630, 2880, 1050));
+    command1_->setIcon(QIcon(image_ok_));
+    command1_->setIconSize(QSize(tw(600), tw(600)));
+    command1_->setDefault(true);
+    QFont gros(police);
+    gros.setPointSizeF(10);
+    gros.setBold(true);
+    command1_->setFont(gros);
+
+    auto* label4 = etiquette(this, QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
+                             rect_tw(240, 1800, 10860, 255));
+    label4->setObjectName(QStringLiteral("Label4"));
+
+    command2_ = new QPushButton(texte_villes, this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setGeometry(rect_tw(240, 2190, 4200, 390));
+    label3_ = etiquette(this, consigne_carte, rect_tw(4620, 2190, 6480, 390));
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette bleu = label3_->palette();
+    bleu.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    label3_->setPalette(bleu);
+
+    // The map, two pixels a degree; the cities panel covers it when shown.
+    image4_ = new CarteMonde(this);
+    image4_->setObjectName(QStringLiteral("Image4"));
+    image4_->setGeometry(rect_tw(270, 2730, 10800, 5070));
+    image4_->setCursor(Qt::CrossCursor);
+    image4_->setScaledContents(true);
+    image4_->setAutoFillBackground(true);
+    QPalette mer = image4_->palette();
+    mer.setColor(QPalette::Window, QColor(178, 209, 232));
+    image4_->setPalette(mer);
+    const QPixmap carte(QString::fromStdString(plateforme::chemin_donnee("carte_monde.png")));
+    if (!carte.isNull())
+        image4_->setPixmap(carte);
+    image4_->presse = [this](double x, double y) { clic_carte(x, y); };
+
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(image4_->geometry());
+    frame1_->setFrameShape(QFrame::StyledPanel);
+    frame1_->setAutoFillBackground(true);
+    list1_ = liste(frame1_, "List1", rect_tw(120, 120, 4080, 4830));
+    list4_ = liste(frame1_, "List4", rect_tw(4320, 120, 4080, 4830));
+    list4_->hide();
+    list2_ = liste(frame1_, "List2", rect_tw(0, 0, 0, 0));
+    list2_->hide();
+    list3_ = liste(frame1_, "List3", rect_tw(0, 0, 0, 0));
+    list3_->hide();
+    image1_ = new QLabel(frame1_);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(rect_tw(8520, 1800, 2160, 1440));
+    image1_->setAlignment(Qt::AlignCenter);
+    image1_->setPixmap(image_villes_);
+    frame1_->hide();
+
+    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(command2_, &QPushButton::clicked, this, &Param::bascule_villes);
+    connect(list1_, &QListWidget::currentRowChanged, this, &Param::choisit_pays);
+    connect(list4_, &QListWidget::currentRowChanged, this, &Param::choisit_ville);
+    for (QLineEdit* b : {tdl_, tml_, tdg_, tmg_})
+        connect(b, &QLineEdit::textChanged, this, &Param::place_repere);
+    for (QRadioButton* o : {optn_[0], optn_[1], opte_[0], opte_[1]})
+        connect(o, &QRadioButton::toggled, this, &Param::place_repere);
+}
+
+void Param::charge_position()
+{
+    const double lat = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lat", ""));
+    const double lon = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lon", ""));
+    montre_position(lat, -lon);
+
+    label2_->setText(q(phrase_horloge(ecart_horloge())));
+}
+
+void Param::montre_position(double latitude, double longitude_est)
+{
+    const PositionAffichee p = position_affichee(latitude, longitude_est);
+    tdl_->setText(q(p.latitude.degres));
+    tml_->setText(q(p.latitude.minutes));
+    optn_[p.sud ? 1 : 0]->setChecked(true);
+    tdg_->setText(q(p.longitude.degres));
+    tmg_->setText(q(p.longitude.minutes));
+    opte_[p.est ? 0 : 1]->setChecked(true);
+    place_repere();
+}
+
+void Param::place_repere()
+{
+    const double lat = coordonnee_saisie(s(tdl_->text()), s(tml_->text()), optn_[1]->isChecked());
+    const double lon = coordonnee_saisie(s(tdg_->text()), s(tmg_->text()), opte_[1]->isChecked());
+    image4_->repere = pixel_carte(lat, lon, image4_->width(), image4_->height());
+    image4_->update();
+}
+
+void Param::clic_carte(double x, double y)
+{
+    const PointCarte p = point_carte(x, y, image4_->width(), image4_->height());
+    montre_position(p.latitude, p.longitude_est);
+    plateforme::ecrire_reglage(application_reglages, "Coord", "Nom", "");
+    if (lville_)
+        lville_->clear();
+}
+
+void Param::bascule_villes()
+{
+    if (frame1_->isVisible()) {
+        frame1_->hide();
+        command2_->setText(texte_villes);
+        label3_->setText(consigne_carte);
+        return;
+    }
+    const auto lignes = lignes_villes(this);
+    if (!lignes)
+        return;
+    {
+        const QSignalBlocker bloque(list1_);
+        list1_->clear();
+        for (const auto& p : pays_villes(*lignes))
+            list1_->addItem(q(p));
+    }
+    frame1_->show();
+    frame1_->raise();
+    command2_->setText(texte_carte);
+    label3_->setText(consigne_villes);
+}
+
+void Param::choisit_pays()
+{
+    const QListWidgetItem* pays = list1_->currentItem();
+    if (!pays)
+        return;
+    const auto lignes = lignes_villes(this);
+    if (!lignes)
+        return;
+    const std::vector<LigneVille> villes = villes_du_pays(*lignes, s(pays->text()));
+    const QSignalBlocker b2(list2_), b3(list3_), b4(list4_);
+    list2_->clear();
+    list3_->clear();
+    list4_->clear();
+    for (const auto& v : villes) {
+        list3_->addItem(q(v.ligne));
+        list2_->addItem(q(v.nom));
+    }
+    for (const auto& n : noms_tries(villes))
+        list4_->addItem(q(n));
+    list4_->show();
+}
+
+void Param::choisit_ville()
+{
+    const QListWidgetItem* ville = list4_->currentItem();
+    if (!ville)
+        return;
+    const auto trouvees = list2_->findItems(ville->text(), Qt::MatchExactly);
+    if (trouvees.isEmpty())
+        return;
+    const int rang = list2_->row(trouvees.front());
+    list2_->setCurrentRow(rang);
+    const auto v = lit_ligne_ville(s(list3_->item(rang)->text()));
+    if (!v)
+        return;
+    montre_position(v->latitude, -v->longitude_ouest);
+    plateforme::ecrire_reglage(application_reglages, "Coord", "Nom", v->nom);
+    if (lville_)
+        lville_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
+}
+
+void Param::sauve_position()
+{
+    const double lat = coordonnee_saisie(s(tdl_->text()), s(tml_->text()), optn_[1]->isChecked());
+    const double lon = coordonnee_saisie(s(tdg_->text()), s(tmg_->text()), opte_[0]->isChecked());
+    const bool ok = plateforme::ecrire_reglage(application_reglages, "Coord", "Lat", texte_coordonnee(lat)) &&
+                    plateforme::ecrire_reglage(application_reglages, "Coord", "Lon", texte_coordonnee(lon));
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Position non enregistrée"),
+                             QStringLiteral("Impossible d'enregistrer la position dans les réglages de l'utilisateur."));
+}
+
+void Param::done(int resultat)
+{
+    sauve_position();
+    QDialog::done(resultat);
+}
+
+} // namespace orbilune
