@@ -137,3 +137,14 @@ TEST(LeverCoucherSoleil, ValeursExtremesSansPlantage)
             for (int dec : {-32768, 0, 32767})
                 EXPECT_FALSE(lever_coucher_soleil(1, 1, lon, lat, static_cast<std::int16_t>(dec)).empty());
 }
+
+TEST(CoordonneesSoleil, ExempleAvecSiecleNonNul)
+{
+    // 12 November 1978 at 0 h: every term of the series counts (T ≈ 0.7886, M ≈ 308.2°).
+    const PositionSoleil p = coordonnees_soleil(2443824.5);
+    EXPECT_NEAR(p.T, 0.7886242299794661, 1e-12);
+    EXPECT_NEAR(p.L0, 230.77553633697244, 1e-8);
+    EXPECT_NEAR(p.M, 308.1986241784725, 1e-8);
+    EXPECT_NEAR(p.C, 360 - 1.5250501718987222, 1e-8); // the equation of the centre, reduced
+    EXPECT_NEAR(p.lambda, 229.24428456288112, 1e-8);
+}

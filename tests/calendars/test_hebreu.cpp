@@ -194,3 +194,29 @@ TEST(AnneeJuive, CasesVisiblesEtFetes)
     EXPECT_FALSE(a326->fetes.empty());
     EXPECT_EQ(a326->fetes.front().substr(9), "Jeûne d'Esther ");
 }
+
+TEST(Hebreu, JeunesReportesDuSabbat)
+{
+    // Fasts that fell on a Saturday, as they were kept: Tamouz and Av on the Sunday after,
+    // Gdalia on the Sunday after, Esther on the Thursday before.
+    struct Cas {
+        std::int16_t annee;
+        std::string_view debut_nom;
+        DateCivile date;
+    };
+    const Cas cas[] = {
+        {2019, "Jeûne de Tamouz", date_civile(21, 7, 2019)},
+        {2019, "Tisha be Av", date_civile(11, 8, 2019)},
+        {2013, "Jeûne de Gdalia", date_civile(8, 9, 2013)},
+        {2024, "Jeûne d'Esther", date_civile(21, 3, 2024)},
+    };
+    for (const Cas& c : cas) {
+        bool trouve = false;
+        for (const FeteJuive& f : fetes_juives(c.annee))
+            if (f.nom.starts_with(c.debut_nom)) {
+                EXPECT_EQ(f.date, c.date) << c.annee << " " << c.debut_nom;
+                trouve = true;
+            }
+        EXPECT_TRUE(trouve) << c.annee << " " << c.debut_nom;
+    }
+}

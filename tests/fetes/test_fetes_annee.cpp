@@ -150,3 +150,23 @@ TEST(TriFrancais, CasseEtAccents)
     EXPECT_TRUE(avant_francais(" 01", "(01"));
     EXPECT_TRUE(avant_francais("a\xff", "b"));
 }
+
+TEST(FetesAnnee, PremieresAnneesDesFetesDeFrance)
+{
+    // Each feast is listed from the year after the one named here, not before.
+    struct Cas {
+        const char* nom;
+        int derniere_absente;
+    };
+    const Cas cas[] = {
+        {"Fête des Mères", 1939}, {"Fête des Pères", 1951}, {"Heure d'été", 1940},
+        {"Heure d'hiver", 1940},  {"Beaujolais", 1970},     {"Fête du travail", 1946},
+        {"Armistice 1945", 1950}, {"Fête nationale", 1789}, {"Armistice 1918", 1921},
+        {"Noël", 375},            {"Premier dimanche d'Avent", 1583}, {"Jeanne d'Arc", 1583},
+        {"Epiphanie", 325},       {"Assomption", 325},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(ligne(listes(c.derniere_absente).list2, c.nom), "") << c.nom;
+        EXPECT_NE(ligne(listes(c.derniere_absente + 1).list2, c.nom), "") << c.nom;
+    }
+}

@@ -1,7 +1,10 @@
 #include "fetes/grille.h"
+#include "kernel/proc.h"
 #include "fetes/saints.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace orbilune;
 
@@ -133,4 +136,21 @@ TEST(Grille, VueLeverCoucher)
     g = grille_mois(2025, 12, {}, std::nullopt);
     vue_lever_coucher(g, 2025, 12, -25, 70, 1, std::nullopt);
     EXPECT_EQ(g.cases[21 + g.blanc].texte, "(21)Ne se lève pas");
+}
+
+TEST(Grille, LuneAgeeDeTrenteJours)
+{
+    // A mean new moon 30 days after the day before the 1st keeps its age: the lunation starts
+    // after day 30 (day 30 shows age 29), not before the 1st (which would make day 30 show 30).
+    int mois_trouves = 0;
+    for (int annee = 1990; annee <= 2100; ++annee)
+        for (int mois = 1; mois <= 12; ++mois) {
+            const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
+            if (std::floor(nouvelle_lune_moyenne(annee, mois) - j0) != 30)
+                continue;
+            ++mois_trouves;
+            const auto r = indices_lunes(annee, mois);
+            EXPECT_EQ(r[static_cast<std::size_t>(cases_avant(annee, mois) + 29)], 29) << mois << "/" << annee;
+        }
+    EXPECT_GT(mois_trouves, 0);
 }

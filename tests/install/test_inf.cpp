@@ -155,3 +155,11 @@ TEST(NomsSurs, FichiersEtDossiers)
     for (const char* d : {"..", "a/../..", "a\\..\\b", "/tmp", "\\x", "a/.."})
         EXPECT_FALSE(dossier_relatif_sur(d)) << d;
 }
+
+TEST(LireCle, DebutDeRechercheSansEnTete)
+{
+    // "[A]" is absent: the search starts at character 5 (length of "[A]" + 2), so a key
+    // written there is found and one character earlier is not.
+    EXPECT_EQ(lire_cle("abcdF1=x\r\n", "A", "F1"), "x");
+    EXPECT_EQ(lire_cle("abcF1=x\r\n", "A", "F1"), "");
+}

@@ -1,4 +1,5 @@
 #include "kernel/date_civile.h"
+#include "kernel/proc.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,16 @@ TEST(DateCivile, FormatsFrancais)
     EXPECT_EQ(jour_semaine_civil(date_civile(20, 11, 2025)), 5);
     EXPECT_EQ(jour_semaine_civil(date_civile(20, 11, 2025), 5), 1);
     EXPECT_EQ(jour_semaine_civil(0), 7);
+}
+
+TEST(DateCivile, PremierMarsDesAnneesSeculaires)
+{
+    // 1900 and 2100 are not leap years: 1 March follows 28 February.
+    EXPECT_EQ(date_civile(28, 2, 1900), 60);
+    EXPECT_EQ(date_civile(1, 3, 1900), 61);
+    EXPECT_EQ(date_civile(1, 3, 2100), 73110);
+    EXPECT_EQ(date_civile(28, 2, 2100) + 1, date_civile(1, 3, 2100));
+    EXPECT_EQ(format_date(73110, "dd/mm/yyyy"), "01/03/2100");
+    EXPECT_DOUBLE_EQ(jour_julien(1900, 3, 1), 2415079.5);
+    EXPECT_DOUBLE_EQ(jour_julien(2100, 3, 1), 2488128.5);
 }
