@@ -26,9 +26,16 @@ std::string sans_blancs_autour(const std::string& s)
     return s.substr(d, f - d);
 }
 
+bool trop_longue(const std::string& ligne)
+{
+    return ligne.size() > longueur_max_ligne_ville;
+}
+
 // ";Name" (a header) gives the name; anything else gives nothing.
 std::optional<std::string> entete(const std::string& ligne)
 {
+    if (trop_longue(ligne))
+        return std::nullopt;
     const std::string t = sans_blancs_autour(ligne);
     if (t.size() > 1 && t[0] == ';')
         return sans_blancs_autour(t.substr(1));
@@ -37,7 +44,7 @@ std::optional<std::string> entete(const std::string& ligne)
 
 bool fin_de_bloc(const std::string& ligne)
 {
-    return sans_blancs_autour(ligne) == ";";
+    return !trop_longue(ligne) && sans_blancs_autour(ligne) == ";";
 }
 
 // A whole field read as a decimal number.
@@ -98,6 +105,8 @@ std::vector<std::string> noms_tries(const std::vector<LigneVille>& villes)
 
 std::optional<Ville> lit_ligne_ville(const std::string& ligne)
 {
+    if (trop_longue(ligne))
+        return std::nullopt;
     const std::string t = sans_blancs_autour(ligne);
     if (t.empty() || t[0] == ';')
         return std::nullopt;

@@ -2,11 +2,16 @@
 // The cities file Villes.txt: a header ";Country" opens each country, its towns follow one a
 // line ("latitude longitude code name", north positive, WEST positive, the name being the rest
 // of the line), and a line ";" alone closes the block.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace orbilune {
+
+// A line of the file is short (the longest town line has 65 bytes): a longer line than this is no
+// header, town or block end and is skipped, so that a damaged file cannot fill the lists with it.
+inline constexpr std::size_t longueur_max_ligne_ville = 1000;
 
 // The country names of the file, in file order.
 std::vector<std::string> pays_villes(const std::vector<std::string>& lignes);

@@ -2,9 +2,12 @@
 // The commands of orbilune-cli. Each part of the calendar contributes a list of commands;
 // main.cpp gathers them. A command writes its lines to `sortie`; on a bad argument it writes
 // a short French message to `erreurs` and returns 2 (main then adds the usage).
+#include "kernel/date_civile.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbilune::cli {
@@ -21,6 +24,40 @@ struct Commande {
 // Argument readers: nothing when the text is not a number or lies outside [min, max].
 std::optional<long long> lire_entier(const std::string& texte, long long min, long long max);
 std::optional<double> lire_reel(const std::string& texte);
+
+// An ISO 8601 day "AAAA-MM-JJ" (a sign before the year for years before 0, "-0044-03-15"; four or
+// five digits), its numbers as written: the caller checks that the day exists in its calendar.
+std::optional<Jma> lire_date_iso(std::string_view texte);
+
+// A Gregorian day written "J/M/A" or "AAAA-MM-JJ", years -9999 to 9999; nothing when it does not exist.
+std::optional<DateCivile> lire_date(const std::string& texte);
+
+// A day as ISO 8601 writes it: "2025-09-08", "-0044-03-15", "+10000-01-01".
+std::string date_iso(const Jma& d);
+
+// One CSV field (RFC 4180): quoted, with its quotes doubled, when it holds a comma, a quote or a line end.
+std::string champ_csv(std::string_view texte);
+// One CSV record of three fields, with its CRLF.
+std::string ligne_csv(std::string_view a, std::string_view b, std::string_view c);
+
+// A user's argument quoted in a message: "« 2025x »", cut after 40 characters with "…".
+std::string cite(std::string_view argument);
+
+// Checks the count of arguments: too few reports `manque`, too many names the first one in excess.
+bool nombre_arguments(const Arguments& args, std::size_t n, const std::string& manque, std::ostream& erreurs);
+int argument_en_trop(std::ostream& erreurs, const std::string& argument);
+
+// An option's name ("--csv"), as opposed to a value (a word, a number, "-5").
+bool est_option(const std::string& argument);
+
+// "ANNEE [ANNEE_FIN]" at the start of `args`, both within [min, max] and in order; `lus` tells
+// how many arguments it took. Nothing after reporting a bad argument.
+struct PlageAnnees {
+    int premiere;
+    int derniere;
+    std::size_t lus;
+};
+std::optional<PlageAnnees> lit_plage_annees(const Arguments& args, int min, int max, std::ostream& erreurs);
 
 // A double in its shortest exact decimal form, without exponent (2451544.5).
 std::string ecrit_reel(double x);

@@ -14,11 +14,11 @@ namespace {
 
 int saisons(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.size() != 1)
-        return erreur_argument(erreurs, "Il faut une année.");
+    if (!nombre_arguments(args, 1, "Il faut une année.", erreurs))
+        return 2;
     const auto annee = lire_entier(args[0], 0, 4000);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 4000).");
     const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(*annee));
     for (DateCivile d : {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver})
         sortie << (d == 0 ? std::string("0") : format_date(d, "dd/mm/yyyy")) << '\n';
@@ -27,22 +27,22 @@ int saisons(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 
 int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.size() != 8)
-        return erreur_argument(erreurs, "Il faut un jour, un mois, --lat, --lon et --decalage.");
+    if (!nombre_arguments(args, 8, "Il faut un jour, un mois, --lat, --lon et --decalage.", erreurs))
+        return 2;
     const auto mois = lire_entier(args[1], 1, 12);
     if (!mois)
-        return erreur_argument(erreurs, "Mois invalide : « " + args[1] + " » (de 1 à 12).");
+        return erreur_argument(erreurs, "Mois invalide : " + cite(args[1]) + " (de 1 à 12).");
     // February may have its 29th: the routine does not know the year.
     const auto jour = lire_entier(args[0], 1, jours_dans_mois(static_cast<int>(*mois), 2000));
     if (!jour)
-        return erreur_argument(erreurs, "Jour invalide : « " + args[0] + " ».");
+        return erreur_argument(erreurs, "Jour invalide : " + cite(args[0]) + ".");
     LieuSoleil lieu;
     for (std::size_t i = 2; i + 1 < args.size(); i += 2) {
         const OptionLieu o = lit_option_lieu(args[i], args[i + 1], lieu, erreurs);
         if (o == OptionLieu::invalide)
             return 2;
         if (o == OptionLieu::aucune)
-            return erreur_argument(erreurs, "Option inattendue : « " + args[i] + " ».");
+            return erreur_argument(erreurs, "Option inattendue : " + cite(args[i]) + ".");
     }
     const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(*jour), static_cast<std::int16_t>(*mois),
                                                    *lieu.lon, *lieu.lat, static_cast<std::int16_t>(*lieu.decalage));
@@ -57,26 +57,26 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 
 int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.size() != 2)
-        return erreur_argument(erreurs, "Il faut un code de phase et une date.");
+    if (!nombre_arguments(args, 2, "Il faut un code de phase et une date.", erreurs))
+        return 2;
     const auto code = lire_entier(args[0], -32768, 32767);
     if (!code)
-        return erreur_argument(erreurs, "Code de phase invalide : « " + args[0]
-                                            + " » (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier).");
-    const auto date = normalise_date(args[1]);
+        return erreur_argument(erreurs, "Code de phase invalide : " + cite(args[0]) +
+                                            " (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier).");
+    const auto date = lire_date(args[1]);
     if (!date)
-        return erreur_argument(erreurs, "Date invalide : « " + args[1] + " » (JJ/MM/AAAA).");
+        return erreur_argument(erreurs, "Date invalide : " + cite(args[1]) + " (JJ/MM/AAAA ou AAAA-MM-JJ).");
     sortie << date_phase_lune(static_cast<std::int16_t>(*code), *date) << '\n';
     return 0;
 }
 
 int date_jour_julien(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.size() != 1)
-        return erreur_argument(erreurs, "Il faut un jour julien.");
+    if (!nombre_arguments(args, 1, "Il faut un jour julien.", erreurs))
+        return 2;
     const auto jd = lire_reel(args[0]);
     if (!jd || *jd < -1e9 || *jd > 1e9)
-        return erreur_argument(erreurs, "Jour julien invalide : « " + args[0] + " » (de -1e9 à 1e9).");
+        return erreur_argument(erreurs, "Jour julien invalide : " + cite(args[0]) + " (de -1e9 à 1e9).");
     sortie << date_de_jour_julien(*jd) << '\n';
     return 0;
 }
@@ -88,9 +88,10 @@ std::vector<Commande> commandes_astro()
     return {
         {"saisons", "saisons ANNEE", "Équinoxes et solstices de l'année (années 0 à 4000)", saisons},
         {"soleil", "soleil JOUR MOIS --lat LATITUDE --lon LONGITUDE --decalage HEURES",
-         "Lever et coucher du Soleil (longitude positive à l'ouest, décalage en heures sur le temps universel)",
+         "Lever et coucher du Soleil (longitude de -180 à 180, positive à l'ouest ; décalage de -14 à 14 heures sur "
+         "le temps universel)",
          soleil},
-        {"phase", "phase CODE JJ/MM/AAAA",
+        {"phase", "phase CODE JJ/MM/AAAA|AAAA-MM-JJ",
          "Instant d'une phase de la Lune (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier)",
          phase},
         {"date-jour-julien", "date-jour-julien JJ", "Date d'un jour julien (calendrier julien avant la réforme)",

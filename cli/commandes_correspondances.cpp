@@ -7,6 +7,7 @@
 #include "kernel/date_civile.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -14,72 +15,160 @@ namespace orbilune::cli {
 
 namespace {
 
-// "J/M/A" as three whole numbers of 16 bits; the day and month may overflow their calendar, they
-// are carried over as the window does.
+// "J/M/A" or "AAAA-MM-JJ" as three whole numbers of 16 bits (day, month, year); the day and month
+// may overflow their calendar, they are carried over as the window does.
 std::optional<std::array<std::string, 3>> lire_champs(const std::string& texte)
 {
     std::array<std::string, 3> champs;
-    std::size_t debut = 0;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto fin = k < 2 ? texte.find('/', debut) : texte.size();
-        if (fin == std::string::npos)
+    if (texte.find('/') == std::string::npos) {
+        const auto d = lire_date_iso(texte);
+        if (!d)
             return std::nullopt;
-        champs[k] = texte.substr(debut, fin - debut);
-        if (!lire_entier(champs[k], -32768, 32767))
-            return std::nullopt;
-        debut = fin + 1;
+        champs = {std::to_string(d->jour), std::to_string(d->mois), std::to_string(d->annee)};
+    } else {
+        std::size_t debut = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto fin = k < 2 ? texte.find('/', debut) : texte.size();
+            if (fin == std::string::npos)
+                return std::nullopt;
+            champs[k] = texte.substr(debut, fin - debut);
+            debut = fin + 1;
+        }
     }
+    for (const auto& c : champs)
+        if (!lire_entier(c, -32768, 32767))
+            return std::nullopt;
     return champs;
+}
+
+// "--jj" and "--date" take one value, or two for a range.
+struct ValeurPlage {
+    std::string debut;
+    std::optional<std::string> fin;
+};
+
+// The longest range: 10 million days, some 27 000 years.
+constexpr double jours_max_plage = 10'000'000;
+
+// The Gregorian day of a Julian day, as the conversion engine writes it on the Gregorian line.
+Jma jour_gregorien(double jj)
+{
+    EtatConversion e;
+    e.Choix = calendrier_gregorien;
+    parametres_calendrier(e);
+    e.jj = jj;
+    jour_julien_vers_date(e);
+    return {e.DC, e.MC, e.YC};
+}
+
+// A result line without the window's " :  " before the date nor its spaces after.
+std::string_view texte_nu(std::string_view texte)
+{
+    const auto d = texte.find_first_not_of(" :");
+    if (d == std::string_view::npos)
+        return {};
+    return texte.substr(d, texte.find_last_not_of(' ') + 1 - d);
+}
+
+// The fields of "--date" (and "--calendrier") converted as the window does, into `s`.
+void saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& champs, long long calendrier)
+{
+    s.tdate = champs;
+    if (calendrier == calendrier_musulman_moderne) {
+        clic_calendrier(s, calendrier_musulman_moderne - 1);
+    } else {
+        s.tag = std::to_string(calendrier);
+        calcul(s);
+    }
 }
 
 int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    std::optional<std::string> jj, date, calendrier;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
+    std::optional<ValeurPlage> jj, date;
+    std::optional<std::string> calendrier;
+    bool csv = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--csv" && !csv) {
+            csv = true;
+            continue;
+        }
+        std::optional<ValeurPlage>* plage = a == "--jj" ? &jj : a == "--date" ? &date : nullptr;
+        if (!plage && a != "--calendrier" && a != "--csv")
+            return est_option(a) ? erreur_argument(erreurs, "Option inconnue : " + cite(a) + ".")
+                                 : argument_en_trop(erreurs, a);
+        if (plage ? plage->has_value() : a == "--csv" || calendrier.has_value())
+            return erreur_argument(erreurs, "Option répétée : " + cite(a) + ".");
         if (i + 1 >= args.size())
-            return erreur_argument(erreurs, "Valeur manquante après « " + args[i] + " ».");
-        std::optional<std::string>* option = args[i] == "--jj"           ? &jj
-                                             : args[i] == "--date"       ? &date
-                                             : args[i] == "--calendrier" ? &calendrier
-                                                                         : nullptr;
-        if (!option)
-            return erreur_argument(erreurs, "Option inconnue : « " + args[i] + " ».");
-        if (option->has_value())
-            return erreur_argument(erreurs, "Option répétée : « " + args[i] + " ».");
-        *option = args[i + 1];
+            return erreur_argument(erreurs, "Valeur manquante après " + cite(a) + ".");
+        if (!plage) {
+            calendrier = args[++i];
+            continue;
+        }
+        *plage = ValeurPlage{args[++i], std::nullopt};
+        if (i + 1 < args.size() && !est_option(args[i + 1]))
+            (*plage)->fin = args[++i];
     }
     if (jj.has_value() == date.has_value())
         return erreur_argument(erreurs, "Il faut soit --jj JOUR_JULIEN, soit --date J/M/A.");
     if (calendrier && !date)
         return erreur_argument(erreurs, "L'option --calendrier ne s'emploie qu'avec --date.");
 
+    // The first day in `s`, and the range's length in days.
     SaisieCorrespondances s;
+    double jours = 1;
     if (jj) {
-        const auto v = lire_reel(*jj);
+        const auto v = lire_reel(jj->debut);
         if (!v)
-            return erreur_argument(erreurs, "Jour julien invalide : « " + *jj + " ».");
+            return erreur_argument(erreurs, "Jour julien invalide : " + cite(jj->debut) + ".");
+        const auto w = jj->fin ? lire_reel(*jj->fin) : v;
+        if (!w)
+            return erreur_argument(erreurs, "Jour julien invalide : " + cite(*jj->fin) + ".");
+        jours = std::floor(*w - *v) + 1;
         vide_champs_date(s);
         s.etat.jj = *v;
         calcul(s);
     } else {
-        const auto champs = lire_champs(*date);
-        if (!champs)
-            return erreur_argument(erreurs, "Date invalide : « " + *date + " » (J/M/A, nombres entiers de -32768 à 32767).");
         const auto n = calendrier ? lire_entier(*calendrier, 1, nombre_calendriers) : std::optional<long long>(12);
         if (!n || *n == calendrier_pataphysique)
-            return erreur_argument(erreurs, "Calendrier invalide : « " + calendrier.value_or("") +
-                                                " » (de 1 à 22 ; le 21, pataphysique, ne sert pas de départ).");
-        s.tdate = *champs;
-        if (*n == calendrier_musulman_moderne) {
-            clic_calendrier(s, calendrier_musulman_moderne - 1);
-        } else {
-            s.tag = std::to_string(*n);
-            calcul(s);
+            return erreur_argument(erreurs, "Calendrier invalide : " + cite(calendrier.value_or("")) +
+                                                " (de 1 à 22 ; le 21, pataphysique, ne sert pas de départ).");
+        for (const std::string* d : {&date->debut, date->fin ? &*date->fin : nullptr}) {
+            if (d && !lire_champs(*d))
+                return erreur_argument(erreurs, "Date invalide : " + cite(*d) +
+                                                    " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
+        }
+        saisit_date(s, *lire_champs(date->debut), *n);
+        if (date->fin) {
+            SaisieCorrespondances fin;
+            saisit_date(fin, *lire_champs(*date->fin), *n);
+            jours = std::floor(fin.etat.jj - s.etat.jj) + 1;
         }
     }
-    for (int c = 1; c <= nombre_calendriers; ++c)
-        sortie << legende_calendrier(c) << '\t' << s.lignes[static_cast<std::size_t>(c - 1)].texte << '\n';
-    sortie << "Jour julien: " << s.text1 << '\n' << "C'est un... " << s.label4 << '\n';
+    if (!(jours >= 1))
+        return erreur_argument(erreurs, "La plage finit avant de commencer.");
+    if (jours > jours_max_plage)
+        return erreur_argument(erreurs, "Plage trop longue : 10 000 000 jours au plus.");
+
+    // One block a day, the window's step to the next Julian day between two.
+    if (csv)
+        sortie << ligne_csv("date", "texte", "calendrier");
+    for (double k = 0; k < jours && sortie; ++k) {
+        if (k > 0)
+            pas_date(s, 3, 1);
+        if (csv) {
+            const std::string jour = date_iso(jour_gregorien(s.etat.jj));
+            for (int c = 1; c <= nombre_calendriers; ++c)
+                sortie << ligne_csv(jour, texte_nu(s.lignes[static_cast<std::size_t>(c - 1)].texte),
+                                    legende_calendrier(c));
+            continue;
+        }
+        if (k > 0)
+            sortie << '\n';
+        for (int c = 1; c <= nombre_calendriers; ++c)
+            sortie << legende_calendrier(c) << '\t' << s.lignes[static_cast<std::size_t>(c - 1)].texte << '\n';
+        sortie << "Jour julien: " << s.text1 << '\n' << "C'est un... " << s.label4 << '\n';
+    }
     return 0;
 }
 
@@ -87,6 +176,8 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
 // as if today were in September or later.
 int annee_pataphysique_imprimee(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
+    if (args.size() > 2)
+        return argument_en_trop(erreurs, args[2]);
     const auto annee = args.size() == 2 ? lire_entier(args[1], 0, 4000) : std::nullopt;
     if (!annee)
         return erreur_argument(erreurs, "Il faut une année de 0 à 4000 après --annee-imprimee.");
@@ -99,11 +190,11 @@ int pataphysique(const Arguments& args, std::ostream& sortie, std::ostream& erre
 {
     if (!args.empty() && args[0] == "--annee-imprimee")
         return annee_pataphysique_imprimee(args, sortie, erreurs);
-    if (args.size() != 1)
-        return erreur_argument(erreurs, "Il faut une date J/M/A du calendrier grégorien.");
-    const auto d = normalise_date(args[0]);
+    if (!nombre_arguments(args, 1, "Il faut une date J/M/A du calendrier grégorien.", erreurs))
+        return 2;
+    const auto d = lire_date(args[0]);
     if (!d)
-        return erreur_argument(erreurs, "Date invalide : « " + args[0] + " » (J/M/A, de -9999 à 9999).");
+        return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (J/M/A ou AAAA-MM-JJ, de -9999 à 9999).");
     const Jma x = jma(*d);
     const std::string t = date_pataphysique(static_cast<std::int16_t>(x.jour), static_cast<std::int16_t>(x.mois),
                                             static_cast<std::int16_t>(x.annee));
@@ -121,9 +212,12 @@ int pataphysique(const Arguments& args, std::ostream& sortie, std::ostream& erre
 std::vector<Commande> commandes_correspondances()
 {
     return {
-        {"correspondances", "correspondances --jj JOUR_JULIEN | --date J/M/A [--calendrier N]",
-         "Un jour dans les 22 calendriers (N de 1 à 22, 12 grégorien par défaut)", correspondances_cmd},
-        {"pataphysique", "pataphysique J/M/A | --annee-imprimee ANNEE", "Date et fête du calendrier pataphysique d'une date grégorienne",
+        {"correspondances",
+         "correspondances --jj JOUR_JULIEN [JOUR_JULIEN_FIN] | --date DATE [DATE_FIN] [--calendrier N] [--csv]",
+         "Un jour, ou chaque jour d'une plage, dans les 22 calendriers (DATE J/M/A ou AAAA-MM-JJ ; N de 1 à 22, 12 "
+         "grégorien par défaut ; --csv : une ligne par calendrier, date ISO, texte, calendrier)",
+         correspondances_cmd},
+        {"pataphysique", "pataphysique J/M/A|AAAA-MM-JJ | --annee-imprimee ANNEE", "Date et fête du calendrier pataphysique d'une date grégorienne",
          pataphysique},
     };
 }

@@ -23,10 +23,10 @@ int repartition(const Arguments& args, std::ostream& sortie, std::ostream& erreu
         } else if (args[k] == "--depart" && k + 1 < args.size()) {
             const auto v = lire_reel(args[++k]);
             if (!v)
-                return erreur_argument(erreurs, "Année de départ invalide : « " + args[k] + " ».");
+                return erreur_argument(erreurs, "Année de départ invalide : " + cite(args[k]) + ".");
             depart = *v;
         } else {
-            return erreur_argument(erreurs, "Argument inattendu : « " + args[k] + " ».");
+            return erreur_argument(erreurs, "Argument inattendu : " + cite(args[k]) + ".");
         }
     }
     if (!cycle)
@@ -58,15 +58,15 @@ int derive(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         if (args[k] == "--ans" && valeur) {
             const auto d = lire_duree(args[++k]);
             if (!d)
-                return erreur_argument(erreurs, "Durée invalide : « " + args[k] + " » (un nombre d'années positif).");
+                return erreur_argument(erreurs, "Durée invalide : " + cite(args[k]) + " (un nombre d'années positif).");
             e.duree = *d;
         } else if (args[k] == "--pages" && valeur) {
             const auto p = lire_entier(args[++k], -1000000, 1000000);
             if (!p)
-                return erreur_argument(erreurs, "Nombre de pages invalide : « " + args[k] + " ».");
+                return erreur_argument(erreurs, "Nombre de pages invalide : " + cite(args[k]) + ".");
             pages = *p;
         } else {
-            return erreur_argument(erreurs, "Argument inattendu : « " + args[k] + " ».");
+            return erreur_argument(erreurs, "Argument inattendu : " + cite(args[k]) + ".");
         }
     }
     // As the window goes: the reset page, then page after page, each one checked.

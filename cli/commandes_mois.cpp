@@ -36,7 +36,10 @@ bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bo
         else if (a == "--saints")
             saints = true;
         else {
-            erreur_argument(erreurs, "Option inconnue : « " + a + " ».");
+            if (est_option(a))
+                erreur_argument(erreurs, "Option inconnue : " + cite(a) + ".");
+            else
+                argument_en_trop(erreurs, a);
             return false;
         }
     }
@@ -49,48 +52,90 @@ ListesFetes listes_annee(int annee, const FamillesFetes& f)
     return liste_fetes(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
 }
 
-// The year and the families of "fetes" and "ics"; nothing after reporting a bad argument.
-std::optional<int> lit_annee_familles(const Arguments& args, FamillesFetes& f, std::ostream& erreurs)
+// What "fetes" and "ics" read: a year or a range of years, the families, and for "fetes" --csv.
+struct ChoixFetes {
+    PlageAnnees plage;
+    FamillesFetes familles;
+    bool csv = false;
+};
+
+// Nothing after reporting a bad argument.
+std::optional<ChoixFetes> lit_choix_fetes(const Arguments& args, bool csv_permis, std::ostream& erreurs)
 {
-    if (args.empty()) {
-        erreur_argument(erreurs, "Il faut une année.");
+    const auto plage = lit_plage_annees(args, 0, 4000, erreurs);
+    if (!plage)
         return std::nullopt;
-    }
-    const auto annee = lire_entier(args[0], 0, 4000);
-    if (!annee) {
-        erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
-        return std::nullopt;
+    ChoixFetes c{*plage, {}};
+    Arguments familles;
+    for (std::size_t i = plage->lus; i < args.size(); ++i) {
+        if (csv_permis && args[i] == "--csv") {
+            if (c.csv) {
+                erreur_argument(erreurs, "Option répétée : « --csv ».");
+                return std::nullopt;
+            }
+            c.csv = true;
+        } else {
+            familles.push_back(args[i]);
+        }
     }
     bool saints = false;
-    if (!lit_familles(args, 1, f, saints, erreurs))
+    if (!lit_familles(familles, 0, c.familles, saints, erreurs))
         return std::nullopt;
     if (saints) {
         erreur_argument(erreurs, "Option inconnue : « --saints ».");
         return std::nullopt;
     }
-    return static_cast<int>(*annee);
+    return c;
+}
+
+std::vector<FeteDatee> fetes_de_l_annee(int annee, const FamillesFetes& f)
+{
+    return fetes_datees(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
 }
 
 int fetes(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    FamillesFetes f;
-    const auto annee = lit_annee_familles(args, f, erreurs);
-    if (!annee)
+    const auto c = lit_choix_fetes(args, true, erreurs);
+    if (!c)
         return 2;
-    for (const auto& l : listes_annee(*annee, f).list3)
-        sortie << l << '\n';
+    const bool plage = c->plage.derniere > c->plage.premiere;
+    if (c->csv)
+        sortie << ligne_csv("date", "nom", "famille");
+    for (int a = c->plage.premiere; a <= c->plage.derniere && sortie; ++a) {
+        if (c->csv) {
+            for (const auto& f : fetes_de_l_annee(a, c->familles))
+                sortie << ligne_csv(date_iso(f.jour), f.nom, nom_famille(f.famille));
+            continue;
+        }
+        // A range: each year's lines after a line with the year, since the list's lines name none.
+        if (plage)
+            sortie << "Année " << a << '\n';
+        for (const auto& l : listes_annee(a, c->familles).list3)
+            sortie << l << '\n';
+    }
     return 0;
 }
 
 int ics(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    FamillesFetes f;
-    const auto annee = lit_annee_familles(args, f, erreurs);
-    if (!annee)
+    const auto c = lit_choix_fetes(args, false, erreurs);
+    if (!c)
         return 2;
-    const auto fetes = fetes_datees(*annee, affiche_comput(*annee, 0).festara, saisons_annee(*annee), f);
+    const int premiere = c->plage.premiere, derniere = c->plage.derniere;
+    std::vector<FeteDatee> fetes;
+    for (int a = premiere; a <= derniere; ++a) {
+        const auto f = fetes_de_l_annee(a, c->familles);
+        fetes.insert(fetes.end(), f.begin(), f.end());
+    }
+    // An iCalendar file holds one event at least.
+    if (fetes.empty())
+        return erreur_argument(erreurs, "Aucune fête " +
+                                            (premiere == derniere ? "en " + std::to_string(premiere)
+                                                                  : "de " + std::to_string(premiere) + " à " +
+                                                                        std::to_string(derniere)) +
+                                            " dans les familles choisies : un calendrier iCalendar ne peut être vide.");
     const auto t = plateforme::maintenant_utc();
-    sortie << calendrier_icalendar(*annee, fetes,
+    sortie << calendrier_icalendar(premiere, derniere, fetes,
                                    horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
     return 0;
 }
@@ -125,10 +170,10 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         return erreur_argument(erreurs, "Il faut une année et un mois.");
     const auto annee = lire_entier(args[0], 0, 4000);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 4000).");
     const auto m = lire_entier(args[1], 1, 12);
     if (!m)
-        return erreur_argument(erreurs, "Mois invalide : « " + args[1] + " » (de 1 à 12).");
+        return erreur_argument(erreurs, "Mois invalide : " + cite(args[1]) + " (de 1 à 12).");
     // The sunrise view and its place options first; the rest are feast families.
     bool soleil = false;
     LieuSoleil lieu;
@@ -177,10 +222,14 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 std::vector<Commande> commandes_mois()
 {
     return {
-        {"fetes", "fetes ANNEE [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
-         "Fêtes de l'année, telles que la liste de la fenêtre principale les montre", fetes},
-        {"ics", "ics ANNEE [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
-         "Fêtes de l'année au format iCalendar (une journée entière par fête), pour les agendas", ics},
+        {"fetes", "fetes ANNEE [ANNEE_FIN] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes] [--csv]",
+         "Fêtes de l'année (ou de chaque année d'une plage), telles que la liste de la fenêtre principale les "
+         "montre ; --csv : une ligne par fête, date ISO, nom, famille",
+         fetes},
+        {"ics", "ics ANNEE [ANNEE_FIN] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
+         "Fêtes de l'année (ou d'une plage d'années) au format iCalendar, une journée entière par fête, pour les "
+         "agendas",
+         ics},
         {"mois",
          "mois ANNEE MOIS [--saints | --soleil --lat LATITUDE --lon LONGITUDE --decalage HEURES] [--jf] [--catho] "
          "[--ortho] [--juif] [--islam] [--toutes]",

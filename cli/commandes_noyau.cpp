@@ -4,6 +4,7 @@
 #include "kernel/paques.h"
 #include "kernel/proc.h"
 
+#include <cstdint>
 #include <ostream>
 
 namespace orbilune::cli {
@@ -12,11 +13,11 @@ namespace {
 
 int paques(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.size() != 1)
-        return erreur_argument(erreurs, "Il faut une année.");
+    if (!nombre_arguments(args, 1, "Il faut une année.", erreurs))
+        return 2;
     const auto annee = lire_entier(args[0], 0, 4000);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 4000).");
     const AffichageComput a = affiche_comput(static_cast<int>(*annee), 0);
     sortie << a.lab_cal << '\n' << a.texte << '\n';
     return 0;
@@ -24,17 +25,29 @@ int paques(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 
 int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.size() != 3)
-        return erreur_argument(erreurs, "Il faut une année, un mois et un jour.");
-    const auto annee = lire_entier(args[0], -32768, 32767);
-    if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de -32768 à 32767).");
-    const auto mois = lire_entier(args[1], 1, 12);
-    if (!mois)
-        return erreur_argument(erreurs, "Mois invalide : « " + args[1] + " » (de 1 à 12).");
-    const auto jour = lire_reel(args[2]);
-    if (!jour || *jour < -1e6 || *jour > 1e6)
-        return erreur_argument(erreurs, "Jour invalide : « " + args[2] + " ».");
+    std::optional<long long> annee, mois;
+    std::optional<double> jour;
+    if (args.size() == 1) {
+        // One day written AAAA-MM-JJ, read in the calendar of its time as the three numbers are: a
+        // 29 February that only the Julian calendar has passes.
+        const auto d = lire_date_iso(args[0]);
+        if (!d || d->annee < -32768 || d->annee > 32767 || d->mois < 1 || d->mois > 12 || d->jour < 1 ||
+            d->jour > jours_dans_mois(d->mois, 2000))
+            return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (AAAA-MM-JJ).");
+        annee = d->annee, mois = d->mois, jour = d->jour;
+    } else {
+        if (!nombre_arguments(args, 3, "Il faut une année, un mois et un jour.", erreurs))
+            return 2;
+        annee = lire_entier(args[0], -32768, 32767);
+        if (!annee)
+            return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de -32768 à 32767).");
+        mois = lire_entier(args[1], 1, 12);
+        if (!mois)
+            return erreur_argument(erreurs, "Mois invalide : " + cite(args[1]) + " (de 1 à 12).");
+        jour = lire_reel(args[2]);
+        if (!jour || *jour < -1e6 || *jour > 1e6)
+            return erreur_argument(erreurs, "Jour invalide : " + cite(args[2]) + ".");
+    }
     const double jd = jour_julien(static_cast<std::int16_t>(*annee), static_cast<std::int16_t>(*mois), *jour);
     sortie << ecrit_reel(jd) << ' ' << nom_jour(jd) << '\n';
     return 0;
@@ -46,7 +59,7 @@ std::vector<Commande> commandes_noyau()
 {
     return {
         {"paques", "paques ANNEE", "Date de Pâques et calendrier en usage (années 0 à 4000)", paques},
-        {"jour-julien", "jour-julien ANNEE MOIS JOUR", "Jour julien d'une date et nom du jour", jour_julien_cmd},
+        {"jour-julien", "jour-julien ANNEE MOIS JOUR | AAAA-MM-JJ", "Jour julien d'une date et nom du jour", jour_julien_cmd},
     };
 }
 

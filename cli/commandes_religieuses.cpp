@@ -17,37 +17,52 @@ std::string date_ou_n(const std::optional<DateCivile>& d)
     return d ? format_date(*d, "dd/mm/yyyy") : "N";
 }
 
-int hebreu(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+// One year's block of "hebreu".
+void bloc_hebreu(std::int16_t y, const DonneesAnneeJuive& d, std::ostream& sortie)
 {
-    if (args.size() != 1)
-        return erreur_argument(erreurs, "Il faut une année.");
-    const auto annee = lire_entier(args[0], 1, 4000);
-    if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 1 à 4000).");
-    const auto y = static_cast<std::int16_t>(*annee);
-    const auto d = donnees_annee_juive(y);
-    if (!d)
-        return erreur_argument(erreurs, "Année hors des dates calculables : « " + args[0] + " ».");
-    const int h = d->annee_hebraique;
-    sortie << "Pessah: " << d->pessah << '\n';
-    sortie << "Année " << h << ": " << d->type << ", " << d->longueur << " jours\n";
-    sortie << "Rosh Hashana " << h << ": " << format_date(d->rosh_hashana, "dd/mm/yyyy") << '\n';
-    sortie << "Rosh Hashana " << h + 1 << ": " << format_date(d->rosh_hashana_suivante, "dd/mm/yyyy") << '\n';
+    const int h = d.annee_hebraique;
+    sortie << "Pessah: " << d.pessah << '\n';
+    sortie << "Année " << h << ": " << d.type << ", " << d.longueur << " jours\n";
+    sortie << "Rosh Hashana " << h << ": " << format_date(d.rosh_hashana, "dd/mm/yyyy") << '\n';
+    sortie << "Rosh Hashana " << h + 1 << ": " << format_date(d.rosh_hashana_suivante, "dd/mm/yyyy") << '\n';
     sortie << "Jeûne de Tevet: " << date_ou_n(date_jeune_tevet(y)) << '\n';
     sortie << "Hannouka: " << date_ou_n(date_hannouka(y)) << '\n';
     if (y > 325)
         for (const FeteJuive& f : fetes_juives(y))
             sortie << ligne_fete_juive(f) << '\n';
+}
+
+int hebreu(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    const auto plage = lit_plage_annees(args, 1, 4000, erreurs);
+    if (!plage)
+        return 2;
+    if (args.size() > plage->lus)
+        return argument_en_trop(erreurs, args[plage->lus]);
+    // Every year is checked before the first line is written.
+    std::vector<DonneesAnneeJuive> annees;
+    for (int y = plage->premiere; y <= plage->derniere; ++y) {
+        auto d = donnees_annee_juive(static_cast<std::int16_t>(y));
+        if (!d)
+            return erreur_argument(erreurs, "Année hors des dates calculables : " + cite(std::to_string(y)) + ".");
+        annees.push_back(std::move(*d));
+    }
+    // A range: one block a year, an empty line between two.
+    for (int y = plage->premiere; y <= plage->derniere && sortie; ++y) {
+        if (y > plage->premiere)
+            sortie << '\n';
+        bloc_hebreu(static_cast<std::int16_t>(y), annees[static_cast<std::size_t>(y - plage->premiere)], sortie);
+    }
     return 0;
 }
 
 int islam(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (args.size() != 1)
-        return erreur_argument(erreurs, "Il faut une année de l'Hégire.");
+    if (!nombre_arguments(args, 1, "Il faut une année de l'Hégire.", erreurs))
+        return 2;
     const auto annee = lire_entier(args[0], 0, 32767);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 32767).");
+        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 32767).");
     const auto h = static_cast<std::int16_t>(*annee);
     std::int16_t j = 1, m = 1, a = h;
     hegire_vers_gregorien(j, m, a);
@@ -60,12 +75,16 @@ int islam(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 
 int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    const bool gregorien = args.size() == 2 && args[1] == "--gregorien";
-    if (args.empty() || args.size() > 2 || (args.size() == 2 && !gregorien))
+    const bool gregorien = args.size() >= 2 && args[1] == "--gregorien";
+    if (args.empty())
         return erreur_argument(erreurs, "Il faut une année, suivie au besoin de --gregorien.");
+    if (args.size() >= 2 && !gregorien && est_option(args[1]))
+        return erreur_argument(erreurs, "Option inconnue : " + cite(args[1]) + ".");
+    if (args.size() > (gregorien ? 2u : 1u))
+        return argument_en_trop(erreurs, args[gregorien ? 2 : 1]);
     const auto annee = lire_entier(args[0], 300, 2499);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 300 à 2499).");
+        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 300 à 2499).");
     const int y = static_cast<int>(*annee);
     const AffichageOrthodoxe a = affichage_orthodoxe(y);
     for (const std::string* t : {&a.labeljulien, &a.text3, &a.labelgregorien, &a.text4, &a.label2, &a.text2, &a.text1})
@@ -80,7 +99,8 @@ int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs
 std::vector<Commande> commandes_religieuses()
 {
     return {
-        {"hebreu", "hebreu ANNEE", "Pessah, année hébraïque et fêtes juives d'une année (1 à 4000)", hebreu},
+        {"hebreu", "hebreu ANNEE [ANNEE_FIN]",
+         "Pessah, année hébraïque et fêtes juives d'une année ou de chaque année d'une plage (1 à 4000)", hebreu},
         {"islam", "islam ANNEE", "Année musulmane (0 à 32767) : type, années chrétiennes et fêtes", islam},
         {"orthodoxe", "orthodoxe ANNEE [--gregorien]",
          "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes (300 à 2499)", orthodoxe},

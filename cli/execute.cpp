@@ -16,7 +16,9 @@ std::vector<Commande> toutes_les_commandes()
 
 void usage(std::ostream& o, const std::vector<Commande>& liste)
 {
-    o << "Usage : orbilune-cli COMMANDE [arguments]\n\nCommandes :\n";
+    o << "Usage : orbilune-cli COMMANDE [arguments]\n"
+         "        orbilune-cli COMMANDE --help\n"
+         "        orbilune-cli --version\n\nCommandes :\n";
     o << "  aide\n      Liste des commandes\n";
     for (const auto& c : liste)
         o << "  " << c.usage << "\n      " << c.description << '\n';
@@ -33,20 +35,35 @@ int execute(const Arguments& ligne, std::ostream& sortie, std::ostream& erreurs)
         return 2;
     }
     const std::string& nom = ligne[0];
-    if (nom == "aide" || nom == "--help" || nom == "-h") {
-        usage(sortie, liste);
+    const Arguments args(ligne.begin() + 1, ligne.end());
+    if (nom == "aide" || nom == "--help" || nom == "-h" || nom == "--version") {
+        if (!args.empty()) {
+            argument_en_trop(erreurs, args[0]);
+            erreurs << "Usage : orbilune-cli " << (nom == "--version" ? "--version" : "aide") << '\n';
+            return 2;
+        }
+        if (nom == "--version")
+            sortie << "orbilune-cli (Orbilune) " ORBILUNE_VERSION "\n"
+                      "Licence GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n";
+        else
+            usage(sortie, liste);
         return 0;
     }
     for (const auto& c : liste) {
         if (c.nom != nom)
             continue;
-        const Arguments args(ligne.begin() + 1, ligne.end());
+        // "--help" anywhere among the arguments asks for the command's usage.
+        for (const auto& a : args)
+            if (a == "--help" || a == "-h") {
+                sortie << "Usage : orbilune-cli " << c.usage << '\n' << c.description << '\n';
+                return 0;
+            }
         const int r = c.executer(args, sortie, erreurs);
         if (r == 2)
             erreurs << "Usage : orbilune-cli " << c.usage << '\n';
         return r;
     }
-    erreurs << "Commande inconnue : « " << nom << " ».\n";
+    erreurs << "Commande inconnue : " << cite(nom) << ".\n";
     usage(erreurs, liste);
     return 2;
 }

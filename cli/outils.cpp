@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 namespace orbilune::cli {
@@ -13,8 +14,8 @@ std::optional<long long> lire_entier(const std::string& texte, long long min, lo
     long long v = 0;
     const char* debut = texte.data();
     const char* fin = texte.data() + texte.size();
-    if (debut != fin && *debut == '+')
-        ++debut;
+    if (debut != fin && *debut == '+' && fin - debut > 1 && debut[1] != '-')
+        ++debut; // "+5" is 5; "+-5" stays unread
     const auto [p, ec] = std::from_chars(debut, fin, v);
     if (texte.empty() || ec != std::errc() || p != fin || v < min || v > max)
         return std::nullopt;
@@ -30,7 +31,7 @@ std::optional<double> lire_reel(const std::string& texte)
     double v = 0;
     const char* debut = t.data();
     const char* fin = t.data() + t.size();
-    if (debut != fin && *debut == '+')
+    if (debut != fin && *debut == '+' && fin - debut > 1 && debut[1] != '-')
         ++debut;
     const auto [p, ec] = std::from_chars(debut, fin, v);
     if (t.empty() || ec != std::errc() || p != fin || !std::isfinite(v))
@@ -43,18 +44,150 @@ std::string ecrit_reel(double x)
     return texte_decimal(x);
 }
 
+std::optional<Jma> lire_date_iso(std::string_view texte)
+{
+    const char* p = texte.data();
+    const char* fin = texte.data() + texte.size();
+    int signe = 1;
+    if (p != fin && (*p == '-' || *p == '+'))
+        signe = *p++ == '-' ? -1 : 1;
+    // Digits only, `min` to `max` of them, then the separator `apres` (or the end).
+    auto nombre = [&](std::size_t min, std::size_t max, char apres) -> std::optional<int> {
+        const char* d = p;
+        while (p != fin && *p >= '0' && *p <= '9')
+            ++p;
+        const auto n = static_cast<std::size_t>(p - d);
+        if (n < min || n > max || (apres ? (p == fin || *p != apres) : p != fin))
+            return std::nullopt;
+        int v = 0;
+        std::from_chars(d, p, v);
+        if (apres)
+            ++p;
+        return v;
+    };
+    const auto a = nombre(4, 5, '-');
+    const auto m = a ? nombre(2, 2, '-') : std::nullopt;
+    const auto j = m ? nombre(2, 2, '\0') : std::nullopt;
+    if (!j)
+        return std::nullopt;
+    return Jma{*j, *m, signe * *a};
+}
+
+std::optional<DateCivile> lire_date(const std::string& texte)
+{
+    if (texte.find('/') != std::string::npos)
+        return normalise_date(texte);
+    const auto d = lire_date_iso(texte);
+    if (!d || !date_valide(d->jour, d->mois, d->annee))
+        return std::nullopt;
+    return date_civile(d->jour, d->mois, d->annee);
+}
+
+std::string date_iso(const Jma& d)
+{
+    char t[48];
+    const char* signe = d.annee < 0 ? "-" : d.annee > 9999 ? "+" : "";
+    std::snprintf(t, sizeof t, "%s%04lld-%02d-%02d", signe, std::llabs(static_cast<long long>(d.annee)), d.mois,
+                  d.jour);
+    return t;
+}
+
+std::string champ_csv(std::string_view texte)
+{
+    if (texte.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(texte);
+    std::string r = "\"";
+    for (const char c : texte) {
+        if (c == '"')
+            r += '"';
+        r += c;
+    }
+    return r + '"';
+}
+
+std::string ligne_csv(std::string_view a, std::string_view b, std::string_view c)
+{
+    return champ_csv(a) + ',' + champ_csv(b) + ',' + champ_csv(c) + "\r\n";
+}
+
+std::string cite(std::string_view argument)
+{
+    constexpr std::size_t max_caracteres = 40;
+    // Counts UTF-8 characters by their lead bytes; continuation bytes are 10xxxxxx.
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        if ((static_cast<unsigned char>(argument[i]) & 0xC0) == 0x80)
+            continue;
+        if (++caracteres > max_caracteres)
+            return "« " + std::string(argument.substr(0, i)) + "… »";
+    }
+    return "« " + std::string(argument) + " »";
+}
+
+bool est_option(const std::string& argument)
+{
+    return argument.starts_with("--");
+}
+
+int argument_en_trop(std::ostream& erreurs, const std::string& argument)
+{
+    return erreur_argument(erreurs, "Argument en trop : " + cite(argument) + ".");
+}
+
+bool nombre_arguments(const Arguments& args, std::size_t n, const std::string& manque, std::ostream& erreurs)
+{
+    if (args.size() < n)
+        erreur_argument(erreurs, manque);
+    else if (args.size() > n)
+        argument_en_trop(erreurs, args[n]);
+    return args.size() == n;
+}
+
+std::optional<PlageAnnees> lit_plage_annees(const Arguments& args, int min, int max, std::ostream& erreurs)
+{
+    if (args.empty() || est_option(args[0])) {
+        erreur_argument(erreurs, "Il faut une année.");
+        return std::nullopt;
+    }
+    const std::size_t lus = args.size() > 1 && !est_option(args[1]) ? 2 : 1;
+    int annees[2];
+    for (std::size_t k = 0; k < lus; ++k) {
+        const auto a = lire_entier(args[k], min, max);
+        if (!a) {
+            erreur_argument(erreurs, "Année invalide : " + cite(args[k]) + " (de " + std::to_string(min) + " à " +
+                                         std::to_string(max) + ").");
+            return std::nullopt;
+        }
+        annees[k] = static_cast<int>(*a);
+    }
+    if (lus == 1)
+        annees[1] = annees[0];
+    if (annees[1] < annees[0]) {
+        erreur_argument(erreurs, "La plage finit avant de commencer : de " + std::to_string(annees[0]) + " à " +
+                                     std::to_string(annees[1]) + ".");
+        return std::nullopt;
+    }
+    return PlageAnnees{annees[0], annees[1], lus};
+}
+
 OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur, LieuSoleil& lieu,
                            std::ostream& erreurs)
 {
     if (option == "--lat" && !lieu.lat) {
-        if (!(lieu.lat = lire_reel(valeur)))
-            return erreur_argument(erreurs, "Latitude invalide : « " + valeur + " »."), OptionLieu::invalide;
+        lieu.lat = lire_reel(valeur);
+        if (!lieu.lat || *lieu.lat < -90 || *lieu.lat > 90)
+            return erreur_argument(erreurs, "Latitude invalide : " + cite(valeur) + " (de -90 à 90 degrés)."),
+                   OptionLieu::invalide;
     } else if (option == "--lon" && !lieu.lon) {
-        if (!(lieu.lon = lire_reel(valeur)))
-            return erreur_argument(erreurs, "Longitude invalide : « " + valeur + " »."), OptionLieu::invalide;
+        lieu.lon = lire_reel(valeur);
+        if (!lieu.lon || *lieu.lon < -180 || *lieu.lon > 180)
+            return erreur_argument(erreurs, "Longitude invalide : " + cite(valeur) + " (de -180 à 180 degrés)."),
+                   OptionLieu::invalide;
     } else if (option == "--decalage" && !lieu.decalage) {
-        if (!(lieu.decalage = lire_entier(valeur, -32768, 32767)))
-            return erreur_argument(erreurs, "Décalage invalide : « " + valeur + " » (un nombre entier d'heures)."),
+        // The world's time zones lie between 14 hours behind and 14 hours ahead of Universal Time.
+        if (!(lieu.decalage = lire_entier(valeur, -14, 14)))
+            return erreur_argument(erreurs, "Décalage invalide : " + cite(valeur) +
+                                                " (un nombre entier d'heures, de -14 à 14)."),
                    OptionLieu::invalide;
     } else {
         return OptionLieu::aucune;

@@ -164,6 +164,12 @@ std::string nom_fichier_icalendar(int annee)
 
 std::string calendrier_icalendar(int annee, const std::vector<FeteDatee>& fetes, const std::string& horodatage)
 {
+    return calendrier_icalendar(annee, annee, fetes, horodatage);
+}
+
+std::string calendrier_icalendar(int premiere, int derniere, const std::vector<FeteDatee>& fetes,
+                                 const std::string& horodatage)
+{
     std::string r;
     auto ligne = [&r](std::string_view l) { r += plie_ligne(l); };
     ligne("BEGIN:VCALENDAR");
@@ -171,7 +177,9 @@ std::string calendrier_icalendar(int annee, const std::vector<FeteDatee>& fetes,
     ligne("PRODID:-//Orbilune//Fetes de l'annee//FR");
     ligne("CALSCALE:GREGORIAN");
     ligne("METHOD:PUBLISH");
-    ligne("X-WR-CALNAME:" + echappe_texte("Fêtes de l'année " + std::to_string(annee)));
+    ligne("X-WR-CALNAME:" + echappe_texte(premiere == derniere ? "Fêtes de l'année " + std::to_string(premiere)
+                                                                : "Fêtes des années " + std::to_string(premiere) +
+                                                                      " à " + std::to_string(derniere)));
     std::set<std::string> uids;
     for (const auto& f : fetes) {
         const Famille& fam = familles_fetes[static_cast<std::size_t>(std::clamp(f.famille, 0, 4))];
@@ -187,7 +195,8 @@ std::string calendrier_icalendar(int annee, const std::vector<FeteDatee>& fetes,
         ligne("DTSTAMP:" + horodatage);
         ligne("DTSTART;VALUE=DATE:" + date_ical(f.jour));
         ligne("DTEND;VALUE=DATE:" + date_ical(jma(d + 1)));
-        ligne("SUMMARY:" + echappe_texte(f.nom));
+        // The family tag tells apart two feasts of one name on one day (Catholic and Orthodox Easter).
+        ligne("SUMMARY:" + echappe_texte(f.nom + fam.tag));
         ligne("CATEGORIES:" + echappe_texte(fam.nom));
         ligne("TRANSP:TRANSPARENT");
         ligne("END:VEVENT");

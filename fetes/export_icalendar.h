@@ -26,8 +26,13 @@ std::vector<FeteDatee> fetes_datees(int annee, DateCivile festara, const Saisons
                                     const FamillesFetes& familles);
 
 // The whole file. `horodatage` is the moment of the export in Universal Time, as
-// "AAAAMMJJTHHMMSSZ" (the events' DTSTAMP).
+// "AAAAMMJJTHHMMSSZ" (the events' DTSTAMP). Each event's summary is the name with its family as the
+// list shows it ("Pâques (Catho)"). A calendar holds one event at least: with no feast there is no
+// valid file, and the caller says so instead of writing one.
 std::string calendrier_icalendar(int annee, const std::vector<FeteDatee>& fetes, const std::string& horodatage);
+// The feasts of the years `premiere` to `derniere` in one calendar.
+std::string calendrier_icalendar(int premiere, int derniere, const std::vector<FeteDatee>& fetes,
+                                 const std::string& horodatage);
 
 // A moment in Universal Time as DTSTAMP writes it: "20250101T093000Z".
 std::string horodatage_icalendar(int annee, int mois, int jour, int heure, int minute, int seconde);

@@ -6,10 +6,43 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
+#include <optional>
+
+namespace {
+
+// "--help", "-h" and "--version" answer on the terminal and quit before any window (and without
+// a display). Nothing for any other command line; else the exit status.
+std::optional<int> reponse_terminal(int argc, char** argv)
+{
+    const char* texte = nullptr;
+    for (int i = 1; i < argc && !texte; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            texte = "Usage : orbilune [--help | --version]\n"
+                    "Le calendrier Orbilune : fêtes de l'année, saints, phases de la Lune, lever et coucher du\n"
+                    "Soleil, calendriers du monde. Ses calculs en ligne de commande : orbilune-cli.\n\n"
+                    "  -h, --help     affiche cette aide et quitte\n"
+                    "  --version      affiche la version et quitte\n";
+        else if (std::strcmp(argv[i], "--version") == 0)
+            texte = "orbilune (Orbilune) " ORBILUNE_VERSION "\n"
+                    "Licence GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n";
+    }
+    if (!texte)
+        return std::nullopt;
+    if (std::fputs(texte, stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fputs("orbilune : impossible d'écrire la sortie.\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto statut = reponse_terminal(argc, argv))
+        return *statut;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbilune"));
     // The desktop's launcher (orbilune.desktop) gives the windows their name and icon.

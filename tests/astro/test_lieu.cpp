@@ -207,3 +207,20 @@ TEST(Villes, FichierLivre)
     ASSERT_NE(paris, france.end());
     EXPECT_EQ(paris->ligne, "48.85 -2.35 FR Paris");
 }
+
+// A damaged file with a line of megabytes: the line is no town nor country, the others stay.
+TEST(Villes, LigneDeMegaoctetsSautee)
+{
+    const std::string nom_geant(5'000'000, 'x');
+    const std::vector<std::string> lignes = {
+        ";France", "48.85 -2.35 FR Paris", "48 2 FR " + nom_geant, "50.63 -3.06 FR Lille", ";" + nom_geant,
+        std::string(5'000'000, ' ') + ";", "45.04 -3.88 FR Le Puy-en-Velay", ";"};
+    EXPECT_EQ(pays_villes(lignes), (std::vector<std::string>{"France"}));
+    EXPECT_EQ(noms(villes_du_pays(lignes, "France")),
+              (std::vector<std::string>{"Paris", "Lille", "Le Puy-en-Velay"}));
+    EXPECT_FALSE(lit_ligne_ville(lignes[2]));
+    // The bound leaves room for any real town line.
+    const std::string longue = "48 2 FR " + std::string(longueur_max_ligne_ville - 8, 'y');
+    EXPECT_TRUE(lit_ligne_ville(longue));
+    EXPECT_FALSE(lit_ligne_ville(longue + "y"));
+}

@@ -10,7 +10,8 @@ TEST(CliIcs, CalendrierDeLAnnee)
     const auto r = lance_cli({"ics", "2025", "--toutes"});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     EXPECT_EQ(r.sortie.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
-    EXPECT_NE(r.sortie.find("\r\nSUMMARY:Pâques\r\nCATEGORIES:Fêtes catholiques\r\n"), std::string::npos);
+    EXPECT_NE(r.sortie.find("\r\nSUMMARY:Pâques (Catho)\r\nCATEGORIES:Fêtes catholiques\r\n"), std::string::npos);
+    EXPECT_NE(r.sortie.find("\r\nSUMMARY:Pâques (Ortho)\r\nCATEGORIES:Fêtes orthodoxes\r\n"), std::string::npos);
     EXPECT_NE(r.sortie.find("\r\nCATEGORIES:Fêtes musulmanes\r\n"), std::string::npos);
     // Without options, the families of a first start: no Muslim feasts.
     EXPECT_EQ(lance_cli({"ics", "2025"}).sortie.find("Fêtes musulmanes"), std::string::npos);

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads the calendar of `orbilune-cli ics` back with Debian's iCalendar parser and checks that
-it holds the same feasts as `orbilune-cli fetes` for the same year and families."""
+it holds the same feasts as `orbilune-cli fetes` for the same years and families."""
 import subprocess
 import sys
 from collections import Counter
@@ -9,16 +9,15 @@ import icalendar
 
 MOIS = ["Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août",
         "Septembre", "Octobre", "Novembre", "Décembre"]
-TAGS = (" (Catho)", " (Ortho)", " (Juif)", " (Musul)")
+ENV = {"ORBILUNE_MAINTENANT": "2025-03-01T12:00:00", "TZ": "UTC", "PATH": "/usr/bin:/bin"}
 
 
 def lance(cli, *args):
-    env = {"ORBILUNE_MAINTENANT": "2025-03-01T12:00:00", "TZ": "UTC", "PATH": "/usr/bin:/bin"}
-    return subprocess.run([cli, *args], check=True, capture_output=True, env=env).stdout
+    return subprocess.run([cli, *args], check=True, capture_output=True, env=ENV).stdout
 
 
-def verifie(cli, annee, familles, compare_liste):
-    brut = lance(cli, "ics", str(annee), *familles)
+def verifie(cli, annees, familles, compare_liste):
+    brut = lance(cli, "ics", *map(str, annees), *familles)
     lignes = brut.split(b"\r\n")
     assert lignes[-1] == b"", "le fichier ne finit pas par CRLF"
     for l in lignes:
@@ -27,6 +26,7 @@ def verifie(cli, annee, familles, compare_liste):
     cal = icalendar.Calendar.from_ical(brut)
     assert cal["VERSION"] == "2.0" and "PRODID" in cal
     evts = cal.walk("VEVENT")
+    assert evts, "un calendrier sans événement n'est pas valide"
     uids = [str(e["UID"]) for e in evts]
     assert len(set(uids)) == len(uids), "UID en double"
     vus = Counter()
@@ -35,30 +35,39 @@ def verifie(cli, annee, familles, compare_liste):
             assert cle in e, f"{cle} manque"
         debut, fin = e.decoded("DTSTART"), e.decoded("DTEND")
         assert (fin - debut).days == 1, "une fête dure un jour"
-        vus[(debut.month, debut.day, str(e["SUMMARY"]))] += 1
+        vus[(debut.year, debut.month, debut.day, str(e["SUMMARY"]))] += 1
     if not compare_liste:
         return len(evts)
+    # The summary is the feast as the list shows it, its family tag included ("Pâques (Catho)"),
+    # without the list's doubled spaces.
     attendus = Counter()
-    for ligne in lance(cli, "fetes", str(annee), *familles).decode().splitlines():
-        date, _, fetes = ligne.partition(" =  ")
-        _, jour, mois = date.split(" ")
-        for f in fetes.split(" +   "):
-            f = f.strip()
-            for t in TAGS:
-                if f.endswith(t):
-                    f = f[: -len(t)].strip()
-            attendus[(MOIS.index(mois) + 1, int(jour), f)] += 1
+    for annee in range(annees[0], annees[-1] + 1):
+        for ligne in lance(cli, "fetes", str(annee), *familles).decode().splitlines():
+            date, _, fetes = ligne.partition(" =  ")
+            _, jour, mois = date.split(" ")
+            for f in fetes.split(" +   "):
+                attendus[(annee, MOIS.index(mois) + 1, int(jour), " ".join(f.split()))] += 1
     assert vus == attendus, f"différences : {vus - attendus} / {attendus - vus}"
     return len(evts)
 
 
+def refuse(cli, *args):
+    r = subprocess.run([cli, "ics", *args], capture_output=True, env=ENV)
+    assert r.returncode == 2 and r.stdout == b"", f"ics {args} : {r.returncode}"
+    assert "ne peut être vide" in r.stderr.decode(), r.stderr
+
+
 def main():
     cli = sys.argv[1]
-    n = verifie(cli, 2025, ["--toutes"], True)
-    verifie(cli, 2025, [], True)
-    verifie(cli, 2000, ["--islam"], True)
-    verifie(cli, 1000, ["--toutes"], False)
-    verifie(cli, 10, ["--toutes"], False)
+    n = verifie(cli, [2025], ["--toutes"], True)
+    verifie(cli, [2025], [], True)
+    verifie(cli, [2000], ["--islam"], True)
+    verifie(cli, [2024, 2026], ["--toutes"], True)
+    verifie(cli, [1000], ["--toutes"], False)
+    # Years without any feast make no calendar; a range that reaches a year with feasts does.
+    refuse(cli, "10", "--toutes")
+    refuse(cli, "0", "31", "--toutes")
+    verifie(cli, [10, 40], ["--toutes"], False)
     print(f"iCalendar valide : {n} fêtes en 2025")
 
 

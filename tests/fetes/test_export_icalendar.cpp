@@ -150,8 +150,9 @@ TEST(ExportICalendar, FichierComplet)
     }
     EXPECT_EQ(evenements, f.size());
     EXPECT_EQ(uids.size(), f.size());
-    // A feast that falls twice in the year keeps two events with their own UIDs.
-    EXPECT_EQ(std::count(l.begin(), l.end(), "SUMMARY:Aïd el Fitr"), 2);
+    // A feast that falls twice in the year keeps two events with their own UIDs; the summary
+    // keeps the family tag of the list.
+    EXPECT_EQ(std::count(l.begin(), l.end(), "SUMMARY:Aïd el Fitr (Musul)"), 2);
 
     // Noël and its all-day span; the last day of the year ends on the next year's first day.
     const auto noel = std::find(l.begin(), l.end(), "SUMMARY:Noël");
@@ -173,12 +174,33 @@ TEST(ExportICalendar, FichierComplet)
     EXPECT_EQ(uids, uids2);
 }
 
-TEST(ExportICalendar, AnneeSansFetes)
+TEST(ExportICalendar, FamilleDansLeResume)
 {
-    // Below 32 the list is empty: a valid calendar without events.
-    const auto l = lignes_crlf(calendrier_icalendar(10, fetes(10, toutes), "20000101T120000Z"));
-    EXPECT_EQ(std::count(l.begin(), l.end(), "BEGIN:VEVENT"), 0);
-    EXPECT_EQ(l.back(), "END:VCALENDAR");
+    // Catholic and Orthodox Easter on one day: two events that a calendar tells apart.
+    const auto l = deplie(lignes_crlf(calendrier_icalendar(2025, fetes(2025, toutes), "20250101T120000Z")));
+    for (const char* resume : {"SUMMARY:Pâques (Catho)", "SUMMARY:Pâques (Ortho)"}) {
+        const auto p = std::find(l.begin(), l.end(), resume);
+        ASSERT_NE(p, l.end()) << resume;
+        EXPECT_EQ(*(p - 2), "DTSTART;VALUE=DATE:20250420");
+    }
+    // French holidays have no tag, as in the list.
+    EXPECT_NE(std::find(l.begin(), l.end(), "SUMMARY:Jour de l'an"), l.end());
+    // The UIDs do not depend on the tag: a calendar imported before keeps its events.
+    EXPECT_NE(std::find(l.begin(), l.end(), "UID:20250420-catho-68347d2b38ed0960@orbilune"), l.end());
+}
+
+TEST(ExportICalendar, PlageEtAnneeSansFetes)
+{
+    auto f = fetes(2024, toutes);
+    const auto f25 = fetes(2025, toutes);
+    f.insert(f.end(), f25.begin(), f25.end());
+    const auto l = deplie(lignes_crlf(calendrier_icalendar(2024, 2025, f, "20000101T120000Z")));
+    EXPECT_NE(std::find(l.begin(), l.end(), "X-WR-CALNAME:Fêtes des années 2024 à 2025"), l.end());
+    EXPECT_EQ(static_cast<std::size_t>(std::count(l.begin(), l.end(), "BEGIN:VEVENT")), f.size());
+    // Below 32 the list is empty: no feast, so no calendar to write.
+    EXPECT_TRUE(fetes(10, toutes).empty());
+    EXPECT_TRUE(fetes(31, toutes).empty());
+    EXPECT_FALSE(fetes(32, toutes).empty());
     EXPECT_EQ(horodatage_icalendar(2025, 4, 20, 8, 5, 9), "20250420T080509Z");
     EXPECT_EQ(nom_fichier_icalendar(2025), "fetes-2025.ics");
 }

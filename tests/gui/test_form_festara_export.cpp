@@ -86,7 +86,7 @@ private slots:
         const QString texte = lit(chemin);
         QVERIFY(texte.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
         QVERIFY(texte.contains(QStringLiteral("DTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401\r\n"
-                                              "SUMMARY:Pâques\r\n")));
+                                              "SUMMARY:Pâques (Catho)\r\n")));
         QVERIFY(!texte.contains(QStringLiteral("Fêtes musulmanes")));
 
         // The ticked boxes decide the families.

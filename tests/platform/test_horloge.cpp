@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
@@ -24,4 +25,41 @@ TEST(Horloge, MaintenantImposeEtHeureUniverselle)
     EXPECT_EQ(u.annee, 2022);
     EXPECT_EQ(u.heure, 23);
     unsetenv("ORBILUNE_MAINTENANT");
+}
+
+TEST(Horloge, MaintenantImposeIllisibleOuHorsDesAnnees)
+{
+    // A value that does not read, or whose year lies outside 0–9999, leaves the system clock.
+    setenv("TZ", "UTC", 1);
+    tzset();
+    for (const char* v : {"-2147483648-01-01T00:00:00", "99999999999-01-01T00:00:00", "10000-01-01T00:00:00",
+                          "-1-01-01T00:00:00", "2023-13-01T00:00:00", "2023-08-01T25:00:00", "2023-08-01T10:00:00x",
+                          "+2023-08-01", "2023-08", "demain"}) {
+        setenv("ORBILUNE_MAINTENANT", v, 1);
+        const std::time_t t = std::time(nullptr);
+        std::tm r{};
+        gmtime_r(&t, &r);
+        const int avant = r.tm_year + 1900;
+        const Instant i = maintenant_utc();
+        EXPECT_GE(i.annee, avant) << v;
+        EXPECT_LE(i.annee, avant + 1) << v;
+    }
+    // The years at the ends, a date alone, and a time without its seconds read.
+    const std::pair<const char*, Instant> lus[] = {
+        {"0000-01-01T00:00:00", {0, 1, 1, 0, 0, 0}},
+        {"9999-12-31T23:59:59", {9999, 12, 31, 23, 59, 59}},
+        {"2023-08-01", {2023, 8, 1, 0, 0, 0}},
+        {"2023-08-01T10:30", {2023, 8, 1, 10, 30, 0}},
+    };
+    for (const auto& [v, attendu] : lus) {
+        setenv("ORBILUNE_MAINTENANT", v, 1);
+        const Instant i = maintenant_utc();
+        EXPECT_EQ((std::array{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}),
+                  (std::array{attendu.annee, attendu.mois, attendu.jour, attendu.heure, attendu.minute,
+                              attendu.seconde}))
+            << v;
+    }
+    unsetenv("ORBILUNE_MAINTENANT");
+    setenv("TZ", "Europe/Paris", 1);
+    tzset();
 }
