@@ -48,6 +48,7 @@ public:
     // Writes the year's feasts of the ticked families to an iCalendar file; false on failure.
     bool ecrit_icalendar(const QString& chemin);
     // Writes the year's feasts to `chemin`; a failure is told in a message box.
+    bool annee_sans_fete();
     void exporte_icalendar_vers(const QString& chemin);
 
     // Opens another window of the calendar by its form name ("Russe", "CalJuif", ...),

@@ -20,8 +20,20 @@ bool FormFestara::ecrit_icalendar(const QString& chemin)
     return plateforme::ecrire_document(chemin.toStdString(), texte);
 }
 
+// An iCalendar file must hold at least one event: a year without feasts is not exported.
+bool FormFestara::annee_sans_fete()
+{
+    if (!fetes_datees(annee_, festara_, saisons_, familles()).empty())
+        return false;
+    QMessageBox::information(this, QStringLiteral("Exporter les fêtes de l'année"),
+                             QStringLiteral("Aucune fête en %1 : il n'y a rien à exporter.").arg(annee_));
+    return true;
+}
+
 void FormFestara::exporte_icalendar()
 {
+    if (annee_sans_fete())
+        return;
     QFileDialog d(this, QStringLiteral("Exporter les fêtes de l'année %1").arg(annee_));
     d.setObjectName(QStringLiteral("DialogueExport"));
     d.setAcceptMode(QFileDialog::AcceptSave);
@@ -42,6 +54,8 @@ void FormFestara::exporte_icalendar()
 
 void FormFestara::exporte_icalendar_vers(const QString& chemin)
 {
+    if (annee_sans_fete())
+        return;
     if (!ecrit_icalendar(chemin))
         QMessageBox::warning(this, QStringLiteral("Exporter les fêtes de l'année"),
                              QStringLiteral("Impossible d'écrire le fichier « %1 ».")

@@ -114,6 +114,25 @@ private slots:
         QCOMPARE(message, QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
         QVERIFY(!QFile::exists(chemin));
     }
+
+    void anneeSansFeteNonExportee()
+    {
+        // Before 32 no feast is listed, and a calendar without events is not a valid file.
+        FormFestara f;
+        f.demarre();
+        f.findChild<QComboBox*>("Combo1")->setCurrentIndex(10);
+        const QString chemin = dossier_.filePath(QStringLiteral("an-10.ics"));
+        QString message;
+        repond([&](QWidget* w) {
+            auto* m = qobject_cast<QMessageBox*>(w);
+            QVERIFY(m);
+            message = m->text();
+            m->accept();
+        });
+        f.exporte_icalendar_vers(chemin);
+        QCOMPARE(message, QStringLiteral("Aucune fête en 10 : il n'y a rien à exporter."));
+        QVERIFY(!QFile::exists(chemin));
+    }
 };
 
 QTEST_MAIN(TestFormFestaraExport)
