@@ -415,7 +415,8 @@ bool Install::demarre()
 
     // Every root the user may install into, by a short name that fits the closed list; the
     // description's drive letter stands for the home folder.
-    for (const auto& r : plateforme::lecteurs()) {
+    for (const auto& lecteur : plateforme::lecteurs()) {
+        const std::string r = installateur::racine_reelle(lecteur);
         drive1_->addItem(q(installateur::nom_lecteur(r)), q(r));
         drive1_->setItemData(drive1_->count() - 1, bulle(r), Qt::ToolTipRole);
     }

@@ -93,10 +93,17 @@ bool dans_dossier(const std::string& chemin, const std::string& dossier)
     return sous_dossier(chemin, dossier) && chemin_normal(chemin) != chemin_normal(dossier);
 }
 
+std::string racine_reelle(const std::string& racine)
+{
+    std::error_code ec;
+    const auto r = std::filesystem::canonical(racine, ec);
+    return ec ? racine : r.string();
+}
+
 std::string nom_lecteur(const std::string& racine)
 {
     const std::string r = chemin_normal(racine);
-    if (r == chemin_normal(pf::dossier_personnel()))
+    if (r == chemin_normal(racine_reelle(pf::dossier_personnel())) || r == chemin_normal(pf::dossier_personnel()))
         return "~";
     if (r == "/" || r.find('/') == std::string::npos)
         return r;

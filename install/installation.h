@@ -86,6 +86,11 @@ bool dans_dossier(const std::string& chemin, const std::string& dossier);
 // everything, else the root's own name.
 std::string nom_lecteur(const std::string& racine);
 
+// A root the user picks, as the system resolves it: the links on the way to it are the
+// system's (a home folder reached through one), while a link below it, inside the
+// installation's path, is refused.
+std::string racine_reelle(const std::string& racine);
+
 // "Installation incomplète : 2 fichier(s) non copié(s)".
 std::string texte_incomplete(std::size_t nb_echecs);
 

@@ -207,10 +207,11 @@ int execute_ligne_de_commande(const std::vector<std::string>& arguments, std::os
     compter_fichiers(d);
 
     const auto racines = pf::lecteurs();
-    std::string lecteur = o->lecteur ? chemin_normal(*o->lecteur) : racines.empty() ? std::string() : racines.front();
+    std::string lecteur = o->lecteur ? *o->lecteur : racines.empty() ? std::string() : racines.front();
+    lecteur = chemin_normal(lecteur);
     bool proposee = false;
     for (const auto& r : racines)
-        proposee = proposee || chemin_normal(r) == chemin_normal(lecteur);
+        proposee = proposee || chemin_normal(r) == lecteur || chemin_normal(racine_reelle(r)) == lecteur;
     if (!proposee) {
         std::string liste;
         for (const auto& r : racines)
@@ -218,6 +219,7 @@ int execute_ligne_de_commande(const std::vector<std::string>& arguments, std::os
         erreurs << "install : la racine « " << lecteur << " » n'est pas proposée (racines : " << liste << ").\n";
         return 2;
     }
+    lecteur = racine_reelle(lecteur);
     if (o->desinstaller) {
         if (o->dossier)
             d.repertoire = *o->dossier;

@@ -123,8 +123,9 @@ protected:
             if (garde)
                 env.push_back(v);
         }
-        for (const auto& [k, v] : {std::pair{"HOME", maison()}, std::pair{"ORBILUNE_DOSSIER_INSTALLATEUR", base_ / "support"},
-                                   std::pair{"ORBILUNE_LECTEURS", maison()},
+        const fs::path m = maison_env_.empty() ? maison() : maison_env_;
+        for (const auto& [k, v] : {std::pair{"HOME", m}, std::pair{"ORBILUNE_DOSSIER_INSTALLATEUR", base_ / "support"},
+                                   std::pair{"ORBILUNE_LECTEURS", m},
                                    std::pair{"ORBILUNE_DOSSIER_SYSTEME", base_ / "systeme"},
                                    std::pair{"ORBILUNE_DOSSIERS_COMMUNS", base_ / "communs"}})
             env.push_back(std::string(k) + "=" + v.string());
@@ -170,6 +171,7 @@ protected:
     }
 
     fs::path base_;
+    fs::path maison_env_;  // the home as the environment names it, when not maison()
 };
 
 std::string remplace(std::string s, const std::string& de, const std::string& par)
@@ -306,6 +308,21 @@ TEST_F(SansInterface, InstalleEtDesinstalleSansRienLaisser)
         EXPECT_EQ(d.erreurs, "install : Désinstallation terminée.\n");
         EXPECT_EQ(photo(base_), avant);
     }
+}
+
+TEST_F(SansInterface, MaisonAtteinteParUnLien)
+{
+    // A home reached through a link of the system: installed and uninstalled where the link
+    // leads, without leaving anything.
+    fs::create_directory_symlink(maison(), base_ / "lien-maison");
+    maison_env_ = base_ / "lien-maison";
+    const Photo avant = photo(base_);
+    const Resultat r = lance({"--sans-interface"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(lit(maison("Ephem/lune.txt")), "lune");
+    const Resultat d = lance({"--sans-interface", "--desinstaller"});
+    EXPECT_EQ(d.statut, 0) << d.erreurs;
+    EXPECT_EQ(photo(base_), avant);
 }
 
 TEST_F(SansInterface, LanceurEtrangerSurvit)
