@@ -1,85 +1,21 @@
 #include "install/desinstallation.h"
 
 #include "install/racc.h"
+#include "install/trace.h"
 #include "platform/bureau.h"
 #include "platform/disques.h"
 #include "platform/fichiers.h"
 #include "platform/reglages.h"
 
-#include <filesystem>
+#include <cerrno>
 
 namespace orbilune::installateur {
 
-namespace fs = std::filesystem;
 namespace pf = orbilune::plateforme;
 
-namespace {
-
-// A path without "." levels, doubled or final "/".
-std::string normal(const std::string& chemin)
+Coquille& Desinstallation::coquille_() const
 {
-    std::string s = fs::path(chemin).lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
-    return s;
-}
-
-// `dedans` is `dossier` or lies below it.
-bool sous(const std::string& dedans, const std::string& dossier)
-{
-    const std::string a = normal(dedans), d = normal(dossier);
-    return a == d || (a.size() > d.size() && a.compare(0, d.size(), d) == 0 && (d == "/" || a[d.size()] == '/'));
-}
-
-// The path as written and, when it differs, as the links it goes through resolve it.
-std::vector<std::string> formes(const std::string& chemin)
-{
-    std::vector<std::string> r{chemin};
-    std::error_code ec;
-    if (const auto c = fs::weakly_canonical(chemin, ec); !ec && c.string() != chemin)
-        r.push_back(c.string());
-    return r;
-}
-
-} // namespace
-
-DossiersProteges dossiers_proteges()
-{
-    DossiersProteges p;
-    p.racines.push_back("/");
-    for (const auto& r : pf::lecteurs())
-        for (const auto& f : formes(r))
-            p.racines.push_back(f);
-    p.maison = pf::dossier_personnel();
-    p.systeme = pf::dossier_systeme();
-    for (const auto& s : pf::dossiers_speciaux())
-        for (const auto& f : formes(s))
-            p.speciaux.push_back(f);
-    for (const std::string& d : {p.maison, p.systeme})
-        if (const auto f = formes(d); f.size() > 1)
-            p.speciaux.push_back(f[1]);
-    return p;
-}
-
-std::string raison_refus(const std::string& dossier, const DossiersProteges& p, bool racine_fs, bool sans_lien)
-{
-    if (dossier.empty() || dossier.front() != '/')
-        return "n'est pas un chemin complet";
-    bool racine = racine_fs;
-    for (const auto& r : p.racines)
-        racine = racine || normal(r) == normal(dossier);
-    if (racine)
-        return "est la racine d'un disque";
-    if (!p.maison.empty() && sous(p.maison, dossier))
-        return "est le dossier personnel ou le contient";
-    if (!p.systeme.empty() && sous(p.systeme, dossier))
-        return "est le dossier système ou le contient";
-    for (const auto& s : p.speciaux)
-        if (sous(s, dossier))
-            return "est un dossier spécial du bureau ou en contient un";
-    if (!sans_lien)
-        return "est atteint par un lien symbolique";
-    return {};
+    return coquille ? *coquille : coquille_systeme();
 }
 
 std::string Desinstallation::refus(const DescriptionInstallation& d) const
@@ -121,20 +57,24 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
     fichiers = liste ? *liste : std::vector<std::string>{};
 }
 
-void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d)
+void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur)
 {
-    Coquille& c = coquille ? *coquille : coquille_systeme();
+    Coquille& c = coquille_();
+    const std::string installe = joindre(lecteur, d.repertoire);
     const std::string& P = d.nom_programme;
     const std::string aide = "Aide de " + d.groupe;
-    // Deletes the named shortcuts (and their launchers) in a folder this system has.
+    // Deletes, in a folder this system has, the named shortcuts that this installation wrote.
     const auto retire = [&](const std::string& dossier, std::initializer_list<std::string> noms,
                             std::initializer_list<const char*> extensions) {
         if (dossier.empty())
             return;
         for (const auto& nom : noms)
             if (nom_fichier_simple(nom))
-                for (const char* e : extensions)
-                    pf::supprimer_fichier(joindre(dossier, nom + e));
+                for (const char* e : extensions) {
+                    const std::string chemin = joindre(dossier, nom + e);
+                    if (raccourci_a_nous(chemin, installe, d.url_web) && !pf::supprimer_fichier(chemin))
+                        echecs.push_back(chemin + " : " + pf::texte_erreur(errno));
+                }
     };
     const auto programme = {".lnk", ".url", ".desktop"};
     const auto groupe = [&](int id) {
@@ -143,6 +83,7 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d)
             return;
         const std::string g = joindre(base, d.groupe);
         retire(g, {P, aide}, programme);
+        retire(g, {d.nom_web}, {".desktop"});
         pf::supprimer_dossier_vide(g);
     };
     groupe(csidl::programmes);
@@ -157,12 +98,21 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d)
 
 bool Desinstallation::retirer_reglages(const DescriptionInstallation& d)
 {
-    return pf::supprimer_reglages(d.nom_programme);
+    if (pf::supprimer_reglages(d.nom_programme))
+        return true;
+    echecs.push_back("les réglages de " + d.nom_programme + " : ils n'ont pas pu être effacés");
+    return false;
+}
+
+void Desinstallation::supprime(const std::string& dossier, const std::string& nom)
+{
+    if (!pf::supprimer_du_dossier(dossier, nom))
+        echecs.push_back(joindre(dossier, nom) + " : " + pf::texte_erreur(errno));
 }
 
 void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui)
 {
-    retirer_raccourcis(d);
+    retirer_raccourcis(d, lecteur);
     retirer_reglages(d);
     if (!uninst_actif)
         return;
@@ -171,13 +121,25 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
         refuse(raison, ui);
         return;
     }
+    // Last, the folders the installation created, once empty.
+    const auto dossiers_crees = [&] {
+        retirer_dossiers_crees(dossier_installe,
+                               dossiers_possibles(d, dossier_installe, pf::dossier_systeme(), coquille_()));
+    };
     if (fichiers.empty() || dossier_liste.empty())
-        return;
+        return dossiers_crees();
+    if (!confirmer) {
+        for (const auto& nom : std::vector<std::string>(fichiers))
+            supprime(dossier_liste, nom);
+        const auto relue = pf::fichiers_du_dossier(dossier_liste);
+        fichiers = relue ? *relue : std::vector<std::string>{};
+        return dossiers_crees();
+    }
     const std::string titre = "Désinstallation de " + d.nom_programme;
     Boite tous{IconeBoite::question, BoutonsBoite::oui_non, titre,
                "Voulez vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????", true};
     if (ui.demande(tous) != Reponse::oui)
-        return;
+        return dossiers_crees();
     const Boite un_par_un{IconeBoite::question, BoutonsBoite::oui_non, titre,
                           "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" +
                               std::string(10, ' ') + " Il y a " + std::to_string(fichiers.size()) +
@@ -196,10 +158,11 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
                 return;
             }
         }
-        pf::supprimer_du_dossier(dossier_liste, nom);
+        supprime(dossier_liste, nom);
     }
-    if (const auto relue = pf::fichiers_du_dossier(dossier_liste))
-        fichiers = *relue;
+    const auto relue = pf::fichiers_du_dossier(dossier_liste);
+    fichiers = relue ? *relue : std::vector<std::string>{};
+    dossiers_crees();
 }
 
 } // namespace orbilune::installateur

@@ -1,11 +1,11 @@
 #include "install/inf.h"
 
 #include "platform/ansi.h"
+#include "platform/fichiers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace orbilune::installateur {
@@ -46,17 +46,31 @@ const char* const cles_systeme[8] = {"Fs1", "Fs2", "Fs3", "Fs4", "Fs5", "Fs6", "
 
 std::string decode_inf(const std::string& octets)
 {
-    if (plateforme::utf8_valide(octets))
-        return octets.rfind("\xEF\xBB\xBF", 0) == 0 ? octets.substr(3) : octets;
-    return plateforme::depuis_ansi(octets);
+    // Each line on its own: a stray Windows-1252 byte in one line leaves the others as they
+    // are. CR and LF are the same bytes in both encodings.
+    const std::size_t debut = octets.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    std::string r;
+    r.reserve(octets.size() + octets.size() / 8);
+    for (std::size_t i = debut; i < octets.size();) {
+        const std::size_t fin = std::min(octets.find_first_of("\r\n", i), octets.size());
+        const std::string ligne = octets.substr(i, fin - i);
+        r += plateforme::utf8_valide(ligne) ? ligne : plateforme::depuis_ansi(ligne);
+        const std::size_t suite = octets.find_first_not_of("\r\n", fin);
+        r.append(octets, fin, (suite == std::string::npos ? octets.size() : suite) - fin);
+        i = suite == std::string::npos ? octets.size() : suite;
+    }
+    return r;
 }
 
-std::optional<std::string> lire_fichier_inf(const std::string& chemin)
+std::optional<std::string> lire_fichier_inf(const std::string& chemin, std::string* message)
 {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
+    const auto lu = plateforme::lire_fichier(chemin, false, 1 << 22);
+    if (lu.etat != plateforme::EtatLecture::ok) {
+        if (message)
+            *message = message_inf_illisible(lu.etat, lu.erreur);
         return std::nullopt;
-    const std::string texte = decode_inf(std::string(std::istreambuf_iterator<char>(f), {}));
+    }
+    const std::string texte = decode_inf(lu.octets);
     std::string r;
     r.reserve(texte.size() + texte.size() / 16 + 2);
     std::size_t debut = 0;
@@ -70,6 +84,20 @@ std::optional<std::string> lire_fichier_inf(const std::string& chemin)
         debut = fin + (texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
     }
     return r;
+}
+
+std::string message_inf_illisible(plateforme::EtatLecture etat, int erreur)
+{
+    const std::string debut = "Installation impossible, le fichier Install.INF ";
+    switch (etat) {
+    case plateforme::EtatLecture::ok: return {};
+    case plateforme::EtatLecture::absent: return debut + "est absent";
+    case plateforme::EtatLecture::dossier: return debut + "ne peut pas être lu : c'est un dossier.";
+    case plateforme::EtatLecture::pas_ordinaire: return debut + "ne peut pas être lu : ce n'est pas un fichier ordinaire.";
+    case plateforme::EtatLecture::trop_grand: return debut + "ne peut pas être lu : il est trop grand.";
+    case plateforme::EtatLecture::erreur: break;
+    }
+    return debut + "ne peut pas être lu : " + plateforme::texte_erreur(erreur) + ".";
 }
 
 std::string chemin_inf(const std::string& dossier_installateur)

@@ -2,6 +2,8 @@
 // Install.inf, the description that drives the installer, and its reader. The reader is a
 // plain text search over the whole file: the section header, then the key followed by "=",
 // the value running to the end of its line. Key order matters and values are verbatim.
+#include "platform/fichiers.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -29,13 +31,17 @@ struct DescriptionInstallation {
     float nb_fichiers = 0;      // scale of the progress bar
 };
 
-// The file's bytes as UTF-8 text: kept as they are when they already are valid UTF-8 (a
-// byte-order mark is dropped), read as Windows-1252 otherwise.
+// The file's bytes as UTF-8 text, line by line: a line that is valid UTF-8 is kept as it
+// is, any other is read as Windows-1252 (a leading byte-order mark is dropped).
 std::string decode_inf(const std::string& octets);
 
 // The whole description as one text, each line followed by CR LF. A line ends at CR LF,
-// CR or LF. Empty when the file is empty; nothing when it cannot be read.
-std::optional<std::string> lire_fichier_inf(const std::string& chemin);
+// CR or LF. Empty when the file is empty; nothing when it cannot be read, and then
+// `message` says why as the installer tells its user. Never waits on a pipe or a device.
+std::optional<std::string> lire_fichier_inf(const std::string& chemin, std::string* message = nullptr);
+
+// "Installation impossible, le fichier Install.INF est absent", or why it cannot be read.
+std::string message_inf_illisible(plateforme::EtatLecture etat, int erreur);
 
 // Install.inf in the installer's folder.
 std::string chemin_inf(const std::string& dossier_installateur);

@@ -48,6 +48,22 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// A button caption from Install.inf: a "&" is shown, not taken for a shortcut key.
+QString legende(const std::string& s)
+{
+    return q(s).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// A tooltip that shows its text as it is: one that would be read as rich text (tags from
+// Install.inf or from a path) is escaped first.
+QString bulle(const std::string& s)
+{
+    const QString t = q(s);
+    if (!Qt::mightBeRichText(t))
+        return t;
+    return QStringLiteral("<p style='white-space:pre'>") + t.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 QFont police(const char* nom, double points, bool gras = false, bool italique = false)
 {
     QFont f{QString::fromLatin1(nom)};
@@ -72,6 +88,8 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, QRect 
 {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(QString::fromUtf8(nom));
+    // Captions come from Install.inf and from paths: shown as written, never as rich text.
+    l->setTextFormat(Qt::PlainText);
     l->setGeometry(place);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -167,6 +185,13 @@ Install::Install(QWidget* parent)
         move(ecran->availableGeometry().center() - rect().center());
 }
 
+void Install::prepare_application()
+{
+    // The window has no title; an empty title bar shows the application's name, so that name
+    // is blank too.
+    QApplication::setApplicationName(QStringLiteral(" "));
+}
+
 Install::~Install()
 {
     sablier(false);
@@ -248,6 +273,7 @@ void Install::construit_page_installation()
 
     lab_i1_ = new QLabel(QStringLiteral("Icônes installées !"), f);
     lab_i1_->setObjectName(QStringLiteral("LabI1"));
+    lab_i1_->setTextFormat(Qt::PlainText);
     lab_i1_->move(tw(5610), tw(540));
     couleurs(lab_i1_, QColor(0, 0, 0x80));
     lab_i1_->adjustSize();
@@ -347,10 +373,10 @@ void Install::connecte()
 bool Install::LireFichierINF()
 {
     dossier_installateur_ = plateforme::dossier_installateur();
-    const auto texte = installateur::lire_fichier_inf(installateur::chemin_inf(dossier_installateur_));
+    std::string message;
+    const auto texte = installateur::lire_fichier_inf(installateur::chemin_inf(dossier_installateur_), &message);
     if (!texte) {
-        boite(nullptr, {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
-                        "Installation impossible, le fichier Install.INF est absent"});
+        boite(nullptr, {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur", message});
         return false;
     }
     texte_inf_ = *texte;
@@ -383,15 +409,16 @@ bool Install::demarre()
     command3_->setIcon(icone);
     image1_->setPixmap(QPixmap::fromImage(picture1_->image()));
 
-    command3_->setText(q(l.command3));
-    uninst_->setText(q(l.uninst));
+    command3_->setText(legende(l.command3));
+    uninst_->setText(legende(l.uninst));
     label2_->setText(q(installateur::texte_version()));
 
-    // Every root the user may install into; the description's drive letter stands for the home folder.
-    const std::string maison = plateforme::dossier_personnel();
-    for (const auto& r : plateforme::lecteurs()) {
-        drive1_->addItem(r == maison ? QStringLiteral("~") : q(r), q(r));
-        drive1_->setItemData(drive1_->count() - 1, q(r), Qt::ToolTipRole);
+    // Every root the user may install into, by a short name that fits the closed list; the
+    // description's drive letter stands for the home folder.
+    for (const auto& lecteur : plateforme::lecteurs()) {
+        const std::string r = installateur::racine_reelle(lecteur);
+        drive1_->addItem(q(installateur::nom_lecteur(r)), q(r));
+        drive1_->setItemData(drive1_->count() - 1, bulle(r), Qt::ToolTipRole);
     }
     drive1_->view()->setMinimumWidth(drive1_->view()->sizeHintForColumn(0) + 8);
     drive1_->setCurrentIndex(0);
@@ -399,8 +426,8 @@ bool Install::demarre()
 
     inst_.dossier_systeme = plateforme::dossier_systeme();
     inst_.paire_32 = plateforme::systeme_a_paire_32();
-    label6_->setToolTip(q(inst_.dossier_systeme));
-    command1_->setText(q(l.command1));
+    label6_->setToolTip(bulle(inst_.dossier_systeme));
+    command1_->setText(legende(l.command1));
     reper_->setText(q(d.repertoire));
 
     picture2_->raise();
@@ -456,7 +483,7 @@ void Install::verifier_dossier_desinstallation()
 
 void Install::retirer_raccourcis()
 {
-    desinst_.retirer_raccourcis(inst_.desc);
+    desinst_.retirer_raccourcis(inst_.desc, inst_.lecteur);
 }
 
 void Install::effacer_reglages()
@@ -484,6 +511,7 @@ void Install::installation()
 {
     annul_->setEnabled(true);
     inst_.lecteur = dossier_du_lecteur();
+    inst_.nom_lecteur = drive1_->currentText().toStdString();
     inst_.dossier_source = dossier_installateur_;
     inst_.icones = ch_icones_->isChecked();
     inst_.demarrage = ch_dem_->isChecked();
@@ -505,7 +533,7 @@ void Install::aide()
         plateforme::ouvrir_document(p);
     if (!simple || !plateforme::fichier_ordinaire(p))
         boite(this, installateur::boite_aide_absente(nom));
-    command2_->setToolTip(q(p));
+    command2_->setToolTip(bulle(p));
 }
 
 void Install::lancer()
@@ -556,6 +584,7 @@ Reponse Install::boite(QWidget* parent, const Boite& b)
                                                QMessageBox::Warning, QMessageBox::Information};
     m.setIcon(icones[static_cast<int>(b.icone)]);
     m.setWindowTitle(q(b.titre));
+    m.setTextFormat(Qt::PlainText);
     m.setText(q(b.texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QAbstractButton* oui = nullptr;
     QAbstractButton* non = nullptr;
@@ -593,7 +622,7 @@ void Install::fichier_en_cours(const std::string& texte)
 
 void Install::bulle_fichier(const std::string& texte)
 {
-    lfic_->setToolTip(q(texte));
+    lfic_->setToolTip(bulle(texte));
 }
 
 void Install::compte_copies(const std::string& texte)

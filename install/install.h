@@ -31,6 +31,9 @@ public:
     explicit Install(QWidget* parent = nullptr);
     ~Install() override;
 
+    // What the program sets up before its window: the window has no title at all.
+    static void prepare_application();
+
     // Reads Install.inf and prepares the start page; false (after telling the user) when
     // the description is missing, and the program ends.
     bool demarre();

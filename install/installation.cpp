@@ -1,11 +1,15 @@
 #include "install/installation.h"
 
+#include "install/protection.h"
+#include "install/racc.h"
+#include "install/trace.h"
 #include "platform/disques.h"
 #include "platform/fichiers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 namespace orbilune::installateur {
@@ -62,6 +66,55 @@ std::string joindre(const std::string& dossier, const std::string& nom)
     return dossier + "/" + nom;
 }
 
+std::string dossier_de(const std::string& chemin)
+{
+    const auto p = chemin.find_last_of('/');
+    if (p == std::string::npos)
+        return {};
+    return p == 0 ? "/" : chemin.substr(0, p);
+}
+
+std::string chemin_normal(const std::string& chemin)
+{
+    std::string s = std::filesystem::path(chemin).lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+bool sous_dossier(const std::string& chemin, const std::string& dossier)
+{
+    const std::string a = chemin_normal(chemin), d = chemin_normal(dossier);
+    return a == d || (a.size() > d.size() && a.compare(0, d.size(), d) == 0 && (d == "/" || a[d.size()] == '/'));
+}
+
+bool dans_dossier(const std::string& chemin, const std::string& dossier)
+{
+    return sous_dossier(chemin, dossier) && chemin_normal(chemin) != chemin_normal(dossier);
+}
+
+std::string racine_reelle(const std::string& racine)
+{
+    std::error_code ec;
+    const auto r = std::filesystem::canonical(racine, ec);
+    return ec ? racine : r.string();
+}
+
+std::string nom_lecteur(const std::string& racine)
+{
+    const std::string r = chemin_normal(racine);
+    if (r == chemin_normal(racine_reelle(pf::dossier_personnel())) || r == chemin_normal(pf::dossier_personnel()))
+        return "~";
+    if (r == "/" || r.find('/') == std::string::npos)
+        return r;
+    return r.substr(r.find_last_of('/') + 1);
+}
+
+std::string texte_incomplete(std::size_t nb_echecs)
+{
+    return "Installation incomplète : " + std::to_string(nb_echecs) + " fichier(s) non copié(s)";
+}
+
 std::string chemin_programme_installe(const DescriptionInstallation& d, const std::string& lecteur)
 {
     return joindre(joindre(lecteur, d.repertoire), d.programme);
@@ -83,10 +136,20 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     ui_ = &ui;
     panne_ = false;
     interrompue_ = false;
+    ecrit_ = false;
+    programme_present_ = aide_presente_ = false;
+    groupe_.clear();
+    echecs.clear();
+    raccourcis_manques = 0;
+    // The folders that do not exist yet, once the folder is accepted: those the installation
+    // makes are noted at the end, whatever the end is.
+    std::vector<std::string> absents;
+    std::string prevu;
     const auto fin = [&](FinInstallation f) {
         ui.sablier(false);
         if (f == FinInstallation::panne)
             ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Sélectionnez un lecteur", "Lecteur indisponible"});
+        noter_dossiers_crees(prevu, absents);
         return f;
     };
 
@@ -99,14 +162,15 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     const auto libre = espace_libre_mo(espace.taille_bloc, espace.blocs_libres, espace.lu, desc.espace_requis);
     if (desc.espace_requis > libre) {
         const Boite b{IconeBoite::critique, BoutonsBoite::oui_non, " oh, oh ??",
-                      " Il me semble que le lecteur " + lecteur + " ne contient pas les " +
-                          texte_nombre(desc.espace_requis) +
+                      " Il me semble que le lecteur " + (nom_lecteur.empty() ? lecteur : nom_lecteur) +
+                          " ne contient pas les " + texte_nombre(desc.espace_requis) +
                           " Mo nécessaires... mais je peux me tromper... Voulez vous continuer ?"};
         if (ui.demande(b) != Reponse::oui)
             return fin(FinInstallation::abandonnee);
     }
 
-    // The folder must lie below the chosen root, whether typed or read from the description.
+    // The folder must lie below the chosen root, whether typed or read from the description,
+    // and be a folder the installer may fill.
     reper = separateurs_unix(reper);
     if (!dossier_relatif_sur(reper)) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
@@ -114,12 +178,21 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
                         " : ni chemin absolu, ni « .. ». Rien n'a été créé."});
         return fin(FinInstallation::abandonnee);
     }
+    if (const std::string raison = refus_installation(lecteur, reper); !raison.empty()) {
+        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                    "Le répertoire " + joindre(lecteur, reper) + " " + raison +
+                        " : l'installation n'y est pas possible. Rien n'a été créé."});
+        return fin(FinInstallation::abandonnee);
+    }
+    prevu = joindre(lecteur, reper);
+    absents = dossiers_absents(dossiers_possibles(desc, prevu, dossier_systeme, coquille_()));
+
     if (reper != desc.repertoire) {
         const std::string chemin = joindre(lecteur, reper);
         if (!pf::dossier_existe(chemin)) {
             const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Répertoire inexistant",
                           "Le répertoire " + chemin + " n'existe pas... voulez vous le créer ?"};
-            if (ui.demande(b) != Reponse::oui)
+            if (!sans_interface && ui.demande(b) != Reponse::oui)
                 return fin(FinInstallation::abandonnee);
             if (pf::creer_dossier(chemin) == pf::ResultatFichier::panne)
                 return fin(FinInstallation::panne);
@@ -133,6 +206,7 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
         desc.repertoire = reper;
     }
 
+    ecrit_ = true;
     ui.sablier(true);
     ui.debut_copie();
     desc.nb_fichiers += 8;
@@ -149,15 +223,26 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
         if (pf::creer_dossier(joindre(lecteur, desc.repertoire.substr(0, barre))) == pf::ResultatFichier::panne)
             return fin(FinInstallation::panne);
     avancer_progression();
-    if (pf::creer_dossier(dossier_installe) == pf::ResultatFichier::panne)
+    std::string raison;
+    if (pf::creer_dossier(dossier_installe, &raison) == pf::ResultatFichier::panne)
         return fin(FinInstallation::panne);
+    // Without its folder nothing can be installed: no shortcut to what is not there.
+    if (!pf::dossier_existe(dossier_installe)) {
+        if (!pf::dossier_existe(dossier_de(dossier_installe)))
+            raison = "le répertoire " + dossier_de(dossier_installe) + " n'existe pas";
+        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                    "Impossible de créer le répertoire " + dossier_installe + " : " + raison +
+                        ". L'installation s'arrête sans créer de raccourci."});
+        return fin(FinInstallation::arretee);
+    }
 
-    if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false) == Suite::arreter)
+    if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false, programme_present_) ==
+        Suite::arreter)
         return arret();
     avancer_progression();
     if (desc.nom_aide.empty())
         avancer_progression();
-    else if (copier_si_plus_recent(desc.nom_aide, "Fichier aide", " ---> ", true) == Suite::arreter)
+    else if (copier_si_plus_recent(desc.nom_aide, "Fichier aide", " ---> ", true, aide_presente_) == Suite::arreter)
         return arret();
     avancer_progression();
     if (copier_fichiers_programme() == Suite::arreter)
@@ -174,19 +259,33 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     if (evenements() == Suite::arreter)
         return arret();
     ui.sablier(false);
-    fichier_en_cours("Installation terminée");
+    std::string liste;
+    for (const auto& e : echecs)
+        liste += "\n" + e;
+    if (echecs.empty()) {
+        fichier_en_cours("Installation terminée");
+    } else {
+        fichier_en_cours(texte_incomplete(echecs.size()));
+        ui.bulle_fichier(liste.substr(1));
+    }
     ui.installation_terminee();
     std::string web = desc.raccourci_web;
     std::transform(web.begin(), web.end(), web.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (web == "oui")
         creer_raccourcis_web();
-    return FinInstallation::terminee;
+    if (!echecs.empty())
+        ui.demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
+                    texte_incomplete(echecs.size()) + " :" + liste});
+    return fin(echecs.empty() && raccourcis_manques == 0 ? FinInstallation::terminee : FinInstallation::incomplete);
 }
 
 // The executable or the help file: copied unless the installed one is at least as recent.
+// `present`: the file lies in the installation folder afterwards.
 Installation::Suite Installation::copier_si_plus_recent(const std::string& nom, const std::string& legende,
-                                                        const std::string& fleche, bool etape_avant_copie)
+                                                        const std::string& fleche, bool etape_avant_copie,
+                                                        bool& present)
 {
+    present = false;
     if (nom.empty() || !nom_accepte(nom))
         return Suite::continuer;
     const std::string s = joindre(dossier_source, nom);
@@ -194,8 +293,10 @@ Installation::Suite Installation::copier_si_plus_recent(const std::string& nom, 
     if (pf::fichier_ordinaire(t)) {
         const auto ds = pf::date_modification(s);
         const auto dt = pf::date_modification(t);
-        if (ds && dt && *dt >= *ds)
+        if (ds && dt && *dt >= *ds) {
+            present = true;
             return Suite::continuer;
+        }
     }
     fichier_en_cours(legende);
     if (etape_avant_copie) {
@@ -204,7 +305,7 @@ Installation::Suite Installation::copier_si_plus_recent(const std::string& nom, 
             return Suite::arreter;
     }
     ui_->bulle_fichier(s + fleche + t);
-    copie(s, t);
+    present = copie(nom, s, t);
     return panne_ ? Suite::arreter : Suite::continuer;
 }
 
@@ -214,6 +315,9 @@ Installation::Suite Installation::copier_fichiers_systeme()
     if (dossier_systeme.empty())
         return Suite::continuer;
     nb_copies = 0;
+    // The shared files' folder is made only when a shared file is to go there.
+    if (std::any_of(desc.fichiers_systeme.begin(), desc.fichiers_systeme.end(), [](const auto& f) { return !f.empty(); }))
+        pf::creer_dossiers(dossier_systeme);
     return copier_liste(desc.fichiers_systeme, &Installation::copier_fichier_systeme);
 }
 
@@ -243,13 +347,13 @@ Installation::Suite Installation::copier_fichier_systeme(const std::string& nom)
         return Suite::continuer;
     const std::string source = joindre(dossier_source, nom);
     if (!present_dans_systeme(nom)) {
-        if (!copie(source, joindre(dossier_systeme, nom)))
+        if (!copie(nom, source, joindre(dossier_systeme, nom)))
             return panne_ ? Suite::arreter : Suite::continuer;
         ++nb_copies;
     }
     const bool finit_par_32 = dossier_systeme.size() >= 2 && dossier_systeme.ends_with("32");
     if (paire_32 && !finit_par_32 && !present_dans_systeme32(nom)) {
-        if (!copie(source, joindre(dossier_systeme + "32", nom)))
+        if (!copie(nom, source, joindre(dossier_systeme + "32", nom)))
             return panne_ ? Suite::arreter : Suite::continuer;
         ++nb_copies;
     }
@@ -272,7 +376,7 @@ Installation::Suite Installation::copier_fichier_programme(const std::string& no
     if (!nom_accepte(nom) || present_dans_systeme(nom))
         return Suite::continuer;
     fichier_en_cours(nom);
-    if (copie(joindre(dossier_source, nom), joindre(dossier_installe, nom)))
+    if (copie(nom, joindre(dossier_source, nom), joindre(dossier_installe, nom)))
         ++nb_copies;
     return panne_ ? Suite::arreter : Suite::continuer;
 }
@@ -294,14 +398,25 @@ bool Installation::nom_accepte(const std::string& nom)
         return true;
     ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
                   "Le fichier « " + nom + " » n'est pas un simple nom de fichier : il n'est pas copié."});
+    echecs.push_back(nom + " : ce n'est pas un simple nom de fichier");
     return false;
 }
 
-bool Installation::copie(const std::string& source, const std::string& destination)
+// Copies one file of the medium; a failure is noted with its reason and the copy goes on.
+bool Installation::copie(const std::string& nom, const std::string& source, const std::string& destination)
 {
-    const auto r = pf::copier_fichier(source, destination);
+    std::string raison;
+    const auto r = pf::copier_fichier(source, destination, &raison);
     panne_ = panne_ || r == pf::ResultatFichier::panne;
+    if (r != pf::ResultatFichier::ok)
+        echecs.push_back(nom + " : " + raison);
     return r == pf::ResultatFichier::ok;
+}
+
+void Installation::note_raccourci(bool fait)
+{
+    if (!fait)
+        ++raccourcis_manques;
 }
 
 void Installation::avancer_progression()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace orbilune::installateur {
 
@@ -27,26 +28,27 @@ struct Boite {
     bool operator==(const Boite&) const = default;
 };
 
-// What the engine shows through the window while it works.
+// What the engine shows through the window while it works; a listener without a window
+// (the command line) keeps the defaults, which show nothing.
 class Interlocuteur {
 public:
     virtual ~Interlocuteur() = default;
     // Shows the box and waits for the user's answer.
     virtual Reponse demande(const Boite& boite) = 0;
     // Caption and tooltip of the line naming the file being copied (Lfic).
-    virtual void fichier_en_cours(const std::string& texte) = 0;
-    virtual void bulle_fichier(const std::string& texte) = 0;
+    virtual void fichier_en_cours(const std::string&) {}
+    virtual void bulle_fichier(const std::string&) {}
     // Caption of the count of copied files (Label6).
-    virtual void compte_copies(const std::string& texte) = 0;
+    virtual void compte_copies(const std::string&) {}
     // The copying starts: the progress bar is shown and cleared, the file lines shown.
-    virtual void debut_copie() = 0;
+    virtual void debut_copie() {}
     // The progress bar draws nb_etapes steps on a scale nb_fichiers wide.
-    virtual void progression(int nb_etapes, float nb_fichiers) = 0;
-    virtual void sablier(bool actif) = 0;
+    virtual void progression(int, float) {}
+    virtual void sablier(bool) {}
     // Repaints and lets pending events run; false once the user has ended the program.
-    virtual bool evenements() = 0;
+    virtual bool evenements() { return true; }
     // The copying is over: the wizard may go to its final page.
-    virtual void installation_terminee() = 0;
+    virtual void installation_terminee() {}
     // The computer beeps (a shortcut had to be written as an Internet shortcut).
     virtual void bip() {}
     // "Icônes installées !" is shown.
@@ -54,8 +56,10 @@ public:
 };
 
 enum class FinInstallation {
-    terminee,     // "Installation terminée"
-    abandonnee,   // the user said No, or the folder could not be used
+    terminee,     // everything done: "Installation terminée"
+    incomplete,   // finished, but files were not copied or shortcuts not written, each named
+    arretee,      // the installation folder could not be made: stopped before any shortcut
+    abandonnee,   // the user said No, or the folder was refused: nothing written
     panne,        // "Lecteur indisponible"
     interrompue,  // the user ended the program meanwhile
 };
@@ -67,6 +71,28 @@ std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libr
 
 // A root and a folder below it, joined with one "/".
 std::string joindre(const std::string& dossier, const std::string& nom);
+
+// What comes before the last "/" of a path ("/" for what lies at the root, "" without "/").
+std::string dossier_de(const std::string& chemin);
+
+// A path without "." or ".." levels, doubled or final "/".
+std::string chemin_normal(const std::string& chemin);
+
+// `chemin` is `dossier` or lies below it; dans_dossier: strictly below it.
+bool sous_dossier(const std::string& chemin, const std::string& dossier);
+bool dans_dossier(const std::string& chemin, const std::string& dossier);
+
+// A root as the drive list shows it: "~" for the home folder, "/" for the root of
+// everything, else the root's own name.
+std::string nom_lecteur(const std::string& racine);
+
+// A root the user picks, as the system resolves it: the links on the way to it are the
+// system's (a home folder reached through one), while a link below it, inside the
+// installation's path, is refused.
+std::string racine_reelle(const std::string& racine);
+
+// "Installation incomplète : 2 fichier(s) non copié(s)".
+std::string texte_incomplete(std::size_t nb_echecs);
 
 // Where the installed program lies: root / "RépertoireInstallDéfaut" / "Programme".
 std::string chemin_programme_installe(const DescriptionInstallation& d, const std::string& lecteur);
@@ -84,6 +110,7 @@ public:
     std::string lecteur;           // the chosen root
     std::string dossier_systeme;   // shared files go there
     bool paire_32 = false;         // the system keeps a "32" sibling of that folder
+    std::string nom_lecteur;       // the root as the drive list shows it ("" : the root itself)
     std::string dossier_installe;  // set by the installation
     std::int16_t nb_etapes = 0;    // progress steps drawn, never reset
     int nb_copies = 0;
@@ -92,6 +119,14 @@ public:
     bool tous_utilisateurs = false;  // "Accessible à tous les utilisateurs"; cleared when the
                                      // all-users group cannot be made
     Coquille* coquille = nullptr;    // the machine's shell services unless set
+    bool sans_interface = false;     // no one to ask: a missing folder is made without a question
+
+    // What went wrong in the last installation: each file not copied ("name : reason"), and
+    // the number of shortcuts not written (each told through the window).
+    std::vector<std::string> echecs;
+    int raccourcis_manques = 0;
+    // True until the last installation wrote something (a folder, a file, a shortcut).
+    bool rien_ecrit() const { return !ecrit_; }
 
     // Runs the installation into `reper` below the chosen root. `reper` returns to the
     // default folder when the folder typed could not be created.
@@ -116,11 +151,13 @@ private:
     Suite copier_fichiers_programme();
     Suite copier_fichier_programme(const std::string& nom);
     Suite copier_si_plus_recent(const std::string& nom, const std::string& legende, const std::string& fleche,
-                                bool etape_avant_copie);
+                                bool etape_avant_copie, bool& present);
     bool present_dans_systeme(const std::string& nom) const;
     bool present_dans_systeme32(const std::string& nom) const;
     bool nom_accepte(const std::string& nom);
-    bool copie(const std::string& source, const std::string& destination);
+    bool copie(const std::string& nom, const std::string& source, const std::string& destination);
+    void note_raccourci(bool fait);
+    Coquille& coquille_() const;
     Suite evenements();
     void fichier_en_cours(const std::string& texte);
 
@@ -128,6 +165,10 @@ private:
     std::string texte_lfic_;
     bool panne_ = false;
     bool interrompue_ = false;
+    bool ecrit_ = false;
+    bool programme_present_ = false;  // the program lies in the installation folder
+    bool aide_presente_ = false;      // ... and its help file
+    std::string groupe_;              // the program group made, "" when none
 };
 
 } // namespace orbilune::installateur

@@ -1,13 +1,22 @@
-// install: the setup wizard driven by the Install.inf beside it.
+// install: the setup wizard driven by the Install.inf beside it; on the command line, its
+// version, its usage and its unattended mode.
 #include "install/install.h"
+#include "install/sans_interface.h"
 #include "platform/polices.h"
 
 #include <QApplication>
 
+#include <iostream>
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (orbilune::installateur::ligne_de_commande(arguments))
+        return orbilune::installateur::execute_ligne_de_commande(arguments, std::cout, std::cerr);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Assistant installateur"));
+    orbilune::Install::prepare_application();
     orbilune::plateforme::installe_polices();
     orbilune::Install fenetre;
     if (!fenetre.demarre())

@@ -1,5 +1,6 @@
 // The installation's shortcuts: the program group and the desktop, the startup folder and
-// the web shortcut, for the current user or for all users.
+// the web shortcut, for the current user or for all users. Only what was installed gets a
+// shortcut: none points at a program or a help file that is not in the installation folder.
 #include "install/installation.h"
 #include "install/racc.h"
 #include "platform/fichiers.h"
@@ -8,9 +9,14 @@ namespace orbilune::installateur {
 
 namespace pf = orbilune::plateforme;
 
+Coquille& Installation::coquille_() const
+{
+    return coquille ? *coquille : coquille_systeme();
+}
+
 std::string Installation::DossierSpecial(int id)
 {
-    return (coquille ? *coquille : coquille_systeme()).dossier_special(id, true);
+    return coquille_().dossier_special(id, true);
 }
 
 void Installation::raccourci_programme(const std::string& dossier, const std::string& nom, const std::string& cible)
@@ -19,7 +25,7 @@ void Installation::raccourci_programme(const std::string& dossier, const std::st
     if (dossier.empty())
         return;
     DossierRaccourci d = dossier;
-    creer_raccourci(d, nom, cible, "", "", 0, "", 0, *ui_, coquille ? *coquille : coquille_systeme());
+    note_raccourci(creer_raccourci(d, nom, cible, "", "", 0, "", 0, *ui_, coquille_()) != RaccourciFait::echec);
 }
 
 // The program group: among all users' programs when asked, else (or when that folder cannot
@@ -54,12 +60,16 @@ void Installation::creer_icones()
     const std::string programme = chemin_programme_installe(desc, lecteur);
     std::string g;
     const bool groupe = creer_groupe(g);
+    note_raccourci(groupe);
     if (groupe)
+        groupe_ = g;
+    if (groupe && programme_present_)
         raccourci_programme(g, desc.nom_programme, programme);
     avancer_progression();
-    raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::bureau_commun : csidl::bureau), desc.nom_programme,
-                        programme);
-    if (groupe && !desc.nom_aide.empty())
+    if (programme_present_)
+        raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::bureau_commun : csidl::bureau),
+                            desc.nom_programme, programme);
+    if (groupe && aide_presente_)
         raccourci_programme(g, "Aide de " + desc.groupe, joindre(joindre(lecteur, desc.repertoire), desc.nom_aide));
     ui_->icones_installees();
     avancer_progression();
@@ -71,8 +81,9 @@ void Installation::creer_raccourci_demarrage()
     desc.nb_fichiers += 1;
     fichier_en_cours("Création des icônes.");
     evenements();
-    raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::demarrage_commun : csidl::demarrage),
-                        desc.nom_programme, chemin_programme_installe(desc, lecteur));
+    if (programme_present_)
+        raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::demarrage_commun : csidl::demarrage),
+                            desc.nom_programme, chemin_programme_installe(desc, lecteur));
     avancer_progression();
 }
 
@@ -82,15 +93,27 @@ void Installation::creer_raccourcis_web()
         return;
     if (!nom_fichier_simple(desc.nom_web)) {
         ui_->demande(boite_nom_raccourci(desc.nom_web));
+        note_raccourci(false);
         return;
     }
+    std::string raison;
+    const auto ecrit = [&](bool fait, const std::string& chemin) {
+        if (!fait)
+            ui_->demande(boite_raccourci_non_ecrit(chemin, raison));
+        note_raccourci(fait);
+    };
     // All users' favourites first when asked (skipped where this system has none), then the user's own.
     for (int id : {csidl::favoris_communs, csidl::favoris}) {
         if (id == csidl::favoris_communs && !tous_utilisateurs)
             continue;
         if (const std::string f = DossierSpecial(id); !f.empty())
-            ecrire_raccourci_url(f, desc.nom_web, desc.url_web);
+            ecrit(ecrire_raccourci_url(f, desc.nom_web, desc.url_web, "", 0, &raison),
+                  chemin_raccourci_url(f, desc.nom_web));
     }
+    // The site also opens from the program's menu group, unless a launcher of the group has its name.
+    if (!groupe_.empty() && desc.nom_web != desc.nom_programme && desc.nom_web != "Aide de " + desc.groupe)
+        ecrit(ecrire_lanceur_web(groupe_, desc.nom_web, desc.url_web, dossier_installe, &raison),
+              joindre(groupe_, desc.nom_web + ".desktop"));
 }
 
 } // namespace orbilune::installateur

@@ -18,8 +18,13 @@ void ajoute_utf8(std::string& s, char32_t c)
     } else if (c < 0x800) {
         s += static_cast<char>(0xC0 | (c >> 6));
         s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         s += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -129,6 +134,27 @@ std::string vers_utf16le(const std::string& texte)
         } else {
             unite(v);
         }
+    }
+    return r;
+}
+
+std::optional<std::string> depuis_utf16le(const std::string& octets)
+{
+    std::string r;
+    r.reserve(octets.size() / 2);
+    for (std::size_t i = 0; i + 1 < octets.size(); i += 2) {
+        const auto unite = [&](std::size_t k) {
+            return static_cast<char32_t>(static_cast<unsigned char>(octets[k]) |
+                                         static_cast<unsigned char>(octets[k + 1]) << 8);
+        };
+        char32_t u = unite(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < octets.size() && unite(i + 2) >= 0xDC00 && unite(i + 2) <= 0xDFFF) {
+            u = 0x10000 + ((u - 0xD800) << 10) + (unite(i + 2) - 0xDC00);
+            i += 2;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            return std::nullopt;
+        }
+        ajoute_utf8(r, u);
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The ANSI code page of the files the installer reads and writes (Install.inf, shortcut
 // files): Windows-1252, one byte a character.
+#include <optional>
 #include <string>
 
 namespace orbilune::plateforme {
@@ -17,5 +18,8 @@ std::string vers_ansi(const std::string& texte);
 
 // UTF-8 text as UTF-16 little-endian bytes, without a terminating zero.
 std::string vers_utf16le(const std::string& texte);
+
+// UTF-16 little-endian bytes as UTF-8 text; nothing when a surrogate stands alone.
+std::optional<std::string> depuis_utf16le(const std::string& octets);
 
 } // namespace orbilune::plateforme

@@ -116,8 +116,6 @@ std::string dossier_systeme()
     std::string d = variable_environnement("ORBILUNE_DOSSIER_SYSTEME");
     if (d.empty())
         d = (fs::path(dossier_personnel()) / ".local" / "lib").string();
-    std::error_code ec;
-    fs::create_directories(d, ec);
     return d;
 }
 

@@ -24,7 +24,7 @@ struct EspaceDisque {
 };
 EspaceDisque espace_disque(const std::string& racine);
 
-// ~/.local/lib, created when missing as the system keeps its own.
+// ~/.local/lib, as the system keeps its own; created only when a shared file is copied there.
 std::string dossier_systeme();
 
 // True on a system that keeps shared files in two folders, one named like the other plus

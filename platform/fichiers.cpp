@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +15,12 @@ namespace orbilune::plateforme {
 
 namespace {
 
-ResultatFichier echec_errno()
+// A failed call: a device fault (input/output error) or an ordinary failure, and why.
+ResultatFichier echec_de(int e, std::string* raison = nullptr)
 {
-    return errno == EIO || errno == ENXIO || errno == ENODEV ? ResultatFichier::panne : ResultatFichier::echec;
+    if (raison)
+        *raison = texte_erreur(e);
+    return e == EIO || e == ENXIO || e == ENODEV ? ResultatFichier::panne : ResultatFichier::echec;
 }
 
 std::string nom_de(const std::string& chemin)
@@ -93,27 +98,60 @@ int ouvre_sans_lien(const std::string& chemin)
     return fd;
 }
 
+const char* const pas_ordinaire = "ce n'est pas un fichier ordinaire";
+
+// Opens a regular file for reading without ever waiting: what is not a regular file is
+// refused before it is opened (a pipe would block, a device could act), and checked again
+// once open. -1 with `erreur` the system's error, or 0 when the file is not regular
+// (`st` then says what it is).
+int ouvre_ordinaire(const std::string& chemin, bool sans_lien, struct stat& st, int& erreur)
+{
+    erreur = 0;
+    if ((sans_lien ? ::lstat(chemin.c_str(), &st) : ::stat(chemin.c_str(), &st)) != 0) {
+        erreur = errno;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode))
+        return -1;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (sans_lien ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        erreur = errno;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        erreur = S_ISREG(st.st_mode) ? errno : 0;
+        ::close(fd);
+        return -1;
+    }
+    // A regular file reads the same either way; later reads may wait for a slow disk.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 } // namespace
 
-ResultatFichier copier_fichier(const std::string& source, const std::string& destination)
+ResultatFichier copier_fichier(const std::string& source, const std::string& destination, std::string* raison)
 {
-    Descripteur in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return echec_errno();
+    const auto echec = [&](int e) { return echec_de(e, raison); };
     struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
-        return echec_errno();
-    if (!S_ISREG(st.st_mode))
+    int e = 0;
+    Descripteur in(ouvre_ordinaire(source, false, st, e));
+    if (in.get() < 0) {
+        if (e != 0)
+            return echec(e);
+        if (raison)
+            *raison = pas_ordinaire;
         return ResultatFichier::echec;
+    }
 
     // Written beside the destination under a temporary name, then renamed over it.
     std::string tmp = parent_de(destination) + "/." + nom_de(destination) + ".XXXXXX";
     Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
     if (out.get() < 0)
-        return echec_errno();
-    auto abandonne = [&](ResultatFichier r) {
+        return echec(errno);
+    auto abandonne = [&](int erreur) {
         ::unlink(tmp.c_str());
-        return r;
+        return echec(erreur);
     };
     char tampon[1 << 16];
     for (;;) {
@@ -121,30 +159,134 @@ ResultatFichier copier_fichier(const std::string& source, const std::string& des
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return abandonne(echec_errno());
+            return abandonne(errno);
         }
         if (n == 0)
             break;
         if (!ecrit_tout(out.get(), tampon, static_cast<std::size_t>(n)))
-            return abandonne(echec_errno());
+            return abandonne(errno);
     }
     const struct timespec temps[2] = {st.st_atim, st.st_mtim};
     if (::fchmod(out.get(), st.st_mode & 0777) != 0 || ::futimens(out.get(), temps) != 0)
-        return abandonne(echec_errno());
+        return abandonne(errno);
     if (out.ferme() != 0)
-        return abandonne(echec_errno());
+        return abandonne(errno);
     if (::rename(tmp.c_str(), destination.c_str()) != 0)
-        return abandonne(echec_errno());
+        return abandonne(errno);
     return ResultatFichier::ok;
 }
 
-ResultatFichier creer_dossier(const std::string& chemin)
+Lecture lire_fichier(const std::string& chemin, bool sans_lien, std::size_t taille_max)
+{
+    Lecture l;
+    struct stat st {};
+    int e = 0;
+    Descripteur fd(ouvre_ordinaire(chemin, sans_lien, st, e));
+    if (fd.get() < 0) {
+        l.erreur = e;
+        if (e == ENOENT || e == ENOTDIR)
+            l.etat = EtatLecture::absent;
+        else if (e == 0)
+            l.etat = S_ISDIR(st.st_mode) ? EtatLecture::dossier : EtatLecture::pas_ordinaire;
+        else if (e == ELOOP && sans_lien)
+            l.etat = EtatLecture::pas_ordinaire;
+        return l;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > taille_max) {
+        l.etat = EtatLecture::trop_grand;
+        return l;
+    }
+    char tampon[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            l.erreur = errno;
+            l.octets.clear();
+            return l;
+        }
+        if (n == 0)
+            break;
+        l.octets.append(tampon, static_cast<std::size_t>(n));
+        if (l.octets.size() > taille_max) {
+            l.octets.clear();
+            l.etat = EtatLecture::trop_grand;
+            return l;
+        }
+    }
+    l.etat = EtatLecture::ok;
+    return l;
+}
+
+ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& octets, unsigned droits,
+                               std::string* raison)
+{
+    std::string tmp = parent_de(chemin) + "/." + nom_de(chemin) + ".XXXXXX";
+    Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
+    if (out.get() < 0)
+        return echec_de(errno, raison);
+    int e = 0;
+    if (!ecrit_tout(out.get(), octets.data(), octets.size()) || ::fchmod(out.get(), droits & 07777) != 0)
+        e = errno;
+    if (out.ferme() != 0 && e == 0)
+        e = errno;
+    if (e == 0 && ::rename(tmp.c_str(), chemin.c_str()) != 0)
+        e = errno;
+    if (e != 0) {
+        ::unlink(tmp.c_str());
+        return echec_de(e, raison);
+    }
+    return ResultatFichier::ok;
+}
+
+Nature nature(const std::string& chemin)
+{
+    struct stat st {};
+    if (::lstat(chemin.c_str(), &st) != 0)
+        return Nature::rien;
+    if (S_ISLNK(st.st_mode))
+        return Nature::lien;
+    if (S_ISDIR(st.st_mode))
+        return Nature::dossier;
+    return S_ISREG(st.st_mode) ? Nature::fichier : Nature::autre;
+}
+
+std::string texte_erreur(int erreur)
+{
+    switch (erreur) {
+    case ENOENT: return "fichier ou dossier introuvable";
+    case EACCES:
+    case EPERM: return "accès refusé";
+    case ENOSPC:
+    case EDQUOT: return "disque plein";
+    case EROFS: return "disque en lecture seule";
+    case EISDIR: return "c'est un dossier";
+    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
+    case EIO: return "erreur d'entrée-sortie";
+    case ELOOP: return "lien symbolique";
+    case ENAMETOOLONG: return "nom trop long";
+    case EEXIST: return "existe déjà";
+    case EBUSY: return "en cours d'utilisation";
+    case EFBIG: return "fichier trop grand";
+    default: return "erreur système " + std::to_string(erreur);
+    }
+}
+
+ResultatFichier creer_dossier(const std::string& chemin, std::string* raison)
 {
     if (::mkdir(chemin.c_str(), 0777) == 0)
         return ResultatFichier::ok;
     if (errno == EEXIST && dossier_existe(chemin))
         return ResultatFichier::ok;
-    return echec_errno();
+    return echec_de(errno, raison);
+}
+
+bool creer_dossiers(const std::string& chemin)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(chemin, ec);
+    return dossier_existe(chemin);
 }
 
 bool dossier_existe(const std::string& chemin)

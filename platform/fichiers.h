@@ -2,6 +2,7 @@
 // File operations of the installer: copies that keep the modification time, single-level
 // folder creation, ordinary files (not hidden, not folders), deletion. An input/output
 // error of the device is told apart from other failures.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,11 +13,42 @@ namespace orbilune::plateforme {
 enum class ResultatFichier { ok, echec, panne };
 
 // Copies a file, replacing the destination as a whole (a link there is replaced, not
-// followed); the copy keeps the source's permissions and modification time.
-ResultatFichier copier_fichier(const std::string& source, const std::string& destination);
+// followed); the copy keeps the source's permissions and modification time. Only a regular
+// file is copied: a pipe or a device is refused at once, never waited on. On failure,
+// `raison` receives why, in French.
+ResultatFichier copier_fichier(const std::string& source, const std::string& destination,
+                               std::string* raison = nullptr);
 
-// Creates one folder whose parent exists; an existing folder is no failure.
-ResultatFichier creer_dossier(const std::string& chemin);
+// What reading a whole file gave.
+enum class EtatLecture { ok, absent, dossier, pas_ordinaire, trop_grand, erreur };
+struct Lecture {
+    EtatLecture etat = EtatLecture::erreur;
+    std::string octets;
+    int erreur = 0;  // the system's error number when etat is erreur
+};
+
+// Reads a regular file whole; anything else (a folder, a pipe, a device) is refused at once,
+// never waited on. With `sans_lien`, a symbolic link at the path is refused as well.
+Lecture lire_fichier(const std::string& chemin, bool sans_lien = false, std::size_t taille_max = 1 << 24);
+
+// Writes a file whole under a temporary name in its folder, then renames it over the name:
+// a link standing there is replaced, never followed. `droits`: the new file's permissions.
+ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& octets, unsigned droits = 0644,
+                               std::string* raison = nullptr);
+
+// What stands at a path, links not followed.
+enum class Nature { rien, fichier, dossier, lien, autre };
+Nature nature(const std::string& chemin);
+
+// Why a system call failed, in French ("accès refusé", "disque plein"...).
+std::string texte_erreur(int erreur);
+
+// Creates one folder whose parent exists; an existing folder is no failure. On failure,
+// `raison` receives why, in French.
+ResultatFichier creer_dossier(const std::string& chemin, std::string* raison = nullptr);
+
+// Creates a folder and its missing parents. False when it is not a folder afterwards.
+bool creer_dossiers(const std::string& chemin);
 
 bool dossier_existe(const std::string& chemin);
 

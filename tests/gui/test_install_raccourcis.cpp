@@ -1,10 +1,12 @@
 // The installer's shortcuts and its uninstallation page, on a temporary tree where every
 // folder of the user and of all users is redirected.
 #include "install/install.h"
+#include "platform/bureau.h"
 #include "platform/polices.h"
 #include "platform/reglages.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <sys/stat.h>
 
 using namespace orbilune;
 using installateur::Boite;
@@ -63,13 +66,15 @@ private:
     }
 
     // The medium's description, its installation folder given.
-    void description(const QByteArray& repertoire)
+    // The medium's description, its installation folder given, its program and last texts too.
+    void description(const QByteArray& repertoire, const QByteArray& programme = "ephem",
+                     const QByteArray& infos = QByteArray())
     {
         ecrit(support_ + "/Install.inf",
               "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9" "faut=C\r\nR\xE9pertoireInstallD\xE9" "faut=" + repertoire + "\r\n"
-              "NomGroupeD\xE9" "faut=\xC9ph\xE9m\xE9rides\r\nProgramme=ephem\r\nNomProgramme=Ephem\r\nNomAide=ephem.chm\r\n"
-              "EspaceRequis=1Mo\r\nRaccourciWEB=Oui\r\nURLRaccourciWEB=https://example.org/ephem\r\n"
-              "NomRaccourciWEB=Site Ephem\r\n[Fichiers]\r\n[FichiersSystem]\r\n");
+              "NomGroupeD\xE9" "faut=\xC9ph\xE9m\xE9rides\r\nProgramme=" + programme + "\r\nNomProgramme=Ephem\r\n"
+              "NomAide=ephem.chm\r\nEspaceRequis=1Mo\r\nRaccourciWEB=Oui\r\nURLRaccourciWEB=https://example.org/ephem\r\n"
+              "NomRaccourciWEB=Site Ephem\r\n" + infos + "[Fichiers]\r\n[FichiersSystem]\r\n");
     }
     QString applications() const { return maison_ + "/.local/share/applications/Éphémérides"; }
     QString bureau() const { return maison_ + "/Desktop"; }
@@ -172,21 +177,26 @@ private slots:
         installe_avec(f, true, false);
         QVERIFY(boites_.isEmpty());
         QVERIFY(controle<QLabel>(f, "LabI1")->isVisibleTo(controle<QWidget>(f, "FrameInstall")));
-        // The group holds the program and its help; desktop and startup the program; each
-        // shortcut has its launcher beside it.
+        // The group holds the program, its help and the web site; desktop and startup the
+        // program; each shortcut has its launcher beside it.
         QCOMPARE(dans(applications()), (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk",
-                                                    "Ephem.desktop", "Ephem.lnk"}));
+                                                    "Ephem.desktop", "Ephem.lnk", "Site Ephem.desktop"}));
         QCOMPARE(dans(bureau()), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
         QCOMPARE(dans(demarrage()), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
         const QByteArray lien = lit(bureau() + "/Ephem.lnk");
         QCOMPARE(int(lien[20]), 3);
         QVERIFY(lien.contains((installe() + "/ephem").toLatin1() + '\0'));
         QVERIFY(dans(maison_ + "/.local/share/Documents récents").isEmpty());
+        const QString marque = "X-Orbilune-Installation=" + installe() + "\n";
         QCOMPARE(lit(applications() + "/Ephem.desktop"),
-                 ("[Desktop Entry]\nType=Application\nName=Ephem\nExec=\"" + installe() + "/ephem\"\nTerminal=false\n").toUtf8());
+                 ("[Desktop Entry]\nType=Application\nName=Ephem\nExec=\"" + installe() + "/ephem\"\nTerminal=false\n" +
+                  marque).toUtf8());
         QCOMPARE(lit(applications() + "/Aide de Éphémérides.desktop"),
                  ("[Desktop Entry]\nType=Application\nName=Aide de Éphémérides\nExec=xdg-open \"" + installe() +
-                  "/ephem.chm\"\nTerminal=false\n").toUtf8());
+                  "/ephem.chm\"\nTerminal=false\n" + marque).toUtf8());
+        // The site opens from the menu too.
+        QCOMPARE(lit(applications() + "/Site Ephem.desktop"),
+                 ("[Desktop Entry]\nType=Link\nName=Site Ephem\nURL=https://example.org/ephem\n" + marque).toUtf8());
         // The web shortcut: exactly two lines.
         QCOMPARE(lit(favoris() + "/Site Ephem.url"), QByteArray("[InternetShortcut]\r\nURL=https://example.org/ephem\r\n"));
         capture(f, "install-icones");
@@ -235,7 +245,7 @@ private slots:
         installe_avec(f, true, true);
         QVERIFY(boites_.isEmpty());
         QVERIFY(controle<QCheckBox>(f, "AllUSERs")->isChecked());
-        QCOMPARE(dans(communs_ + "/usr/local/share/applications/Éphémérides").size(), 4);
+        QCOMPARE(dans(communs_ + "/usr/local/share/applications/Éphémérides").size(), 5);
         QCOMPARE(dans(communs_ + "/etc/xdg/autostart"), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
         QVERIFY(!QDir(applications()).exists());
         QVERIFY(dans(bureau()).isEmpty());
@@ -318,18 +328,134 @@ private slots:
     void dossierVideEtGroupePersonnel()
     {
         // An empty folder: shortcuts and settings go, no question. A group holding a file of the
-        // user's own keeps its folder and that file.
+        // user's own keeps its folder and that file; shortcuts of the same names that this
+        // installation did not write stay where they are.
+        {
+            Install i;
+            installe_avec(i, false, false);
+        }
         fichiers_installes(0);
-        ecrit(applications() + "/Ephem.lnk", "l");
-        ecrit(applications() + "/Ephem.desktop", "l");
         ecrit(applications() + "/mes notes.txt", "à moi");
+        ecrit(demarrage() + "/Ephem.desktop", "[Desktop Entry]\nType=Application\nExec=autre\n");
+        ecrit(demarrage() + "/Ephem.lnk", QByteArray::fromStdString(plateforme::lien_shell("/usr/bin/autre")));
+        ecrit(favoris() + "/Site Ephem.url", "[InternetShortcut]\r\nURL=https://example.org/autre\r\n");
         QVERIFY(plateforme::ecrire_reglage("Ephem", "Coord", "Lat", "48856"));
         Install f;
         desinstallation(f);
         controle<QPushButton>(f, "Uninst")->click();
         QVERIFY(boites_.isEmpty());
         QCOMPARE(dans(applications()), QStringList{"mes notes.txt"});
+        QCOMPARE(dans(bureau()), QStringList());
+        QCOMPARE(dans(demarrage()), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
+        QCOMPARE(dans(favoris()), QStringList{"Site Ephem.url"});
         QCOMPARE(QString::fromStdString(plateforme::lire_reglage("Ephem", "Coord", "Lat", "?")), QStringLiteral("?"));
+    }
+
+    void descriptionIllisible()
+    {
+        // Install.inf as a folder, then as a pipe: the wizard does not open, says why, and
+        // never waits on the pipe.
+        const QString inf = support_ + "/Install.inf";
+        QFile::remove(inf);
+        QVERIFY(QDir().mkdir(inf));
+        {
+            Install f;
+            QVERIFY(!f.demarre());
+        }
+        QVERIFY(QDir().rmdir(inf));
+        QCOMPARE(::mkfifo(QFile::encodeName(inf).constData(), 0600), 0);
+        {
+            Install f;
+            QVERIFY(!f.demarre());
+        }
+        QVERIFY(QFile::remove(inf));
+        QCOMPARE(boites_.size(), 2);
+        QCOMPARE(boites_[0], (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
+                                    "Installation impossible, le fichier Install.INF ne peut pas être lu : c'est un "
+                                    "dossier."}));
+        QCOMPARE(boites_[1].texte, std::string("Installation impossible, le fichier Install.INF ne peut pas être lu : "
+                                               "ce n'est pas un fichier ordinaire."));
+        QVERIFY(dans(maison_).isEmpty());
+    }
+
+    void rienAvantLInstallation()
+    {
+        // Opening the wizard, visiting its pages and leaving creates nothing, not even the
+        // shared files' folder of the home.
+        qunsetenv("ORBILUNE_DOSSIER_SYSTEME");
+        {
+            Install f;
+            QVERIFY(f.demarre());
+            f.show();
+            controle<QRadioButton>(f, "OptionDépart(1)")->click();
+            controle<QPushButton>(f, "BSuiv")->click();
+            controle<QPushButton>(f, "BPréc")->click();
+            controle<QRadioButton>(f, "OptionDépart(2)")->click();
+            controle<QPushButton>(f, "BSuiv")->click();
+            controle<QPushButton>(f, "Annul")->click();
+        }
+        qputenv("ORBILUNE_DOSSIER_SYSTEME", tmp_.filePath("systeme").toUtf8());
+        QVERIFY2(dans(maison_).isEmpty(), qPrintable(dans(maison_).join(' ')));
+    }
+
+    void supportHostile()
+    {
+        // A program named out of the installation folder, final texts in HTML that loads a local
+        // file, a link standing where the desktop's launcher goes: the texts are shown as written,
+        // the program is named among the files not copied, no launcher points at it, and the file
+        // behind the link is left as it was.
+        const QString dehors = tmp_.filePath("dehors.desktop");
+        ecrit(dehors, "à moi");
+        QVERIFY(QDir().mkpath(bureau()));
+        QVERIFY(QFile::link(dehors, bureau() + "/Ephem.desktop"));
+        const QByteArray html = "<h1>Titre</h1><img src=\"" + dehors.toUtf8() + "\">";
+        description("Ephem\\Donnees", "../../x", "Info1=" + html + "\r\n");
+        Install f;
+        QVERIFY(f.demarre());
+        auto* label8 = controle<QLabel>(f, "Label8");
+        QCOMPARE(label8->text(), QString::fromUtf8(html));
+        QCOMPARE(label8->textFormat(), Qt::PlainText);
+        controle<QRadioButton>(f, "OptionDépart(1)")->click();
+        controle<QPushButton>(f, "BSuiv")->click();
+        controle<QToolButton>(f, "Command1")->click();
+        QCOMPARE(controle<QLabel>(f, "Lfic")->text(), QStringLiteral("Installation incomplète : 1 fichier(s) non copié(s)"));
+        QCOMPARE(controle<QLabel>(f, "Lfic")->toolTip(), QStringLiteral("../../x : ce n'est pas un simple nom de fichier"));
+        QVERIFY(controle<QPushButton>(f, "BSuiv")->isEnabled());
+        QCOMPARE(boites_.size(), 2);
+        QCOMPARE(boites_[1], (Boite{IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
+                                    "Installation incomplète : 1 fichier(s) non copié(s) :\n../../x : ce n'est pas un "
+                                    "simple nom de fichier"}));
+        QCOMPARE(dans(applications()), (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk",
+                                                    "Site Ephem.desktop"}));
+        QCOMPARE(dans(bureau()), QStringList{"Ephem.desktop"});
+        QVERIFY(QFileInfo(bureau() + "/Ephem.desktop").isSymLink());
+        QCOMPARE(lit(dehors), QByteArray("à moi"));
+        QVERIFY(!QFile::exists(tmp_.filePath("x")));
+    }
+
+    void titreEtLecteur()
+    {
+        // No title, even in the title bar; the drive list shows the root by a short name, and the
+        // question about free space names the drive so.
+        Install::prepare_application();
+        QVERIFY(QCoreApplication::applicationName().trimmed().isEmpty());
+        QVERIFY(QDir(racine_ + "/Ephem").removeRecursively());
+        description("Ephem\\Donnees");
+        ecrit(support_ + "/Install.inf", lit(support_ + "/Install.inf").replace("EspaceRequis=1Mo", "EspaceRequis=99999999999Mo"));
+        Install f;
+        QVERIFY(f.demarre());
+        QVERIFY(f.windowTitle().isEmpty());
+        QCOMPARE(controle<QComboBox>(f, "Drive1")->currentText(), QStringLiteral("racine"));
+        QCOMPARE(controle<QComboBox>(f, "Drive1")->currentData().toString(), racine_);
+        controle<QRadioButton>(f, "OptionDépart(1)")->click();
+        controle<QPushButton>(f, "BSuiv")->click();
+        reponses_ = {Reponse::non};
+        controle<QToolButton>(f, "Command1")->click();
+        QCOMPARE(boites_.size(), 1);
+        QCOMPARE(boites_[0].titre, std::string(" oh, oh ??"));
+        QVERIFY2(boites_[0].texte.starts_with(" Il me semble que le lecteur racine ne contient pas les 99999999999 Mo"),
+                 boites_[0].texte.c_str());
+        QVERIFY(!QDir(installe()).exists());
     }
 
     void dossierDisparu()

@@ -128,9 +128,9 @@ private slots:
         QVERIFY(!boites_.isEmpty());
         QCOMPARE(boites_.first().titre, std::string("Désinstallation de Orbilune"));
         QVERIFY(!QFile::exists(reglages));
-        // Nothing is left but empty folders (the installation folder stays, emptied).
-        QCOMPARE(fichiers_maison(), QStringList());
-        QVERIFY(QDir(dossier).isEmpty());
+        // Nothing is left of the installation: no file, none of the folders it created; only the
+        // configuration folder that the calendar made for its settings when it ran.
+        QCOMPARE(contenu_maison(), QStringList{".config"});
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -138,10 +139,28 @@ TEST_F(FichierInf, LignesEtJeuxDeCaracteres)
         EXPECT_EQ(lire_description(*t).nom_programme, "Éphémérides");
     }
     EXPECT_EQ(decode_inf("\x80\x9D\xFF"), "€\xC2\x9Dÿ");
+    // Line by line: one stray Windows-1252 byte in a UTF-8 file leaves the other lines as they are.
+    EXPECT_EQ(decode_inf("\xEF\xBB\xBF[Général]\r\nInfo2=Caf\xE9\r\n\r\nNomProgramme=Éph\n"),
+              "[Général]\r\nInfo2=Café\r\n\r\nNomProgramme=Éph\n");
     EXPECT_EQ(lire_fichier_inf(ecrit("")), std::string());
-    fs::remove(dossier_ / "Install.inf");
-    EXPECT_FALSE(lire_fichier_inf(chemin_inf(dossier_.string())));
     EXPECT_EQ(chemin_inf("/"), "/Install.inf");
+}
+
+TEST_F(FichierInf, IllisibleSansAttendre)
+{
+    // Absent, a folder, a pipe (never waited on): no text, and the message that says why.
+    const std::string chemin = chemin_inf(dossier_.string());
+    std::string message;
+    EXPECT_FALSE(lire_fichier_inf(chemin, &message));
+    EXPECT_EQ(message, "Installation impossible, le fichier Install.INF est absent");
+    fs::create_directory(chemin);
+    EXPECT_FALSE(lire_fichier_inf(chemin, &message));
+    EXPECT_EQ(message, "Installation impossible, le fichier Install.INF ne peut pas être lu : c'est un dossier.");
+    fs::remove(chemin);
+    ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+    EXPECT_FALSE(lire_fichier_inf(chemin, &message));
+    EXPECT_EQ(message,
+              "Installation impossible, le fichier Install.INF ne peut pas être lu : ce n'est pas un fichier ordinaire.");
 }
 
 TEST(NomsSurs, FichiersEtDossiers)

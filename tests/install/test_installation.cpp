@@ -1,10 +1,13 @@
 #include "install/installation.h"
+#include "install/racc.h"
+#include "platform/bureau.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -38,6 +41,24 @@ struct Temoin : Interlocuteur {
     void sablier(bool) override {}
     bool evenements() override { return true; }
     void installation_terminee() override { termine = true; }
+};
+
+// The desktop's folders in the temporary tree; the shell's link written at once.
+struct CoquilleTemp : Coquille {
+    fs::path base;
+    std::string dossier_special(int id, bool creer) override
+    {
+        const fs::path d = base / ("special" + std::to_string(id));
+        if (creer)
+            fs::create_directories(d);
+        return d.string();
+    }
+    bool ajouter_document_recent(const std::string& cible) override
+    {
+        std::ofstream(fs::path(dossier_special(csidl::recents, true)) / (nom_fichier(cible) + ".lnk"))
+            << orbilune::plateforme::lien_shell(cible);
+        return true;
+    }
 };
 
 class Moteur : public ::testing::Test {
@@ -152,12 +173,20 @@ TEST_F(Moteur, SystemeAvecSaPaire32)
 
 TEST_F(Moteur, DossiersProfondsEtDossierSaisi)
 {
-    // Three levels, two of them missing: not created, nothing copied, still "terminée".
+    // Three levels, two of them missing: the first is made, the folder cannot be, and the
+    // installation stops there with a message, before any file of the program or shortcut.
     inst_.desc.repertoire = "Un/Deux/Trois";
-    ASSERT_EQ(installe("Un/Deux/Trois"), FinInstallation::terminee);
+    inst_.icones = true;
+    ASSERT_EQ(installe("Un/Deux/Trois"), FinInstallation::arretee);
     EXPECT_TRUE(fs::is_directory(base_ / "racine" / "Un"));
     EXPECT_FALSE(fs::exists(base_ / "racine" / "Un/Deux"));
-    EXPECT_EQ(t_.fichiers.back(), "Installation terminée");
+    ASSERT_EQ(t_.boites.size(), 1u);
+    EXPECT_EQ(t_.boites[0].texte, "Impossible de créer le répertoire " + inst_.lecteur + "/Un/Deux/Trois : le répertoire " +
+                                      inst_.lecteur + "/Un/Deux n'existe pas. L'installation s'arrête sans créer de "
+                                                      "raccourci.");
+    EXPECT_FALSE(t_.termine);
+    EXPECT_FALSE(inst_.rien_ecrit());
+    inst_.icones = false;
 
     // Two levels typed with the first missing: one mkdir fails, Reper returns to the default.
     t_ = {};
@@ -217,13 +246,14 @@ TEST_F(Moteur, NomsQuiSortiraientDesDossiers)
     EXPECT_FALSE(fs::exists(base_ / "dehors"));
     EXPECT_TRUE(fs::is_empty(base_ / "racine"));
 
-    // File names with a path: each named in a message and skipped, the others copied.
+    // File names with a path: each named in a message and skipped, the others copied; the
+    // installation ends incomplete, naming them.
     inst_.desc.repertoire = "Prog";
     inst_.desc.programme = "../support/prog";
     inst_.desc.fichiers = {"a.txt", "../b.txt", "..", "b.txt"};
     inst_.desc.fichiers_systeme = {"/etc/hostname"};
     t_ = {};
-    ASSERT_EQ(installe("Prog"), FinInstallation::terminee);
+    ASSERT_EQ(installe("Prog"), FinInstallation::incomplete);
     std::vector<std::string> refuses;
     for (const auto& b : t_.boites)
         refuses.push_back(b.texte);
@@ -231,9 +261,50 @@ TEST_F(Moteur, NomsQuiSortiraientDesDossiers)
                            "Le fichier « /etc/hostname » n'est pas un simple nom de fichier : il n'est pas copié.",
                            "Le fichier « ../support/prog » n'est pas un simple nom de fichier : il n'est pas copié.",
                            "Le fichier « ../b.txt » n'est pas un simple nom de fichier : il n'est pas copié.",
-                           "Le fichier « .. » n'est pas un simple nom de fichier : il n'est pas copié."}));
+                           "Le fichier « .. » n'est pas un simple nom de fichier : il n'est pas copié.",
+                           "Installation incomplète : 4 fichier(s) non copié(s) :\n/etc/hostname : ce n'est pas un "
+                           "simple nom de fichier\n../support/prog : ce n'est pas un simple nom de fichier\n../b.txt : "
+                           "ce n'est pas un simple nom de fichier\n.. : ce n'est pas un simple nom de fichier"}));
+    EXPECT_EQ(t_.fichiers.back(), "Installation incomplète : 4 fichier(s) non copié(s)");
     EXPECT_TRUE(fs::is_regular_file(base_ / "racine" / "Prog" / "a.txt"));
     EXPECT_TRUE(fs::is_regular_file(base_ / "racine" / "Prog" / "b.txt"));
     EXPECT_FALSE(fs::exists(base_ / "racine" / "b.txt"));
     EXPECT_EQ(inst_.nb_copies, 2);
+}
+
+TEST_F(Moteur, EchecsNommes)
+{
+    // A program and a file missing from the medium, a pipe in their place, a help file that
+    // cannot be read: every other file is copied, each failure named with its reason, and no
+    // shortcut points at the program that is not there.
+    fs::remove(base_ / "support" / "prog");
+    fs::remove(base_ / "support" / "a.txt");
+    ASSERT_EQ(::mkfifo((base_ / "support" / "a.txt").c_str(), 0600), 0);
+    fs::remove(base_ / "support" / "aide.chm");
+    fs::create_directory(base_ / "support" / "aide.chm");
+    inst_.icones = true;
+    inst_.demarrage = true;
+    inst_.desc.groupe = "Groupe";
+    CoquilleTemp c;
+    c.base = base_;
+    inst_.coquille = &c;
+    ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::incomplete);
+    EXPECT_EQ(inst_.echecs, (std::vector<std::string>{"prog : fichier ou dossier introuvable",
+                                                      "aide.chm : ce n'est pas un fichier ordinaire",
+                                                      "a.txt : ce n'est pas un fichier ordinaire"}));
+    EXPECT_TRUE(installe_dans("b.txt"));
+    EXPECT_EQ(t_.fichiers.back(), "Installation incomplète : 3 fichier(s) non copié(s)");
+    EXPECT_NE(t_.bulle.find("a.txt : ce n'est pas un fichier ordinaire"), std::string::npos);
+    ASSERT_FALSE(t_.boites.empty());
+    EXPECT_EQ(t_.boites.back().titre, "Assistant Installation");
+    EXPECT_TRUE(t_.termine);
+    // The help's shortcut is missing too; the group holds nothing, the desktop and startup nothing.
+    for (int id : {csidl::programmes, csidl::bureau, csidl::demarrage}) {
+        std::vector<std::string> dans;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(base_ / ("special" + std::to_string(id)), ec))
+            if (!e.is_directory())
+                dans.push_back(e.path().string());
+        EXPECT_TRUE(dans.empty()) << id << " " << (dans.empty() ? "" : dans[0]);
+    }
 }

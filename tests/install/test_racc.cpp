@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -249,13 +250,37 @@ TEST(Racc, NomFichierEtUrl)
 
 TEST(Racc, Lanceur)
 {
-    EXPECT_EQ(texte_lanceur("Mon Prog", "/opt/A \"b\" $c\\d 100%/prog", "/opt/prog.png", true),
+    // Marked with the target's folder; a path with "%" is started by the shell, since desktops
+    // look the command up before they read "%%".
+    EXPECT_EQ(texte_lanceur("Mon Prog", "/opt/A \"b\" $c\\d/prog", "/opt/prog.png", true),
               "[Desktop Entry]\nType=Application\nName=Mon Prog\n"
-              "Exec=\"/opt/A \\\\\"b\\\\\" \\\\$c\\\\\\\\d 100%%/prog\"\n"
-              "Icon=/opt/prog.png\nTerminal=false\n");
+              "Exec=\"/opt/A \\\\\"b\\\\\" \\\\$c\\\\\\\\d/prog\"\n"
+              "Icon=/opt/prog.png\nTerminal=false\nX-Orbilune-Installation=/opt/A \"b\" $c\\\\d\n");
+    EXPECT_EQ(texte_lanceur("P", "/opt/100%/prog", "", true),
+              "[Desktop Entry]\nType=Application\nName=P\nExec=sh -c \"exec \\\\\"\\\\$0\\\\\"\" \"/opt/100%%/prog\"\n"
+              "Terminal=false\nX-Orbilune-Installation=/opt/100%\n");
     EXPECT_EQ(texte_lanceur("Aide de X", "/opt/aide.chm", "", false),
-              "[Desktop Entry]\nType=Application\nName=Aide de X\nExec=xdg-open \"/opt/aide.chm\"\nTerminal=false\n");
+              "[Desktop Entry]\nType=Application\nName=Aide de X\nExec=xdg-open \"/opt/aide.chm\"\nTerminal=false\n"
+              "X-Orbilune-Installation=/opt\n");
     EXPECT_EQ(texte_lanceur("X", "/opt/a\nb", "", true), "");
+    EXPECT_EQ(texte_lanceur_web("Site", "https://example.org/a b", "/opt/P"),
+              "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org/a b\nX-Orbilune-Installation=/opt/P\n");
+}
+
+TEST(Racc, CibleDUnLien)
+{
+    // The path a link records, in Unicode when it carries one, in the ANSI code page else;
+    // nothing from bytes that are not a link or stop short.
+    const std::string chemin = "/opt/Éphémérides/日本 𝄞/prog";
+    EXPECT_EQ(cible_lien(pf::lien_shell(chemin)), chemin);
+    EXPECT_EQ(cible_lien(lien_modifie(pf::lien_shell(chemin), {"-x", "", 0, "", 0}, chemin)), chemin);
+    std::string ansi = pf::lien_shell("/opt/é/prog");
+    ansi[76 + 4 + 4] = 0x1C;  // a link information header without the Unicode offsets
+    EXPECT_EQ(cible_lien(ansi), "/opt/é/prog");
+    const std::string lien = pf::lien_shell(chemin);
+    for (std::size_t n : {std::size_t{0}, std::size_t{75}, std::size_t{90}, lien.size() - 30})
+        EXPECT_EQ(cible_lien(lien.substr(0, n)), "") << n;
+    EXPECT_EQ(cible_lien("[InternetShortcut]\r\nURL=/opt/prog\r\n"), "");
 }
 
 TEST_F(Raccourcis, LienDejaPresentTrouveAussitot)
@@ -310,9 +335,9 @@ TEST_F(Raccourcis, Refus)
     };
     const std::string absent = (c_.base / "absent").string();
     const Cas cas[] = {
-        {"dossier absent", [&] { return cree(absent); }, RaccourciFait::rien, "Création d'un raccourci",
+        {"dossier absent", [&] { return cree(absent); }, RaccourciFait::echec, "Création d'un raccourci",
          "Le répertoire '" + absent + "' est introuvable."},
-        {"refus du bureau", [&] { c_.accepte = false; return cree(csidl::bureau); }, RaccourciFait::rien, "Raccourci",
+        {"refus du bureau", [&] { c_.accepte = false; return cree(csidl::bureau); }, RaccourciFait::echec, "Raccourci",
          "Erreur de création du raccourci."},
         {"texte trop long", [&] { c_.accepte = true; return cree(csidl::bureau, std::string(256, 'a')); },
          RaccourciFait::url, "Raccourci",
@@ -340,4 +365,74 @@ TEST_F(Raccourcis, Refus)
     EXPECT_EQ(lit_lien(lit(bureau("Mon Prog.lnk"))).chaines, std::vector<std::string>{std::string(255, 'a')});
     EXPECT_EQ(cree(csidl::bureau_commun), RaccourciFait::rien);
     EXPECT_TRUE(ui_.boites.empty());
+}
+
+TEST_F(Raccourcis, SeulementLesSiens)
+{
+    // What stands where a shortcut goes is replaced only when it is this installation's own:
+    // a link standing there, or a file of someone else, stays as it was, and the user is told.
+    const fs::path dehors = c_.base / "dehors.txt";
+    ecrit(dehors, "à quelqu'un d'autre");
+    fs::permissions(dehors, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dehors, bureau("Mon Prog.desktop"));
+    ecrit(bureau("Mon Prog.lnk"), "un autre lien");
+    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::echec);
+    EXPECT_EQ(lit(dehors), "à quelqu'un d'autre");
+    EXPECT_EQ(fs::status(dehors).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(bureau("Mon Prog.desktop")));
+    EXPECT_EQ(lit(bureau("Mon Prog.lnk")), "un autre lien");
+    ASSERT_EQ(ui_.boites.size(), 2u);
+    EXPECT_EQ(ui_.boites[0].texte, "Le raccourci " + bureau("Mon Prog.lnk").string() +
+                                       " n'est pas écrit : un fichier que cet installateur n'a pas écrit porte déjà "
+                                       "ce nom.");
+
+    // Gone, then made, then made again over its own earlier copy.
+    fs::remove(bureau("Mon Prog.desktop"));
+    fs::remove(bureau("Mon Prog.lnk"));
+    ui_.boites.clear();
+    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::lien);
+    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::lien);
+    EXPECT_TRUE(ui_.boites.empty());
+    const std::string installation = (c_.base / "Prog").string();
+    for (const char* f : {"Mon Prog.lnk", "Mon Prog.desktop"}) {
+        EXPECT_TRUE(raccourci_a_nous(bureau(f).string(), installation)) << f;
+        EXPECT_TRUE(raccourci_a_nous(bureau(f).string(), installation + "/")) << f;
+        EXPECT_FALSE(raccourci_a_nous(bureau(f).string(), (c_.base / "Autre").string())) << f;
+        EXPECT_FALSE(raccourci_a_nous(bureau(f).string(), "")) << f;
+    }
+}
+
+TEST_F(Raccourcis, ReconnaitreLesSiens)
+{
+    const std::string installation = (c_.base / "Prog").string();
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        bool a_nous;
+    };
+    const Cas cas[] = {
+        {"a.desktop", texte_lanceur("P", cible_, "", true), true},
+        {"b.desktop", "[Desktop Entry]\nName=P\nExec=" + cible_ + "\n", false},  // no mark: someone else's
+        {"c.desktop", "[Autre]\nX-Orbilune-Installation=" + installation + "\n", false},
+        {"d.desktop", texte_lanceur("P", "/ailleurs/prog", "", true), false},
+        {"e.desktop", texte_lanceur_web("Site", "https://example.org", installation), true},
+        {"f.lnk", pf::lien_shell(cible_), true},
+        {"g.lnk", pf::lien_shell(installation), false},  // the folder itself, not inside it
+        {"h.lnk", pf::lien_shell("/usr/bin/prog"), false},
+        {"i.url", texte_url(cible_, cible_, 0), true},
+        {"j.url", texte_url("https://example.org/ephem"), true},  // the description's web address
+        {"k.url", texte_url("https://example.org/autre"), false},
+        {"l.url", texte_url(installation + "/../dehors"), false},
+        {"m.txt", texte_lanceur("P", cible_, "", true), false},
+    };
+    for (const Cas& c : cas) {
+        ecrit(bureau(c.nom), c.octets);
+        EXPECT_EQ(raccourci_a_nous(bureau(c.nom).string(), installation, "https://example.org/ephem"), c.a_nous)
+            << c.nom;
+    }
+    // Never a link, even to one of its own; never a pipe, which is not opened at all.
+    fs::create_symlink(bureau("a.desktop"), bureau("lien.desktop"));
+    EXPECT_FALSE(raccourci_a_nous(bureau("lien.desktop").string(), installation));
+    ASSERT_EQ(::mkfifo(bureau("tube.desktop").c_str(), 0600), 0);
+    EXPECT_FALSE(raccourci_a_nous(bureau("tube.desktop").string(), installation));
 }

@@ -1,0 +1,418 @@
+// install --sans-interface on hostile media, each run in a temporary tree where the home,
+// the desktop's folders, the all-users folders and the system folder are redirected: no
+// crash, no hang, the right status, and nothing written or deleted outside the tree.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lit(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void ecrit(const fs::path& p, const std::string& octets)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << octets;
+}
+
+struct Resultat {
+    int statut = -1;  // -1: killed after hanging
+    std::string erreurs, sortie;
+};
+
+// What a tree holds: each path with its kind, its permissions and its bytes or link target.
+using Photo = std::map<std::string, std::string>;
+
+Photo photo(const fs::path& racine)
+{
+    Photo p;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(racine, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path& c = it->path();
+        const auto s = fs::symlink_status(c, ec);
+        std::string v = std::to_string(static_cast<int>(s.type())) + " " +
+                        std::to_string(static_cast<unsigned>(s.permissions())) + " ";
+        if (fs::is_symlink(s))
+            v += fs::read_symlink(c, ec).string();
+        else if (fs::is_regular_file(s))
+            v += lit(c);
+        p[fs::relative(c, racine).string()] = v;
+    }
+    return p;
+}
+
+class SansInterface : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base_ = fs::temp_directory_path() / ("orbilune-sans-interface-" + std::to_string(::getpid()));
+        fs::remove_all(base_);
+        for (const char* d : {"support", "maison", "communs", "systeme", "dehors"})
+            fs::create_directories(base_ / d);
+        // The medium: a description in Windows-1252, a program that notes it ran, its help, a file.
+        ecrit(support("Install.inf"), inf());
+        ecrit(support("ephem"), "#!/bin/sh\necho lancé > \"$HOME/lance.txt\"\n");
+        fs::permissions(support("ephem"), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
+                                              fs::perms::group_exec | fs::perms::others_exec);
+        ecrit(support("ephem.chm"), "aide");
+        ecrit(support("lune.txt"), "lune");
+        // The world outside the installation: files that links of the medium or the home point at.
+        ecrit(dehors("cible.desktop"), "[Desktop Entry]\nName=à moi\n");
+        fs::permissions(dehors("cible.desktop"), fs::perms::owner_read | fs::perms::owner_write);
+        ecrit(dehors("x"), "précieux");
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(base_, ec);
+    }
+
+    static std::string inf(const std::string& general_en_plus = "", const std::string& programme = "ephem")
+    {
+        return "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9" "faut=C\r\nR\xE9pertoireInstallD\xE9" "faut=Ephem\r\n"
+               "NomGroupeD\xE9" "faut=\xC9ph\xE9m\xE9rides\r\nProgramme=" + programme + "\r\nNomProgramme=Ephem\r\n"
+               "NomAide=ephem.chm\r\nEspaceRequis=1Mo\r\nRaccourciWEB=oui\r\nURLRaccourciWEB=https://example.org/ephem\r\n"
+               "NomRaccourciWEB=Site Ephem\r\nInfo2=Bonne lecture\r\n" + general_en_plus +
+               "[Fichiers]\r\nF1=lune.txt\r\n[FichiersSystem]\r\n";
+    }
+    fs::path support(const char* f) const { return base_ / "support" / f; }
+    fs::path maison(const std::string& f = "") const { return f.empty() ? base_ / "maison" : base_ / "maison" / f; }
+    fs::path dehors(const char* f) const { return base_ / "dehors" / f; }
+
+    // Runs install with these arguments (behind `devant`, a command that runs it), in the
+    // tree's environment.
+    Resultat lance(const std::vector<std::string>& arguments, std::vector<std::string> devant = {})
+    {
+        devant.push_back(ORBILUNE_PROGRAMME_INSTALL);
+        devant.insert(devant.end(), arguments.begin(), arguments.end());
+        return execute(devant);
+    }
+
+    // Runs a command in the tree's environment; killed after 30 seconds.
+    Resultat execute(std::vector<std::string> arguments)
+    {
+        std::vector<std::string> env;
+        static const char* const remplaces[] = {"HOME=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "XDG_DESKTOP_DIR=",
+                                                "ORBILUNE_"};
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            bool garde = true;
+            for (const char* r : remplaces)
+                garde = garde && v.rfind(r, 0) != 0;
+            if (garde)
+                env.push_back(v);
+        }
+        const fs::path m = maison_env_.empty() ? maison() : maison_env_;
+        for (const auto& [k, v] : {std::pair{"HOME", m}, std::pair{"ORBILUNE_DOSSIER_INSTALLATEUR", base_ / "support"},
+                                   std::pair{"ORBILUNE_LECTEURS", m},
+                                   std::pair{"ORBILUNE_DOSSIER_SYSTEME", base_ / "systeme"},
+                                   std::pair{"ORBILUNE_DOSSIERS_COMMUNS", base_ / "communs"}})
+            env.push_back(std::string(k) + "=" + v.string());
+        std::vector<char*> argv, envp;
+        for (auto& a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        const fs::path sortie = base_ / "sortie.txt", erreurs = base_ / "erreurs.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        const int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        Resultat res;
+        if (r != 0) {
+            res.erreurs = "lancement impossible";
+            return res;
+        }
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        int etat = 0;
+        while (::waitpid(pid, &etat, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > limite) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &etat, 0);
+                res.erreurs = "bloqué";
+                return res;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        res.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+        res.erreurs = lit(erreurs);
+        res.sortie = lit(sortie);
+        fs::remove(sortie);
+        fs::remove(erreurs);
+        return res;
+    }
+
+    fs::path base_;
+    fs::path maison_env_;  // the home as the environment names it, when not maison()
+};
+
+std::string remplace(std::string s, const std::string& de, const std::string& par)
+{
+    return s.replace(s.find(de), de.size(), par);
+}
+
+struct Cas {
+    const char* nom;
+    std::function<void(SansInterface&)> prepare;
+    std::vector<std::string> arguments;
+    int statut;
+    std::string message;  // a line of standard error holds it
+    std::function<void()> verifie;
+};
+
+} // namespace
+
+TEST_F(SansInterface, SupportsHostiles)
+{
+    const auto medium = [&](const std::string& octets) { return [this, octets](SansInterface&) { ecrit(support("Install.inf"), octets); }; };
+    const auto rien_dans_la_maison = [&] { EXPECT_TRUE(fs::is_empty(maison())); };
+    const Cas cas[] = {
+        {"Install.inf absent", [&](SansInterface&) { fs::remove(support("Install.inf")); }, {}, 2,
+         "Installation impossible, le fichier Install.INF est absent", rien_dans_la_maison},
+        {"Install.inf est un dossier",
+         [&](SansInterface&) {
+             fs::remove(support("Install.inf"));
+             fs::create_directory(support("Install.inf"));
+         },
+         {}, 2, "le fichier Install.INF ne peut pas être lu : c'est un dossier.", rien_dans_la_maison},
+        {"Install.inf est un tube",
+         [&](SansInterface&) {
+             fs::remove(support("Install.inf"));
+             ASSERT_EQ(::mkfifo(support("Install.inf").c_str(), 0600), 0);
+         },
+         {}, 2, "le fichier Install.INF ne peut pas être lu : ce n'est pas un fichier ordinaire.", rien_dans_la_maison},
+        {"un fichier à copier est un tube",
+         [&](SansInterface&) {
+             fs::remove(support("lune.txt"));
+             ASSERT_EQ(::mkfifo(support("lune.txt").c_str(), 0600), 0);
+         },
+         {}, 1, "lune.txt : ce n'est pas un fichier ordinaire",
+         [&] {
+             EXPECT_TRUE(fs::is_regular_file(maison("Ephem/ephem")));
+             EXPECT_FALSE(fs::exists(maison("Ephem/lune.txt")));
+         }},
+        {"Programme=../../x", medium(inf("", "../../x")), {}, 1, "« ../../x » n'est pas un simple nom de fichier",
+         [&] {
+             // No launcher at all points at a program that is not there.
+             EXPECT_FALSE(fs::exists(maison("Desktop/Ephem.desktop")));
+             EXPECT_FALSE(fs::exists(maison(".local/share/applications/Éphémérides/Ephem.desktop")));
+             EXPECT_TRUE(fs::exists(maison(".local/share/applications/Éphémérides/Aide de Éphémérides.desktop")));
+             EXPECT_FALSE(fs::exists(base_ / "x"));
+         }},
+        {"un lien où va le lanceur du bureau",
+         [&](SansInterface&) {
+             fs::create_directories(maison("Desktop"));
+             fs::create_symlink(dehors("cible.desktop"), maison("Desktop/Ephem.desktop"));
+         },
+         {}, 1, "/Desktop/Ephem.desktop n'est pas écrit : un fichier que cet installateur n'a pas écrit porte déjà ce nom.",
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(maison("Desktop/Ephem.desktop")));
+             EXPECT_TRUE(fs::is_regular_file(maison("Desktop/Ephem.lnk")));
+         }},
+        {"un fichier à la place du dossier d'installation", [&](SansInterface&) { ecrit(maison("Ephem"), "à moi"); }, {},
+         2, "/maison/Ephem est un fichier, pas un répertoire : l'installation n'y est pas possible. Rien n'a été créé.",
+         [&] {
+             EXPECT_EQ(lit(maison("Ephem")), "à moi");
+             EXPECT_EQ(std::distance(fs::directory_iterator(maison()), fs::directory_iterator()), 1);
+         }},
+        {"un lien à la place du dossier d'installation",
+         [&](SansInterface&) { fs::create_directory_symlink(base_ / "dehors", maison("Ephem")); }, {}, 2,
+         "est atteint par un lien symbolique", [] {}},
+        {"un octet Latin-1 égaré dans un fichier UTF-8",
+         medium("[Général]\r\nRépertoireInstallDéfaut=Ephem\r\nNomGroupeDéfaut=Éph\r\nProgramme=ephem\r\n"
+                "NomProgramme=Ephem\r\nInfo2=Caf\xE9\r\n[Fichiers]\r\nF1=lune.txt\r\n"),
+         {}, 0, "Installation terminée dans", [&] { EXPECT_TRUE(fs::is_regular_file(maison("Ephem/ephem"))); }},
+        {"Info1 en HTML", medium(inf("Info1=<h1>Titre</h1><img src=\"" + dehors("x").string() + "\">\r\n")), {}, 0,
+         "Installation terminée", [] {}},
+        {"le dossier est la racine", nullptr, {"--dossier", "."}, 2, "est la racine d'un disque", rien_dans_la_maison},
+        {"le dossier est absolu", nullptr, {"--dossier", (base_ / "dehors").string()}, 2, "ni chemin absolu",
+         rien_dans_la_maison},
+        {"le dossier est un dossier spécial", nullptr, {"--dossier", "Desktop"}, 2,
+         "est un dossier spécial du bureau ou en contient un", rien_dans_la_maison},
+        {"une racine non proposée", nullptr, {"--lecteur", "/"}, 2, "la racine « / » n'est pas proposée",
+         rien_dans_la_maison},
+        {"pas assez de place", medium(remplace(inf(), "EspaceRequis=1Mo", "EspaceRequis=99999999999Mo")), {}, 2, "sans interface, la réponse est non.", rien_dans_la_maison},
+        {"un argument inconnu", nullptr, {"--bureau"}, 2, "argument inconnu : --bureau.", rien_dans_la_maison},
+        {"une option sans valeur", nullptr, {"--dossier"}, 2, "l'option --dossier demande une valeur.",
+         rien_dans_la_maison},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TearDown();
+        SetUp();
+        if (c.prepare)
+            c.prepare(*this);
+        const Photo avant = photo(base_ / "dehors");
+        std::vector<std::string> arguments{"--sans-interface"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Resultat r = lance(arguments);
+        EXPECT_EQ(r.statut, c.statut) << r.erreurs;
+        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
+        EXPECT_EQ(r.erreurs.rfind("install : ", 0), 0u) << r.erreurs;
+        c.verifie();
+        EXPECT_EQ(photo(base_ / "dehors"), avant);
+    }
+}
+
+TEST_F(SansInterface, InstalleEtDesinstalleSansRienLaisser)
+{
+    // For the user, then for all users with the startup shortcut: every run ends with status 0,
+    // and the uninstallation leaves the tree as it was.
+    fs::create_directories(base_ / "communs/usr/local/share/applications");
+    fs::create_directories(base_ / "communs/etc/xdg/autostart");
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--tous-utilisateurs", "--demarrage"}}) {
+        SCOPED_TRACE(options.size());
+        const Photo avant = photo(base_);
+        std::vector<std::string> installe{"--sans-interface"};
+        installe.insert(installe.end(), options.begin(), options.end());
+        const Resultat r = lance(installe);
+        ASSERT_EQ(r.statut, 0) << r.erreurs;
+        EXPECT_EQ(r.erreurs, "install : Installation terminée dans " + maison("Ephem").string() + ".\n");
+        EXPECT_EQ(lit(maison("Ephem/lune.txt")), "lune");
+        // This system has no all-users desktop: the desktop shortcut is the user's only.
+        EXPECT_EQ(fs::exists(maison("Desktop/Ephem.desktop")), options.empty());
+        EXPECT_TRUE(fs::exists(maison(".local/share/Favoris/Site Ephem.url")));
+        EXPECT_EQ(fs::exists(base_ / "communs/etc/xdg/autostart/Ephem.desktop"), options.size() == 2);
+        EXPECT_NE(photo(base_), avant);
+
+        const Resultat d = lance({"--sans-interface", "--desinstaller"});
+        EXPECT_EQ(d.statut, 0) << d.erreurs;
+        EXPECT_EQ(d.erreurs, "install : Désinstallation terminée.\n");
+        EXPECT_EQ(photo(base_), avant);
+    }
+}
+
+TEST_F(SansInterface, MaisonAtteinteParUnLien)
+{
+    // A home reached through a link of the system: installed and uninstalled where the link
+    // leads, without leaving anything.
+    fs::create_directory_symlink(maison(), base_ / "lien-maison");
+    maison_env_ = base_ / "lien-maison";
+    const Photo avant = photo(base_);
+    const Resultat r = lance({"--sans-interface"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(lit(maison("Ephem/lune.txt")), "lune");
+    const Resultat d = lance({"--sans-interface", "--desinstaller"});
+    EXPECT_EQ(d.statut, 0) << d.erreurs;
+    EXPECT_EQ(photo(base_), avant);
+}
+
+TEST_F(SansInterface, LanceurEtrangerSurvit)
+{
+    // A launcher of the same name that this installation did not write, in the user's and in
+    // all users' autostart folders: the installation leaves it, the uninstallation too.
+    const std::string etranger = "[Desktop Entry]\nType=Application\nName=Ephem\nExec=/usr/bin/ephem\n";
+    ecrit(base_ / "communs/etc/xdg/autostart/Ephem.desktop", etranger);
+    ecrit(maison(".config/autostart/Ephem.desktop"), etranger);
+    EXPECT_EQ(lance({"--sans-interface"}).statut, 0);
+    const Resultat d = lance({"--sans-interface", "--desinstaller"});
+    EXPECT_EQ(d.statut, 0) << d.erreurs;
+    EXPECT_EQ(lit(base_ / "communs/etc/xdg/autostart/Ephem.desktop"), etranger);
+    EXPECT_EQ(lit(maison(".config/autostart/Ephem.desktop")), etranger);
+    EXPECT_FALSE(fs::exists(maison("Ephem")));
+    EXPECT_FALSE(fs::exists(maison("Desktop")));
+}
+
+TEST_F(SansInterface, DesinstallationSansDossier)
+{
+    // The folder gone: the shortcuts and settings still go; the failure is named, status 1.
+    ASSERT_EQ(lance({"--sans-interface"}).statut, 0);
+    fs::remove_all(maison("Ephem"));
+    const Resultat d = lance({"--sans-interface", "--desinstaller"});
+    EXPECT_EQ(d.statut, 1);
+    EXPECT_NE(d.erreurs.find("n'existe plus, la désinstallation n'est pas possible"), std::string::npos) << d.erreurs;
+    EXPECT_FALSE(fs::exists(maison("Desktop/Ephem.desktop")));
+    // A folder refused: nothing deleted at all, status 2.
+    const Resultat refus = lance({"--sans-interface", "--desinstaller", "--dossier", "."});
+    EXPECT_EQ(refus.statut, 2) << refus.erreurs;
+}
+
+TEST_F(SansInterface, DossierEnLectureSeule)
+{
+    // As an ordinary user, a read-only installation folder: each file named with its reason,
+    // no shortcut to the program that could not be copied, status 1.
+    fs::create_directories(maison("Ephem"));
+    fs::permissions(maison("Ephem"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::vector<std::string> devant;
+    if (::geteuid() == 0) {
+        const char* setpriv = "/usr/bin/setpriv";
+        if (::access(setpriv, X_OK) != 0)
+            GTEST_SKIP() << "exécuté en root sans setpriv : impossible de tester en utilisateur ordinaire";
+        // The whole tree belongs to that user, as a home does.
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(base_, ec))
+            ::lchown(e.path().c_str(), 65534, 65534);
+        ::chown(base_.c_str(), 65534, 65534);
+        devant = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+    const Resultat r = lance({"--sans-interface"}, devant);
+    EXPECT_EQ(r.statut, 1) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("Installation incomplète : 3 fichier(s) non copié(s)"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("ephem : accès refusé"), std::string::npos) << r.erreurs;
+    EXPECT_FALSE(fs::exists(maison("Desktop/Ephem.desktop")));
+    EXPECT_TRUE(fs::is_empty(maison("Ephem")));
+}
+
+TEST_F(SansInterface, DossierAvecPourcent)
+{
+    // A folder name with "%": the launcher the desktop reads starts the program.
+    const Resultat r = lance({"--sans-interface", "--dossier", "Ephem 100%"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    const std::string gio = "/usr/bin/gio";
+    if (::access(gio.c_str(), X_OK) != 0)
+        GTEST_SKIP() << "gio absent : le lanceur n'est pas démarré";
+    for (const char* lanceur : {"Desktop/Ephem.desktop", ".local/share/applications/Éphémérides/Ephem.desktop"}) {
+        fs::remove(maison("lance.txt"));
+        execute({gio, "launch", maison(lanceur).string()});
+        for (int i = 0; i < 500 && !fs::exists(maison("lance.txt")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(lit(maison("lance.txt")), "lancé\n") << lanceur;
+    }
+}
+
+TEST_F(SansInterface, VersionEtAide)
+{
+    const Resultat v = lance({"--version"});
+    EXPECT_EQ(v.statut, 0);
+    EXPECT_EQ(v.sortie, std::string("install (Orbilune) ") + ORBILUNE_VERSION + "\n");
+    for (const char* aide : {"--aide", "--help"}) {
+        const Resultat a = lance({aide});
+        EXPECT_EQ(a.statut, 0);
+        EXPECT_NE(a.sortie.find("install --sans-interface --desinstaller"), std::string::npos) << a.sortie;
+        EXPECT_EQ(a.erreurs, "");
+    }
+    // Options of the unattended mode without it: refused with the usage.
+    const Resultat r = lance({"--demarrage"});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.erreurs.rfind("install : ces options demandent --sans-interface.\n\nUsage :", 0), 0u) << r.erreurs;
+    EXPECT_TRUE(fs::is_empty(maison()));
+}
