@@ -11,4 +11,15 @@ bool lit_option(const std::string& valeur, bool defaut)
     return defaut;
 }
 
+std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier)
+{
+    if (illisible)
+        return "Le fichier des réglages « " + fichier +
+               " » n'a pas pu être lu : il est laissé tel quel, et les réglages de cette session ne seront pas "
+               "enregistrés.";
+    if (fichier.empty())
+        return "Les réglages n'ont pas pu être enregistrés : aucun dossier personnel n'est connu.";
+    return "Les réglages n'ont pas pu être enregistrés dans « " + fichier + " ».";
+}
+
 } // namespace orbilune
