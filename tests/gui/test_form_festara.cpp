@@ -118,7 +118,7 @@ private slots:
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
         const QString erreurs = QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(erreurs.count(QStringLiteral("n'a pas pu être lu : il est laissé tel quel")), 1);
+        QCOMPARE(erreurs.count(QStringLiteral("n'a pas pu être lu\u00a0: il est laissé tel quel")), 1);
         struct stat st {};
         QVERIFY(::stat(QFile::encodeName(fichier).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, 0200u);
