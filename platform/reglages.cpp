@@ -232,12 +232,18 @@ void Reglages::lit_fichier()
         ::close(fd);
         return;
     }
-    contenu_.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t lu = 0;
+    // Room for the whole file and one byte more, which shows the end; a file that grows while it is
+    // read gets more room. The buffer is not cleared first: a large file costs one pass, not three.
+    std::size_t taille = static_cast<std::size_t>(st.st_size) + 1, lu = 0;
+    contenu_ = std::make_unique_for_overwrite<char[]>(taille);
     for (;;) {
-        if (lu == contenu_.size())
-            contenu_.resize(contenu_.size() + 65536);
-        const ssize_t n = ::read(fd, contenu_.data() + lu, contenu_.size() - lu);
+        if (lu == taille) {
+            auto plus = std::make_unique_for_overwrite<char[]>(2 * taille);
+            std::copy(contenu_.get(), contenu_.get() + lu, plus.get());
+            contenu_ = std::move(plus);
+            taille *= 2;
+        }
+        const ssize_t n = ::read(fd, contenu_.get() + lu, taille - lu);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -250,12 +256,13 @@ void Reglages::lit_fichier()
     }
     ::close(fd);
     if (illisible_) {
-        contenu_.clear();
+        contenu_.reset();
         return;
     }
-    contenu_.resize(lu);
+    taille_ = lu;
 
-    const std::string_view c = contenu_;
+    const std::string_view c(contenu_.get(), lu);
+    lignes_.reserve(static_cast<std::size_t>(std::count(c.begin(), c.end(), '\n')) + 1);
     bool dans_section = false;
     for (std::size_t debut = 0; debut < c.size();) {
         const std::size_t fin = std::min(c.find('\n', debut), c.size());
@@ -360,7 +367,7 @@ Enregistrement Reglages::enregistrer()
     if (!modifie_)
         return Enregistrement::rien_a_faire;
     std::string contenu;
-    contenu.reserve(contenu_.size() + 256);
+    contenu.reserve(taille_ + 256);
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         contenu += lignes_[i].texte;
         if (i + 1 < lignes_.size() || !derniere_sans_saut_)

@@ -9,6 +9,7 @@
 // byte (comments, other sections, lines it cannot parse). A file that exists but cannot be read
 // makes every write of the session refuse, so that the file stays as it is.
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,8 @@ private:
     void insere(std::size_t i, std::string texte, bool section, bool cle);
 
     std::string fichier_;
-    std::string contenu_;
+    std::unique_ptr<char[]> contenu_; // the file as read
+    std::size_t taille_ = 0;
     std::deque<std::string> textes_; // the changed and added lines (a deque keeps their place)
     std::vector<Ligne> lignes_;
     bool derniere_sans_saut_ = false; // the file's last line has no line break
