@@ -1,74 +1,43 @@
 #include "astro/lieu.h"
 
 #include "kernel/entiers.h"
+#include "kernel/nombres.h"
 #include "kernel/proc.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace orbilune {
 
 namespace {
 
-bool blanc(char c)
+// The settings' numbers and the boxes' numbers: blanks are skipped anywhere, even inside the
+// number ("1 2 3" is 123). A box also takes the decimal comma a French user types ("48,5").
+constexpr FormeNombre forme_reglage{.blancs = " \t\r\n", .blancs_dedans = true};
+constexpr FormeNombre forme_saisie{.blancs = " \t\r\n", .blancs_dedans = true, .virgule = true};
+
+double lit(const std::string& texte, const FormeNombre& forme)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    const NombreLu n = lit_nombre_en_tete(texte, forme);
+    return n.trouve && std::isfinite(n.valeur) ? n.valeur : 0;
 }
 
-bool chiffre(char c)
+// A whole number written without the locale, zero-padded to `chiffres` digits.
+std::string entier_texte(double x, int chiffres = 1)
 {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    char t[400];
+    const auto [p, ec] = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, 0);
+    std::string s(t, ec == std::errc() ? p : t);
+    while (static_cast<int>(s.size()) < chiffres)
+        s.insert(s.begin(), '0');
+    return s;
 }
 
 } // namespace
 
 double lit_nombre(const std::string& texte)
 {
-    // Gather the number's characters, blanks left out, then let strtod read them.
-    std::string n;
-    std::size_t i = 0;
-    auto suivant = [&]() -> char {
-        while (i < texte.size() && blanc(texte[i]))
-            ++i;
-        return i < texte.size() ? texte[i] : '\0';
-    };
-    if (const char c = suivant(); c == '+' || c == '-') {
-        n += c;
-        ++i;
-    }
-    bool chiffres = false;
-    while (chiffre(suivant())) {
-        n += texte[i++];
-        chiffres = true;
-    }
-    if (suivant() == '.') {
-        n += texte[i++];
-        while (chiffre(suivant())) {
-            n += texte[i++];
-            chiffres = true;
-        }
-    }
-    if (!chiffres)
-        return 0;
-    if (const char e = suivant(); e == 'e' || e == 'E') {
-        std::string exposant(1, 'e');
-        ++i;
-        if (const char s = suivant(); s == '+' || s == '-') {
-            exposant += s;
-            ++i;
-        }
-        bool a_chiffres = false;
-        while (chiffre(suivant())) {
-            exposant += texte[i++];
-            a_chiffres = true;
-        }
-        if (a_chiffres)
-            n += exposant;
-    }
-    const double v = std::strtod(n.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    return lit(texte, forme_reglage);
 }
 
 DegresMinutes degres_minutes(double valeur)
@@ -80,10 +49,7 @@ DegresMinutes degres_minutes(double valeur)
         minutes -= 60;
         degres += 1;
     }
-    char d[32], m[8];
-    std::snprintf(d, sizeof d, "%.0f", degres);
-    std::snprintf(m, sizeof m, "%02.0f", minutes);
-    return {d, m};
+    return {entier_texte(degres), entier_texte(minutes, 2)};
 }
 
 PositionAffichee position_affichee(double latitude, double longitude_est)
@@ -93,7 +59,7 @@ PositionAffichee position_affichee(double latitude, double longitude_est)
 
 double coordonnee_saisie(const std::string& degres, const std::string& minutes, bool negative)
 {
-    const double v = lit_nombre(degres) + lit_nombre(minutes) / 60;
+    const double v = lit(degres, forme_saisie) + lit(minutes, forme_saisie) / 60;
     return negative ? -v : v;
 }
 
@@ -107,9 +73,7 @@ std::string texte_coordonnee(double degres)
     const double milliemes = std::round(degres * 1000);
     if (!std::isfinite(milliemes) || std::fabs(milliemes) > 1e15)
         return "0";
-    char t[32];
-    std::snprintf(t, sizeof t, "%.0f", milliemes == 0 ? 0.0 : milliemes);
-    return t;
+    return entier_texte(milliemes == 0 ? 0.0 : milliemes);
 }
 
 PointCarte point_carte(double x, double y, double largeur, double hauteur)

@@ -33,7 +33,8 @@ struct PositionAffichee {
 // From a latitude (north positive) and a longitude EAST positive: east when above 0.
 PositionAffichee position_affichee(double latitude, double longitude_est);
 
-// A coordinate typed in the boxes: degrees + minutes / 60, negated for Sud (or Est).
+// A coordinate typed in the boxes: degrees + minutes / 60, negated for Sud (or Est). Each box is
+// read as lit_nombre reads, and a decimal comma counts as the point: "48,5" and "48.5" are equal.
 double coordonnee_saisie(const std::string& degres, const std::string& minutes, bool negative);
 
 // The settings "Coord"/"Lat" and "Lon" hold degrees × 1000 as text (48.85° is "48850").

@@ -1,11 +1,9 @@
 #include "astro/villes.h"
 
+#include "kernel/nombres.h"
 #include "kernel/tri_francais.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 
 namespace orbilune {
 
@@ -47,17 +45,10 @@ bool fin_de_bloc(const std::string& ligne)
     return !trop_longue(ligne) && sans_blancs_autour(ligne) == ";";
 }
 
-// A whole field read as a decimal number.
+// A whole field read as a decimal number, whatever the user's locale.
 std::optional<double> nombre(const std::string& champ)
 {
-    if (champ.empty())
-        return std::nullopt;
-    char* fin = nullptr;
-    errno = 0;
-    const double v = std::strtod(champ.c_str(), &fin);
-    if (fin != champ.c_str() + champ.size() || errno == ERANGE || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return nombre_seul(champ, {.blancs = ""});
 }
 
 } // namespace

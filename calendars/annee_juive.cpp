@@ -1,5 +1,7 @@
 #include "calendars/annee_juive.h"
 
+#include "kernel/angles.h"
+
 #include <cmath>
 
 namespace orbilune {
@@ -40,7 +42,24 @@ void dispose_mois(AnneeJuive& a)
         a.longueurs_mois[static_cast<std::size_t>(colonne_de_case(i))] += a.cases[static_cast<std::size_t>(i)].visible;
 }
 
-// Numbers the visible slots from 1 Tishri, gives each its Gregorian day and finds today.
+// The day n days after 1 Tishri, as a civil date and as the slot writes it. Before the reform the
+// days are counted in Julian days and written as Julian dates: the Julian 29 February of 100,
+// 200, 300, 500... has its slot (its civil date, which no Gregorian year holds, is 1 March's),
+// and 4 October 1582 is followed by 15 October.
+struct JourCase {
+    DateCivile date;
+    std::string texte;
+};
+JourCase jour_case(DateCivile rosh_hashana, int n)
+{
+    static const DateCivile reforme = date_civile(15, 10, 1582);
+    if (rosh_hashana >= reforme)
+        return {rosh_hashana + n, format_date(rosh_hashana + n, "dd/mm/yy")};
+    const JourMoisAn j = jma_de_jour_julien(jour_julien_propre(rosh_hashana) + n);
+    return {date_civile(j.jour, j.mois, j.annee), format_date(Jma{j.jour, j.mois, j.annee}, "dd/mm/yy")};
+}
+
+// Numbers the visible slots from 1 Tishri, gives each its day and finds today.
 void date_cases(AnneeJuive& a, DateCivile aujourdhui)
 {
     int n = 0;
@@ -49,8 +68,9 @@ void date_cases(AnneeJuive& a, DateCivile aujourdhui)
         if (!c.visible)
             continue;
         c.numero = n + 1;
-        c.date = a.donnees.rosh_hashana + n;
-        c.texte = format_date(c.date, "dd/mm/yy");
+        JourCase j = jour_case(a.donnees.rosh_hashana, n);
+        c.date = j.date;
+        c.texte = std::move(j.texte);
         if (c.date == std::floor(aujourdhui)) {
             c.aujourdhui = true;
             a.case_aujourdhui = i;
@@ -68,13 +88,15 @@ void place_fetes(AnneeJuive& a)
     for (CaseJuive& c : a.cases)
         if (c.visible)
             par_numero.push_back(&c);
+    // A feast's slot is its distance in days from 1 Tishri, each day read in its own calendar.
+    const double debut = jour_julien_propre(a.donnees.rosh_hashana);
     a.cases[225].couleur_jour = bleu; // 15 Nisan
     if (a.an_greg > 325) {
         for (int y = a.an_greg - 1; y <= a.an_greg + 1; ++y) {
             for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(y))) {
                 const std::string ligne = ligne_fete_juive(f);
                 a.fetes.push_back(ligne);
-                const auto n = static_cast<long long>(std::llround(f.date - a.donnees.rosh_hashana));
+                const auto n = static_cast<long long>(std::llround(jour_julien_propre(f.date) - debut));
                 if (n < 0 || n >= static_cast<long long>(par_numero.size()))
                     continue;
                 CaseJuive& c = *par_numero[static_cast<std::size_t>(n)];

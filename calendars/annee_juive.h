@@ -32,7 +32,8 @@ struct CaseJuive {
     std::string texte;       // "dd/mm/yy", or the feast's name (caption of JourG(i))
     std::string infobulle;   // the feast's name, empty on other days
     int numero = 0;          // day of the Hebrew year, 1 = 1 Tishri (tag of JourG(i)); 0 when hidden
-    DateCivile date = 0;     // the Gregorian day of a visible slot
+    DateCivile date = 0;     // the day of a visible slot: Julian as it stands before the reform
+                             // (a Julian-only 29 February shares 1 March's civil date)
     Couleur couleur_jour = rouge; // blue for 15 Nisan
     Couleur couleur_date = noir;  // blue on feast days and on 10 Tevet
     bool aujourdhui = false; // white background and bold text on both labels

@@ -1,5 +1,7 @@
 #include "calendars/hebreu.h"
 
+#include "kernel/proc.h"
+
 #include <cmath>
 #include <limits>
 
@@ -124,6 +126,12 @@ std::optional<DateCivile> pessah(std::int16_t annee)
     return normalise_date(date_pessah(annee));
 }
 
+double jour_julien_propre(DateCivile jour)
+{
+    const Jma d = jma(jour);
+    return jour_julien(static_cast<std::int16_t>(d.annee), static_cast<std::int16_t>(d.mois), d.jour);
+}
+
 std::optional<DateCivile> date_jeune_tevet(std::int16_t annee)
 {
     return cherche_avant_pessah(annee, recul_jeune_tevet);
@@ -172,7 +180,9 @@ std::optional<DonneesAnneeJuive> donnees_annee_juive(std::int16_t annee)
     d.jour_pessah = *p1;
     d.rosh_hashana = *p0 + 163;
     d.rosh_hashana_suivante = *p1 + 163;
-    d.longueur = static_cast<int>(std::llround(*p1 - *p0));
+    // Before 1583 a Pessah is a Julian date: the length counts the Julian 29 February of the
+    // century years (100, 200, 300, 500...) and, for 1583, the ten days of the reform.
+    d.longueur = static_cast<int>(std::llround(jour_julien_propre(*p1) - jour_julien_propre(*p0)));
     d.type = type_annee_juive(d.annee_hebraique, d.longueur);
     return d;
 }

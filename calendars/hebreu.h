@@ -21,6 +21,11 @@ std::string date_pessah(std::int16_t annee);
 // The same day as a civil date; missing only where a civil date cannot hold the year.
 std::optional<DateCivile> pessah(std::int16_t annee);
 
+// The Julian day of a civil date that holds a day of its own calendar: a day before 15 October
+// 1582 is a Julian date kept as it stands. Differences of these count the Julian 29 February of
+// 100, 200, 300, 500... and the ten days the reform dropped, as differences of civil dates do not.
+double jour_julien_propre(DateCivile jour);
+
 // The fast of 10 Tevet and the first day of Hannouka (25 Kislev) that fall in a year, found by
 // a search of at most five tries over the following Pessah; nothing (the lists' "N") when the
 // year holds none, or, around the reform, when the search does not settle.
@@ -42,7 +47,7 @@ struct DonneesAnneeJuive {
     DateCivile jour_pessah = 0;            // P(Y)
     DateCivile rosh_hashana = 0;           // 1 Tishri of H: P(Y − 1) + 163
     DateCivile rosh_hashana_suivante = 0;  // 1 Tishri of H + 1: P(Y) + 163
-    int longueur = 0;                      // P(Y) − P(Y − 1) days
+    int longueur = 0;                      // P(Y) − P(Y − 1) days, each date in its own calendar
     std::string type;                      // type_annee_juive(H, longueur)
 };
 std::optional<DonneesAnneeJuive> donnees_annee_juive(std::int16_t annee);

@@ -9,34 +9,18 @@
 
 namespace orbilune::cli {
 
+// The whole argument is the number: no blank, "+" or "-" once.
 std::optional<long long> lire_entier(const std::string& texte, long long min, long long max)
 {
-    long long v = 0;
-    const char* debut = texte.data();
-    const char* fin = texte.data() + texte.size();
-    if (debut != fin && *debut == '+' && fin - debut > 1 && debut[1] != '-')
-        ++debut; // "+5" is 5; "+-5" stays unread
-    const auto [p, ec] = std::from_chars(debut, fin, v);
-    if (texte.empty() || ec != std::errc() || p != fin || v < min || v > max)
+    const auto v = nombre_seul(texte, {.blancs = "", .decimales = false, .exposants = ""});
+    if (!v || *v < static_cast<double>(min) || *v > static_cast<double>(max))
         return std::nullopt;
-    return v;
+    return static_cast<long long>(*v);
 }
 
 std::optional<double> lire_reel(const std::string& texte)
 {
-    std::string t = texte;
-    for (char& c : t)
-        if (c == ',')
-            c = '.'; // a French decimal comma is accepted too
-    double v = 0;
-    const char* debut = t.data();
-    const char* fin = t.data() + t.size();
-    if (debut != fin && *debut == '+' && fin - debut > 1 && debut[1] != '-')
-        ++debut;
-    const auto [p, ec] = std::from_chars(debut, fin, v);
-    if (t.empty() || ec != std::errc() || p != fin || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return nombre_seul(texte, {.blancs = "", .virgule = true}); // a French decimal comma is accepted too
 }
 
 std::string ecrit_reel(double x)

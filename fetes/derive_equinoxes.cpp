@@ -2,6 +2,7 @@
 
 #include "astro/soleil.h"
 #include "kernel/angles.h"
+#include "kernel/nombres.h"
 #include "kernel/proc.h"
 
 #include <array>
@@ -22,9 +23,9 @@ constexpr double annee_tropicale = 365.2422;
 
 std::string deux_decimales(double x)
 {
-    char t[64];
-    std::snprintf(t, sizeof t, "%.2f", x);
-    return t;
+    char t[400];
+    const auto [p, ec] = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, 2);
+    return std::string(t, ec == std::errc() ? p : t);
 }
 
 } // namespace
@@ -61,13 +62,8 @@ void change_duree(EtatDerive& e, double duree)
 
 std::optional<double> lire_duree(const std::string& texte)
 {
-    std::string t;
-    for (char c : texte)
-        if (c != ' ')
-            t += c == ',' ? '.' : c;
-    double v = 0;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v) || v * 365.25 < 1)
+    const auto v = nombre_seul(texte, {.blancs = " ", .blancs_dedans = true, .plus = false, .virgule = true});
+    if (!v || *v * 365.25 < 1)
         return std::nullopt;
     return v;
 }
@@ -112,7 +108,7 @@ PageDerive calcule_page(const EtatDerive& e, double largeur)
         const double T = siecle_julien(X);
         const std::string t = deux_decimales(T);
         if (t == deux_decimales(std::floor(T)))
-            page.siecles.push_back({x, std::llround(100 * (19 + std::strtod(t.c_str(), nullptr)))});
+            page.siecles.push_back({x, std::llround(100 * (19 + std::floor(T)))});
 
         const double n = std::floor(X);
         if (n >= 1839764 && n <= 1840129)

@@ -1,6 +1,7 @@
 #include "fetes/distribution_paques.h"
 
 #include "kernel/entiers.h"
+#include "kernel/nombres.h"
 #include "kernel/paques.h"
 
 #include <algorithm>
@@ -65,23 +66,7 @@ bool compte_paques(EtatCompte& etat, const bool& arret, const std::function<void
 
 double lire_annee_depart(const std::string& texte)
 {
-    std::size_t i = 0;
-    while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t'))
-        ++i;
-    double signe = 1;
-    if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) {
-        signe = texte[i] == '-' ? -1 : 1;
-        ++i;
-    }
-    double v = 0;
-    for (; i < texte.size() && std::isdigit(static_cast<unsigned char>(texte[i])); ++i)
-        v = v * 10 + (texte[i] - '0');
-    if (i < texte.size() && texte[i] == '.') {
-        double poids = 0.1;
-        for (++i; i < texte.size() && std::isdigit(static_cast<unsigned char>(texte[i])); ++i, poids /= 10)
-            v += (texte[i] - '0') * poids;
-    }
-    return signe * v;
+    return lit_nombre_en_tete(texte, {.exposants = ""}).valeur;
 }
 
 std::optional<std::string> controle_annee_depart(double depart)

@@ -11,4 +11,16 @@ bool lit_option(const std::string& valeur, bool defaut)
     return defaut;
 }
 
+std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier)
+{
+    // French spacing: a no-break space inside the quotes and before the colon.
+    if (illisible)
+        return "Le fichier des réglages «\u00a0" + fichier +
+               "\u00a0» n'a pas pu être lu\u00a0: il est laissé tel quel, et les réglages de cette session ne "
+               "seront pas enregistrés.";
+    if (fichier.empty())
+        return "Les réglages n'ont pas pu être enregistrés\u00a0: aucun dossier personnel n'est connu.";
+    return "Les réglages n'ont pas pu être enregistrés dans «\u00a0" + fichier + "\u00a0».";
+}
+
 } // namespace orbilune

@@ -21,4 +21,10 @@ inline constexpr std::array<OptionFete, 5> options_fetes = {{
 bool lit_option(const std::string& valeur, bool defaut);
 inline std::string texte_option(bool valeur) { return valeur ? "1" : "0"; }
 
+// The box a window that saves the settings shows, once a session, when they cannot be saved:
+// `illisible` when the file could not be read at start (it is then left as it is), else when
+// writing it failed.
+inline const std::string titre_reglages_non_enregistres = "Réglages non enregistrés";
+std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier);
+
 } // namespace orbilune

@@ -1,5 +1,6 @@
 #include "install/inf.h"
 
+#include "kernel/nombres.h"
 #include "platform/ansi.h"
 #include "platform/fichiers.h"
 
@@ -162,40 +163,9 @@ double normaliser_espace_requis(const std::string& valeur)
     if (valeur.size() < 2 || valeur.compare(valeur.size() - 2, 2, "Mo") != 0)
         return 0;
     // The number at the start of the text; blanks anywhere are skipped, "." is the decimal point.
-    std::string nombre;
-    bool point = false, chiffres = false, exposant = false;
-    const std::size_t fin = valeur.size() - 2;
-    for (std::size_t i = 0; i < fin; ++i) {
-        const char c = valeur[i];
-        if (c == ' ' || c == '\t' || c == '\n')
-            continue;
-        const char prec = nombre.empty() ? '\0' : nombre.back();
-        if (c >= '0' && c <= '9') {
-            chiffres = true;
-        } else if ((c == '+' || c == '-') && (nombre.empty() || prec == 'e')) {
-        } else if (c == '.' && !point && !exposant) {
-            point = true;
-        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && chiffres && !exposant) {
-            exposant = true;
-            nombre += 'e';
-            continue;
-        } else {
-            break;
-        }
-        nombre += c;
-    }
-    // A dangling exponent or sign ("2e", "2e+") does not count.
-    while (!nombre.empty() && (nombre.back() == 'e' || nombre.back() == '+' || nombre.back() == '-'))
-        nombre.pop_back();
-    if (!chiffres)
-        return 0;
-    if (nombre.front() == '+')
-        nombre.erase(0, 1);
-    double x = 0;
-    const auto lu = std::from_chars(nombre.data(), nombre.data() + nombre.size(), x);
-    if (lu.ec != std::errc() || !std::isfinite(x))
-        return 0;
-    return x;
+    const NombreLu n = lit_nombre_en_tete(std::string_view(valeur).substr(0, valeur.size() - 2),
+                                          {.blancs = " \t\n", .blancs_dedans = true, .exposants = "eEdD"});
+    return n.trouve && !n.hors_limites ? n.valeur : 0;
 }
 
 void normaliser_espace_requis(DescriptionInstallation& d)

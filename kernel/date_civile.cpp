@@ -1,9 +1,9 @@
 #include "kernel/date_civile.h"
 
 #include "kernel/entiers.h"
+#include "kernel/nombres.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -69,13 +69,12 @@ std::optional<int> lire_entier(std::string_view t)
         t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ')
         t.remove_suffix(1);
-    if (t.empty() || t.size() > 6)
+    if (t.size() > 6)
         return std::nullopt;
-    int v = 0;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size())
+    const auto v = nombre_seul(t, {.blancs = "", .plus = false, .decimales = false, .exposants = ""});
+    if (!v)
         return std::nullopt;
-    return v;
+    return static_cast<int>(*v);
 }
 
 } // namespace

@@ -1,10 +1,25 @@
 #include "kernel/nombres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace orbilune {
+
+namespace {
+
+bool chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool parmi(std::string_view lettres, char c)
+{
+    return lettres.find(c) != std::string_view::npos;
+}
+
+} // namespace
 
 std::string texte_decimal(double x)
 {
@@ -17,55 +32,106 @@ std::string texte_decimal(double x)
     return std::string(tampon, p);
 }
 
+// The number's characters are gathered as std::from_chars reads them ("-", digits, ".", "e",
+// the exponent), which knows no locale.
+NombreLu lit_nombre_en_tete(std::string_view t, const FormeNombre& forme)
+{
+    auto car = [&](std::size_t k) { return k < t.size() ? t[k] : '\0'; };
+    auto blanc = [&](std::size_t k) { return k < t.size() && parmi(forme.blancs, t[k]); };
+    // Where the next character of the number is looked for.
+    auto apres = [&](std::size_t k) {
+        while (forme.blancs_dedans && blanc(k))
+            ++k;
+        return k;
+    };
+
+    NombreLu r;
+    std::string n;
+    std::size_t i = 0;
+    while (blanc(i))
+        ++i;
+    const bool negatif = car(i) == '-';
+    if (negatif || (car(i) == '+' && forme.plus)) {
+        if (negatif)
+            n += '-';
+        i = apres(i + 1);
+    }
+    // The digits of the mantissa; the first non-zero one and the count before the point give the
+    // order of magnitude, which tells a number too large from one too small.
+    long long chiffres = 0, premier_non_nul = -1;
+    auto mantisse = [&] {
+        while (chiffre(car(i))) {
+            if (premier_non_nul < 0 && t[i] != '0')
+                premier_non_nul = chiffres;
+            n += t[i];
+            ++chiffres;
+            r.fin = i + 1;
+            i = apres(i + 1);
+        }
+    };
+    mantisse();
+    const long long avant_point = chiffres;
+    if (forme.decimales && (car(i) == '.' || (forme.virgule && car(i) == ','))) {
+        if (chiffres > 0)
+            r.fin = i + 1;
+        n += '.';
+        i = apres(i + 1);
+        mantisse();
+    }
+    if (chiffres == 0)
+        return {};
+
+    long long exposant = 0;
+    if (i < t.size() && parmi(forme.exposants, t[i])) {
+        std::size_t j = apres(i + 1);
+        std::string e = "e";
+        const bool moins = car(j) == '-';
+        if (moins || car(j) == '+') {
+            e += car(j);
+            j = apres(j + 1);
+        }
+        if (chiffre(car(j))) {
+            while (chiffre(car(j))) {
+                e += t[j];
+                exposant = std::min(exposant * 10 + (t[j] - '0'), 1'000'000'000LL);
+                r.fin = j + 1;
+                j = apres(j + 1);
+            }
+            n += e;
+            if (moins)
+                exposant = -exposant;
+        }
+    }
+
+    r.trouve = true;
+    const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), r.valeur);
+    if (ec == std::errc::result_out_of_range) {
+        r.hors_limites = true;
+        const bool petit = premier_non_nul < 0 || avant_point - 1 - premier_non_nul + exposant < 0;
+        r.valeur = petit ? 0.0 : HUGE_VAL;
+        if (negatif)
+            r.valeur = -r.valeur;
+    }
+    return r;
+}
+
+std::optional<double> nombre_seul(std::string_view texte, const FormeNombre& forme)
+{
+    const NombreLu r = lit_nombre_en_tete(texte, forme);
+    if (!r.trouve || r.hors_limites)
+        return std::nullopt;
+    for (std::size_t k = r.fin; k < texte.size(); ++k)
+        if (!parmi(forme.blancs, texte[k]))
+            return std::nullopt;
+    return r.valeur;
+}
+
 std::optional<double> valeur_texte(std::string_view texte)
 {
-    std::size_t i = 0;
-    while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t'))
-        ++i;
-    std::string nombre;
-    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-'))
-        nombre += texte[i++];
-    auto chiffres = [&] {
-        bool vu = false;
-        while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9') {
-            nombre += texte[i++];
-            vu = true;
-        }
-        return vu;
-    };
-    bool vu = chiffres();
-    if (i < texte.size() && texte[i] == '.') {
-        nombre += texte[i++];
-        vu = chiffres() || vu;
-    }
-    if (!vu)
-        return 0.0;
-    // An exponent counts only when digits follow it.
-    if (i + 1 < texte.size() && (texte[i] == 'e' || texte[i] == 'E' || texte[i] == 'd' || texte[i] == 'D')) {
-        std::size_t j = i + 1;
-        std::string exposant = "e";
-        if (texte[j] == '+' || texte[j] == '-')
-            exposant += texte[j++];
-        if (j < texte.size() && texte[j] >= '0' && texte[j] <= '9') {
-            nombre += exposant;
-            i = j;
-            chiffres();
-        }
-    }
-    const char* debut = nombre.data();
-    if (*debut == '+')
-        ++debut;
-    double v = 0;
-    const auto [p, ec] = std::from_chars(debut, nombre.data() + nombre.size(), v);
-    if (ec == std::errc::result_out_of_range) {
-        // Too small rounds to 0; too large does not fit.
-        if (nombre.find("e-") != std::string::npos)
-            return 0.0;
+    const NombreLu r = lit_nombre_en_tete(texte, {.blancs = " \t", .exposants = "eEdD"});
+    if (r.hors_limites && r.valeur != 0) // too small reads as 0, too large does not fit
         return std::nullopt;
-    }
-    if (ec != std::errc() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return r.valeur;
 }
 
 std::optional<std::int16_t> entier_16(double x)

@@ -1,13 +1,14 @@
 #include "platform/reglages.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -15,33 +16,43 @@ namespace orbilune::plateforme {
 
 namespace {
 
-struct Entree {
-    std::string cle;
-    std::string valeur;
-};
-struct Section {
-    std::string nom;
-    std::vector<Entree> entrees;
-};
-
-bool egal_sans_casse(const std::string& a, const std::string& b)
+char minuscule(char c)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool egal_sans_casse(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return minuscule(x) == minuscule(y); });
+}
+
+// The user's home: HOME, else the password database's (never the current folder).
+fs::path dossier_maison()
+{
+    if (const char* h = std::getenv("HOME"); h && *h == '/')
+        return h;
+    long taille = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string tampon(taille > 0 ? static_cast<std::size_t>(taille) : 16384, '\0');
+    passwd pw{};
+    passwd* trouve = nullptr;
+    if (::getpwuid_r(::getuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve && trouve->pw_dir &&
+        *trouve->pw_dir == '/')
+        return trouve->pw_dir;
+    return {};
+}
+
+// XDG_CONFIG_HOME when it holds an absolute path, else ~/.config; empty without a home.
 fs::path dossier_configuration()
 {
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
-        return fs::path(x);
-    if (const char* h = std::getenv("HOME"); h && *h)
-        return fs::path(h) / ".config";
-    return fs::path(".config");
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/')
+        return x;
+    const fs::path maison = dossier_maison();
+    return maison.empty() ? fs::path() : maison / ".config";
 }
 
 // Values are kept on one line: backslash and line breaks are escaped.
-std::string echappe(const std::string& s)
+std::string echappe(std::string_view s)
 {
     std::string r;
     for (char c : s) {
@@ -57,7 +68,7 @@ std::string echappe(const std::string& s)
     return r;
 }
 
-std::string desechappe(const std::string& s)
+std::string desechappe(std::string_view s)
 {
     std::string r;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -71,57 +82,40 @@ std::string desechappe(const std::string& s)
     return r;
 }
 
-std::vector<Section> lire_fichier(const fs::path& p)
+std::string_view sans_retour(std::string_view l)
 {
-    std::vector<Section> sections;
-    std::ifstream f(p, std::ios::binary);
-    std::string ligne;
-    while (std::getline(f, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
-        if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#')
-            continue;
-        if (ligne.front() == '[' && ligne.back() == ']') {
-            sections.push_back({ligne.substr(1, ligne.size() - 2), {}});
-            continue;
-        }
-        const auto eg = ligne.find('=');
-        if (eg == std::string::npos || sections.empty())
-            continue;
-        sections.back().entrees.push_back({desechappe(ligne.substr(0, eg)), desechappe(ligne.substr(eg + 1))});
-    }
-    return sections;
+    if (!l.empty() && l.back() == '\r')
+        l.remove_suffix(1);
+    return l;
 }
 
-bool ecrire_fichier(const fs::path& p, const std::vector<Section>& sections)
+bool ligne_de_section(std::string_view l)
 {
-    std::error_code ec;
-    fs::create_directories(p.parent_path(), ec);
-    // Write beside, then rename: a crash never leaves half a file.
-    const fs::path tmp = p.string() + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return false;
-        for (const auto& s : sections) {
-            f << '[' << s.nom << "]\n";
-            for (const auto& e : s.entrees)
-                f << echappe(e.cle) << '=' << echappe(e.valeur) << '\n';
-            f << '\n';
-        }
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, p, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    l = sans_retour(l);
+    return l.size() >= 2 && l.front() == '[' && l.back() == ']';
+}
+
+std::string_view nom_de_section(std::string_view l)
+{
+    l = sans_retour(l);
+    return l.substr(1, l.size() - 2);
+}
+
+// "key=value" outside a comment; a line before any section does not count.
+bool ligne_de_cle(std::string_view l)
+{
+    l = sans_retour(l);
+    return !l.empty() && l[0] != ';' && l[0] != '#' && !ligne_de_section(l) && l.find('=') != std::string_view::npos;
+}
+
+std::string_view cle_brute(std::string_view l)
+{
+    return l.substr(0, l.find('='));
+}
+
+std::string_view valeur_brute(std::string_view l)
+{
+    return sans_retour(l).substr(l.find('=') + 1);
 }
 
 bool nom_sur(const std::string& s)
@@ -130,49 +124,285 @@ bool nom_sur(const std::string& s)
            s.find('\0') == std::string::npos && s.front() != '.';
 }
 
+// The file a path names once its symbolic links are followed (a link may point to a file not
+// made yet); empty for a loop of links.
+fs::path cible(fs::path p)
+{
+    std::error_code ec;
+    for (int i = 0; i < 40; ++i) {
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            return p;
+        const fs::path lien = fs::read_symlink(p, ec);
+        if (ec)
+            return {};
+        p = lien.is_absolute() ? lien : p.parent_path() / lien;
+    }
+    return {};
+}
+
+bool ecrit_tout(int fd, std::string_view s)
+{
+    while (!s.empty()) {
+        const ssize_t n = ::write(fd, s.data(), s.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        s.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes `contenu` in place of the file `p` (through its links): a new file in the target's
+// folder, with the target's mode and owner, flushed to the disk, then renamed over it.
+bool remplace_fichier(const fs::path& p, std::string_view contenu)
+{
+    const fs::path c = cible(p);
+    if (c.empty())
+        return false;
+    std::error_code ec;
+    fs::create_directories(c.parent_path(), ec);
+    struct stat st {};
+    const bool existe = ::stat(c.c_str(), &st) == 0;
+    fs::path tmp;
+    int fd = -1;
+    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        tmp = c.parent_path() / ("." + c.filename().string() + "." + std::to_string(::getpid()) + "." +
+                                 std::to_string(essai));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existe ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ok = ecrit_tout(fd, contenu);
+    if (ok && existe) {
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+        // The owner is kept where the system allows it (an administrator writing a user's file);
+        // elsewhere the new file is the writer's.
+        if (ok && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+            ok = ::fchown(fd, st.st_uid, st.st_gid) == 0 || errno == EPERM;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(tmp.c_str(), c.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (const int dossier = ::open(c.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dossier >= 0) {
+        ::fsync(dossier);
+        ::close(dossier);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string fichier_reglages(const std::string& application)
 {
     if (!nom_sur(application))
         return {};
-    return (dossier_configuration() / application / "reglages.ini").string();
+    const fs::path dossier = dossier_configuration();
+    if (dossier.empty())
+        return {};
+    return (dossier / application / "reglages.ini").string();
+}
+
+Reglages::Reglages(const std::string& application)
+    : fichier_(fichier_reglages(application))
+{
+    if (!fichier_.empty())
+        lit_fichier();
+}
+
+// One read of the whole file. A missing file is an empty store; any other failure (no right to
+// read, a folder or a device in its place, an input/output error) makes the session refuse writes.
+void Reglages::lit_fichier()
+{
+    const int fd = ::open(fichier_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        illisible_ = errno != ENOENT && errno != ENOTDIR;
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        illisible_ = true;
+        ::close(fd);
+        return;
+    }
+    // Room for the whole file and one byte more, which shows the end; a file that grows while it is
+    // read gets more room. The buffer is not cleared first: a large file costs one pass, not three.
+    std::size_t taille = static_cast<std::size_t>(st.st_size) + 1, lu = 0;
+    contenu_ = std::make_unique_for_overwrite<char[]>(taille);
+    for (;;) {
+        if (lu == taille) {
+            auto plus = std::make_unique_for_overwrite<char[]>(2 * taille);
+            std::copy(contenu_.get(), contenu_.get() + lu, plus.get());
+            contenu_ = std::move(plus);
+            taille *= 2;
+        }
+        const ssize_t n = ::read(fd, contenu_.get() + lu, taille - lu);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            illisible_ = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        lu += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (illisible_) {
+        contenu_.reset();
+        return;
+    }
+    taille_ = lu;
+
+    const std::string_view c(contenu_.get(), lu);
+    lignes_.reserve(static_cast<std::size_t>(std::count(c.begin(), c.end(), '\n')) + 1);
+    bool dans_section = false;
+    for (std::size_t debut = 0; debut < c.size();) {
+        const std::size_t fin = std::min(c.find('\n', debut), c.size());
+        Ligne l{c.substr(debut, fin - debut)};
+        l.section = ligne_de_section(l.texte);
+        dans_section = dans_section || l.section;
+        l.cle = dans_section && ligne_de_cle(l.texte);
+        lignes_.push_back(l);
+        derniere_sans_saut_ = fin == c.size();
+        debut = fin + 1;
+    }
+    if (!lignes_.empty() && lignes_.front().texte.ends_with('\r'))
+        saut_ = "\r\n";
+}
+
+// The line of the first key `cle` in a section `section`, or the number of lines.
+std::size_t Reglages::cherche_cle(const std::string& section, const std::string& cle) const
+{
+    bool dans = false;
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        const Ligne& l = lignes_[i];
+        if (l.section)
+            dans = egal_sans_casse(nom_de_section(l.texte), section);
+        else if (dans && l.cle && egal_sans_casse(desechappe(cle_brute(l.texte)), cle))
+            return i;
+    }
+    return lignes_.size();
+}
+
+std::string Reglages::lire(const std::string& section, const std::string& cle, const std::string& defaut) const
+{
+    const std::size_t i = cherche_cle(section, cle);
+    return i < lignes_.size() ? desechappe(valeur_brute(lignes_[i].texte)) : defaut;
+}
+
+void Reglages::remplace(std::size_t i, std::string texte)
+{
+    lignes_[i].texte = textes_.emplace_back(std::move(texte));
+}
+
+void Reglages::insere(std::size_t i, std::string texte, bool section, bool cle)
+{
+    // A line added after a last line without a break gives it one.
+    if (i == lignes_.size() && derniere_sans_saut_) {
+        derniere_sans_saut_ = false;
+        if (saut_ == "\r\n" && !lignes_.back().texte.ends_with('\r'))
+            remplace(lignes_.size() - 1, std::string(lignes_.back().texte) + "\r");
+    }
+    const Ligne l{textes_.emplace_back(std::move(texte)), section, cle};
+    lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(i), l);
+}
+
+bool Reglages::ecrire(const std::string& section, const std::string& cle, const std::string& valeur)
+{
+    if (fichier_.empty() || illisible_) {
+        probleme_ = true;
+        return false;
+    }
+    // A section or key that would not read back as itself.
+    if (section.empty() || section.find_first_of("[]\n\r") != std::string::npos || cle.empty() ||
+        cle.find('=') != std::string::npos || cle[0] == ';' || cle[0] == '#' || cle[0] == '[')
+        return false;
+    const std::string retour = saut_ == "\r\n" ? "\r" : "";
+    const std::size_t i = cherche_cle(section, cle);
+    if (i < lignes_.size()) {
+        if (desechappe(valeur_brute(lignes_[i].texte)) == valeur)
+            return true;
+        // The key keeps its spelling and the line its ending.
+        const std::string_view t = lignes_[i].texte;
+        remplace(i, std::string(cle_brute(t)) + "=" + echappe(valeur) + (t.ends_with('\r') ? "\r" : ""));
+        modifie_ = true;
+        return true;
+    }
+    // A new key goes after the last key of the first section of that name, or right after its
+    // header; without such a section, in a new one at the end of the file, after a blank line.
+    std::optional<std::size_t> ou;
+    for (std::size_t k = 0; k < lignes_.size() && !ou; ++k) {
+        if (!lignes_[k].section || !egal_sans_casse(nom_de_section(lignes_[k].texte), section))
+            continue;
+        ou = k + 1;
+        for (std::size_t j = k + 1; j < lignes_.size() && !lignes_[j].section; ++j)
+            if (lignes_[j].cle)
+                ou = j + 1;
+    }
+    if (!ou) {
+        if (!lignes_.empty() && !sans_retour(lignes_.back().texte).empty())
+            insere(lignes_.size(), retour, false, false);
+        insere(lignes_.size(), "[" + section + "]" + retour, true, false);
+        ou = lignes_.size();
+    }
+    insere(*ou, echappe(cle) + "=" + echappe(valeur) + retour, false, true);
+    modifie_ = true;
+    return true;
+}
+
+Enregistrement Reglages::enregistrer()
+{
+    if (illisible_) {
+        probleme_ = true;
+        return Enregistrement::refuse;
+    }
+    if (!modifie_)
+        return Enregistrement::rien_a_faire;
+    std::string contenu;
+    contenu.reserve(taille_ + 256);
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        contenu += lignes_[i].texte;
+        if (i + 1 < lignes_.size() || !derniere_sans_saut_)
+            contenu += '\n';
+    }
+    if (fichier_.empty() || !remplace_fichier(fichier_, contenu)) {
+        probleme_ = true;
+        return Enregistrement::echec;
+    }
+    modifie_ = false;
+    return Enregistrement::fait;
+}
+
+bool Reglages::a_signaler()
+{
+    if (!probleme_ || signale_)
+        return false;
+    signale_ = true;
+    return true;
 }
 
 std::string lire_reglage(const std::string& application, const std::string& section, const std::string& cle,
                          const std::string& defaut)
 {
-    const std::string f = fichier_reglages(application);
-    if (f.empty())
-        return defaut;
-    for (const auto& s : lire_fichier(f)) {
-        if (!egal_sans_casse(s.nom, section))
-            continue;
-        for (const auto& e : s.entrees)
-            if (egal_sans_casse(e.cle, cle))
-                return e.valeur;
-    }
-    return defaut;
+    return Reglages(application).lire(section, cle, defaut);
 }
 
 bool ecrire_reglage(const std::string& application, const std::string& section, const std::string& cle,
                     const std::string& valeur)
 {
-    const std::string f = fichier_reglages(application);
-    if (f.empty() || section.empty() || cle.empty() || section.find_first_of("[]\n\r") != std::string::npos)
+    Reglages r(application);
+    if (!r.ecrire(section, cle, valeur))
         return false;
-    auto sections = lire_fichier(f);
-    auto s = std::find_if(sections.begin(), sections.end(), [&](const Section& x) { return egal_sans_casse(x.nom, section); });
-    if (s == sections.end()) {
-        sections.push_back({section, {}});
-        s = sections.end() - 1;
-    }
-    auto e = std::find_if(s->entrees.begin(), s->entrees.end(), [&](const Entree& x) { return egal_sans_casse(x.cle, cle); });
-    if (e == s->entrees.end())
-        s->entrees.push_back({cle, valeur});
-    else
-        e->valeur = valeur;
-    return ecrire_fichier(f, sections);
+    const Enregistrement e = r.enregistrer();
+    return e == Enregistrement::fait || e == Enregistrement::rien_a_faire;
 }
 
 bool supprimer_reglages(const std::string& application)
@@ -185,7 +415,7 @@ bool supprimer_reglages(const std::string& application)
     const fs::path dossier = fs::path(f).parent_path();
     if (fs::is_directory(dossier, ec) && fs::is_empty(dossier, ec))
         fs::remove(dossier, ec);
-    return !fs::exists(f, ec);
+    return !fs::exists(fs::symlink_status(f, ec));
 }
 
 } // namespace orbilune::plateforme

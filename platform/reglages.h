@@ -1,23 +1,89 @@
 #pragma once
-// The per-user settings store: application / section / key, text values.
-// Each application keeps one file, $XDG_CONFIG_HOME/<application>/reglages.ini
-// (~/.config when the variable is unset). Reads never fail (a missing or unreadable
-// store gives the default); writes report failure by their result only.
+// The per-user settings store: application / section / key, text values. Each application keeps
+// one file, $XDG_CONFIG_HOME/<application>/reglages.ini ($HOME/.config without the variable, the
+// home folder of the password database without HOME either).
+//
+// A session (`Reglages`) reads the file once, when it opens, and writes it once, when asked to
+// save: atomically (a new file beside the target, then renamed over it), through a symbolic link
+// to its target, with the target's mode, and with every line it does not change kept byte for
+// byte (comments, other sections, lines it cannot parse). A file that exists but cannot be read
+// makes every write of the session refuse, so that the file stays as it is.
+#include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orbilune::plateforme {
 
-// The store's file for an application; empty when the name could reach outside the
-// settings folder (slash, backslash, "..", leading dot, empty).
+// The store's file for an application; empty when the name could reach outside the settings
+// folder (slash, backslash, "..", leading dot, empty) or when no home folder is known.
 std::string fichier_reglages(const std::string& application);
 
-std::string lire_reglage(const std::string& application, const std::string& section,
-                         const std::string& cle, const std::string& defaut = "");
+enum class Enregistrement {
+    fait,         // the file now holds the session's values
+    rien_a_faire, // nothing changed since the file was read
+    refuse,       // the file could not be read: it was left untouched
+    echec,        // writing failed: the file is as it was
+};
 
-bool ecrire_reglage(const std::string& application, const std::string& section,
-                    const std::string& cle, const std::string& valeur);
+class Reglages {
+public:
+    // Reads the application's file; a missing file is an empty store.
+    explicit Reglages(const std::string& application);
+    Reglages(const Reglages&) = delete;
+    Reglages& operator=(const Reglages&) = delete;
 
-// Deletes the whole area of an application. True when nothing of it is left.
+    const std::string& fichier() const { return fichier_; }
+    // The file exists but could not be read: every write of the session refuses.
+    bool illisible() const { return illisible_; }
+
+    // Section and key ignore case; the first occurrence counts.
+    std::string lire(const std::string& section, const std::string& cle, const std::string& defaut = "") const;
+    // Sets a value in the session; false when the session refuses writes or the section or key
+    // cannot be written as a line of the file.
+    bool ecrire(const std::string& section, const std::string& cle, const std::string& valeur);
+    // Writes the session's changes to the file, once; nothing when there are none.
+    Enregistrement enregistrer();
+
+    // True once a session: the first time it is asked after a write was refused or a save
+    // failed, so that the user is told once.
+    bool a_signaler();
+
+private:
+    // The file's lines, without their "\n" (a "\r" stays): a view into `contenu_`, or the text of
+    // a line the session changed or added.
+    struct Ligne {
+        std::string_view texte;
+        bool section = false; // "[name]"
+        bool cle = false;     // "key=value" inside a section
+    };
+    void lit_fichier();
+    std::size_t cherche_cle(const std::string& section, const std::string& cle) const;
+    void remplace(std::size_t i, std::string texte);
+    void insere(std::size_t i, std::string texte, bool section, bool cle);
+
+    std::string fichier_;
+    std::unique_ptr<char[]> contenu_; // the file as read
+    std::size_t taille_ = 0;
+    std::deque<std::string> textes_; // the changed and added lines (a deque keeps their place)
+    std::vector<Ligne> lignes_;
+    bool derniere_sans_saut_ = false; // the file's last line has no line break
+    std::string saut_ = "\n";         // the line break of added lines, the file's own
+    bool illisible_ = false;
+    bool modifie_ = false;
+    bool probleme_ = false; // a write was refused or a save failed
+    bool signale_ = false;
+};
+
+// One-shot sessions, for tools and tests: one value read, or one value written and saved.
+std::string lire_reglage(const std::string& application, const std::string& section, const std::string& cle,
+                         const std::string& defaut = "");
+bool ecrire_reglage(const std::string& application, const std::string& section, const std::string& cle,
+                    const std::string& valeur);
+
+// Deletes the whole area of an application (the file, a symbolic link itself rather than its
+// target, and the folder once empty). True when nothing of it is left.
 bool supprimer_reglages(const std::string& application);
 
 } // namespace orbilune::plateforme

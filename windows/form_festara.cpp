@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -353,6 +354,7 @@ void FormFestara::construit_menus()
 
 void FormFestara::demarre()
 {
+    reglages(); // the settings file, read once
     const Jma j = aujourdhui();
     annee_ = j.annee;
     QStringList annees;
@@ -371,8 +373,7 @@ void FormFestara::demarre()
 
     for (std::size_t k = 0; k < 5; ++k) {
         const auto& o = options_fetes[k];
-        const std::string v = plateforme::lire_reglage(application_reglages, "Options", o.cle, "");
-        options_[k]->setChecked(lit_option(v, o.defaut));
+        options_[k]->setChecked(lit_option(reglages().lire("Options", o.cle, ""), o.defaut));
     }
     QCoreApplication::processEvents();
     dispose_grille();
@@ -382,7 +383,7 @@ void FormFestara::demarre()
     affiche_mois();
     fcalendrier_->show();
 
-    const std::string nom = plateforme::lire_reglage(application_reglages, "Coord", "Nom", "");
+    const std::string nom = reglages().lire("Coord", "Nom", "");
     if (!nom.empty())
         lville_->setText(QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
 }
@@ -559,10 +560,10 @@ void FormFestara::bascule_lever_coucher()
         affiche_mois();
         return;
     }
-    if (plateforme::lire_reglage(application_reglages, "Coord", "Lat", "").empty())
+    if (reglages().lire("Coord", "Lat", "").empty())
         ouvre(QStringLiteral("Param"));
-    const double lat = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lat", "49000"));
-    const double lon = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lon", "-2200"));
+    const double lat = lit_coordonnee(reglages().lire("Coord", "Lat", "49000"));
+    const double lon = lit_coordonnee(reglages().lire("Coord", "Lon", "-2200"));
     GrilleMois g = grille_;
     vue_lever_coucher(g, annee_, combo2_->currentIndex() + 1, lon, lat, decalage_soleil(ecart_horloge()), aujourdhui());
     peint_cases(g);
@@ -572,8 +573,25 @@ void FormFestara::bascule_lever_coucher()
 void FormFestara::sauve_options()
 {
     for (std::size_t k = 0; k < 5; ++k)
-        plateforme::ecrire_reglage(application_reglages, "Options", options_fetes[k].cle,
-                                   texte_option(options_[k]->isChecked()));
+        reglages().ecrire("Options", options_fetes[k].cle, texte_option(options_[k]->isChecked()));
+}
+
+plateforme::Reglages& FormFestara::reglages()
+{
+    if (!reglages_)
+        reglages_ = std::make_unique<plateforme::Reglages>(application_reglages);
+    return *reglages_;
+}
+
+// One write of the settings file for the whole session; a file that could not be read stays as
+// it is, and the user is told once.
+void FormFestara::enregistre_reglages()
+{
+    plateforme::Reglages& r = reglages();
+    r.enregistrer();
+    if (r.a_signaler())
+        QMessageBox::warning(this, QString::fromStdString(titre_reglages_non_enregistres),
+                             QString::fromStdString(message_reglages_non_enregistres(r.illisible(), r.fichier())));
 }
 
 void FormFestara::ouvre_aide()
@@ -600,6 +618,7 @@ void FormFestara::quitte()
         return;
     en_fermeture_ = true;
     sauve_options();
+    enregistre_reglages();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isWindow())
             w->close();

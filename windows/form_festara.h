@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -22,6 +23,10 @@ class QMenu;
 class QToolButton;
 
 namespace orbilune {
+
+namespace plateforme {
+class Reglages;
+}
 
 class FormFestara : public QMainWindow {
     Q_OBJECT
@@ -88,6 +93,9 @@ private:
     const QPixmap& image_lune_case(int n);
     bool mode_lever_coucher() const;
     FamillesFetes familles() const;
+    // The session's settings, read once at start; written once at quit by enregistre_reglages.
+    plateforme::Reglages& reglages();
+    void enregistre_reglages();
 
     // Form variables.
     int annee_ = 0;
@@ -98,6 +106,7 @@ private:
     bool tag_ok_ = false;
     bool en_fermeture_ = false;
     QString tag_imprim_;
+    std::unique_ptr<plateforme::Reglages> reglages_;
 
     QWidget* centre_ = nullptr;
     QLineEdit* text2_ = nullptr;

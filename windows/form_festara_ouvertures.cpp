@@ -77,7 +77,8 @@ void FormFestara::ouvre(const QString& fenetre)
     if (fenetre == QLatin1String("Param")) { // observer's place, modal
         if (mode_lever_coucher())
             affiche_mois();
-        Param p(this, lville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")));
+        Param p(this, lville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")),
+                &reglages());
         p.exec();
         return;
     }

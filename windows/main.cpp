@@ -4,6 +4,7 @@
 #include "platform/traductions.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -58,7 +59,17 @@ int main(int argc, char** argv)
     fenetre.demarre();
     if (quitter_apres) {
         fenetre.repaint();
-        QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
+        // Then quits as the user would, settings saved; a message box is answered at once and its
+        // text written on the standard error.
+        auto* reponse = new QTimer(&app);
+        QObject::connect(reponse, &QTimer::timeout, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                std::fprintf(stderr, "%s\n", m->text().toUtf8().constData());
+                m->accept();
+            }
+        });
+        reponse->start(10);
+        QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.quitte(); });
     }
     return app.exec();
 }

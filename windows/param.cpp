@@ -128,12 +128,18 @@ protected:
     }
 };
 
-Param::Param(QWidget* parent, QLabel* lville, const QPixmap& image_ok, const QPixmap& image_villes)
+Param::Param(QWidget* parent, QLabel* lville, const QPixmap& image_ok, const QPixmap& image_villes,
+             plateforme::Reglages* reglages)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , lville_(lville)
     , image_ok_(image_ok)
     , image_villes_(image_villes)
+    , reglages_(reglages)
 {
+    if (!reglages_) {
+        reglages_propres_ = std::make_unique<plateforme::Reglages>(application_reglages);
+        reglages_ = reglages_propres_.get();
+    }
     setObjectName(QStringLiteral("Param"));
     installe_touche_aide(this);
     setWindowTitle(QStringLiteral("Paramètrage Lever Coucher du Soleil."));
@@ -252,8 +258,8 @@ void Param::construit_controles()
 
 void Param::charge_position()
 {
-    const double lat = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lat", ""));
-    const double lon = lit_coordonnee(plateforme::lire_reglage(application_reglages, "Coord", "Lon", ""));
+    const double lat = lit_coordonnee(reglages_->lire("Coord", "Lat", ""));
+    const double lon = lit_coordonnee(reglages_->lire("Coord", "Lon", ""));
     montre_position(lat, -lon);
 
     label2_->setText(q(phrase_horloge(ecart_horloge())));
@@ -283,7 +289,7 @@ void Param::clic_carte(double x, double y)
 {
     const PointCarte p = point_carte(x, y, image4_->width(), image4_->height());
     montre_position(p.latitude, p.longitude_est);
-    plateforme::ecrire_reglage(application_reglages, "Coord", "Nom", "");
+    reglages_->ecrire("Coord", "Nom", "");
     if (lville_)
         lville_->clear();
 }
@@ -347,7 +353,7 @@ void Param::choisit_ville()
     if (!v)
         return;
     montre_position(v->latitude, -v->longitude_ouest);
-    plateforme::ecrire_reglage(application_reglages, "Coord", "Nom", v->nom);
+    reglages_->ecrire("Coord", "Nom", v->nom);
     if (lville_)
         lville_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
 }
@@ -356,11 +362,15 @@ void Param::sauve_position()
 {
     const double lat = coordonnee_saisie(s(tdl_->text()), s(tml_->text()), optn_[1]->isChecked());
     const double lon = coordonnee_saisie(s(tdg_->text()), s(tmg_->text()), opte_[0]->isChecked());
-    const bool ok = plateforme::ecrire_reglage(application_reglages, "Coord", "Lat", texte_coordonnee(lat)) &&
-                    plateforme::ecrire_reglage(application_reglages, "Coord", "Lon", texte_coordonnee(lon));
-    if (!ok)
-        QMessageBox::warning(this, QStringLiteral("Position non enregistrée"),
-                             QStringLiteral("Impossible d'enregistrer la position dans les réglages de l'utilisateur."));
+    reglages_->ecrire("Coord", "Lat", texte_coordonnee(lat));
+    reglages_->ecrire("Coord", "Lon", texte_coordonnee(lon));
+    if (reglages_propres_)
+        reglages_propres_->enregistrer();
+    // Told once a session, here or by the main window when it saves at quit.
+    if (reglages_->a_signaler())
+        QMessageBox::warning(this, QString::fromStdString(titre_reglages_non_enregistres),
+                             QString::fromStdString(
+                                 message_reglages_non_enregistres(reglages_->illisible(), reglages_->fichier())));
 }
 
 void Param::done(int resultat)

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -13,6 +15,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace orbilune {
+
+namespace plateforme {
+class Reglages;
+}
 
 class CarteMonde;
 
@@ -24,9 +30,11 @@ class Param : public QDialog {
 
 public:
     // `lville` is the main window's town label, which a town choice or a map press rewrites;
-    // `image_ok` and `image_villes` are pictures borrowed from the main window's buttons.
+    // `image_ok` and `image_villes` are pictures borrowed from the main window's buttons;
+    // `reglages` is the main window's settings session, which saves at quit. Without it the
+    // window reads the settings itself and saves them when it closes.
     explicit Param(QWidget* parent = nullptr, QLabel* lville = nullptr, const QPixmap& image_ok = {},
-                   const QPixmap& image_villes = {});
+                   const QPixmap& image_villes = {}, plateforme::Reglages* reglages = nullptr);
     ~Param() override;
 
     // Closing, whichever way, saves "Lat" and "Lon" from the boxes.
@@ -63,6 +71,8 @@ private:
     QLabel* image1_ = nullptr;
     QPixmap image_ok_;
     QPixmap image_villes_;
+    std::unique_ptr<plateforme::Reglages> reglages_propres_;
+    plateforme::Reglages* reglages_ = nullptr;
 };
 
 } // namespace orbilune

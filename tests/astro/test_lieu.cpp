@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <set>
 
 using namespace orbilune;
@@ -48,6 +49,10 @@ TEST(Lieu, SaisieEtReglages)
     EXPECT_DOUBLE_EQ(coordonnee_saisie("abc", "30", true), -0.5);
     EXPECT_DOUBLE_EQ(coordonnee_saisie("4", "60", false), 5); // 60 minutes add a degree
     EXPECT_DOUBLE_EQ(coordonnee_saisie("", "", false), 0);
+    // A French user's decimal comma, or the point: the same place, in any locale.
+    for (const char* degres : {"48,5", "48.5", " 48,50 ", "48,5°"})
+        EXPECT_EQ(texte_coordonnee(coordonnee_saisie(degres, "", false)), "48500") << degres;
+    EXPECT_EQ(texte_coordonnee(coordonnee_saisie("2", "7,5", true)), "-2125");
 
     EXPECT_EQ(texte_coordonnee(48.85), "48850");
     EXPECT_EQ(texte_coordonnee(-2.35), "-2350");
@@ -176,6 +181,32 @@ TEST(Villes, LigneDUneVille)
     for (const char* mauvaise : {"", ";France", "48.85 -2.35 FR", "48.85 -2.35", "Paris", "48.85 ouest FR Paris",
                                  "1e999 2 FR Trop loin", "48.85 -2.35 FR    "})
         EXPECT_FALSE(lit_ligne_ville(mauvaise)) << mauvaise;
+}
+
+// Under the French locale the C library wants a decimal comma; the towns are read the same.
+TEST(Villes, LocaleFrancaise)
+{
+    const auto lignes = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt");
+    ASSERT_TRUE(lignes);
+    const std::string avant = std::setlocale(LC_ALL, nullptr);
+    auto france = [&](const char* locale) {
+        if (!std::setlocale(LC_ALL, locale))
+            return std::vector<std::string>{};
+        std::vector<std::string> r;
+        for (const auto& v : villes_du_pays(*lignes, "France"))
+            if (const auto ville = lit_ligne_ville(v.ligne))
+                r.push_back(v.nom + " " + texte_coordonnee(ville->latitude) + " " + texte_coordonnee(ville->longitude_ouest));
+        return r;
+    };
+    const auto c = france("C.UTF-8");
+    const auto fr = france("fr_FR.UTF-8");
+    std::setlocale(LC_ALL, avant.c_str());
+    if (fr.empty() && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "locale fr_FR.UTF-8 absente (scripts/installe-dependances la génère)";
+    std::setlocale(LC_ALL, avant.c_str());
+    ASSERT_GT(c.size(), 1500u);
+    EXPECT_EQ(c.front(), "Abbeville 50110 -1840");
+    EXPECT_EQ(fr, c);
 }
 
 // The cities file shipped with the program: France first, then the countries in French order,

@@ -1,9 +1,12 @@
 #include "calendars/annee_juive.h"
 #include "calendars/hebreu.h"
+#include "kernel/proc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 using namespace orbilune;
 
@@ -14,7 +17,57 @@ std::string texte(const std::optional<DateCivile>& d)
     return d ? format_date(*d, "dd/mm/yyyy") : "N";
 }
 
+// The fixed Hebrew calendar computed from its own rules, apart from Gauss's formula: the days from
+// the epoch to 1 Tishri of year H, from the molad of Tishri (months of 29 d 12 h 793 parts, 1080
+// parts an hour, the first molad on day 1 at 5 h 204 parts) and the four postponements.
+bool embolismique(long long h)
+{
+    return (7 * h + 1) % 19 < 7;
+}
+
+long long jours_avant_tishri(long long h)
+{
+    const long long mois = 235 * ((h - 1) / 19) + 12 * ((h - 1) % 19) + (7 * ((h - 1) % 19) + 1) / 19;
+    const long long parties_mois = 204 + 793 * (mois % 1080);
+    const long long heures = 5 + 12 * mois + 793 * (mois / 1080) + parties_mois / 1080;
+    long long jour = 1 + 29 * mois + heures / 24;
+    const long long parties = 1080 * (heures % 24) + parties_mois % 1080;
+    // Molad zaken (at noon or later), GaTaRaD (a common year's Tuesday molad from 9 h 204 parts),
+    // BeTUTaKPaT (a Monday molad from 15 h 589 parts after a leap year)...
+    if (parties >= 19440 || (jour % 7 == 2 && parties >= 9924 && !embolismique(h)) ||
+        (jour % 7 == 1 && parties >= 16789 && embolismique(h - 1)))
+        ++jour;
+    // ... and Lo ADU Rosh: never on a Sunday, a Wednesday or a Friday.
+    if (jour % 7 == 0 || jour % 7 == 3 || jour % 7 == 5)
+        ++jour;
+    return jour;
+}
+
 } // namespace
+
+// Every year of the calendar: the year's length is the molad arithmetic's, in the Julian era as in
+// the Gregorian one (the Julian 29 February of 100, 200... and the reform's ten days counted), and
+// each Pessah is 163 days before the next Rosh Hashana of that arithmetic.
+TEST(Hebreu, LongueursConformesAuCalculDuMolad)
+{
+    const double ecart = jour_julien(2023, 9, 16) - static_cast<double>(jours_avant_tishri(5784));
+    for (std::int16_t y = 1; y <= 4000; ++y) {
+        const long long attendu = jours_avant_tishri(y + 3761) - jours_avant_tishri(y + 3760);
+        ASSERT_TRUE((attendu >= 353 && attendu <= 355) || (attendu >= 383 && attendu <= 385)) << y;
+        const auto d = donnees_annee_juive(y);
+        ASSERT_TRUE(d) << y;
+        EXPECT_EQ(d->longueur, attendu) << y;
+        EXPECT_EQ(jour_julien_propre(d->jour_pessah), jours_avant_tishri(y + 3761) - 163 + ecart) << y;
+    }
+    // The years the Gregorian count got wrong.
+    const std::pair<int, const char*> cas[] = {
+        {100, "Année Embolismique (Embolismique Déficiente)"}, // 383 days, not 382
+        {900, "Année Commune (Commune Déficiente)"},           // 353, not 352
+        {1583, "Année Commune (Commune Complète)"},            // 355: Julian Pessah, then Gregorian
+    };
+    for (const auto& [annee, type] : cas)
+        EXPECT_EQ(donnees_annee_juive(static_cast<std::int16_t>(annee))->type, type) << annee;
+}
 
 TEST(Hebreu, Pessah)
 {
@@ -173,10 +226,11 @@ TEST(AnneeJuive, OuvertureEtDonneesDeLAnnee)
     EXPECT_EQ(annee_juive(1924, date_civile(15, 10, 2023))->jour_juif, "");
 }
 
-// Every Hebrew year lays out as many visible slots as it has days, one after the other.
+// Every Hebrew year lays out as many visible slots as it has days, one after the other, its
+// months as long as its length says: the Julian years and the year of the reform too.
 TEST(AnneeJuive, CasesVisiblesEtFetes)
 {
-    for (std::int16_t y = 1584; y <= 4000; ++y) {
+    for (std::int16_t y = 1; y <= 4000; ++y) {
         const auto a = annee_juive(y, 0);
         int visibles = 0;
         DateCivile derniere = 0;
@@ -187,8 +241,30 @@ TEST(AnneeJuive, CasesVisiblesEtFetes)
                 derniere = c.date;
             }
         ASSERT_EQ(visibles, a->donnees.longueur) << y;
-        ASSERT_EQ(derniere + 1, a->donnees.rosh_hashana_suivante) << y;
+        int jours = 0;
+        for (const int l : a->longueurs_mois)
+            jours += l;
+        ASSERT_EQ(jours, a->donnees.longueur) << y;
+        ASSERT_EQ(a->cases[1].date, a->donnees.rosh_hashana) << y;
+        ASSERT_EQ(jour_julien_propre(derniere) + 1, jour_julien_propre(a->donnees.rosh_hashana_suivante)) << y;
     }
+    // 5343 (1583) starts on 17 September 1582, Julian; 4 October 1582 is followed by 15 October.
+    const auto a1583 = annee_juive(1583, 0);
+    EXPECT_EQ(a1583->texte_rosh_hashana, "17/09/1582");
+    EXPECT_EQ(a1583->cases[18].texte, "04/10/82");
+    EXPECT_EQ(a1583->cases[19].texte, "15/10/82");
+    const std::array<int, 14> longueurs_1583 = {0, 30, 30, 30, 29, 30, 29, 0, 30, 29, 30, 29, 30, 29};
+    EXPECT_EQ(a1583->longueurs_mois, longueurs_1583);
+    // 3860 (100) holds the Julian 29 February of 100, between 28 February and 1 March.
+    const auto a100 = annee_juive(100, 0);
+    std::vector<std::string> textes;
+    for (const CaseJuive& c : a100->cases)
+        if (c.visible)
+            textes.push_back(c.texte);
+    const auto fevrier = std::find(textes.begin(), textes.end(), "28/02/00");
+    ASSERT_GE(std::distance(fevrier, textes.end()), 3);
+    EXPECT_EQ(*(fevrier + 1), "29/02/00");
+    EXPECT_EQ(*(fevrier + 2), "01/03/00");
     EXPECT_TRUE(annee_juive(325, 0)->fetes.empty());
     const auto a326 = annee_juive(326, 0);
     EXPECT_FALSE(a326->fetes.empty());

@@ -4,12 +4,20 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orbilune;
 
@@ -71,6 +79,52 @@ private slots:
         f.demarre();
         QVERIFY(option(f, "CheckJF")->isChecked());
         QVERIFY(!option(f, "CheckOrtho")->isChecked());
+    }
+
+    // The program run by an ordinary user who may not read their settings file (mode 0200): a
+    // start and a quit leave it byte for byte, and the quit says so once.
+    void reglagesIllisiblesLaissesIntacts()
+    {
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        const QString maison = d.path() + "/maison";
+        const QString fichier = maison + "/.config/Orbilune/reglages.ini";
+        QVERIFY(QDir().mkpath(QFileInfo(fichier).path()));
+        const QByteArray avant = "; à moi\n[Options]\nJF=0\nJuif=1\n[Coord]\nLat=48850\nLon=-2350\nNom=Paris\n";
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(avant);
+        f.close();
+        QStringList commande{QStringLiteral(ORBILUNE_PROGRAMME), QStringLiteral("--quitter-apres-demarrage")};
+        if (::geteuid() == 0) {
+            // Root reads any file: the program runs as the user "nobody", who owns the home.
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                QSKIP("setpriv absent : le programme ne peut pas être lancé en simple utilisateur");
+            QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+            for (const QString& p : {maison, maison + "/.config", maison + "/.config/Orbilune", fichier})
+                QVERIFY(::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0);
+            commande = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + commande;
+            commande.prepend(QStringLiteral("setpriv"));
+        }
+        QVERIFY(::chmod(QFile::encodeName(fichier).constData(), 0200) == 0);
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", maison);
+        env.remove("XDG_CONFIG_HOME");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(commande.takeFirst(), commande);
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString erreurs = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(erreurs.count(QStringLiteral("n'a pas pu être lu\u00a0: il est laissé tel quel")), 1);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(fichier).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0200u);
+        QVERIFY(::chmod(QFile::encodeName(fichier).constData(), 0600) == 0);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), avant);
     }
 
     void anneesEtMois()

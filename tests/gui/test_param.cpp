@@ -123,6 +123,23 @@ private slots:
         QCOMPARE(reglage("Lon"), "5000");
     }
 
+    // Degrees typed by a French user, with a comma or a point, in any locale.
+    void degresDecimaux()
+    {
+        for (const char* degres : {"48,5", "48.5"}) {
+            Param p;
+            p.findChild<QLineEdit*>("TDL")->setText(QString::fromLatin1(degres));
+            p.findChild<QLineEdit*>("TML")->setText(QStringLiteral("0"));
+            p.findChild<QRadioButton*>("OptN(0)")->setChecked(true);
+            p.findChild<QLineEdit*>("TDG")->setText(QString::fromLatin1(degres));
+            p.findChild<QLineEdit*>("TMG")->setText(QStringLiteral("0"));
+            p.findChild<QRadioButton*>("OptE(0)")->setChecked(true);
+            p.findChild<QPushButton*>("Command1")->click();
+            QCOMPARE(reglage("Lat"), "48500");
+            QCOMPARE(reglage("Lon"), "-48500");
+        }
+    }
+
     void pressionsSurLaCarte()
     {
         QLabel lville(QStringLiteral("( à Paris )"));
@@ -144,8 +161,9 @@ private slots:
             QTest::mousePress(carte, Qt::LeftButton, {}, c.point);
             QCOMPARE(position(p), QString::fromLatin1(c.attendu));
         }
-        QCOMPARE(reglage("Nom"), "");
         QVERIFY(lville.text().isEmpty());
+        p.findChild<QPushButton*>("Command1")->click(); // saved when the window closes
+        QCOMPARE(reglage("Nom"), "");
     }
 
     void choixDUneVille()
@@ -179,7 +197,6 @@ private slots:
         QCOMPARE(villes, (QStringList{"Lyon", "Paris", "Valence (Auvergne-Rhône-Alpes)"}));
         choisit(list4, QStringLiteral("Paris"));
         QCOMPARE(position(p), QStringLiteral("48 51 N / 2 21 E"));
-        QCOMPARE(reglage("Nom"), "Paris");
         QCOMPARE(lville.text(), QStringLiteral("( à Paris )"));
         capture(&p, "param_villes");
 
@@ -188,6 +205,7 @@ private slots:
         QCOMPARE(command2->text(), QStringLiteral("Choisir sa position dans une liste de villes"));
         capture(&p, "param_carte");
         p.findChild<QPushButton*>("Command1")->click();
+        QCOMPARE(reglage("Nom"), "Paris");
         QCOMPARE(reglage("Lat"), "48850");
         QCOMPARE(reglage("Lon"), "-2350");
 
