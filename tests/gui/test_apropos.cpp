@@ -60,6 +60,10 @@ private slots:
         QCOMPARE(a->findChild<QLabel*>("Label6(1)")->text(), QStringLiteral("orbilune.example"));
         QCOMPARE(a->findChild<QLabel*>("Label6(1)")->toolTip(), QStringLiteral("Le site de Orbilune."));
         QCOMPARE(a->palette().color(QPalette::Window), QColor(0, 0, 64));
+        // The build's version and the licence, beside the design's texts.
+        const QString licence = a->findChild<QLabel*>("Licence")->text();
+        QVERIFY2(licence.contains(QStringLiteral(ORBILUNE_VERSION)) && licence.contains(QStringLiteral("GNU GPL")),
+                 qPrintable(licence));
 
         // The links ask the desktop to open them and leave the box open.
         QTest::mouseClick(a->findChild<QLabel*>("Label3"), Qt::LeftButton);
