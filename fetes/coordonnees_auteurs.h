@@ -13,7 +13,8 @@ struct Auteur {
 };
 
 inline constexpr std::string_view nom_programme = "Orbilune";
-inline constexpr std::string_view version_programme = "Version 3.3";
+// The project's version, from the build: the about box and every program's --version agree.
+inline constexpr std::string_view version_programme = "Version " ORBILUNE_VERSION;
 inline constexpr std::array<Auteur, 2> auteurs{{
     {"Claire Lunel", "claire.lunel@orbilune.example"},
     {"Julien Grégoire", "julien.gregoire@orbilune.example"},

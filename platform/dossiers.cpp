@@ -33,15 +33,15 @@ std::string chemin_donnee(const std::string& nom)
         return fs::exists(c, ec) ? c.string() : std::string();
     }
     const fs::path prog = dossier_programme();
-    const fs::path candidats[] = {
-        prog / nom,
-        prog / "data" / nom,
-        prog.parent_path() / "data" / nom,
-        prog.parent_path() / "share" / "orbilune" / nom,
-#ifdef ORBILUNE_DONNEES_SOURCE
-        fs::path(ORBILUNE_DONNEES_SOURCE) / nom,
-#endif
-    };
+    std::vector<fs::path> candidats{prog / nom, prog.parent_path() / "share" / "orbilune" / nom};
+    // In the build tree the programs lie one to three levels under the build folder, whose
+    // data folder carries a marker that the installation never copies.
+    fs::path dossier = prog;
+    for (int niveau = 0; niveau < 3 && dossier.has_relative_path(); ++niveau, dossier = dossier.parent_path())
+        if (fs::exists(dossier / "data" / marque_arbre_construction, ec)) {
+            candidats.push_back(dossier / "data" / nom);
+            break;
+        }
     for (const auto& c : candidats)
         if (fs::exists(c, ec))
             return c.string();

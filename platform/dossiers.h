@@ -12,9 +12,14 @@ std::string variable_environnement(const char* nom);
 // Folder of the running executable.
 std::string dossier_programme();
 
-// Full path of a data file (Villes.txt, the world map, the help pages): beside the
-// program in the build tree, then share/orbilune once installed, then the source tree; only
-// in the folder ORBILUNE_DONNEES when that variable is set (tests). Empty when it is nowhere.
+// The file that marks the data folder of a build tree (build/data): programs run from the
+// build tree read their data there; it is never installed.
+inline constexpr const char* marque_arbre_construction = "arbre-de-construction";
+
+// Full path of a data file (Villes.txt, the world map, the help pages): beside the program,
+// then in share/orbilune once installed, then in the data folder of the build tree the
+// program was built in; only in the folder ORBILUNE_DONNEES when that variable is set
+// (tests). Empty when it is nowhere.
 std::string chemin_donnee(const std::string& nom);
 
 // The lines of a text file, without their line ends ("\n" or "\r\n") nor a leading UTF-8

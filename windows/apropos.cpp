@@ -27,11 +27,11 @@ namespace {
 const QColor fond(0, 0, 64);
 const QColor bleu_lien(0, 0, 255);
 
-QFont police_apropos(const char* nom, double taille, bool souligne = false)
+QFont police_apropos(const char* nom, double taille, bool souligne = false, bool gras = true)
 {
     QFont f{QString::fromLatin1(nom)};
     f.setPointSizeF(taille);
-    f.setBold(true);
+    f.setBold(gras);
     f.setUnderline(souligne);
     return f;
 }
@@ -145,6 +145,13 @@ Apropos::Apropos(QWidget* principal)
     site_->setAlignment(Qt::AlignCenter);
     site_->setToolTip(QStringLiteral("Le site de Orbilune."));
     centre_sous_nom(site_, 5130);
+
+    // The build's version and the licence, small, at the foot of the text column.
+    l = etiquette(QStringLiteral("Licence"),
+                  QStringLiteral("Logiciel libre, licence GNU GPL version 3 ou ultérieure"),
+                  Qt::white, police_apropos("MS Sans Serif", 7, false, false));
+    l->setAlignment(Qt::AlignCenter);
+    centre_sous_nom(l, 5700);
 
     // Over the links the pointer becomes the program's icon.
     const QCursor pointeur(icone_orbilune().pixmap(32), 4, 4);

@@ -54,12 +54,16 @@ private slots:
         QVERIFY(!f.isVisible());
         QVERIFY(!(a->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(a->findChild<QLabel*>("Label1")->text(), QStringLiteral("Orbilune"));
-        QCOMPARE(a->findChild<QLabel*>("Label6(0)")->text(), QStringLiteral("Version 3.3"));
+        QCOMPARE(a->findChild<QLabel*>("Label6(0)")->text(), QStringLiteral("Version " ORBILUNE_VERSION));
         QCOMPARE(a->findChild<QLabel*>("Label2(1)")->text(),
                  QStringLiteral("Deux auteurs que tout séparait, sauf l'Internet."));
         QCOMPARE(a->findChild<QLabel*>("Label6(1)")->text(), QStringLiteral("orbilune.example"));
         QCOMPARE(a->findChild<QLabel*>("Label6(1)")->toolTip(), QStringLiteral("Le site de Orbilune."));
         QCOMPARE(a->palette().color(QPalette::Window), QColor(0, 0, 64));
+        // The build's version and the licence, beside the design's texts.
+        const QString licence = a->findChild<QLabel*>("Licence")->text();
+        QVERIFY2(licence.contains(QStringLiteral("GNU GPL")),
+                 qPrintable(licence));
 
         // The links ask the desktop to open them and leave the box open.
         QTest::mouseClick(a->findChild<QLabel*>("Label3"), Qt::LeftButton);
