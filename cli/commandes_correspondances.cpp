@@ -60,7 +60,8 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
             return erreur_argument(erreurs, "Jour julien invalide : « " + *jj + " ».");
         vide_champs_date(s);
         s.etat.jj = *v;
-        calcul(s);
+        if (!calcul(s))
+            return erreur_argument(erreurs, std::string(message_hors_limites));
     } else {
         const auto champs = lire_champs(*date);
         if (!champs)
@@ -70,12 +71,11 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
             return erreur_argument(erreurs, "Calendrier invalide : « " + calendrier.value_or("") +
                                                 " » (de 1 à 22 ; le 21, pataphysique, ne sert pas de départ).");
         s.tdate = *champs;
-        if (*n == calendrier_musulman_moderne) {
-            clic_calendrier(s, calendrier_musulman_moderne - 1);
-        } else {
-            s.tag = std::to_string(*n);
-            calcul(s);
-        }
+        s.tag = std::to_string(*n);
+        const bool convertie =
+            *n == calendrier_musulman_moderne ? clic_calendrier(s, calendrier_musulman_moderne - 1) : calcul(s);
+        if (!convertie)
+            return erreur_argument(erreurs, std::string(message_hors_limites));
     }
     for (int c = 1; c <= nombre_calendriers; ++c)
         sortie << legende_calendrier(c) << '\t' << s.lignes[static_cast<std::size_t>(c - 1)].texte << '\n';

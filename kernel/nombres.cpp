@@ -68,6 +68,28 @@ std::optional<double> valeur_texte(std::string_view texte)
     return v;
 }
 
+std::optional<std::int64_t> entier_en_tete(std::string_view texte)
+{
+    std::size_t i = 0;
+    while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t'))
+        ++i;
+    std::size_t debut = i;
+    if (i < texte.size() && texte[i] == '+')
+        debut = ++i;
+    else if (i < texte.size() && texte[i] == '-')
+        ++i;
+    std::size_t fin = i;
+    while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9')
+        ++fin;
+    if (fin == i)
+        return std::nullopt;
+    std::int64_t n = 0;
+    const auto [p, ec] = std::from_chars(texte.data() + debut, texte.data() + fin, n);
+    if (ec != std::errc() || p != texte.data() + fin)
+        return std::nullopt;
+    return n;
+}
+
 std::optional<std::int16_t> entier_16(double x)
 {
     if (!std::isfinite(x))

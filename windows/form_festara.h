@@ -89,6 +89,8 @@ private:
     FamillesFetes familles() const;
 
     // Form variables.
+    enum class VueGrille { normale, saints, lever_coucher };
+    VueGrille vue_ = VueGrille::normale; // what the day cells show
     int annee_ = 0;
     int mois_ = 1;
     DateCivile festara_ = 0;
