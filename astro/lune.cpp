@@ -148,11 +148,16 @@ double cosinus(double x) { return std::cos(x); }
 
 ArgumentsLune arguments_lune(std::int16_t phase, DateCivile date)
 {
-    ArgumentsLune a{};
     // x: the date as a fractional year, in single precision.
     const int y = jma(date).annee;
     const float x = static_cast<float>((date - date_civile(1, 1, y)) / 365 + y);
-    a.k = static_cast<float>(std::floor((x - 2000.0f) * 12.3685));
+    return arguments_lunaison(phase, static_cast<std::int64_t>(std::floor((x - 2000.0f) * 12.3685)));
+}
+
+ArgumentsLune arguments_lunaison(std::int16_t phase, std::int64_t lunaison)
+{
+    ArgumentsLune a{};
+    a.k = static_cast<float>(lunaison);
     if (phase == phase_premier_quartier)
         a.k += 0.25f;
     else if (phase == phase_pleine_lune)
@@ -214,9 +219,12 @@ double termes_additionnels(const ArgumentsLune& a)
     return s;
 }
 
-double instant_phase_lune(std::int16_t phase, DateCivile date)
+namespace {
+
+// The instant of a phase from its working values: the mean phase, the phase's periodic sum (held
+// in single precision) and the additional corrections.
+double instant_phase(std::int16_t phase, const ArgumentsLune& a)
 {
-    const ArgumentsLune a = arguments_lune(phase, date);
     // The phase's periodic sum is held in single precision.
     float S = 0;
     switch (phase) {
@@ -237,6 +245,18 @@ double instant_phase_lune(std::int16_t phase, DateCivile date)
         break;
     }
     return a.JDE + S + termes_additionnels(a);
+}
+
+} // namespace
+
+double instant_phase_lune(std::int16_t phase, DateCivile date)
+{
+    return instant_phase(phase, arguments_lune(phase, date));
+}
+
+double instant_phase_lunaison(std::int16_t phase, std::int64_t lunaison)
+{
+    return instant_phase(phase, arguments_lunaison(phase, lunaison));
 }
 
 std::string texte_date_heure(double jde)

@@ -35,6 +35,9 @@ struct ArgumentsLune {
 // Mean phase and arguments of the lunation around a civil date, for a phase code.
 ArgumentsLune arguments_lune(std::int16_t phase, DateCivile date);
 
+// The same for lunation number `lunaison`, counted from the new moon of 6 January 2000 (0).
+ArgumentsLune arguments_lunaison(std::int16_t phase, std::int64_t lunaison);
+
 // The periodic corrections, in days, from the working values.
 double termes_nouvelle_lune(const ArgumentsLune& a);
 double termes_pleine_lune(const ArgumentsLune& a);
@@ -44,6 +47,9 @@ double termes_additionnels(const ArgumentsLune& a);
 
 // Instant of the phase (Julian Ephemeris Day) of the lunation around a civil date.
 double instant_phase_lune(std::int16_t phase, DateCivile date);
+
+// Instant of the phase (Julian Ephemeris Day) of lunation number `lunaison` (0 in January 2000).
+double instant_phase_lunaison(std::int16_t phase, std::int64_t lunaison);
 
 // "dd/mm/yyyy à hh:mm:ss" of an instant, the year as it comes (Terrestrial Time, Julian
 // calendar before the reform).

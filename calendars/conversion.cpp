@@ -86,10 +86,15 @@ const std::array<Noms, 20> noms_mois_calendriers{{
     mois_romains,
 }};
 
+bool tient_16(std::int64_t valeur)
+{
+    return valeur >= std::numeric_limits<std::int16_t>::min() && valeur <= std::numeric_limits<std::int16_t>::max();
+}
+
 // Stores a result into a 16-bit day, month or year, or leaves the previous value when it does not fit.
 void range_16(std::int16_t& cible, std::int64_t valeur)
 {
-    if (valeur >= std::numeric_limits<std::int16_t>::min() && valeur <= std::numeric_limits<std::int16_t>::max())
+    if (tient_16(valeur))
         cible = static_cast<std::int16_t>(valeur);
 }
 
@@ -130,10 +135,18 @@ void date_vers_jour_julien(EtatConversion& e)
     e.jj = static_cast<double>(jj);
 }
 
-void jour_julien_vers_date(EtatConversion& e)
+namespace {
+
+// The day, month and year of `jj` in calendar `Choix`, whatever their size, and the working
+// values on the way; nothing when no row is loaded or `jj` is too far for the arithmetic.
+struct DateEntiere {
+    std::int64_t jour, mois, annee;
+};
+
+std::optional<DateEntiere> date_entiere(EtatConversion& e)
 {
     if (!e.parametres_charges || !std::isfinite(e.jj) || std::fabs(e.jj) >= jour_julien_maximal)
-        return;
+        return std::nullopt;
     const ParametresCalendrier& p = e.p;
     // The Julian day is split into whole days and a fraction: every floor below divides by a whole
     // number, so the fraction only counts through floor(R · fraction).
@@ -154,9 +167,33 @@ void jour_julien_vers_date(EtatConversion& e)
     e.Mp = div_floor(h, p.S);
     e.DP = div_floor(h - e.Mp * p.S, p.U);
     const std::int64_t mois = mod_floor(e.Mp + p.M - 1, p.N) + 1;
-    range_16(e.DC, e.DP + 1);
-    range_16(e.MC, mois);
-    range_16(e.YC, e.YP - p.Y + div_floor(p.N + p.M - 1 - mois, p.N));
+    return DateEntiere{e.DP + 1, mois, e.YP - p.Y + div_floor(p.N + p.M - 1 - mois, p.N)};
+}
+
+} // namespace
+
+void jour_julien_vers_date(EtatConversion& e)
+{
+    const auto d = date_entiere(e);
+    if (!d)
+        return;
+    range_16(e.DC, d->jour);
+    range_16(e.MC, d->mois);
+    range_16(e.YC, d->annee);
+}
+
+bool jour_dans_les_limites(double jj)
+{
+    for (std::int16_t c = 1; c <= 20; ++c) {
+        EtatConversion e;
+        e.Choix = c;
+        parametres_calendrier(e);
+        e.jj = jj;
+        const auto d = date_entiere(e);
+        if (!d || !tient_16(d->jour) || !tient_16(d->mois) || !tient_16(d->annee))
+            return false;
+    }
+    return true;
 }
 
 void nom_mois_calendrier(EtatConversion& e)

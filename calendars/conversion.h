@@ -55,6 +55,13 @@ void date_vers_jour_julien(EtatConversion& e);
 // previous value in place.
 void jour_julien_vers_date(EtatConversion& e);
 
+// True when the day, month and year of `jj` fit the 16-bit range in each of the calendars 1 to 20:
+// only such a day is converted.
+bool jour_dans_les_limites(double jj);
+
+// What the correspondences say of a day outside those limits.
+inline constexpr std::string_view message_hors_limites = "Cette date est hors des limites des calendriers.";
+
 // nMC: the name of month MC in calendar `Choix` (empty when it has none), followed by
 // " (Mois Epagomène) " for month 13.
 void nom_mois_calendrier(EtatConversion& e);

@@ -20,6 +20,7 @@ struct RegleFeteJuive {
     int jours = 0;              // days after Pessah
     int si_vendredi = aucun;    // replaces `jours` when that day is a Friday
     int si_samedi = aucun;      // replaces `jours` when that day is a Saturday
+    int si_lundi = aucun;       // replaces `jours` when that day is a Monday, from 2004 on
 };
 
 const RegleFeteJuive regles_fetes_juives[] = {
@@ -27,7 +28,7 @@ const RegleFeteJuive regles_fetes_juives[] = {
     {"Pourim", Origine::pessah, -30},
     {"Shushan Pourim", Origine::pessah, -29},
     {"Pessah", Origine::pessah, 0},
-    {"Yom Haatzmaout (indépendance)", Origine::pessah_des_1953, 20, 19, 18},
+    {"Yom Haatzmaout (indépendance)", Origine::pessah_des_1953, 20, 19, 18, 21},
     {"Yom Haatzmaout (indépendance)", Origine::pessah_1948_a_1952, 20},
     {"Lag ba Omer", Origine::pessah, 33},
     {"Shavou'ot ", Origine::pessah, 50},
@@ -220,6 +221,9 @@ std::vector<FeteJuive> fetes_juives(std::int16_t annee)
             jours = regle.si_vendredi;
         if (semaine == 7 && regle.si_samedi != aucun)
             jours = regle.si_samedi;
+        // Since 2004 Israel keeps the day before Yom Haatzmaout off a Sunday.
+        if (semaine == 2 && regle.si_lundi != aucun && annee >= 2004)
+            jours = regle.si_lundi;
         r.push_back({*p + jours, regle.nom, regle.origine != Origine::pessah_1948_a_1952});
     }
     return r;

@@ -17,29 +17,75 @@ void ajoute(std::string& champ, double n)
     champ = texte_decimal(valeur(champ) + n);
 }
 
-// The date step of Calcul: fields to DC, MC, YC and to `jj` (a field that does not fit leaves its
-// value), then the Julian-day field and the weekday.
-void etape_date(SaisieCorrespondances& s)
-{
-    EtatConversion& e = s.etat;
-    if (!e.parametres_charges)
-        return;
-    if (!s.tdate[0].empty()) {
-        std::int16_t* cibles[3] = {&e.DC, &e.MC, &e.YC};
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (const auto v = valeur_texte(s.tdate[k]))
-                if (const auto n = entier_16(*v))
-                    *cibles[k] = *n;
-        }
-        date_vers_jour_julien(e);
-    }
-    s.text1 = texte_decimal(e.jj);
-    s.label4 = nom_jour_jj(e.jj);
-}
-
 int calendrier_choisi(const SaisieCorrespondances& s)
 {
     return entier_16(valeur(s.tag)).value_or(0);
+}
+
+// The three date fields rounded to 16-bit integers (a field without a number reads as 0);
+// nothing when one of them does not fit.
+std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::string, 3>& tdate)
+{
+    std::array<std::int16_t, 3> r{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto v = valeur_texte(tdate[k]);
+        const auto n = v ? entier_16(*v) : std::nullopt;
+        if (!n)
+            return std::nullopt;
+        r[k] = *n;
+    }
+    return r;
+}
+
+// The date step of Calcul: fields to DC, MC, YC and to `jj`, then the Julian-day field and the
+// weekday. False, and the day left unconverted, when a field or the day is outside the limits.
+bool etape_date(SaisieCorrespondances& s)
+{
+    EtatConversion& e = s.etat;
+    if (!e.parametres_charges)
+        return true;
+    if (!s.tdate[0].empty()) {
+        const auto champs = champs_16(s.tdate);
+        if (!champs)
+            return false;
+        e.DC = (*champs)[0];
+        e.MC = (*champs)[1];
+        e.YC = (*champs)[2];
+        date_vers_jour_julien(e);
+    }
+    if (!jour_dans_les_limites(e.jj))
+        return false;
+    s.text1 = texte_decimal(e.jj);
+    s.label4 = nom_jour_jj(e.jj);
+    return true;
+}
+
+// Runs an event on a copy of the saisie and keeps the copy only when its day could be converted.
+template <typename Evenement>
+bool dans_les_limites(SaisieCorrespondances& s, Evenement&& evenement)
+{
+    SaisieCorrespondances copie = s;
+    if (!evenement(copie))
+        return false;
+    s = std::move(copie);
+    return true;
+}
+
+bool calcul_copie(SaisieCorrespondances& s)
+{
+    // A typed field that does not fit is refused before it is carried into the next one.
+    if (!s.tdate[0].empty() && !champs_16(s.tdate))
+        return false;
+    EtatConversion& e = s.etat;
+    e.Choix = static_cast<std::int16_t>(calendrier_choisi(s));
+    parametres_calendrier(e);
+    if (e.parametres_charges)
+        normalise_champs_date(s.tdate, e.p.N);
+    if (!etape_date(s) || !jour_dans_les_limites(e.jj))
+        return false;
+    s.lignes = correspondances(e, e.jj, calendrier_choisi(s));
+    s.label_jj = ": ";
+    return true;
 }
 
 } // namespace
@@ -67,47 +113,45 @@ void normalise_champs_date(std::array<std::string, 3>& tdate, std::int64_t mois_
     }
 }
 
-void calcul(SaisieCorrespondances& s)
+bool calcul(SaisieCorrespondances& s)
 {
-    EtatConversion& e = s.etat;
-    e.Choix = static_cast<std::int16_t>(calendrier_choisi(s));
-    parametres_calendrier(e);
-    if (e.parametres_charges)
-        normalise_champs_date(s.tdate, e.p.N);
-    etape_date(s);
-    s.lignes = correspondances(e, e.jj, calendrier_choisi(s));
-    s.label_jj = ": ";
+    return dans_les_limites(s, calcul_copie);
 }
 
-void clic_calendrier(SaisieCorrespondances& s, int i)
+bool clic_calendrier(SaisieCorrespondances& s, int i)
 {
     if (i < 0 || i >= nombre_calendriers)
-        return;
-    s.selection = i;
-    montre_note(s, i + 1);
-    const int n = i + 1;
-    if (n == calendrier_pataphysique)
-        return;
-    EtatConversion& e = s.etat;
-    e.Choix = static_cast<std::int16_t>(n);
-    s.tag = std::to_string(n);
-    if (n != calendrier_musulman_moderne) {
-        parametres_calendrier(e);
-        etape_date(s);
+        return true;
+    return dans_les_limites(s, [i](SaisieCorrespondances& s) {
+        s.selection = i;
+        montre_note(s, i + 1);
+        const int n = i + 1;
+        if (n == calendrier_pataphysique)
+            return true;
+        EtatConversion& e = s.etat;
+        e.Choix = static_cast<std::int16_t>(n);
+        s.tag = std::to_string(n);
+        if (n != calendrier_musulman_moderne) {
+            parametres_calendrier(e);
+            if (!etape_date(s) || !jour_dans_les_limites(e.jj))
+                return false;
+            s.lignes = correspondances(e, e.jj, n);
+            s.label_jj = ": ";
+            return true;
+        }
+        // The modern Muslim calendar converts the fields through the tabular Islamic arithmetic.
+        const auto champs = champs_16(s.tdate);
+        if (!champs)
+            return false;
+        e.jj = jour_julien_hegire((*champs)[0], (*champs)[1], (*champs)[2]);
+        if (!jour_dans_les_limites(e.jj))
+            return false;
+        s.text1 = texte_decimal(e.jj);
+        s.label4 = nom_jour_jj(e.jj);
         s.lignes = correspondances(e, e.jj, n);
-        s.label_jj = ": ";
-        return;
-    }
-    // The modern Muslim calendar converts the fields through the tabular Islamic arithmetic.
-    const auto j = entier_16(valeur(s.tdate[0]));
-    const auto m = entier_16(valeur(s.tdate[1]));
-    const auto a = entier_16(valeur(s.tdate[2]));
-    if (j && m && a)
-        e.jj = jour_julien_hegire(*j, *m, *a);
-    s.text1 = texte_decimal(e.jj);
-    s.label4 = nom_jour_jj(e.jj);
-    s.lignes = correspondances(e, e.jj, n);
-    s.lignes[calendrier_musulman_moderne - 1].gras = true;
+        s.lignes[calendrier_musulman_moderne - 1].gras = true;
+        return true;
+    });
 }
 
 void clic_hebreu(SaisieCorrespondances& s)
@@ -116,17 +160,19 @@ void clic_hebreu(SaisieCorrespondances& s)
     montre_note_hebreu(s);
 }
 
-void pas_date(SaisieCorrespondances& s, int i, int pas)
+bool pas_date(SaisieCorrespondances& s, int i, int pas)
 {
-    if (i >= 0 && i <= 2) {
-        ajoute(s.tdate[static_cast<std::size_t>(i)], pas);
-    } else if (i == 3) {
-        vide_champs_date(s);
-        s.etat.jj += pas;
-    } else {
-        return;
-    }
-    calcul(s);
+    if (i < 0 || i > 3)
+        return true;
+    return dans_les_limites(s, [i, pas](SaisieCorrespondances& s) {
+        if (i <= 2) {
+            ajoute(s.tdate[static_cast<std::size_t>(i)], pas);
+        } else {
+            vide_champs_date(s);
+            s.etat.jj += pas;
+        }
+        return calcul_copie(s);
+    });
 }
 
 void change_jour_julien(SaisieCorrespondances& s, std::string_view texte)

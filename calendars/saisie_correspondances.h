@@ -33,20 +33,24 @@ struct SaisieCorrespondances {
 // into the year. Nothing happens while a field is empty.
 void normalise_champs_date(std::array<std::string, 3>& tdate, std::int64_t mois_par_an);
 
+// The events below that convert a day return false, and leave the saisie as it was, when a date
+// field or the day is outside the calendars' limits (jour_dans_les_limites); the window then says
+// message_hors_limites.
+
 // Calcul: converts the date fields in the selected calendar (or, with an empty day field, the
 // Julian day) and fills every line.
-void calcul(SaisieCorrespondances& s);
+bool calcul(SaisieCorrespondances& s);
 
 // Click on the option button of index i (calendar i + 1): shows its note and, except for the
 // Pataphysical calendar, selects it and converts the fields as a date of that calendar.
-void clic_calendrier(SaisieCorrespondances& s, int i);
+bool clic_calendrier(SaisieCorrespondances& s, int i);
 
 // Click on "Juif - Hébreu": no calendar of the column stays checked; shows the Hebrew note.
 void clic_hebreu(SaisieCorrespondances& s);
 
 // Steps: i = 0, 1, 2 add `pas` to the day, month or year field; i = 3 empties the fields and adds
 // `pas` to the Julian day. Then Calcul.
-void pas_date(SaisieCorrespondances& s, int i, int pas);
+bool pas_date(SaisieCorrespondances& s, int i, int pas);
 
 // The Julian-day field was edited: its number (0 when it holds none) becomes the Julian day.
 void change_jour_julien(SaisieCorrespondances& s, std::string_view texte);

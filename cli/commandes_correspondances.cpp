@@ -71,15 +71,14 @@ std::string_view texte_nu(std::string_view texte)
 }
 
 // The fields of "--date" (and "--calendrier") converted as the window does, into `s`.
-void saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& champs, long long calendrier)
+// Converts the typed day; false when it lies outside the calendars' limits.
+bool saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& champs, long long calendrier)
 {
     s.tdate = champs;
-    if (calendrier == calendrier_musulman_moderne) {
-        clic_calendrier(s, calendrier_musulman_moderne - 1);
-    } else {
-        s.tag = std::to_string(calendrier);
-        calcul(s);
-    }
+    if (calendrier == calendrier_musulman_moderne)
+        return clic_calendrier(s, calendrier_musulman_moderne - 1);
+    s.tag = std::to_string(calendrier);
+    return calcul(s);
 }
 
 int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
@@ -127,7 +126,8 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
         jours = std::floor(*w - *v) + 1;
         vide_champs_date(s);
         s.etat.jj = *v;
-        calcul(s);
+        if (!calcul(s))
+            return erreur_argument(erreurs, std::string(message_hors_limites));
     } else {
         const auto n = calendrier ? lire_entier(*calendrier, 1, nombre_calendriers) : std::optional<long long>(12);
         if (!n || *n == calendrier_pataphysique)
@@ -138,10 +138,12 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
                 return erreur_argument(erreurs, "Date invalide : " + cite(*d) +
                                                     " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
         }
-        saisit_date(s, *lire_champs(date->debut), *n);
+        if (!saisit_date(s, *lire_champs(date->debut), *n))
+            return erreur_argument(erreurs, std::string(message_hors_limites));
         if (date->fin) {
             SaisieCorrespondances fin;
-            saisit_date(fin, *lire_champs(*date->fin), *n);
+            if (!saisit_date(fin, *lire_champs(*date->fin), *n))
+                return erreur_argument(erreurs, std::string(message_hors_limites));
             jours = std::floor(fin.etat.jj - s.etat.jj) + 1;
         }
     }

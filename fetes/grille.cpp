@@ -57,17 +57,45 @@ double nouvelle_lune_moyenne(int annee, int mois)
     return 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
 }
 
+namespace {
+
+// The day of the month (0 = the last day of the previous month) on which the ring is drawn, and
+// the lunations by which bringing it back into 0..30 moved it from the mean new moon (−1, 0, +1).
+struct AgeLune {
+    int age;
+    int decalage;
+};
+
+AgeLune age_lune(int annee, int mois)
+{
+    const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
+    const int age = static_cast<int>(std::floor(nouvelle_lune_moyenne(annee, mois) - j0));
+    if (age < 0)
+        return {age + 30, 1};
+    if (age > 30)
+        return {age - 30, -1};
+    return {age, 0};
+}
+
+} // namespace
+
+std::int64_t lunaison_du_cercle(int annee, int mois)
+{
+    const double jring = nouvelle_lune_moyenne(annee, mois) + age_lune(annee, mois).decalage * 29.53058868;
+    return std::llround((jring - 2451550.09766) / 29.530588861);
+}
+
+std::string ligne_nouvelle_lune(int annee, int mois)
+{
+    return "La Nouvelle Lune a lieu le " +
+           texte_date_heure(instant_phase_lunaison(phase_nouvelle_lune, lunaison_du_cercle(annee, mois)));
+}
+
 std::array<int, 38> indices_lunes(int annee, int mois)
 {
     std::array<int, 38> r;
     r.fill(-1);
-    const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
-    int age = static_cast<int>(std::floor(nouvelle_lune_moyenne(annee, mois) - j0));
-    if (age < 0)
-        age += 30;
-    if (age > 30)
-        age -= 30;
-    const int depart = age + cases_avant(annee, mois) - 1;
+    const int depart = age_lune(annee, mois).age + cases_avant(annee, mois) - 1;
     auto place = [&r](int c, int& n) {
         if (n < 0 || n > 30)
             n = 30;
@@ -115,10 +143,7 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fete
         c.info_bulle = c.texte;
         c.couleur = jaune;
     }
-    // The precise new moon of the lunation found from the date of the mean one; a date text that
-    // is no civil date (29/2/1500, Julian) leaves the line empty.
-    if (const auto d = normalise_date(date_de_jour_julien(nouvelle_lune_moyenne(annee, mois))))
-        g.nouvelle_lune = "La Nouvelle Lune a lieu le " + date_phase_lune(0, *d);
+    g.nouvelle_lune = ligne_nouvelle_lune(annee, mois);
     const auto lunes = indices_lunes(annee, mois);
     for (std::size_t i = 0; i < g.cases.size(); ++i)
         g.cases[i].lune = lunes[i];

@@ -44,6 +44,14 @@ std::array<int, 38> indices_lunes(int annee, int mois);
 // The mean new moon (Julian Day) of the lunation of a month, counted from January 1900.
 double nouvelle_lune_moyenne(int annee, int mois);
 
+// The lunation (0 = January 2000) whose new moon the ring AL(1) of a month marks: the mean new
+// moon's, or the next or previous one when the ring was moved by 30 days to stay in the month.
+std::int64_t lunaison_du_cercle(int annee, int mois);
+
+// "La Nouvelle Lune a lieu le dd/mm/yyyy à hh:mm:ss": the precise new moon of that lunation
+// (Julian calendar before the reform).
+std::string ligne_nouvelle_lune(int annee, int mois);
+
 // The normal view of a month: day numbers in white, the merged feast lines of the month
 // (" mm dd   =  ..." lines) in yellow in place of their day number, today white on blue.
 GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fetes_regroupees,

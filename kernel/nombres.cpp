@@ -134,6 +134,15 @@ std::optional<double> valeur_texte(std::string_view texte)
     return r.valeur;
 }
 
+std::optional<std::int64_t> entier_en_tete(std::string_view texte)
+{
+    const NombreLu n = lit_nombre_en_tete(texte, {.decimales = false, .exposants = ""});
+    // Beyond 2^63 the number is no 64-bit integer.
+    if (!n.trouve || n.hors_limites || std::fabs(n.valeur) >= 9.2e18)
+        return std::nullopt;
+    return static_cast<std::int64_t>(n.valeur);
+}
+
 std::optional<std::int16_t> entier_16(double x)
 {
     if (!std::isfinite(x))

@@ -42,6 +42,10 @@ std::optional<double> nombre_seul(std::string_view texte, const FormeNombre& for
 // as 0. Nothing when the number is too large for a double.
 std::optional<double> valeur_texte(std::string_view texte);
 
+// The whole number a text begins with: leading blanks, a sign, digits ("1445a" and "1445.5" read
+// 1445). Nothing when no digit comes first or the number is beyond 64 bits.
+std::optional<std::int64_t> entier_en_tete(std::string_view texte);
+
 // A number rounded to a 16-bit integer (halves to the even neighbour); nothing outside the range.
 std::optional<std::int16_t> entier_16(double x);
 

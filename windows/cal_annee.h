@@ -20,6 +20,10 @@ class FormFestara;
 class CalAnnee : public QWidget {
     Q_OBJECT
 
+public:
+    // The year shown, as the printed sheet's title names it (Hebrew or Islamic).
+    virtual int annee_affichee() const = 0;
+
 protected:
     // `image` names the main window's toolbar picture that serves as the window's icon.
     CalAnnee(FormFestara* principal, const char* nom, const QString& titre, const char* image, const QString& tag_imprim);

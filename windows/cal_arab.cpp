@@ -1,6 +1,7 @@
 #include "windows/cal_arab.h"
 
 #include "calendars/islam.h"
+#include "kernel/nombres.h"
 #include "windows/controles.h"
 
 #include <QFrame>
@@ -24,8 +25,13 @@ CalArab::CalArab(FormFestara* principal)
     construit_controles();
     construit_boutons();
     fenetres::Sablier s;
-    text1_->setText(QString::number(annee_musulmane_ouverture(aujourdhui())));
-    change_annee(0);
+    montre_annee(static_cast<std::int16_t>(annee_musulmane_ouverture(aujourdhui())));
+}
+
+// The year box loses its focus while the window is destroyed: it must not reach this one then.
+CalArab::~CalArab()
+{
+    disconnect(text1_, nullptr, this, nullptr);
 }
 
 void CalArab::construit_controles()
@@ -66,6 +72,11 @@ void CalArab::construit_controles()
     text1_->setGeometry(rect_tw(6480, 9015, 1080, 585));
     text1_->setFont(police("Arial", 21.75));
     text1_->setAlignment(Qt::AlignCenter);
+    // Enter, or leaving the box, shows the year typed.
+    connect(text1_, &QLineEdit::editingFinished, this, [this] {
+        fenetres::Sablier s;
+        change_annee(0);
+    });
     label3_ = etiquette(this, QStringLiteral("Label3"), QStringLiteral("Année"), rect_tw(7815, 9180, 1500, 300));
     peint_jour(label3_, bleu_marine, false);
     label3_->setFont(police("Arial", 11.25, true));
@@ -76,12 +87,22 @@ void CalArab::construit_controles()
 
 void CalArab::change_annee(int pas)
 {
-    // A typed text that is no number counts as 0.
-    const int annee = text1_->text().trimmed().toInt() + pas;
-    if (annee < INT16_MIN || annee > INT16_MAX)
+    // The steps read a text without a number as 0; Enter on it leaves the year shown.
+    const auto lu = entier_en_tete(text1_->text().toStdString());
+    const std::int64_t annee = lu.value_or(0) + pas;
+    if (annee < INT16_MIN || annee > INT16_MAX || (pas == 0 && (!lu || annee == annee_))) {
+        if (pas == 0)
+            text1_->setText(QString::number(annee_));
         return;
+    }
+    montre_annee(static_cast<std::int16_t>(annee));
+}
+
+void CalArab::montre_annee(std::int16_t annee)
+{
+    annee_ = annee;
     text1_->setText(QString::number(annee));
-    affiche(annee_musulmane(static_cast<std::int16_t>(annee), aujourdhui()));
+    affiche(annee_musulmane(annee, aujourdhui()));
 }
 
 void CalArab::affiche(const AnneeMusulmane& a)

@@ -6,6 +6,7 @@
 #include "windows/cal_annee.h"
 
 #include <array>
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -18,11 +19,19 @@ class CalArab : public CalAnnee {
 public:
     // `principal` lends its pictures and its print tag; the window opens beside it.
     explicit CalArab(FormFestara* principal = nullptr);
+    ~CalArab() override;
+
+    int annee_affichee() const override { return annee_; }
 
 private:
     void construit_controles();
-    void change_annee(int pas) override; // from the number in Text1; a year out of range leaves all as is
+    // From the number Text1 begins with; a year out of range leaves all as is. Enter on a text
+    // that gives no other year shows the year shown again in Text1.
+    void change_annee(int pas) override;
+    void montre_annee(std::int16_t annee);
     void affiche(const AnneeMusulmane& a);
+
+    std::int16_t annee_ = 0; // the Islamic year shown
 
     QLabel* jour_musul_ = nullptr;
     QLineEdit* text1_ = nullptr;

@@ -21,6 +21,7 @@ public:
     explicit CalJuif(FormFestara* principal = nullptr);
 
     std::int16_t an_greg() const { return an_greg_; }
+    int annee_affichee() const override { return an_greg_ + 3760; }
 
 private:
     void construit_controles();

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -318,7 +319,7 @@ void Calendriers::construit_controles()
 
 void Calendriers::connecte()
 {
-    connect(command1_, &QToolButton::clicked, this, [this] { evenement([this] { calcul(saisie_); }); });
+    connect(command1_, &QToolButton::clicked, this, [this] { evenement([this] { return calcul(saisie_); }); });
     connect(findChild<QToolButton*>(QStringLiteral("Command3")), &QToolButton::clicked, this, [this] {
         const auto t = plateforme::maintenant_local();
         const std::string hebreu = date_hebraique().toStdString();
@@ -329,7 +330,7 @@ void Calendriers::connecte()
             ouvre("CalJuif");
             evenement([this] { clic_hebreu(saisie_); });
         } else {
-            evenement([this, i] { clic_calendrier(saisie_, i); });
+            evenement([this, i] { return clic_calendrier(saisie_, i); });
         }
     });
     connect(text1_, &QLineEdit::textEdited, this,
@@ -417,7 +418,7 @@ bool Calendriers::eventFilter(QObject* o, QEvent* e)
         if ((o == plus_[static_cast<std::size_t>(i)] || o == moins_[static_cast<std::size_t>(i)]) &&
             (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
             const int pas = o == plus_[static_cast<std::size_t>(i)] ? 1 : -1;
-            evenement([this, i, pas] { pas_date(saisie_, i, pas); });
+            evenement([this, i, pas] { return pas_date(saisie_, i, pas); });
             return true;
         }
     }
@@ -446,6 +447,11 @@ void Calendriers::mouseMoveEvent(QMouseEvent* e)
 {
     frame1_->hide();
     QWidget::mouseMoveEvent(e);
+}
+
+void Calendriers::dit_hors_limites()
+{
+    QMessageBox::warning(this, windowTitle(), qtexte(message_hors_limites));
 }
 
 void Calendriers::ouvre(const char* fenetre)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <type_traits>
 
 class QButtonGroup;
 class QFrame;
@@ -39,15 +40,23 @@ private:
     void connecte();
     void chargement();
 
-    // Controls to the saisie, and the saisie back to the controls.
+    // Controls to the saisie, and the saisie back to the controls. An event that converts a day
+    // says so; a day outside the calendars' limits changes nothing and is told in a message box.
     void lis_controles();
     void ecris_controles();
+    void dit_hors_limites();
     template <typename F>
     void evenement(F&& f)
     {
         lis_controles();
-        f();
+        bool converti = true;
+        if constexpr (std::is_same_v<std::invoke_result_t<F>, bool>)
+            converti = f();
+        else
+            f();
         ecris_controles();
+        if (!converti)
+            dit_hors_limites();
     }
 
     void ouvre(const char* fenetre);

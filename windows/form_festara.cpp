@@ -183,14 +183,19 @@ void FormFestara::construit_controles()
     list3_->setUniformItemSizes(true); // one line each: no need to measure every item
     couleur_texte(list3_, QColor(0, 0, 64));
     list3_->hide();
-    connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    // Text2 follows the current line, chosen by the mouse or the keyboard.
+    const auto montre_ligne = [this](QListWidgetItem* it) {
+        if (!it)
+            return;
         QFont f(text2_->font());
         f.setBold(false);
         f.setPointSizeF(8);
         text2_->setFont(f);
         text2_->setText(it->text());
         text2_->setCursorPosition(0);
-    });
+    };
+    connect(list3_, &QListWidget::itemClicked, this, montre_ligne);
+    connect(list3_, &QListWidget::currentItemChanged, this, montre_ligne);
 
     list2_ = new QListWidget(centre_);
     list2_->setObjectName(QStringLiteral("List2"));
@@ -482,6 +487,7 @@ void FormFestara::affiche_mois()
 {
     if (combo2_->currentIndex() < 0)
         return;
+    vue_ = VueGrille::normale;
     // The grid is redrawn once, when every cell is filled (the frame is not hidden and shown
     // again, which would cost a second layout of its two hundred controls).
     fcalendrier_->setUpdatesEnabled(false);
@@ -538,20 +544,20 @@ void FormFestara::peint_cases(const GrilleMois& g)
 
 void FormFestara::bascule_saints()
 {
-    if (joulab_[1]->palette().color(QPalette::WindowText) == qcouleur(vert)) {
+    if (vue_ == VueGrille::saints) {
         affiche_mois();
         return;
     }
     GrilleMois g = grille_;
     vue_saints(g, annee_, combo2_->currentIndex() + 1, aujourdhui());
     peint_cases(g);
+    vue_ = VueGrille::saints;
     fcalendrier_->show();
 }
 
-// The sunrise and sunset view is on while the first day label is painted in cyan.
 bool FormFestara::mode_lever_coucher() const
 {
-    return joulab_[1]->palette().color(QPalette::WindowText) == qcouleur(cyan);
+    return vue_ == VueGrille::lever_coucher;
 }
 
 void FormFestara::bascule_lever_coucher()
@@ -567,6 +573,7 @@ void FormFestara::bascule_lever_coucher()
     GrilleMois g = grille_;
     vue_lever_coucher(g, annee_, combo2_->currentIndex() + 1, lon, lat, decalage_soleil(ecart_horloge()), aujourdhui());
     peint_cases(g);
+    vue_ = VueGrille::lever_coucher;
     fcalendrier_->show();
 }
 

@@ -98,6 +98,8 @@ private:
     void enregistre_reglages();
 
     // Form variables.
+    enum class VueGrille { normale, saints, lever_coucher };
+    VueGrille vue_ = VueGrille::normale; // what the day cells show
     int annee_ = 0;
     int mois_ = 1;
     DateCivile festara_ = 0;

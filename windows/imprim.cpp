@@ -1,5 +1,6 @@
 #include "windows/imprim.h"
 
+#include "windows/cal_annee.h"
 #include "windows/form_festara.h"
 #include "windows/controles.h"
 #include "platform/imprimante.h"
@@ -49,7 +50,7 @@ Imprim::Imprim(FormFestara* principal, double largeur, double hauteur)
     const QString nom_source = tag == QLatin1String("J")   ? QStringLiteral("CalJuif")
                                : tag == QLatin1String("M") ? QStringLiteral("CalArab")
                                                            : QString();
-    const QWidget* source = nom_source.isEmpty() ? nullptr : principal->findChild<QWidget*>(nom_source);
+    const CalAnnee* source = nom_source.isEmpty() ? nullptr : principal->findChild<CalAnnee*>(nom_source);
     if (!source) {
         feuille_ = dispose_feuille(largeur, hauteur, {}, {}, {});
         return;
@@ -70,9 +71,10 @@ Imprim::Imprim(FormFestara* principal, double largeur, double hauteur)
         cases.push_back({s(j->text()), s(texte_controle(source, nom_indice("JourG", i))), !j->isHidden()});
     }
     const std::string annees = s(texte_controle(source, QStringLiteral("Text4")));
+    // The title names the year shown, whatever is being typed in the year box.
+    const std::string an = std::to_string(source->annee_affichee());
     const std::string titre =
-        tag == QLatin1String("J") ? titre_feuille_juive(s(texte_controle(source, QStringLiteral("Text2(1)"))), annees)
-                                  : titre_feuille_musulmane(s(texte_controle(source, QStringLiteral("Text1"))), annees);
+        tag == QLatin1String("J") ? titre_feuille_juive(an, annees) : titre_feuille_musulmane(an, annees);
     feuille_ = dispose_feuille(largeur, hauteur, titre, mois, cases);
     construit_controles();
 }

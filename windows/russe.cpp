@@ -2,6 +2,7 @@
 
 #include "windows/form_festara.h"
 #include "windows/controles.h"
+#include "kernel/nombres.h"
 #include "platform/horloge.h"
 #include "windows/aide.h"
 
@@ -155,7 +156,11 @@ Russe::Russe(FormFestara* festara)
     calcule();
 }
 
-Russe::~Russe() = default;
+// The year box loses its focus while the window is destroyed: it must not reach this one then.
+Russe::~Russe()
+{
+    disconnect(combo1_->lineEdit(), nullptr, this, nullptr);
+}
 
 void Russe::construit_controles()
 {
@@ -226,10 +231,11 @@ void Russe::construit_controles()
 void Russe::connecte()
 {
     connect(combo1_, &QComboBox::activated, this, &Russe::choisit_annee);
-    // A typed text that is no year of the list changes nothing: the box shows the year again.
-    connect(combo1_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        if (combo1_->findText(combo1_->currentText()) < 0)
-            combo1_->setEditText(QString::number(annee_));
+    // Enter, or leaving the box, shows the year typed; a text that begins with no year of the
+    // list changes nothing, and the box shows the year again.
+    connect(combo1_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        choisit_annee();
+        combo1_->setEditText(QString::number(annee_));
     });
     connect(option1_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
     connect(option2_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
@@ -239,11 +245,10 @@ void Russe::connecte()
 
 void Russe::choisit_annee()
 {
-    bool ok = false;
-    const int a = combo1_->currentText().trimmed().toInt(&ok);
-    if (!ok || a < 300 || a > 2499)
+    const auto a = entier_en_tete(combo1_->currentText().toStdString());
+    if (!a || *a < 300 || *a > 2499 || *a == annee_)
         return;
-    annee_ = a;
+    annee_ = static_cast<int>(*a);
     calcule();
 }
 

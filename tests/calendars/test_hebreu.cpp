@@ -149,7 +149,7 @@ TEST(Hebreu, FetesEtJoursDeLaSemaine)
     EXPECT_EQ(ligne_fete_juive(f[11]), "25/09/23>Yom Kippour ");
     EXPECT_EQ(jour_semaine_civil(f[11].date), 2);
     EXPECT_EQ(ligne_fete_juive(f[6]), "26/05/23>Shavou'ot  ");
-    // The fasts move off the Sabbath, Yom Haatzmaout off Friday and Saturday.
+    // The fasts move off the Sabbath, Yom Haatzmaout off Friday and Saturday (and Monday from 2004).
     for (std::int16_t y = 1953; y <= 4000; ++y)
         for (const FeteJuive& fete : fetes_juives(y)) {
             const int j = jour_semaine_civil(fete.date);
@@ -157,7 +157,7 @@ TEST(Hebreu, FetesEtJoursDeLaSemaine)
                 EXPECT_NE(j, 7) << y << " " << fete.nom;
             }
             if (fete.nom.starts_with("Yom H")) {
-                EXPECT_TRUE(j != 6 && j != 7) << y;
+                EXPECT_TRUE(j != 6 && j != 7 && (j != 2 || y < 2004)) << y;
             }
         }
 }
@@ -175,6 +175,48 @@ TEST(Hebreu, YomHaatzmaout)
     EXPECT_EQ(lignes(1950), std::vector<std::string>{"22/04/50>Yom Haatzmaout (indépendance)"});
     EXPECT_EQ(lignes(1953), std::vector<std::string>{"20/04/53>Yom Haatzmaout (indépendance) "});
     EXPECT_EQ(lignes(2023), std::vector<std::string>{"26/04/23>Yom Haatzmaout (indépendance) "});
+    // 5 Iyar on a Monday: kept on the Monday before 2004 (1997), on the Tuesday since (2024).
+    EXPECT_EQ(lignes(1997), std::vector<std::string>{"12/05/97>Yom Haatzmaout (indépendance) "});
+    EXPECT_EQ(lignes(2024), std::vector<std::string>{"14/05/24>Yom Haatzmaout (indépendance) "});
+}
+
+namespace {
+
+// The Hebrew calendar by its own rules, apart from the Pessah formula: days from the epoch to
+// 1 Tishri of year h by the molad of Tishri (in parts of 1/25920 day) and the postponements.
+std::int64_t jours_ecoules(std::int64_t h)
+{
+    const std::int64_t mois = (235 * h - 234) / 19;
+    const std::int64_t parties = 12084 + 13753 * mois;
+    const std::int64_t jour = 29 * mois + parties / 25920;
+    return (3 * (jour + 1)) % 7 < 3 ? jour + 1 : jour;
+}
+
+// 1 Tishri of year h as a day count from 1 January of year 1 (day 1, a Monday).
+std::int64_t nouvel_an_hebreu(std::int64_t h)
+{
+    const std::int64_t avant = jours_ecoules(h - 1), ici = jours_ecoules(h), apres = jours_ecoules(h + 1);
+    const std::int64_t correction = apres - ici == 356 ? 2 : ici - avant == 382 ? 1 : 0;
+    return -1373427 + ici + correction;
+}
+
+} // namespace
+
+TEST(Hebreu, YomHaatzmaoutDepuis2004)
+{
+    // Israel's rule: 5 Iyar, moved to the Thursday before from a Friday or a Saturday, and since
+    // 2004 to the Tuesday from a Monday. 5 Iyar of year h lies 143 days before 1 Tishri of h + 1.
+    for (std::int16_t y = 2004; y <= 2030; ++y) {
+        const std::int64_t iyar5 = nouvel_an_hebreu(y + 3761) - 143;
+        const std::int64_t semaine = iyar5 % 7; // 0 Sunday .. 6 Saturday
+        const std::int64_t jour = iyar5 + (semaine == 5 ? -1 : semaine == 6 ? -2 : semaine == 1 ? 1 : 0);
+        std::vector<DateCivile> trouves;
+        for (const FeteJuive& f : fetes_juives(y))
+            if (f.nom.starts_with("Yom H"))
+                trouves.push_back(f.date);
+        // Civil day 0 is 30 December 1899, day 693594 of the count.
+        EXPECT_EQ(trouves, std::vector<DateCivile>{static_cast<DateCivile>(jour - 693594)}) << y;
+    }
 }
 
 TEST(AnneeJuive, OuvertureEtDonneesDeLAnnee)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace orbilune;
 
 namespace {
@@ -109,22 +111,77 @@ TEST(SaisieCorrespondances, PasDuJourJulien)
     EXPECT_EQ(s.etat.jj, 0);
     change_jour_julien(s, "1e999");
     EXPECT_EQ(s.etat.jj, 0);
-    change_jour_julien(s, "1e300");
-    calcul(s);
-    EXPECT_EQ(s.lignes[11].texte.substr(0, 4), " :  ");
 }
 
-TEST(SaisieCorrespondances, ChampsHorsLimites)
+TEST(SaisieCorrespondances, HorsDesLimites)
 {
+    // A day is converted only when every calendar's day, month and year fit 16 bits; otherwise
+    // the event is refused and the saisie stays as it was.
+    struct Cas {
+        const char* quoi;
+        Champs champs;    // empty: the Julian day `jj` is converted
+        double jj;
+        int calendrier;   // the option button clicked (index), or -1 for Calcul
+    };
+    const Cas refuses[] = {
+        {"année de 40000", {"1", "1", "40000"}, 0, -1},
+        {"année de 99999", {"2", "1", "99999"}, 0, -1},
+        {"jour trop grand pour un nombre", {"1e999", "1", "2000"}, 0, -1},
+        {"jour de 99999", {"99999", "1", "2000"}, 0, -1},
+        {"jour julien 1e300", {"", "", ""}, 1e300, -1},
+        {"jour julien 20 000 000", {"", "", ""}, 20000000, -1},
+        {"jour julien -1e16", {"", "", ""}, -1e16, -1},
+        // The Gregorian year fits, the Islamic ones do not.
+        {"1/1/32000 grégorien", {"1", "1", "32000"}, 0, -1},
+        {"Musulman moderne 40000", {"1", "1", "40000"}, 0, calendrier_musulman_moderne - 1},
+        {"Musulman moderne 32000", {"1", "1", "32000"}, 0, calendrier_musulman_moderne - 1},
+        {"Egyptien 40000", {"1", "1", "40000"}, 0, 0},
+    };
+    for (const auto& c : refuses) {
+        SCOPED_TRACE(c.quoi);
+        auto s = ouverte();
+        s.tdate = c.champs;
+        if (c.champs[0].empty())
+            s.etat.jj = c.jj;
+        const auto avant = s;
+        EXPECT_FALSE(c.calendrier < 0 ? calcul(s) : clic_calendrier(s, c.calendrier));
+        EXPECT_EQ(s.tdate, avant.tdate);
+        EXPECT_EQ(s.text1, avant.text1);
+        EXPECT_EQ(s.tag, avant.tag);
+        EXPECT_EQ(s.selection, avant.selection);
+        EXPECT_EQ(s.titre_note, avant.titre_note);
+        for (std::size_t i = 0; i < s.lignes.size(); ++i)
+            EXPECT_EQ(s.lignes[i].texte, avant.lignes[i].texte) << i;
+    }
+    EXPECT_FALSE(jour_dans_les_limites(std::numeric_limits<double>::quiet_NaN()));
+
+    // A step that would leave the limits is refused too, and leaves the field as it was.
     auto s = ouverte();
-    s.tdate = {"1", "1", "2000"};
-    calcul(s);
-    // A year beyond 16 bits keeps the year left in the state, which the last pass set to the
-    // Roman II year; the day and month are still read.
-    s.tdate = {"2", "1", "99999"};
-    calcul(s);
-    EXPECT_EQ(s.lignes[11].texte, " :  2 Janvier 2754 (2/1/2754)");
+    s.tdate = {"1", "1", "32767"};
+    EXPECT_FALSE(pas_date(s, 2, 1));
+    EXPECT_EQ(s.tdate, (Champs{"1", "1", "32767"}));
+    EXPECT_EQ(s.lignes[11].texte, " :  1 Août 2023 (1/8/2023)");
+
+    // Far days that fit convert as before; the limits lie around Julian days -9 574 231 (the
+    // Bahá'í year -32768) and 11 683 492 (the Islamic year 32767).
+    s.tdate = {"1", "1", "27000"};
+    EXPECT_TRUE(calcul(s));
+    EXPECT_EQ(s.lignes[11].texte, " :  1 Janvier 27000 (1/1/27000)");
+    s.tdate = {"1", "1", "-30000"};
+    EXPECT_TRUE(calcul(s));
+    EXPECT_EQ(s.lignes[11].texte, " :  1 Janvier -30000 (1/1/-30000)");
+    change_jour_julien(s, "-9574231");
+    vide_champs_date(s);
+    EXPECT_TRUE(calcul(s));
+    EXPECT_EQ(s.lignes[17].texte, " :  1 Baha -32768 (1/1/-32768)");
+    EXPECT_FALSE(pas_date(s, 3, -1));
+    EXPECT_EQ(s.text1, "-9574231");
+    change_jour_julien(s, "11683491");
+    EXPECT_TRUE(calcul(s));
+    EXPECT_TRUE(pas_date(s, 3, 1));
+    EXPECT_EQ(s.text1, "11683492");
+    EXPECT_FALSE(pas_date(s, 3, 1));
     s.tdate = {"", "", ""};
-    pas_date(s, 0, 1);
+    EXPECT_TRUE(pas_date(s, 0, 1));
     EXPECT_EQ(s.tdate, (Champs{"1", "", ""}));
 }

@@ -24,3 +24,25 @@ TEST(CliCorrespondances, MauvaisArguments)
         EXPECT_NE(r.erreurs.find("Usage"), std::string::npos);
     }
 }
+
+TEST(CliCorrespondances, HorsDesLimites)
+{
+    // A day whose date does not fit 16 bits in every calendar is refused, with the window's message.
+    const std::vector<std::vector<std::string>> refuses = {
+        {"correspondances", "--jj", "20000000"},
+        {"correspondances", "--jj", "1e300"},
+        {"correspondances", "--date", "1/1/32000"},
+        {"correspondances", "--date", "1/1/32000", "--calendrier", "22"},
+    };
+    for (const auto& l : refuses) {
+        const auto r = lance_cli(l);
+        EXPECT_EQ(r.statut, 2) << l[2];
+        EXPECT_TRUE(r.sortie.empty()) << l[2];
+        EXPECT_EQ(r.erreurs.rfind("Cette date est hors des limites des calendriers.\n", 0), 0u) << r.erreurs;
+    }
+    // A far day that fits still converts.
+    const auto r = lance_cli({"correspondances", "--jj", "11683492"});
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_NE(r.sortie.find("Islamique I\t :  "), std::string::npos);
+    EXPECT_NE(r.sortie.find("Jour julien: 11683492\n"), std::string::npos) << r.sortie;
+}

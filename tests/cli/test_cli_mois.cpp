@@ -27,3 +27,23 @@ TEST(CliIcs, MauvaisArguments)
         EXPECT_NE(r.erreurs.find("Usage : orbilune-cli ics ANNEE"), std::string::npos) << r.erreurs;
     }
 }
+
+TEST(CliMois, NouvelleLuneDuCercle)
+{
+    // The last line names the new moon of the ring drawn in the grid.
+    const struct {
+        const char* annee;
+        const char* mois;
+        const char* ligne;
+    } cas[] = {
+        {"2000", "5", "La Nouvelle Lune a lieu le 04/05/2000 à 04:13:05\n"},
+        {"1450", "1", "La Nouvelle Lune a lieu le 14/01/1450 à 00:21:45\n"},
+        {"1500", "2", "La Nouvelle Lune a lieu le 29/02/1500 à 06:26:42\n"},
+    };
+    for (const auto& c : cas) {
+        const auto r = lance_cli({"mois", c.annee, c.mois});
+        ASSERT_EQ(r.statut, 0) << r.erreurs;
+        const auto fin = r.sortie.rfind('\n', r.sortie.size() - 2);
+        EXPECT_EQ(r.sortie.substr(fin + 1), c.ligne);
+    }
+}

@@ -122,3 +122,14 @@ TEST(CliReligieuses, Orthodoxe)
     const auto julien = lance_cli({"orthodoxe", "2001"});
     EXPECT_NE(julien.sortie.find("   Pâques ...Dimanche 02 avril 2001\n"), std::string::npos);
 }
+
+TEST(CliReligieuses, YomHaatzmaoutDuLundiAuMardi)
+{
+    // 5 Iyar 5784 fell on Monday 13 May 2024; since 2004 the day is kept on the Tuesday.
+    EXPECT_NE(lance_cli({"hebreu", "2024"}).sortie.find("14/05/24>Yom Haatzmaout (indépendance) \n"), std::string::npos);
+    const std::string fetes = lance_cli({"fetes", "2024", "--juif"}).sortie;
+    const auto yom = fetes.find("Yom Haatzmaout");
+    ASSERT_NE(yom, std::string::npos) << fetes;
+    const auto debut = fetes.rfind('\n', yom) + 1;
+    EXPECT_EQ(fetes.substr(debut, yom - debut).find("Mardi 14 Mai"), 0u) << fetes.substr(debut, yom - debut);
+}

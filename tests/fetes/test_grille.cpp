@@ -1,6 +1,10 @@
 #include "fetes/grille.h"
 #include "kernel/proc.h"
 #include "fetes/saints.h"
+#include "kernel/proc.h"
+
+#include <cmath>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -81,11 +85,7 @@ TEST(Grille, LunesDeJanvier2000)
     EXPECT_EQ(g.cases[7 + 5].lune, 2);
     EXPECT_EQ(g.cases[0].lune, 19);
     EXPECT_EQ(g.cases[37].lune, 27);
-    EXPECT_EQ(g.nouvelle_lune.rfind("La Nouvelle Lune a lieu le 06/01/2000 à ", 0), 0u) << g.nouvelle_lune;
-    // January of year 0: the mean new moon falls in year -1, read as written.
-    EXPECT_FALSE(grille_mois(0, 1, {}, std::nullopt).nouvelle_lune.empty());
-    // The mean new moon's date text 29/2/1500 is no civil date: the line is cleared.
-    EXPECT_TRUE(grille_mois(1500, 3, {}, std::nullopt).nouvelle_lune.empty());
+    EXPECT_EQ(g.nouvelle_lune, "La Nouvelle Lune a lieu le 06/01/2000 à 18:14:46");
     for (const auto& c : g.cases)
         EXPECT_TRUE(c.lune >= 0 && c.lune <= 30);
     // Every month of the selector's years places its pictures within AL(0)..AL(30).
@@ -93,6 +93,52 @@ TEST(Grille, LunesDeJanvier2000)
         for (int m = 1; m <= 12; ++m)
             for (int n : indices_lunes(a, m))
                 EXPECT_TRUE(n >= -1 && n <= 30);
+}
+
+TEST(Grille, NouvelleLuneDuCercle)
+{
+    // The line names the new moon of the lunation whose ring AL(1) is drawn: in May 2000 the ring
+    // was moved a lunation back to 3 May; before the reform the dates are Julian.
+    const struct {
+        int annee, mois;
+        const char* ligne;
+    } cas[] = {
+        {2000, 1, "06/01/2000 à 18:14:46"},
+        {2000, 5, "04/05/2000 à 04:13:05"},
+        {1450, 1, "14/01/1450 à 00:21:45"},
+        {1500, 2, "29/02/1500 à 06:26:42"},
+        {400, 5, "10/05/400 à 09:51:42"},
+        {0, 5, "22/05/0 à 06:43:31"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.annee) + "-" + std::to_string(c.mois));
+        const std::string l = grille_mois(c.annee, c.mois, {}, std::nullopt).nouvelle_lune;
+        EXPECT_NE(l.find(c.ligne), std::string::npos) << l;
+        EXPECT_EQ(l.rfind("La Nouvelle Lune a lieu le ", 0), 0u) << l;
+    }
+}
+
+TEST(Grille, NouvelleLunePresDuCercle)
+{
+    // Over the selector's years, the line's date lies within two days of the ring's day.
+    for (int annee = 0; annee <= 4000; annee += 41)
+        for (int mois : {1, 4, 7, 11}) {
+            SCOPED_TRACE(std::to_string(annee) + "-" + std::to_string(mois));
+            const GrilleMois g = grille_mois(annee, mois, {}, std::nullopt);
+            int cercle = -1;
+            for (int i = 0; i <= 37; ++i)
+                if (g.cases[static_cast<std::size_t>(i)].lune == 1)
+                    cercle = i;
+            ASSERT_GE(cercle, 0);
+            const double jour_cercle = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois),
+                                                   1.0 + cercle - g.blanc - 1);
+            int j = 0, m = 0, a = 0;
+            const auto date = g.nouvelle_lune.substr(std::string("La Nouvelle Lune a lieu le ").size());
+            ASSERT_EQ(std::sscanf(date.c_str(), "%d/%d/%d", &j, &m, &a), 3) << g.nouvelle_lune;
+            const double jour_ligne =
+                jour_julien(static_cast<std::int16_t>(a), static_cast<std::int16_t>(m), static_cast<double>(j));
+            EXPECT_LE(std::fabs(jour_ligne - jour_cercle), 2) << g.nouvelle_lune;
+        }
 }
 
 TEST(Grille, VueDesSaints)

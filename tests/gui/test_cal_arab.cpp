@@ -1,8 +1,10 @@
 #include "windows/cal_arab.h"
 #include "gui/grille_outils.h"
 #include "windows/form_festara.h"
+#include "windows/imprim.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +91,58 @@ private slots:
         annee(&f)->setText(QStringLiteral("32767"));
         clic(&f, "Command4");
         QCOMPARE(annee(&f)->text(), QStringLiteral("32767"));
+    }
+
+    // Enter and leaving the box show the year typed, read from its leading number; the printed
+    // title names the year shown, not a year still being typed.
+    void anneeTapee()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        FormFestara principal;
+        principal.demarre();
+        principal.findChild<QAction*>("MMusul")->trigger();
+        auto* f = principal.findChild<CalArab*>();
+        QVERIFY(f);
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto tape = [f](const QString& texte) {
+            annee(f)->setFocus();
+            QVERIFY(annee(f)->hasFocus());
+            annee(f)->selectAll();
+            QTest::keyClicks(annee(f), texte);
+        };
+        const struct {
+            const char* tape;
+            Qt::Key touche; // Qt::Key_unknown: the focus leaves the box
+            const char* annee;
+            const char* annees;
+        } cas[] = {
+            {"1500", Qt::Key_Return, "1500", "2076 - 2077"},
+            {"1445a", Qt::Key_Enter, "1445", "2023 - 2024"},
+            {"1446.5", Qt::Key_unknown, "1446", "2024 - 2025"},
+            {"abc", Qt::Key_Return, "1446", "2024 - 2025"},
+            {"99999", Qt::Key_unknown, "1446", "2024 - 2025"},
+        };
+        for (const auto& c : cas) {
+            tape(QLatin1String(c.tape));
+            if (c.touche == Qt::Key_unknown)
+                f->findChild<QWidget*>("Command3")->setFocus();
+            else
+                QTest::keyClick(annee(f), c.touche);
+            QCOMPARE(annee(f)->text(), QLatin1String(c.annee));
+            QCOMPARE(texte(f, "Text4"), QLatin1String(c.annees));
+            QCOMPARE(f->annee_affichee(), QString::fromLatin1(c.annee).toInt());
+        }
+        // "1445.5" then ">>": the step starts from 1445.
+        tape(QStringLiteral("1445.5"));
+        clic(f, "Command4");
+        QCOMPARE(annee(f)->text(), QStringLiteral("1446"));
+
+        tape(QStringLiteral("1600"));
+        principal.set_tag_imprim(QStringLiteral("M"));
+        const Imprim feuille(&principal, 11906, 16838);
+        QCOMPARE(QString::fromStdString(feuille.feuille().titre.texte),
+                 QStringLiteral("Calendrier Musulman: An 1446  =  2024 - 2025"));
     }
 };
 

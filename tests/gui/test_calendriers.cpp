@@ -3,11 +3,14 @@
 #include "windows/form_festara.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -40,6 +43,30 @@ private:
                 controle<QLineEdit>(f, "Tdate(2)")->text()};
     }
     static void clic(QWidget* f, const QString& nom) { QTest::mouseClick(controle(f, nom), Qt::LeftButton); }
+    static QStringList lignes(QWidget* f)
+    {
+        QStringList l;
+        for (int i = 0; i < 22; ++i)
+            l << ligne(f, i);
+        return l;
+    }
+
+    // Answers every message box that shows while it lives, and keeps the texts they showed.
+    struct FermeMessages {
+        QStringList textes;
+        QTimer minuterie;
+        FermeMessages()
+        {
+            minuterie.setInterval(10);
+            QObject::connect(&minuterie, &QTimer::timeout, [this] {
+                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    textes << m->text();
+                    m->accept();
+                }
+            });
+            minuterie.start();
+        }
+    };
 
 private slots:
     void initTestCase()
@@ -234,9 +261,64 @@ private slots:
         QTRY_VERIFY(!legende->isVisible());
     }
 
-    // No number typed in crashes the window: no number reads as 0, too large keeps the last value.
+    // A day outside the calendars' limits changes nothing in the window and is told; far days
+    // that fit still convert.
+    void horsDesLimites()
+    {
+        Calendriers f;
+        champs(&f, "1", "1", "2000");
+        clic(&f, "Command1");
+        const QStringList avant = lignes(&f);
+        const QString jj = controle<QLineEdit>(&f, "Text1")->text();
+        const QString message = QStringLiteral("Cette date est hors des limites des calendriers.");
+        struct Essai {
+            const char* jour;
+            const char* annee;
+            const char* texte_jj; // typed in Text1 after a double click empties the date fields
+            const char* bouton;
+        };
+        const Essai essais[] = {
+            {"1", "40000", nullptr, "Command1"},
+            {"1", "32767", nullptr, "Plus(2)"},
+            {"99999", "2000", nullptr, "Command1"},
+            {"1", "40000", nullptr, "cal(21)"},
+            {"1", "40000", nullptr, "cal(0)"},
+            {nullptr, nullptr, "20000000", "Command1"},
+            {nullptr, nullptr, "1e300", "Plus(3)"},
+        };
+        for (const Essai& e : essais) {
+            FermeMessages messages;
+            if (e.jour) {
+                champs(&f, e.jour, "1", e.annee);
+            } else {
+                QTest::mouseDClick(controle(&f, "Text1"), Qt::LeftButton);
+                controle<QLineEdit>(&f, "Text1")->setText(QLatin1String(e.texte_jj));
+                emit controle<QLineEdit>(&f, "Text1")->textEdited(QLatin1String(e.texte_jj));
+            }
+            const QStringList saisie = date(&f);
+            const QString texte_jj = controle<QLineEdit>(&f, "Text1")->text();
+            clic(&f, QLatin1String(e.bouton));
+            QTRY_COMPARE(messages.textes, QStringList{message});
+            QCOMPARE(lignes(&f), avant);
+            QCOMPARE(date(&f), saisie);
+            QCOMPARE(controle<QLineEdit>(&f, "Text1")->text(), texte_jj);
+            QVERIFY(controle<QRadioButton>(&f, "cal(11)")->isChecked());
+        }
+        QCOMPARE(controle<QLineEdit>(&f, "Text1")->text(), QStringLiteral("1e300"));
+        FermeMessages messages;
+        champs(&f, "1", "1", "27000");
+        clic(&f, "Command1");
+        QCOMPARE(ligne(&f, 11), QStringLiteral(" :  1 Janvier 27000 (1/1/27000)"));
+        QVERIFY(controle<QLineEdit>(&f, "Text1")->text() != jj);
+        QTest::qWait(50);
+        QVERIFY(messages.textes.isEmpty());
+    }
+
+    // No number typed in crashes the window: no number reads as 0, a field or a day too large is
+    // refused with a message.
     void saisiesAberrantes()
     {
+        FermeMessages messages;
         Calendriers f;
         const char* textes[] = {"abc", "99999", "-40000", "1e999", "", "2.5", "-0"};
         for (const char* j : textes)

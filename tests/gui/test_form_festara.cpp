@@ -2,6 +2,7 @@
 #include "platform/reglages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -193,6 +195,89 @@ private slots:
         option(f, "CheckCatho")->setChecked(false);
         QVERIFY(list3->count() < avant);
         QCOMPARE(jour(14)->text(), QStringLiteral("11")); // Joan of Arc gone
+    }
+
+    // The saints and sunrise views switch on and back off whether today is in cell 1 (Monday
+    // 1 September 2025) or elsewhere; "Configuration" leaves the sunrise view first.
+    void vuesAllerRetour()
+    {
+        plateforme::ecrire_reglage("Orbilune", "Coord", "Lat", "48850");
+        plateforme::ecrire_reglage("Orbilune", "Coord", "Lon", "-2350");
+        for (const char* maintenant : {"2025-09-01T10:00:00", "2025-04-20T10:00:00"}) {
+            qputenv("ORBILUNE_MAINTENANT", maintenant);
+            FormFestara f;
+            f.demarre();
+            auto grille = [&f] {
+                QStringList g;
+                for (int i = 1; i <= 37; ++i) {
+                    const auto* l = f.findChild<QLabel*>(QStringLiteral("JouLab(%1)").arg(i));
+                    g << l->text() + QLatin1Char('|') + l->palette().color(QPalette::WindowText).name() +
+                             QLatin1Char('|') + l->palette().color(QPalette::Window).name();
+                }
+                return g;
+            };
+            auto* cadre = f.findChild<QWidget*>("FCalendrier");
+            const QStringList normale = grille();
+            const QImage image = cadre->grab().toImage();
+            // ORBILUNE_CAPTURE_VUES names a folder where the window is saved at each step.
+            const QString captures = QString::fromLocal8Bit(qgetenv("ORBILUNE_CAPTURE_VUES"));
+            auto capture = [&](const QString& nom) {
+                if (!captures.isEmpty())
+                    f.grab().save(QStringLiteral("%1/%2_%3.png").arg(captures, QLatin1String(maintenant).left(10), nom));
+            };
+            capture(QStringLiteral("0_avant"));
+            int etape = 0;
+            for (const char* bouton : {"Command2", "Command9", "Command2", "Command9"}) {
+                QTest::mouseClick(f.findChild<QWidget*>(QLatin1String(bouton)), Qt::LeftButton);
+                QVERIFY2(grille() != normale, bouton);
+                capture(QStringLiteral("%1_%2_une_fois").arg(++etape).arg(QLatin1String(bouton)));
+                QTest::mouseClick(f.findChild<QWidget*>(QLatin1String(bouton)), Qt::LeftButton);
+                QCOMPARE(grille(), normale);
+                capture(QStringLiteral("%1_%2_deux_fois").arg(etape).arg(QLatin1String(bouton)));
+                QVERIFY(cadre->grab().toImage() == image);
+            }
+            // One view, then the other, then back to the normal grid from the second one.
+            f.bascule_saints();
+            f.bascule_lever_coucher();
+            f.bascule_lever_coucher();
+            QCOMPARE(grille(), normale);
+            QStringList a_l_ouverture;
+            QTimer::singleShot(0, [&] {
+                a_l_ouverture = grille();
+                QApplication::activeModalWidget()->close();
+            });
+            f.bascule_lever_coucher();
+            f.findChild<QAction*>("MConfig")->trigger();
+            QCOMPARE(a_l_ouverture, normale);
+            f.bascule_lever_coucher();
+            QVERIFY(grille() != normale);
+        }
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+    }
+
+    // Text2 follows the current line of List3 when the arrow keys move it.
+    void clavierDansLaListe()
+    {
+        FormFestara f;
+        f.demarre();
+        auto* list3 = f.findChild<QListWidget*>("List3");
+        auto* text2 = f.findChild<QLineEdit*>("Text2");
+        QVERIFY(list3->count() > 3);
+        const QString paques = text2->text();
+        QTest::mouseClick(list3->viewport(), Qt::LeftButton, {}, list3->visualItemRect(list3->item(0)).center());
+        QCOMPARE(text2->text(), list3->item(0)->text());
+        for (auto [touche, ligne] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}}) {
+            QTest::keyClick(list3, touche);
+            QCOMPARE(list3->currentRow(), ligne);
+            QCOMPARE(text2->text(), list3->item(ligne)->text());
+        }
+        QTest::keyClick(list3, Qt::Key_End);
+        QCOMPARE(text2->text(), list3->item(list3->count() - 1)->text());
+        QVERIFY(!text2->font().bold());
+        // Another year shows its Easter again.
+        f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2024);
+        QVERIFY(text2->text().startsWith(QStringLiteral("Pâques: ")));
+        QVERIFY(text2->text() != paques);
     }
 
     void clicSurLaListe()

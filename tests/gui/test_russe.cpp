@@ -2,6 +2,7 @@
 #include "platform/reglages.h"
 #include "windows/russe.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,36 @@ private slots:
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         QCOMPARE(texte(r, "Text3"), QStringLiteral("Dimanche 09 avril 1900"));
         QCOMPARE(texte(r, "Labelgregorien"), QStringLiteral("adopté en France depuis le 15 octobre 1582"));
+
+        // Leaving the box shows the year typed, read from its leading number, or the year shown
+        // again; the feasts always belong to the year in the box.
+        QApplication::setActiveWindow(r);
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        const struct {
+            const char* tape;
+            const char* annee;
+            const char* paques; // Text3
+        } cas[] = {
+            {"abc", "1900", "Dimanche 09 avril 1900"},
+            {"2000a", "2000", "Dimanche 17 avril 2000"},
+            {"1918.5", "1918", "Dimanche 22 avril 1918"},
+            {"3000", "1918", "Dimanche 22 avril 1918"},
+        };
+        for (const auto& c : cas) {
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), QLatin1String(c.tape));
+            r->findChild<QRadioButton*>("Option1")->setFocus();
+            QCOMPARE(combo->currentText(), QLatin1String(c.annee));
+            QCOMPARE(texte(r, "Text3"), QLatin1String(c.paques));
+            QVERIFY(texte(r, "Text5(1)").contains(QLatin1String(c.annee)));
+        }
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("2000a"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("2000"));
+        QCOMPARE(texte(r, "Text3"), QStringLiteral("Dimanche 17 avril 2000"));
     }
 };
 

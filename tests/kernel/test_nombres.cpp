@@ -85,6 +85,20 @@ TEST(Nombres, LectureSelonLaForme)
     EXPECT_EQ(nombre_seul("", defaut), std::nullopt);
     EXPECT_EQ(nombre_seul("1e999", defaut), std::nullopt);
     EXPECT_EQ(nombre_seul("1e-999", defaut), std::nullopt);
+
+TEST(Nombres, EntierEnTete)
+{
+    struct Cas {
+        const char* texte;
+        std::optional<std::int64_t> attendu;
+    };
+    const Cas cas[] = {
+        {"1445", 1445}, {"1445a", 1445}, {"1445.5", 1445}, {" -12x", -12}, {"+7", 7},
+        {"abc", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {".5", std::nullopt},
+        {"- 3", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(entier_en_tete(c.texte), c.attendu) << c.texte;
 }
 
 TEST(Nombres, EcritureEtArrondi)
