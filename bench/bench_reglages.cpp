@@ -1,6 +1,6 @@
 // The main window's start and quit with a large settings file (a user's other sections kept in
 // reglages.ini): the options read at start, one option changed, the settings saved at quit.
-#include "mainwin/form_festara.h"
+#include "windows/form_festara.h"
 
 #include <QApplication>
 #include <QCheckBox>

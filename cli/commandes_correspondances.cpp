@@ -128,6 +128,11 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
         s.etat.jj = *v;
         if (!calcul(s))
             return erreur_argument(erreurs, std::string(message_hors_limites));
+        // The range's last day must be convertible too (a long range is refused below).
+        SaisieCorrespondances fin = s;
+        fin.etat.jj = *w;
+        if (jours <= jours_max_plage && !calcul(fin))
+            return erreur_argument(erreurs, std::string(message_hors_limites));
     } else {
         const auto n = calendrier ? lire_entier(*calendrier, 1, nombre_calendriers) : std::optional<long long>(12);
         if (!n || *n == calendrier_pataphysique)

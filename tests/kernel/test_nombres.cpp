@@ -85,6 +85,7 @@ TEST(Nombres, LectureSelonLaForme)
     EXPECT_EQ(nombre_seul("", defaut), std::nullopt);
     EXPECT_EQ(nombre_seul("1e999", defaut), std::nullopt);
     EXPECT_EQ(nombre_seul("1e-999", defaut), std::nullopt);
+}
 
 TEST(Nombres, EntierEnTete)
 {
