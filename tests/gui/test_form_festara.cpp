@@ -102,6 +102,10 @@ private slots:
             // Root reads any file: the program runs as the user "nobody", who owns the home.
             if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
                 QSKIP("setpriv absent : le programme ne peut pas être lancé en simple utilisateur");
+            // A build tree in a folder closed to others (root's home) cannot be run by that user.
+            if (QProcess::execute(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                              "/usr/bin/test", "-x", QStringLiteral(ORBILUNE_PROGRAMME)}) != 0)
+                QSKIP("le programme n'est pas accessible à un simple utilisateur depuis ce dossier");
             QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
             for (const QString& p : {maison, maison + "/.config", maison + "/.config/Orbilune", fichier})
                 QVERIFY(::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0);

@@ -367,6 +367,11 @@ TEST_F(SansInterface, DossierEnLectureSeule)
         const char* setpriv = "/usr/bin/setpriv";
         if (::access(setpriv, X_OK) != 0)
             GTEST_SKIP() << "exécuté en root sans setpriv : impossible de tester en utilisateur ordinaire";
+        // A build tree in a folder closed to others (root's home) cannot be run by that user.
+        const std::string essai = std::string(setpriv) + " --reuid=65534 --regid=65534 --clear-groups /usr/bin/test -x '" +
+                                  ORBILUNE_PROGRAMME_INSTALL + "'";
+        if (std::system(essai.c_str()) != 0)
+            GTEST_SKIP() << "le programme n'est pas accessible à un utilisateur ordinaire depuis ce dossier";
         // The whole tree belongs to that user, as a home does.
         std::error_code ec;
         for (const auto& e : fs::recursive_directory_iterator(base_, ec))
