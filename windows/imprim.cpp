@@ -1,6 +1,7 @@
 #include "windows/imprim.h"
 
 #include "windows/form_festara.h"
+#include "fetes/coordonnees_auteurs.h"
 #include "windows/controles.h"
 #include "platform/imprimante.h"
 
@@ -114,6 +115,7 @@ void Imprim::imprime_annee(FormFestara* principal)
     if (feuille.vide() || !imprimante.disponible())
         return;
     const FeuilleAnnee& f = feuille.feuille();
+    imprimante.nomme(QString::fromStdString(nom_document(f.titre.texte)));
 
     // Drawn straight on the printer, so the text is as sharp as the printer makes it.
     auto boite = [&imprimante](const BoiteFeuille& b) {

@@ -53,6 +53,7 @@ private slots:
         QVERIFY(a);
         QVERIFY(!f.isVisible());
         QVERIFY(!(a->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(a->windowTitle(), QStringLiteral("À propos d'Orbilune"));
         QCOMPARE(a->findChild<QLabel*>("Label1")->text(), QStringLiteral("Orbilune"));
         QCOMPARE(a->findChild<QLabel*>("Label6(0)")->text(), QStringLiteral("Version 3.3"));
         QCOMPARE(a->findChild<QLabel*>("Label2(1)")->text(),
