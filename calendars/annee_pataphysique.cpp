@@ -100,6 +100,12 @@ int annee_debut_impression(int annee, int mois_aujourdhui)
     return mois_aujourdhui < 9 ? annee - 1 : annee;
 }
 
+std::string sujet_impression_pataphysique(int annee_debut)
+{
+    return std::string(titre_calendrier_pataphysique) + " " + std::to_string(annee_debut) + "-" +
+           std::to_string(annee_debut + 1);
+}
+
 std::vector<std::string> lignes_calendrier_pataphysique(int annee_debut)
 {
     const DateCivile premier = date_civile(8, 9, annee_debut);

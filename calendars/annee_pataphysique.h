@@ -62,6 +62,9 @@ inline constexpr std::string_view titre_calendrier_pataphysique = "Calendrier 'p
 // or the one before it while today is before September.
 int annee_debut_impression(int annee, int mois_aujourdhui);
 
+// What the printed year is, for its print job's name: "Calendrier 'pataphysique 2024-2025".
+std::string sujet_impression_pataphysique(int annee_debut);
+
 // The printed lines, one a day from 8 September of `annee_debut` to the 8 September after it
 // (367 lines): "Di 1 Absolu 127 = 08/09/1999 : Nativité d'Alfred Jarry (Fête Suprême Première première)."
 std::vector<std::string> lignes_calendrier_pataphysique(int annee_debut);

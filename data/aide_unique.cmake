@@ -17,7 +17,7 @@ file(WRITE ${SORTIE} "<!DOCTYPE html>
 <html lang=\"fr\">
 <head>
 <meta charset=\"utf-8\">
-<title>Aide de Orbilune</title>
+<title>Aide d'Orbilune</title>
 <style>
 ${style}</style>
 </head>

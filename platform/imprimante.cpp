@@ -40,6 +40,12 @@ Imprimante::~Imprimante()
         fin_document();
 }
 
+void Imprimante::nomme(const QString& nom)
+{
+    if (printer_)
+        printer_->setDocName(nom);
+}
+
 bool Imprimante::disponible() const
 {
     return printer_ != nullptr;

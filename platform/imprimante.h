@@ -31,6 +31,9 @@ public:
     Imprimante(const Imprimante&) = delete;
     Imprimante& operator=(const Imprimante&) = delete;
 
+    // Names the print job, as a print queue and a PDF's title show it; before the first thing printed.
+    void nomme(const QString& nom);
+
     // False when there is nothing to print on (no printer, or the user declined the PDF):
     // every other call then does nothing.
     bool disponible() const;

@@ -3,6 +3,7 @@
 #include "windows/form_festara_images.h"
 #include "platform/dossiers.h"
 #include "platform/shell.h"
+#include "fetes/coordonnees_auteurs.h"
 #include "fetes/pages_aide.h"
 #include "windows/controles.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -27,6 +29,12 @@ namespace orbilune {
 using namespace fenetres;
 
 namespace {
+
+// "Aide d'Orbilune".
+QString titre_aide()
+{
+    return QStringLiteral("Aide ") + qtexte(de_nom(nom_programme));
+}
 
 QToolButton* bouton(QWidget* parent, const char* nom, const QString& texte, QStyle::StandardPixmap icone,
                     const QString& bulle)
@@ -70,8 +78,7 @@ void ouvre_aide(QWidget* parent, const QString& page)
     if (!fenetre) {
         fenetre = new Aide(QFileInfo(QString::fromStdString(index)).absolutePath(), modale);
         fenetre->setAttribute(Qt::WA_DeleteOnClose);
-        if (parent)
-            fenetre->move(parent->window()->geometry().center() - fenetre->rect().center());
+        centre_sur_ecran(fenetre, parent ? std::optional(parent->window()->geometry().center()) : std::nullopt);
     }
     fenetre->montre_page(page);
     fenetre->show();
@@ -84,9 +91,13 @@ Aide::Aide(const QString& dossier, QWidget* parent)
 {
     setObjectName(QStringLiteral("Aide"));
     setWindowIcon(icone_orbilune());
-    setWindowTitle(QStringLiteral("Aide de Orbilune"));
+    setWindowTitle(titre_aide());
     construit_controles();
-    resize(960, 680);
+    // Within the screen, however it is scaled.
+    QSize taille(960, 680);
+    if (const QScreen* ecran = screen())
+        taille = taille.boundedTo(ecran->availableGeometry().size() - QSize(40, 60));
+    resize(taille);
 }
 
 void Aide::construit_controles()
@@ -113,7 +124,16 @@ void Aide::construit_controles()
             it->setFont(gras);
         }
     }
-    sommaire_->setMinimumWidth(250);
+    // Wide enough for the longest title, with its indent and a scroll bar beside it.
+    int largeur = 0;
+    for (int i = 0; i < sommaire_->count(); ++i) {
+        const QListWidgetItem* it = sommaire_->item(i);
+        const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : police_sommaire;
+        largeur = std::max(largeur, QFontMetrics(f).horizontalAdvance(it->text()));
+    }
+    largeur += 2 * sommaire_->spacing() + 2 * sommaire_->frameWidth() + 12 +
+               sommaire_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sommaire_);
+    sommaire_->setMinimumWidth(largeur);
     vg->addWidget(sommaire_);
 
     auto* droite = new QWidget;
@@ -141,7 +161,7 @@ void Aide::construit_controles()
     separation->addWidget(gauche);
     separation->addWidget(droite);
     separation->setStretchFactor(1, 1);
-    separation->setSizes({260, 700});
+    separation->setSizes({largeur + 10, 700});
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 0);
     principal->addWidget(separation);
@@ -203,8 +223,7 @@ void Aide::page_changee(const QUrl& source)
         sommaire_->setCurrentRow(rang);
     }
     const QString titre = texte_->documentTitle();
-    setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide de Orbilune")
-                                   : QStringLiteral("Aide de Orbilune — ") + titre);
+    setWindowTitle(titre.isEmpty() ? titre_aide() : titre_aide() + QStringLiteral(" — ") + titre);
 }
 
 void ouvre_aide_fenetre(QWidget* fenetre)

@@ -94,7 +94,7 @@ Apropos::Apropos(QWidget* principal)
     setObjectName(QStringLiteral("apropos"));
     installe_touche_aide(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("À propos de ") + qtexte(nom_programme));
+    setWindowTitle(QStringLiteral("À propos ") + qtexte(de_nom(nom_programme)));
     setWindowIcon(icone_orbilune());
     setFixedSize(tw(8790), tw(6015));
     QPalette pal = palette();

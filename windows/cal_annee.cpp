@@ -8,6 +8,7 @@
 #include "windows/imprim.h"
 
 #include <QGuiApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
@@ -23,6 +24,8 @@ CalAnnee::CalAnnee(FormFestara* principal, const char* nom, const QString& titre
       tag_imprim_(tag_imprim)
 {
     setObjectName(QLatin1String(nom));
+    // The form's font, which its layout was drawn for.
+    setFont(police("MS Sans Serif", 8));
     installe_touche_aide(this);
     setWindowTitle(titre);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -31,8 +34,7 @@ CalAnnee::CalAnnee(FormFestara* principal, const char* nom, const QString& titre
     if (principal_ && !principal_->image_bouton(QLatin1String(image)).isNull())
         icone = QIcon(principal_->image_bouton(QLatin1String(image)));
     setWindowIcon(icone);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centre_sur_ecran(this);
 }
 
 void CalAnnee::construit_boutons()
@@ -70,6 +72,17 @@ void CalAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int larg
 {
     const QFont police_jour = fenetres::police("MS Sans Serif", 6.75);
     const QFont police_date = fenetres::police("MS Serif", 6.75);
+    // Today's slot is framed in blue, behind its two labels.
+    marque_ = new QFrame(cadre);
+    marque_->setObjectName(QStringLiteral("MarqueJour"));
+    marque_->setFrameShape(QFrame::Box);
+    marque_->setLineWidth(2);
+    marque_->setAutoFillBackground(true);
+    QPalette p = marque_->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    p.setColor(QPalette::Window, Qt::white);
+    marque_->setPalette(p);
+    marque_->hide();
     jour_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
     jour_g_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
     for (int i = 1; i <= nombre; ++i) {
@@ -79,8 +92,13 @@ void CalAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int larg
         auto* jour = fenetres::etiquette(cadre, fenetres::nom_indice("Jour", i), QString::number(numero),
                                            rect_tw(gauche, haut, 225, 165));
         jour->setFont(police_jour);
-        auto* date = fenetres::etiquette(cadre, fenetres::nom_indice("JourG", i), QString(),
-                                           rect_tw(gauche + 250, haut, largeur_date, 165));
+        // A feast's name too long for its line is set smaller, or on two lines that take the room
+        // between the rows; the date stands where its one line always stood, and no text runs
+        // onto the column's separator.
+        auto* date = new EtiquetteAjustee(cadre, 2, 5);
+        date->setObjectName(fenetres::nom_indice("JourG", i));
+        date->setGeometry(rect_tw(gauche + 250, haut - 57, largeur_date, 280));
+        date->setContentsMargins(0, 0, 2, 0);
         date->setFont(police_date);
         jour_[static_cast<std::size_t>(i)] = jour;
         jour_g_[static_cast<std::size_t>(i)] = date;
@@ -98,6 +116,18 @@ void CalAnnee::peint_case(int i, bool visible, std::string_view texte, std::stri
     g->setToolTip(qtexte(infobulle));
     fenetres::peint_jour(j, qcouleur(jour), aujourdhui);
     fenetres::peint_jour(g, qcouleur(date), aujourdhui);
+    if (aujourdhui && visible) {
+        // The frame behind the two labels paints today's white, its blue edge all round.
+        j->setAutoFillBackground(false);
+        g->setAutoFillBackground(false);
+        marque_->setGeometry(j->x() - 2, j->y() - 3, g->geometry().right() + 1 - (j->x() - 2), j->height() + 6);
+        marque_->lower();
+        marque_->show();
+        case_marquee_ = i;
+    } else if (i == case_marquee_) {
+        marque_->hide();
+        case_marquee_ = 0;
+    }
 }
 
 DateCivile CalAnnee::aujourdhui()

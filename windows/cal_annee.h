@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class QFrame;
 class QLabel;
 
 namespace orbilune {
@@ -47,6 +48,8 @@ private:
     QString tag_imprim_;
     std::vector<QLabel*> jour_;   // by slot, from 1
     std::vector<QLabel*> jour_g_;
+    QFrame* marque_ = nullptr; // frames today's slot
+    int case_marquee_ = 0;
 };
 
 } // namespace orbilune

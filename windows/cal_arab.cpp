@@ -43,10 +43,14 @@ void CalArab::construit_controles()
     // Month titles and the separators at their left edges, then the right edge of the last.
     for (int n = 1; n <= 12; ++n) {
         const int gauche = 105 + 1095 * (n - 1);
-        auto* m = etiquette(frame1, nom_indice("Mois", n), qtexte(nom_mois_musulman(n)), rect_tw(gauche, 60, 1095, 555));
+        // A name too long for its two lines is set smaller, clear of the title's border.
+        auto* m = new EtiquetteAjustee(frame1, 2, 6);
+        m->setObjectName(nom_indice("Mois", n));
+        m->setText(qtexte(nom_mois_musulman(n)));
+        m->setGeometry(rect_tw(gauche, 60, 1095, 555));
+        m->setMargin(2);
         m->setFrameShape(QFrame::Box);
         m->setAlignment(Qt::AlignCenter);
-        m->setWordWrap(true);
         m->setAutoFillBackground(true);
         QPalette p = m->palette();
         p.setColor(QPalette::Window, Qt::white);

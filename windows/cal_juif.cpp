@@ -60,14 +60,23 @@ void CalJuif::construit_controles()
     text2_->setFrameShape(QFrame::StyledPanel);
     text4_ = etiquette(this, QStringLiteral("Text4"), QString(), rect_tw(8055, 8610, 1380, 315));
     text4_->setAlignment(Qt::AlignCenter);
-    label3_ = etiquette(this, QStringLiteral("Label3(1)"), QString(), rect_tw(7695, 8985, 3480, 495));
-    label3_->setWordWrap(true);
+    // The year type on one line, set smaller when it is long, clear of the sentence below it.
+    label3_ = new EtiquetteAjustee(this, 1, 6.5);
+    label3_->setObjectName(QStringLiteral("Label3(1)"));
+    label3_->setGeometry(rect_tw(7695, 8985, 3480, 495));
     label3_->setAlignment(Qt::AlignCenter);
     peint_jour(label3_, QColor(0, 0, 128), false);
     label3_->setFont(police("Comic Sans MS", 9.75));
-    etiquette(this, QStringLiteral("Label5"), QStringLiteral("Cette année comporte"), rect_tw(7650, 9450, 2000, 240));
+    // "Cette année comporte", the length and "jours." read as one sentence, one space apart.
+    auto* label5 = etiquette(this, QStringLiteral("Label5"), QStringLiteral("Cette année comporte"), rect_tw(7650, 9450, 2000, 240));
     duree_ = etiquette(this, QStringLiteral("Duree(1)"), QString(), rect_tw(9700, 9450, 450, 240));
-    etiquette(this, QStringLiteral("Label6"), QStringLiteral("jours."), rect_tw(10200, 9450, 700, 240));
+    auto* label6 = etiquette(this, QStringLiteral("Label6"), QStringLiteral("jours."), rect_tw(10200, 9450, 700, 240));
+    const QFontMetrics m(font());
+    const int espace = m.horizontalAdvance(QLatin1Char(' '));
+    label5->resize(m.horizontalAdvance(label5->text()) + 1, label5->height());
+    duree_->setGeometry(label5->geometry().right() + 1 + espace, label5->y(), m.horizontalAdvance(QStringLiteral("888")) + 1,
+                        label5->height());
+    label6->move(duree_->geometry().right() + 1 + espace, label5->y());
 
     // Working fields: the two Pessah texts and the two Rosh Hashana dates; kept off the grid.
     const int hauts[] = {2040, 3330, 6735, 7185};

@@ -2,6 +2,7 @@
 
 #include "calendars/annee_pataphysique.h"
 #include "calendars/pataphysique.h"
+#include "fetes/coordonnees_auteurs.h"
 #include "windows/form_festara.h"
 #include "windows/form_festara_images.h"
 #include "windows/controles.h"
@@ -51,13 +52,14 @@ Jma aujourdhui()
 
 void imprime_calendrier_pataphysique(int annee)
 {
-    const std::vector<std::string> lignes =
-        lignes_calendrier_pataphysique(annee_debut_impression(annee, aujourdhui().mois));
+    const int debut = annee_debut_impression(annee, aujourdhui().mois);
+    const std::vector<std::string> lignes = lignes_calendrier_pataphysique(debut);
     QStringList textes;
     textes.reserve(static_cast<qsizetype>(lignes.size()));
     for (const std::string& l : lignes)
         textes << QString::fromStdString(l);
     plateforme::Imprimante imprimante(QStringLiteral("Calendrier pataphysique"));
+    imprimante.nomme(QString::fromStdString(nom_document(sujet_impression_pataphysique(debut))));
     imprimante.imprime_liste(QString::fromUtf8(titre_calendrier_pataphysique.data(),
                                                static_cast<qsizetype>(titre_calendrier_pataphysique.size())),
                              16, textes, 8, 1.0 / 20);

@@ -127,6 +127,18 @@ const LigneLegende legende[] = {
 constexpr int gauche_cal = 240, haut_cal = 330, pas_cal = 390, largeur_cal = 2100, hauteur_cal = 300;
 constexpr int gauche_droite = 9150, largeur_droite = 4680;
 
+// A result line stands right of its option button, as wide as its text up to the right edge of
+// the column (inside the frames of the groups); a longer one takes two lines of its row, smaller
+// if need be, and past that ends with "…" and shows whole in its tooltip.
+constexpr int bord_colonne = 8930;
+
+void place_ligne(QLabel* l, const QWidget* option)
+{
+    const int gauche = option->x() + option->width();
+    const int largeur = std::min(l->sizeHint().width(), tw(bord_colonne) - gauche);
+    l->setGeometry(gauche, option->y() + (option->height() - tw(pas_cal)) / 2, largeur, tw(pas_cal));
+}
+
 int rang_calendrier(int n)
 {
     for (std::size_t r = 0; r < ordre_calendriers.size(); ++r)
@@ -149,8 +161,7 @@ Calendriers::Calendriers(FormFestara* principal)
     setMouseTracking(true);
     construit_controles();
     connecte();
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centre_sur_ecran(this);
     chargement();
 }
 
@@ -271,7 +282,8 @@ void Calendriers::construit_controles()
         groupe_->addButton(c, i);
         cal_[static_cast<std::size_t>(i)] = c;
 
-        auto* l = new QLabel(QStringLiteral("xx"), this);
+        auto* l = new EtiquetteAjustee(this, 2, 7);
+        l->setText(QStringLiteral("xx"));
         l->setObjectName(nom_indice("LabCal", i));
         l->setFont(f_lab);
         l->installEventFilter(this);
@@ -293,11 +305,8 @@ void Calendriers::construit_controles()
 
     // Each result line stands right of its option button, at its top.
     for (int i = 0; i < nombre_calendriers; ++i) {
-        const QRadioButton* c = cal_[static_cast<std::size_t>(i)];
         QLabel* l = labcal_[static_cast<std::size_t>(i)];
-        l->move(c->x() + c->width(), c->y());
-        l->setMinimumHeight(c->height());
-        l->adjustSize();
+        place_ligne(l, cal_[static_cast<std::size_t>(i)]);
         l->show();
     }
 
@@ -405,7 +414,7 @@ void Calendriers::ecris_controles()
             p.setColor(QPalette::Window, QColor(ligne.fond->r, ligne.fond->g, ligne.fond->b));
         l->setAutoFillBackground(ligne.fond.has_value());
         l->setPalette(p);
-        l->adjustSize();
+        place_ligne(l, cal_[i]);
     }
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // Helpers every window of the calendar shares to build and paint its controls: names, texts,
-// colours, fonts, labels, buttons, the day labels of the year grids and the hourglass.
+// colours, fonts, labels, buttons, the day labels of the year grids, texts fitted to their box,
+// the window's place on the screen and the hourglass.
 #include "kernel/couleur.h"
 #include "platform/ecran.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <QToolButton>
 
+#include <optional>
 #include <string_view>
 
 namespace orbilune::fenetres {
@@ -85,6 +89,60 @@ inline void peint_jour(QLabel* l, const QColor& texte, bool aujourdhui)
     f.setBold(aujourdhui);
     l->setFont(f);
 }
+
+// A text laid out in a box: the lines shown, the font they are shown in, and whether some of
+// the text was left out (the last line shown then ends with "…").
+struct TexteAjuste {
+    QStringList lignes;
+    QFont police;
+    bool coupe = false;
+};
+
+// Lays `texte` out in a box of `largeur` × `hauteur` pixels: wrapped at word boundaries (a word
+// longer than a line is split), its own line breaks kept, at most `lignes_max` lines (0: as many
+// as the height holds, at least one). From the size of `police` down to `minimum` points (0:
+// the size of `police` only) the largest size at which the whole text holds is taken; when
+// none does, the largest size that shows the most lines shows what fits, and the last line
+// ends with "…".
+TexteAjuste ajuste_texte(const QString& texte, const QFont& police, int largeur, int hauteur, int lignes_max = 0,
+                         double minimum = 0);
+
+// A label that lays its text out with ajuste_texte in its contents rectangle, following its
+// alignment: text() keeps the whole text, and when some of it is left out the tooltip shows it
+// whole (unless the label has a tooltip of its own).
+class EtiquetteAjustee : public QLabel {
+public:
+    explicit EtiquetteAjustee(QWidget* parent = nullptr, int lignes_max = 0, double minimum = 0);
+
+    TexteAjuste mise_en_page() const;
+    bool coupe() const { return mise_en_page().coupe; }
+    // The tooltip that the pointer shows: the label's own, else the whole text when cut.
+    QString bulle() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    int lignes_max_;
+    double minimum_;
+    // The last layout, and what it was made for.
+    mutable TexteAjuste cache_;
+    mutable bool calcule_ = false;
+    mutable QString cle_texte_;
+    mutable QFont cle_police_;
+    mutable QSize cle_taille_;
+};
+
+// Shows a line in a one-line box, in `police`: set smaller down to `minimum` points (0: not at
+// all) when it is too wide for the box, and when it still is, cut with "…" and given whole as the
+// box's tooltip.
+void ecrit_ligne_ajustee(QLineEdit* champ, const QString& texte, const QFont& police, double minimum = 0);
+
+// Centres a window on a point (by default the centre of the available screen area) and moves
+// it back inside that area as far as it fits; a window larger than the area keeps its top left
+// corner inside it, so that its title and its menus stay within reach.
+void centre_sur_ecran(QWidget* fenetre, std::optional<QPoint> centre = std::nullopt);
 
 // The hourglass while a window computes.
 struct Sablier {

@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace orbilune {
 
 using namespace fenetres;
@@ -106,7 +108,10 @@ void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setGeometry(rect_tw(4710, 9120, 540, 300));
     zoom_->setAlignment(Qt::AlignCenter);
-    etiquette(this, QStringLiteral("Label3(1)"), QStringLiteral("ans"), 5265, 9150);
+    // A few pixels of room between the span box and its unit.
+    auto* ans = etiquette(this, QStringLiteral("Label3(1)"), QStringLiteral("ans"), 5265, 9150);
+    ans->setIndent(4);
+    ans->adjustSize();
     command2_ = bouton(this, "Command2", rect_tw(6180, 8865, 1860, 975));
     command2_->setIcon(fleche(true));
     command2_->setToolTip(QStringLiteral("Période suivante"));
@@ -163,6 +168,9 @@ void FormEquinoxe::page(int sens)
     valide_zoom();
     tourne_page(etat_, sens);
     dessine();
+    // The page buttons are disabled while drawing, which sends the focus on to the span box:
+    // it comes back to the arrow that was clicked, ready for the next page.
+    (sens > 0 ? command2_ : command3_)->setFocus();
 }
 
 void FormEquinoxe::dessine()
@@ -181,43 +189,49 @@ void FormEquinoxe::dessine()
     const PageDerive page = calcule_page(etat_, largeur_picture);
     label2_->setText(QString::fromStdString(page.titre));
 
-    image_ = QPixmap(tw(largeur_picture), tw(hauteur_picture));
+    // Drawn at the screen's pixel density, so that a scaled screen gets sharp lines too.
+    const double densite = picture1_->devicePixelRatioF();
+    image_ = QPixmap(QSize(tw(largeur_picture), tw(hauteur_picture)) * densite);
+    image_.setDevicePixelRatio(densite);
     image_.fill(Qt::white);
+    const int largeur = tw(largeur_picture);
     QPainter p(&image_);
     p.setFont(font());
     p.setPen(QColor(128, 128, 128));
-    p.drawRect(image_.rect().adjusted(0, 0, -1, -1));
-    p.setRenderHint(QPainter::Antialiasing);
-    // Lines are laid out in twips, texts in pixels at the same places.
+    p.drawRect(QRect(0, 0, largeur, tw(hauteur_picture)).adjusted(0, 0, -1, -1));
+    // Lines are laid out in twips, texts in pixels at the same places. The straight lines are
+    // drawn without antialiasing, one pixel wide through the middle of a pixel, so that every
+    // one is as crisp as the next.
     const auto px = [](double twips) { return twips / 15.0; };
-    const auto crayon = [](const QColor& c, double largeur, Qt::PenStyle style = Qt::SolidLine) {
-        QPen pen(c, largeur, style);
-        pen.setCosmetic(true);
-        return pen;
-    };
-    p.setPen(crayon(QColor(255, 0, 0), 1, Qt::DotLine));
+    const auto milieu = [](double pixels) { return std::floor(pixels) + 0.5; };
+    p.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
     for (int d = 9; d <= 24; ++d) {
-        const double y = px(y_jour_mars(d, hauteur_picture));
-        p.drawLine(QPointF(px(500), y), QPointF(image_.width(), y));
+        const double y = milieu(px(y_jour_mars(d, hauteur_picture)));
+        p.drawLine(QPointF(px(500), y), QPointF(largeur, y));
     }
     for (const SiecleDerive& s : page.siecles) {
-        p.setPen(crayon(QColor(0, 0, 255), 1));
-        p.drawLine(QPointF(px(s.x), px(700)), QPointF(px(s.x), px(10000)));
+        p.setPen(QPen(QColor(0, 0, 255), 1));
+        p.drawLine(QPointF(milieu(px(s.x)), px(700)), QPointF(milieu(px(s.x)), px(10000)));
         p.setPen(Qt::black);
         p.drawText(QPointF(px(s.x - 200), px(200) + p.fontMetrics().ascent()), QString::number(s.annee));
     }
     for (const JalonDerive& j : page.jalons) {
-        p.setPen(crayon(QColor(255, 0, 255), 1));
-        p.drawLine(QPointF(px(j.x), px(1000)), QPointF(px(j.x), px(10000)));
+        p.setPen(QPen(QColor(255, 0, 255), 1));
+        p.drawLine(QPointF(milieu(px(j.x)), px(1000)), QPointF(milieu(px(j.x)), px(10000)));
         p.setPen(Qt::black);
         p.drawText(QPointF(px(j.x - 700), px(800) + p.fontMetrics().ascent()), QString::fromStdString(j.texte));
     }
-    p.setPen(crayon(Qt::black, 2));
+    // The curve stays inside the grid: half a day above its top line and below its bottom one.
+    // Its steps lie on whole pixels, which keeps them sharp under its two-pixel pen.
+    p.setClipRect(QRectF(px(500), px(y_jour_mars(24.5, hauteur_picture)), largeur - px(500),
+                         px(y_jour_mars(8.5, hauteur_picture) - y_jour_mars(24.5, hauteur_picture))));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
     for (std::size_t i = 1; i < page.points.size(); ++i) {
         const PointDerive& a = page.points[i - 1];
         const PointDerive& b = page.points[i];
-        p.drawLine(QPointF(px(a.x), px(y_jour_mars(a.jour, hauteur_picture))),
-                   QPointF(px(b.x), px(y_jour_mars(b.jour, hauteur_picture))));
+        p.drawLine(QPointF(std::round(px(a.x)), std::round(px(y_jour_mars(a.jour, hauteur_picture)))),
+                   QPointF(std::round(px(b.x)), std::round(px(y_jour_mars(b.jour, hauteur_picture)))));
     }
     p.end();
     picture1_->setPixmap(image_);

@@ -109,7 +109,9 @@ protected:
 };
 
 FormFestara::FormFestara(QWidget* parent)
-    : QMainWindow(parent)
+    // A fixed size: no maximise button.
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormFestara"));
     setWindowTitle(QStringLiteral("Calendrier & fêtes mobiles en France"));
@@ -117,8 +119,7 @@ FormFestara::FormFestara(QWidget* parent)
     construit_controles();
     construit_menus();
     setFixedSize(centre_->size() + QSize(0, menuBar()->sizeHint().height()));
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centre_sur_ecran(this);
 }
 
 FormFestara::~FormFestara() = default;
@@ -190,9 +191,7 @@ void FormFestara::construit_controles()
         QFont f(text2_->font());
         f.setBold(false);
         f.setPointSizeF(8);
-        text2_->setFont(f);
-        text2_->setText(it->text());
-        text2_->setCursorPosition(0);
+        ecrit_ligne_ajustee(text2_, it->text(), f, 6.5);
     };
     connect(list3_, &QListWidget::itemClicked, this, montre_ligne);
     connect(list3_, &QListWidget::currentItemChanged, this, montre_ligne);
@@ -204,9 +203,11 @@ void FormFestara::construit_controles()
     list2b_->setObjectName(QStringLiteral("List2b"));
     list2b_->hide();
 
-    lville_ = new QLabel(centre_);
+    // The town's name takes the free room on both sides, as wide as LabCal below it; a longer
+    // one ends with "…" and shows whole in its tooltip.
+    lville_ = new EtiquetteAjustee(centre_, 1);
     lville_->setObjectName(QStringLiteral("LVILLE"));
-    lville_->setGeometry(rect_tw(5220, 1410, 1320, 270));
+    lville_->setGeometry(rect_tw(4305, 1410, 3165, 270));
     lville_->setAlignment(Qt::AlignCenter);
 
     labcal_ = new QLabel(centre_);
@@ -250,11 +251,11 @@ void FormFestara::construit_controles()
         auto* j = new CelluleJour(fcalendrier_);
         j->setObjectName(nom_indice("Jour", i));
         j->resize(tw(1200), tw(930));
-        auto* l = new QLabel(j);
+        // The text runs from the top, centred across; what the label cannot hold ends with "…".
+        auto* l = new EtiquetteAjustee(j);
         l->setObjectName(nom_indice("JouLab", i));
         l->setGeometry(rect_tw(15, 15, 1095, 420));
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(police_case);
         l->setAutoFillBackground(true);
         peint_etiquette(l, Qt::white, Qt::black);
@@ -290,6 +291,9 @@ void FormFestara::construit_controles()
         b->setObjectName(QLatin1String(c.nom));
         b->setLayoutDirection(Qt::RightToLeft); // the text stands to the left of the box
         b->setGeometry(rect_tw(c.gauche, c.haut, c.largeur, 225));
+        // A caption wider than its box takes the free room on its left, the box staying put.
+        if (const int manque = b->sizeHint().width() - b->width(); manque > 0)
+            b->setGeometry(b->x() - manque, b->y(), b->width() + manque, b->height());
         b->setChecked(options_fetes[k].defaut);
         options_[k] = b;
         connect(b, &QCheckBox::stateChanged, this, [this] { clic_option(); });
@@ -439,10 +443,9 @@ void FormFestara::affiche_comput()
     QFont f(text2_->font());
     f.setBold(true);
     f.setPointSizeF(10);
-    text2_->setFont(f);
     const AffichageComput a = orbilune::affiche_comput(annee_, std::max(0, combo2_->currentIndex()));
     labcal_->setText(QString::fromStdString(a.lab_cal));
-    text2_->setText(QString::fromStdString(a.texte));
+    ecrit_ligne_ajustee(text2_, QString::fromStdString(a.texte), f);
     festara_ = a.festara;
 }
 
@@ -462,6 +465,9 @@ void FormFestara::liste_fetes()
     remplit(list2_, l.list2);
     remplit(list2b_, l.list2b);
     remplit(list3_, l.list3);
+    // Each line's whole text as its tooltip, for the lines wider than the list.
+    for (int i = 0; i < list3_->count(); ++i)
+        list3_->item(i)->setToolTip(list3_->item(i)->text());
 }
 
 void FormFestara::dispose_grille()

@@ -2,6 +2,7 @@
 
 #include "windows/cal_annee.h"
 #include "windows/form_festara.h"
+#include "fetes/coordonnees_auteurs.h"
 #include "windows/controles.h"
 #include "platform/imprimante.h"
 
@@ -116,6 +117,7 @@ void Imprim::imprime_annee(FormFestara* principal)
     if (feuille.vide() || !imprimante.disponible())
         return;
     const FeuilleAnnee& f = feuille.feuille();
+    imprimante.nomme(QString::fromStdString(nom_document(f.titre.texte)));
 
     // Drawn straight on the printer, so the text is as sharp as the printer makes it.
     auto boite = [&imprimante](const BoiteFeuille& b) {

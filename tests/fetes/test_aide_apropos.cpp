@@ -45,6 +45,18 @@ TEST(Apropos, HoteDuSite)
     EXPECT_EQ(lien_courriel(auteurs[1]), "mailto:julien.gregoire@orbilune.example");
 }
 
+TEST(Apropos, NomDuProgrammeDansLesTextes)
+{
+    const std::pair<const char*, const char*> de[] = {
+        {"Orbilune", "d'Orbilune"}, {"Éphémérides", "d'Éphémérides"}, {"almanach", "d'almanach"},
+        {"Lunaire", "de Lunaire"},  {"Yazdgardi", "de Yazdgardi"},     {"", "de "},
+    };
+    for (const auto& [nom, texte] : de)
+        EXPECT_EQ(de_nom(nom), texte) << nom;
+    EXPECT_EQ(nom_document("Fêtes de l'année 2025"), "Orbilune — Fêtes de l'année 2025");
+    EXPECT_EQ(nom_document(" Calendrier Juif: An 5784  =  2023 - 2024 "), "Orbilune — Calendrier Juif: An 5784 = 2023 - 2024");
+}
+
 TEST(Aide, LesPagesDuSommaireSontLesPagesDuDossier)
 {
     const fs::path dossier = dossier_aide();

@@ -32,6 +32,19 @@ inline int pages_pdf(const QString& fichier)
     return 0;
 }
 
+// The title of a PDF, which a print job's name becomes.
+inline QString titre_pdf(const QString& fichier)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), fichier});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (l.startsWith(QStringLiteral("Title:")))
+            return l.mid(6).trimmed();
+    return {};
+}
+
 // The left edge (in points) of each line of text of each page, in page order.
 inline QList<QList<double>> marges_lignes_pdf(const QString& fichier)
 {

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
+#include <QTextBlock>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -57,7 +59,7 @@ private slots:
         QVERIFY(a);
         QCOMPARE(a->page(), QStringLiteral("index.html"));
         QCOMPARE(texte(a)->documentTitle(), QStringLiteral("Bienvenue dans Orbilune"));
-        QCOMPARE(a->windowTitle(), QStringLiteral("Aide de Orbilune — Bienvenue dans Orbilune"));
+        QCOMPARE(a->windowTitle(), QStringLiteral("Aide d'Orbilune — Bienvenue dans Orbilune"));
         QCOMPARE(a->findChild<QListWidget*>("Sommaire")->currentRow(), 0);
         QVERIFY(f.isVisible()); // the help stands beside the calendar
         a->close();
@@ -118,6 +120,69 @@ private slots:
             // Each page is titled as the contents name it.
             QCOMPARE(texte(a)->documentTitle(), it->text().trimmed());
             QVERIFY(texte(a)->toPlainText().size() > 200);
+        }
+    }
+
+    // The contents column shows every title whole, and the window fits on the screen.
+    void sommaireEntier()
+    {
+        ouvre_aide(nullptr);
+        Aide* a = aide();
+        QVERIFY(a);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QVERIFY(a->screen()->availableGeometry().contains(a->frameGeometry()));
+        auto* sommaire = a->findChild<QListWidget*>("Sommaire");
+        const int place = sommaire->viewport()->width() - 2 * sommaire->spacing();
+        for (int i = 0; i < sommaire->count(); ++i) {
+            const QListWidgetItem* it = sommaire->item(i);
+            const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : sommaire->font();
+            QVERIFY2(QFontMetrics(f).horizontalAdvance(it->text()) <= place, qPrintable(it->text()));
+        }
+    }
+
+    // Every link of every page leads somewhere: a page of the help shows in the help, a web or
+    // mail address goes to the desktop.
+    void chaqueLienTrouveSaCible()
+    {
+        QFile::remove(journal_);
+        ouvre_aide(nullptr);
+        Aide* a = aide();
+        QVERIFY(a);
+        int liens = 0;
+        QStringList externes;
+        for (const PageAide& p : pages_aide) {
+            const QString page = QString::fromUtf8(p.fichier.data(), static_cast<qsizetype>(p.fichier.size()));
+            a->montre_page(page);
+            QCOMPARE(a->page(), page);
+            // The links as the page offers them: the anchors of its text.
+            QStringList cibles;
+            for (QTextBlock b = texte(a)->document()->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    if (const QTextCharFormat f = it.fragment().charFormat(); f.isAnchor() && !f.anchorHref().isEmpty())
+                        cibles << f.anchorHref();
+            cibles.removeDuplicates();
+            for (const QString& cible : cibles) {
+                ++liens;
+                a->montre_page(page);
+                emit texte(a)->anchorClicked(QUrl(cible));
+                const QUrl url(cible);
+                if (url.scheme().isEmpty()) {
+                    QVERIFY2(a->page() == url.fileName(), qPrintable(page + QStringLiteral(" → ") + cible));
+                    if (url.hasFragment())
+                        QVERIFY2(texte(a)->toHtml().contains(QStringLiteral("name=\"%1\"").arg(url.fragment())),
+                                 qPrintable(page + QStringLiteral(" → ") + cible));
+                } else {
+                    QVERIFY2(url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("mailto"),
+                             qPrintable(cible));
+                    externes << cible;
+                }
+            }
+        }
+        QVERIFY(liens > 50);
+        QFile j(journal_);
+        if (!externes.isEmpty()) {
+            QVERIFY(j.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(j.readAll()), externes.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         }
     }
 

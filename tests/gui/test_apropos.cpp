@@ -53,6 +53,7 @@ private slots:
         QVERIFY(a);
         QVERIFY(!f.isVisible());
         QVERIFY(!(a->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(a->windowTitle(), QStringLiteral("À propos d'Orbilune"));
         QCOMPARE(a->findChild<QLabel*>("Label1")->text(), QStringLiteral("Orbilune"));
         QCOMPARE(a->findChild<QLabel*>("Label6(0)")->text(), QStringLiteral("Version " ORBILUNE_VERSION));
         QCOMPARE(a->findChild<QLabel*>("Label2(1)")->text(),

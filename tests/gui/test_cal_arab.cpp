@@ -52,12 +52,20 @@ private slots:
         QVERIFY(!visible(f, 60) && !visible(f, 300));
         QCOMPARE(texte(f, "JourMusul"), QStringLiteral("14 Mouharram"));
         QVERIFY(label(f, "JourG(14)")->font().bold());
+        QVERIFY(encadre(f, 14));
+        // The month titles hold within their borders; the feasts' names read whole or end with "…".
+        for (int n = 1; n <= 12; ++n)
+            QVERIFY2(entier(label(f, QStringLiteral("Mois(%1)").arg(n))), qPrintable(texte(f, QStringLiteral("Mois(%1)").arg(n))));
+        for (int i = 1; i <= 360; ++i)
+            QVERIFY2(!visible(f, i) || lisible(label(f, QStringLiteral("JourG(%1)").arg(i))), qPrintable(date(f, i)));
+        QVERIFY(entier(label(f, "JourG(1)"))); // Jour de l'Hégire
 
         clic(f, "Command4");
         QCOMPARE(annee(f)->text(), QStringLiteral("1446"));
         QCOMPARE(texte(f, "Label3"), QStringLiteral("Commune"));
         QVERIFY(!visible(f, 360));
         QVERIFY(!label(f, "JourG(14)")->font().bold());
+        QVERIFY(aucun_encadre(f));
         QCOMPARE(texte(f, "JourMusul"), QStringLiteral("14 Mouharram")); // kept while browsing
         clic(f, "Command3");
         QTRY_VERIFY(!principal.findChild<CalArab*>());

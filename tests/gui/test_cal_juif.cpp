@@ -44,9 +44,10 @@ private slots:
         QCOMPARE(texte(f, "JourJuif"), QStringLiteral("14 Av"));
         QCOMPARE(couleur(f, "Mois(7)"), QColor(224, 224, 224));
         QVERIFY(!visible(f, 181) && !visible(f, 180) && visible(f, 179));
-        // Today's slot is white and bold; the working fields stay off the grid.
+        // Today's slot is bold and framed, white within; the working fields stay off the grid.
         auto* aujourdhui = label(f, "JourG(344)");
-        QVERIFY(aujourdhui->font().bold() && aujourdhui->autoFillBackground());
+        QVERIFY(aujourdhui->font().bold());
+        QVERIFY(encadre(f, 344));
         QVERIFY(!f->findChild<QWidget*>("Text1(0)")->isVisible());
         // Asking again brings the same window forward.
         principal.findChild<QAction*>("MJui")->trigger();
@@ -84,6 +85,35 @@ private slots:
         clic(&f, "Command4");
         QCOMPARE(texte(&f, "Text2(1)"), QStringLiteral("5784"));
         QVERIFY(visible(&f, 195));
+    }
+
+    // Every text reads whole in the form's own font: the sentence of the length with single
+    // spaces, the year type on its line, the feasts' names (smaller, or on two lines).
+    void textesLisibles()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-10-01T10:00:00");
+        CalJuif f;
+        QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(f.font().pointSizeF(), 8.0);
+        const QFontMetrics m(f.font());
+        QLabel* l5 = label(&f, "Label5");
+        QLabel* duree = label(&f, "Duree(1)");
+        QLabel* l6 = label(&f, "Label6");
+        QVERIFY(m.horizontalAdvance(l5->text()) <= l5->width());
+        QVERIFY(m.horizontalAdvance(duree->text()) <= duree->width());
+        const int espace = m.horizontalAdvance(QLatin1Char(' '));
+        QCOMPARE(duree->x() - (l5->x() + m.horizontalAdvance(l5->text())), espace + 1);
+        QCOMPARE(l6->x() - (duree->x() + m.horizontalAdvance(duree->text())), espace + 1);
+        QVERIFY(entier(label(&f, "Label3(1)")));
+        QCOMPARE(label(&f, "Label3(1)")->text(), QStringLiteral("Année Embolismique (Embolismique Déficiente)"));
+        // Rosh Hashana, Yom Kippour, Jeûne d'Esther (the names the columns used to cut) show whole.
+        for (int i : {1, 10, 191})
+            QVERIFY2(entier(label(&f, QStringLiteral("JourG(%1)").arg(i))), qPrintable(date(&f, i)));
+        for (int i = 1; i <= 389; ++i)
+            QVERIFY2(!visible(&f, i) || lisible(label(&f, QStringLiteral("JourG(%1)").arg(i))), qPrintable(date(&f, i)));
+        QVERIFY(encadre(&f, 16)); // 16 Tishri
+        clic(&f, "Command2");
+        QVERIFY(aucun_encadre(&f));
     }
 
     // The 30th of a 30-day month names that month, not the next one.

@@ -1,6 +1,7 @@
 #include "windows/calendriers.h"
 #include "calendars/conversion.h"
 #include "windows/form_festara.h"
+#include "gui/grille_outils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,11 +104,12 @@ private slots:
         QVERIFY(ligne(f, 20).startsWith(QStringLiteral(" :  19 Tatane 150 ... ")));
         QVERIFY(controle<QLabel>(f, "LabCal(20)")->autoFillBackground());
         QCOMPARE(ligne(f, 21), QStringLiteral(" :  14 Mouharram 1445"));
-        // Every line stands right of its option button, at its top.
+        // Every line stands right of its option button, level with it.
         for (int i = 0; i < 22; ++i) {
             const auto* c = controle(f, QStringLiteral("cal(%1)").arg(i));
             const auto* l = controle(f, QStringLiteral("LabCal(%1)").arg(i));
-            QCOMPARE(l->pos(), QPoint(c->x() + c->width(), c->y()));
+            QCOMPARE(l->x(), c->x() + c->width());
+            QCOMPARE(l->geometry().center().y(), c->geometry().center().y());
         }
 
         champs(f, "5", "5", "1900");
@@ -118,6 +120,23 @@ private slots:
         f = principal.findChild<Calendriers*>();
         QCOMPARE(date(f), (QStringList{"1", "8", "2023"}));
         f->close();
+    }
+
+    // On 23 February 2000 (29 Gueules, a hunyadi day) the long Pataphysical line stays in the
+    // column, on two lines; no line runs under the note on the right.
+    void lignesDansLeurColonne()
+    {
+        Calendriers f;
+        champs(&f, "23", "2", "2000");
+        clic(&f, "Command1");
+        QVERIFY(ligne(&f, 20).contains(QStringLiteral("29 Gueules 127")));
+        const int bord = std::min(controle(&f, "Text3")->x(), controle(&f, "Shape2(1)")->geometry().right());
+        for (int i = 0; i < 22; ++i) {
+            const auto* l = controle<QLabel>(&f, QStringLiteral("LabCal(%1)").arg(i));
+            QVERIFY2(l->geometry().right() < bord, qPrintable(l->text()));
+            QVERIFY2(grille::lisible(l), qPrintable(l->text()));
+        }
+        QVERIFY(grille::entier(controle<QLabel>(&f, "LabCal(20)")));
     }
 
     void pasEtNormalisation()

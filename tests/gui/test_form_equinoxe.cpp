@@ -69,6 +69,57 @@ private slots:
         QVERIFY(f.findChild<QToolButton*>("Command3")->isEnabled());
     }
 
+    // After a page click the focus stays on the arrow, ready for the next page, and the span
+    // box keeps its text unselected.
+    void focusSurLesFleches()
+    {
+        FormEquinoxe f{QIcon(), QPixmap()};
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* zoom = f.findChild<QLineEdit*>("zoom");
+        for (const char* nom : {"Command2", "Command3", "Command2"}) {
+            auto* fleche = f.findChild<QToolButton*>(QLatin1String(nom));
+            QTest::mouseClick(fleche, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), fleche);
+            QVERIFY(!zoom->hasSelectedText());
+        }
+        // "ans" stands clear of the span box.
+        const auto* ans = f.findChild<QLabel*>("Label3(1)");
+        QVERIFY(ans->x() + ans->indent() >= zoom->geometry().right() + 1 + 3);
+    }
+
+    // Lines are one pixel wide, in their pure colour; the curve stays in the grid even where
+    // the equinox falls after 24 March (De -544 à -44), off the century labels.
+    void traitsNetsEtCourbeDansLaGrille()
+    {
+        FormEquinoxe f{QIcon(), QPixmap()};
+        const QImage im = f.image().toImage();
+        // Across a row in the middle of the chart: each blue century line is a single pure pixel.
+        const int y = 300;
+        for (int x = 1; x < im.width() - 1; ++x) {
+            const QColor c = im.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 200)
+                QCOMPARE(c, QColor(0, 0, 255));
+            if (c == QColor(0, 0, 255))
+                QVERIFY(im.pixelColor(x - 1, y) != c && im.pixelColor(x + 1, y) != c);
+        }
+        // The dotted line of 12 March (far below the curve) is red or white, nothing between.
+        const int y12 = qFloor((8670 - (400 * 12 - 2000)) / 15.0);
+        for (int x = 40; x < im.width() - 1; ++x) {
+            const QColor c = im.pixelColor(x, y12);
+            QVERIFY(c == QColor(255, 0, 0) || c == QColor(Qt::white) || c.blue() == 255);
+        }
+
+        clic(f, "Command3");
+        QCOMPARE(titre(f), QStringLiteral("De -544 à -44"));
+        const QImage avant = f.image().toImage();
+        // Between the century labels and the top of the grid (half a day above 24 March) no black.
+        const int haut_grille = qFloor((8670 - (400 * 24.5 - 2000)) / 15.0);
+        for (int yy = 30; yy < haut_grille; ++yy)
+            for (int x = 34; x < avant.width() - 1; ++x)
+                QVERIFY2(!est_noir(avant.pixelColor(x, yy)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(yy)));
+    }
+
     void dureeDeLaPage()
     {
         FormEquinoxe f{QIcon(), QPixmap()};

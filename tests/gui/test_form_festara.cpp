@@ -1,5 +1,7 @@
 #include "windows/form_festara.h"
+#include "platform/polices.h"
 #include "platform/reglages.h"
+#include "windows/controles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -37,6 +40,7 @@ private slots:
         QVERIFY(dossier_.isValid());
         qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+        plateforme::installe_polices();
     }
 
     void init() { plateforme::supprimer_reglages("Orbilune"); }
@@ -294,6 +298,88 @@ private slots:
         auto* text2 = f.findChild<QLineEdit*>("Text2");
         QCOMPARE(text2->text(), QStringLiteral("Dimanche 20 Avril =  Pâques (Catho) "));
         QVERIFY(!text2->font().bold());
+    }
+
+    // A fixed window offers no maximise button, and keeps its title and menus on a screen
+    // smaller than itself (the test screen is).
+    void fenetreFixeSurLEcran()
+    {
+        FormFestara f;
+        f.demarre();
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
+        const QRect zone = f.screen()->availableGeometry();
+        QVERIFY(zone.contains(f.frameGeometry().topLeft()));
+    }
+
+    // Every text can be read: what a control cannot hold ends with "…" and is whole in a tooltip.
+    void textesLisibles()
+    {
+        for (const char* cle : {"JF", "Catho", "Ortho", "Juif", "Islam"})
+            plateforme::ecrire_reglage("Orbilune", "Options", cle, "1");
+        plateforme::ecrire_reglage("Orbilune", "Coord", "Nom", "Artigues-près-Bordeaux");
+        FormFestara f;
+        f.demarre();
+        using fenetres::EtiquetteAjustee;
+        auto cellule = [&f](int i) {
+            return dynamic_cast<EtiquetteAjustee*>(f.findChild<QLabel*>(QStringLiteral("JouLab(%1)").arg(i)));
+        };
+        // 13 April 2025 (cell 14): from the top of the cell, centred across; the names that do not
+        // fit give way to "…", and the tooltip has them all.
+        EtiquetteAjustee* c = cellule(14);
+        QVERIFY(c);
+        QCOMPARE(c->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QVERIFY(c->coupe());
+        QVERIFY(c->mise_en_page().lignes.constLast().endsWith(QChar(0x2026)));
+        QVERIFY(c->toolTip().contains(QStringLiteral("Pessah (Juif)")) && c->toolTip().contains(QStringLiteral("(Ortho)")));
+        // Whit Monday (9 June, cell 15) reads from its first word on; what the cell cannot hold
+        // gives way to "…", the tooltip has it whole.
+        for (const char* cle : {"Ortho", "Juif", "Islam"})
+            f.findChild<QCheckBox*>(QStringLiteral("Check") + QLatin1String(cle))->setChecked(false);
+        f.findChild<QComboBox*>("Combo2")->setCurrentIndex(5);
+        c = cellule(15);
+        const QStringList lignes = c->mise_en_page().lignes;
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes.constFirst(), QStringLiteral("Lundi de"));
+        QVERIFY(lignes.constLast().startsWith(QStringLiteral("Pentecôte")));
+        QVERIFY(!c->coupe() || lignes.constLast().endsWith(QChar(0x2026)));
+        QCOMPARE(c->toolTip(), QStringLiteral(" Lundi de Pentecôte (Catho)"));
+
+        // The town's name, whole; a longer one ends with "…" and is whole in its tooltip.
+        auto* ville = dynamic_cast<EtiquetteAjustee*>(f.lville());
+        QVERIFY(ville);
+        QCOMPARE(ville->text(), QStringLiteral("( à Artigues-près-Bordeaux )"));
+        QVERIFY(!ville->coupe());
+        ville->setText(QStringLiteral("( à Saint-Rémy-en-Bouzemont-Saint-Genest-et-Isson-lès-Vitry-le-François )"));
+        QVERIFY(ville->coupe());
+        QCOMPARE(ville->bulle(), ville->text());
+
+        // Each line of the list has its whole text as tooltip.
+        auto* list3 = f.findChild<QListWidget*>("List3");
+        QVERIFY(list3->count() > 0);
+        for (int i = 0; i < list3->count(); ++i)
+            QCOMPARE(list3->item(i)->toolTip(), list3->item(i)->text());
+
+        // A clicked line is set smaller to show whole; one that still cannot ends with "…".
+        auto* text2 = f.findChild<QLineEdit*>("Text2");
+        const QString moyenne = QStringLiteral("Dimanche 13 Avril =  Pessah (Juif) +   Rameaux (Catho) +   Rameaux (Ortho)");
+        const QString longue = moyenne + QStringLiteral(" +   Dimanche des Rameaux +   Entrée du Seigneur à Jérusalem");
+        for (const QString& ligne : {moyenne, longue}) {
+            list3->addItem(ligne);
+            emit list3->itemClicked(list3->item(list3->count() - 1));
+            QVERIFY(!text2->font().bold());
+            QVERIFY(text2->font().pointSizeF() >= 6.5 && text2->font().pointSizeF() <= 8);
+            if (text2->text() == ligne) {
+                QVERIFY(text2->toolTip().isEmpty());
+            } else {
+                QVERIFY(text2->text().endsWith(QChar(0x2026)));
+                QCOMPARE(text2->toolTip(), ligne);
+            }
+            // With the program's fonts the line of 13 April shows whole, set smaller.
+            QCOMPARE(text2->text() == ligne, ligne == moyenne);
+            QCOMPARE(text2->font().pointSizeF() < 8, ligne == moyenne);
+        }
     }
 };
 

@@ -45,6 +45,7 @@ private slots:
         const QStringList l = lignes_pdf(pdf);
         QVERIFY(!l.isEmpty());
         QCOMPARE(l.first(), QStringLiteral("Fêtes de l'année 2025"));
+        QCOMPARE(titre_pdf(pdf), QStringLiteral("Orbilune — Fêtes de l'année 2025"));
         // Then the lines of List3 as shown, in order (the PDF's text keeps single spaces).
         auto* list3 = f.findChild<QListWidget*>("List3");
         QStringList attendu;
@@ -96,7 +97,9 @@ private slots:
         FormFestara f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
-        const QStringList l = lignes_pdf(imprime(f, "ImprimePata", QStringLiteral("pata-2000.pdf")));
+        const QString pdf = imprime(f, "ImprimePata", QStringLiteral("pata-2000.pdf"));
+        QCOMPARE(titre_pdf(pdf), QStringLiteral("Orbilune — Calendrier 'pataphysique 1999-2000"));
+        const QStringList l = lignes_pdf(pdf);
         QCOMPARE(l.size(), 1 + 367);
         QCOMPARE(l[0], QStringLiteral("Calendrier 'pataphysique"));
         QVERIFY2(l[1].startsWith(QStringLiteral("Di 1 Absolu 127 = 08/09/1999")), qPrintable(l[1]));

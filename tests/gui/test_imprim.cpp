@@ -75,6 +75,8 @@ private slots:
         QVERIFY(tout.contains(QStringLiteral("15 Pessah")));
         QVERIFY(tout.contains(QStringLiteral("1 23/03/23"))); // 1 Nisan
         QCOMPARE(pages_pdf(dossier_.filePath(QStringLiteral("juif.pdf"))), 1);
+        QCOMPARE(titre_pdf(dossier_.filePath(QStringLiteral("juif.pdf"))),
+                 QStringLiteral("Orbilune — Calendrier Juif: An 5783 = 2022 - 2023"));
 
         // The sheet under the window's own layout: the Veadar column is empty.
         const Imprim feuille(&principal, 11906, 16838);

@@ -1,0 +1,182 @@
+#include "windows/controles.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbilune::fenetres {
+
+namespace {
+
+// The lines of a text wrapped to a width, its own line breaks kept.
+QStringList coupe_en_lignes(const QString& texte, const QFont& police, int largeur)
+{
+    QStringList lignes;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QString t = texte;
+    t.remove(QLatin1Char('\r'));
+    while (t.endsWith(QLatin1Char('\n')))
+        t.chop(1);
+    for (const QString& paragraphe : t.split(QLatin1Char('\n'))) {
+        if (paragraphe.trimmed().isEmpty()) {
+            lignes << QString();
+            continue;
+        }
+        QTextLayout mise_en_page(paragraphe, police);
+        mise_en_page.setTextOption(option);
+        mise_en_page.beginLayout();
+        for (QTextLine l = mise_en_page.createLine(); l.isValid(); l = mise_en_page.createLine()) {
+            l.setLineWidth(largeur);
+            lignes << paragraphe.mid(l.textStart(), l.textLength()).trimmed();
+        }
+        mise_en_page.endLayout();
+    }
+    return lignes;
+}
+
+TexteAjuste ajuste_a_la_taille(const QString& texte, const QFont& police, int largeur, int hauteur, int lignes_max)
+{
+    TexteAjuste r;
+    r.police = police;
+    const QFontMetricsF m(police);
+    int place = std::max(1, static_cast<int>(std::floor((hauteur + m.leading()) / m.lineSpacing())));
+    if (lignes_max > 0)
+        place = std::min(place, lignes_max);
+    r.lignes = coupe_en_lignes(texte, police, largeur);
+    for (const QString& l : r.lignes)
+        if (m.horizontalAdvance(l) > largeur + 0.5)
+            r.coupe = true; // a single character wider than the box
+    if (r.lignes.size() > place) {
+        // The last line shown takes what fits of the rest, and ends with "…" in any case.
+        const QChar points(0x2026);
+        QString derniere = m.elidedText(r.lignes.mid(place - 1).join(QLatin1Char(' ')), Qt::ElideRight, largeur);
+        if (!derniere.endsWith(points))
+            derniere = m.elidedText(derniere + points, Qt::ElideRight, largeur);
+        r.lignes = r.lignes.mid(0, place - 1);
+        r.lignes << derniere;
+        r.coupe = true;
+    }
+    return r;
+}
+
+} // namespace
+
+TexteAjuste ajuste_texte(const QString& texte, const QFont& police, int largeur, int hauteur, int lignes_max,
+                         double minimum)
+{
+    TexteAjuste r = ajuste_a_la_taille(texte, police, largeur, hauteur, lignes_max);
+    // A text that holds whole at no size keeps the largest one that shows the most lines.
+    TexteAjuste coupe = r;
+    QFont f = police;
+    while (r.coupe && minimum > 0 && f.pointSizeF() - 0.25 >= minimum) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        r = ajuste_a_la_taille(texte, f, largeur, hauteur, lignes_max);
+        if (r.coupe && r.lignes.size() > coupe.lignes.size())
+            coupe = r;
+    }
+    return r.coupe ? coupe : r;
+}
+
+EtiquetteAjustee::EtiquetteAjustee(QWidget* parent, int lignes_max, double minimum)
+    : QLabel(parent), lignes_max_(lignes_max), minimum_(minimum)
+{
+}
+
+TexteAjuste EtiquetteAjustee::mise_en_page() const
+{
+    const QRect r = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    if (!calcule_ || cle_texte_ != text() || cle_police_ != font() || cle_taille_ != r.size()) {
+        cache_ = ajuste_texte(text(), font(), r.width(), r.height(), lignes_max_, minimum_);
+        cle_texte_ = text();
+        cle_police_ = font();
+        cle_taille_ = r.size();
+        calcule_ = true;
+    }
+    return cache_;
+}
+
+QString EtiquetteAjustee::bulle() const
+{
+    if (!toolTip().isEmpty())
+        return toolTip();
+    return coupe() ? text() : QString();
+}
+
+void EtiquetteAjustee::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    drawFrame(&p);
+    const TexteAjuste t = mise_en_page();
+    const QRect r = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QFontMetricsF m(t.police);
+    const double hauteur = t.lignes.size() * m.lineSpacing() - m.leading();
+    double y = r.top();
+    if (alignment() & Qt::AlignVCenter)
+        y += (r.height() - hauteur) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        y += r.height() - hauteur;
+    p.setFont(t.police);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const Qt::Alignment travers = alignment() & Qt::AlignHorizontal_Mask;
+    for (const QString& l : t.lignes) {
+        p.drawText(QRectF(r.left(), y, r.width(), m.height()), int(travers | Qt::AlignTop) | Qt::TextSingleLine, l);
+        y += m.lineSpacing();
+    }
+}
+
+bool EtiquetteAjustee::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString b = bulle();
+        if (b.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), b, this);
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void ecrit_ligne_ajustee(QLineEdit* champ, const QString& texte, const QFont& police, double minimum)
+{
+    QStyleOptionFrame option;
+    option.initFrom(champ);
+    option.lineWidth = champ->hasFrame() ? champ->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, champ) : 0;
+    const QMargins marges = champ->textMargins();
+    // The box keeps two pixels on each side of its text.
+    const int largeur = champ->style()->subElementRect(QStyle::SE_LineEditContents, &option, champ).width()
+                        - marges.left() - marges.right() - 4;
+    const TexteAjuste t = ajuste_texte(texte, police, largeur, QFontMetrics(police).height(), 1, minimum);
+    champ->setFont(t.police);
+    champ->setText(t.coupe ? t.lignes.value(0) : texte);
+    champ->setToolTip(t.coupe ? texte : QString());
+    champ->setCursorPosition(0);
+}
+
+void centre_sur_ecran(QWidget* fenetre, std::optional<QPoint> centre)
+{
+    const QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    QRect cadre = fenetre->frameGeometry();
+    cadre.moveCenter(centre.value_or(zone.center()));
+    cadre.moveRight(std::min(cadre.right(), zone.right()));
+    cadre.moveBottom(std::min(cadre.bottom(), zone.bottom()));
+    cadre.moveLeft(std::max(cadre.left(), zone.left()));
+    cadre.moveTop(std::max(cadre.top(), zone.top()));
+    fenetre->move(cadre.topLeft());
+}
+
+} // namespace orbilune::fenetres
