@@ -2,6 +2,7 @@
 // FormFestara: the calendar's start-up window and hub. One month of one year as a grid of
 // day cells, the year's feasts, Easter, and the toolbar and menus that open the other windows.
 #include "kernel/date_civile.h"
+#include "fetes/export_icalendar.h"
 #include "fetes/fetes_annee.h"
 #include "fetes/grille.h"
 
@@ -52,8 +53,8 @@ public:
 
     // Writes the year's feasts of the ticked families to an iCalendar file; false on failure.
     bool ecrit_icalendar(const QString& chemin);
-    // Writes the year's feasts to `chemin`; a failure is told in a message box.
-    bool annee_sans_fete();
+    // Writes the year's feasts to `chemin`; a year without feasts or a failure is told in a
+    // message box.
     void exporte_icalendar_vers(const QString& chemin);
 
     // Opens another window of the calendar by its form name ("Russe", "CalJuif", ...),
@@ -80,6 +81,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The export's steps, on the feasts computed once: writing them, and telling a year without any.
+    bool ecrit_icalendar(const QString& chemin, const std::vector<FeteDatee>& fetes);
+    void exporte_fetes_vers(const QString& chemin, const std::vector<FeteDatee>& fetes);
+    void dit_annee_sans_fete();
     void construit_controles();
     void construit_menus();
     void dispose_grille();

@@ -13,27 +13,31 @@ namespace orbilune {
 
 bool FormFestara::ecrit_icalendar(const QString& chemin)
 {
+    return ecrit_icalendar(chemin, fetes_datees(annee_, festara_, saisons_, familles()));
+}
+
+bool FormFestara::ecrit_icalendar(const QString& chemin, const std::vector<FeteDatee>& fetes)
+{
     const auto t = plateforme::maintenant_utc();
     const std::string texte = calendrier_icalendar(
-        annee_, fetes_datees(annee_, festara_, saisons_, familles()),
-        horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
+        annee_, fetes, horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
     return plateforme::ecrire_document(chemin.toStdString(), texte);
 }
 
 // An iCalendar file must hold at least one event: a year without feasts is not exported.
-bool FormFestara::annee_sans_fete()
+void FormFestara::dit_annee_sans_fete()
 {
-    if (!fetes_datees(annee_, festara_, saisons_, familles()).empty())
-        return false;
     QMessageBox::information(this, QStringLiteral("Exporter les fêtes de l'année"),
                              QStringLiteral("Aucune fête en %1 : il n'y a rien à exporter.").arg(annee_));
-    return true;
 }
 
 void FormFestara::exporte_icalendar()
 {
-    if (annee_sans_fete())
+    const auto fetes = fetes_datees(annee_, festara_, saisons_, familles());
+    if (fetes.empty()) {
+        dit_annee_sans_fete();
         return;
+    }
     QFileDialog d(this, QStringLiteral("Exporter les fêtes de l'année %1").arg(annee_));
     d.setObjectName(QStringLiteral("DialogueExport"));
     d.setAcceptMode(QFileDialog::AcceptSave);
@@ -49,14 +53,21 @@ void FormFestara::exporte_icalendar()
     d.selectFile(QString::fromStdString(nom_fichier_icalendar(annee_)));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
-    exporte_icalendar_vers(d.selectedFiles().constFirst());
+    exporte_fetes_vers(d.selectedFiles().constFirst(), fetes);
 }
 
 void FormFestara::exporte_icalendar_vers(const QString& chemin)
 {
-    if (annee_sans_fete())
-        return;
-    if (!ecrit_icalendar(chemin))
+    const auto fetes = fetes_datees(annee_, festara_, saisons_, familles());
+    if (fetes.empty())
+        dit_annee_sans_fete();
+    else
+        exporte_fetes_vers(chemin, fetes);
+}
+
+void FormFestara::exporte_fetes_vers(const QString& chemin, const std::vector<FeteDatee>& fetes)
+{
+    if (!ecrit_icalendar(chemin, fetes))
         QMessageBox::warning(this, QStringLiteral("Exporter les fêtes de l'année"),
                              QStringLiteral("Impossible d'écrire le fichier « %1 ».")
                                  .arg(QDir::toNativeSeparators(chemin)));

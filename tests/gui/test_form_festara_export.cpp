@@ -41,6 +41,17 @@ private:
         });
     }
 
+    // Answers the next message box, keeping its text.
+    static void repond_message(QString& message)
+    {
+        repond([&message](QWidget* w) {
+            auto* m = qobject_cast<QMessageBox*>(w);
+            QVERIFY(m);
+            message = m->text();
+            m->accept();
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -104,12 +115,7 @@ private slots:
         f.demarre();
         const QString chemin = dossier_.filePath(QStringLiteral("absent/fetes.ics"));
         QString message;
-        repond([&](QWidget* w) {
-            auto* m = qobject_cast<QMessageBox*>(w);
-            QVERIFY(m);
-            message = m->text();
-            m->accept();
-        });
+        repond_message(message);
         f.exporte_icalendar_vers(chemin);
         QCOMPARE(message, QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
         QVERIFY(!QFile::exists(chemin));
@@ -123,12 +129,7 @@ private slots:
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(10);
         const QString chemin = dossier_.filePath(QStringLiteral("an-10.ics"));
         QString message;
-        repond([&](QWidget* w) {
-            auto* m = qobject_cast<QMessageBox*>(w);
-            QVERIFY(m);
-            message = m->text();
-            m->accept();
-        });
+        repond_message(message);
         f.exporte_icalendar_vers(chemin);
         QCOMPARE(message, QStringLiteral("Aucune fête en 10 : il n'y a rien à exporter."));
         QVERIFY(!QFile::exists(chemin));
