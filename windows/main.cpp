@@ -2,9 +2,9 @@
 #include "windows/form_festara.h"
 #include "platform/polices.h"
 #include "platform/traductions.h"
+#include "windows/quitte_apres_peinture.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstring>
 
@@ -22,10 +22,10 @@ int main(int argc, char** argv)
             quitter_apres = true;
 
     orbilune::FormFestara fenetre;
+    // --quitter-apres-demarrage: the program ends once its window is painted.
+    orbilune::fenetres::QuitteApresPeinture filtre;
+    if (quitter_apres)
+        fenetre.installEventFilter(&filtre);
     fenetre.demarre();
-    if (quitter_apres) {
-        fenetre.repaint();
-        QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
-    }
     return app.exec();
 }
