@@ -2,6 +2,7 @@
 
 #include "kernel/proc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -43,16 +44,103 @@ std::vector<std::optional<double>> premiers_passages(double debut, std::span<con
     return trouves;
 }
 
+namespace {
+
+// Sample k of a 0.1-day scan from `debut`: `debut` with 0.1 added k times, each addition rounded
+// as the scan rounds it. Within one binade of doubles every addition adds the same rounded step,
+// so a run of additions that stays inside it is one exact product; near a binade's edge the
+// additions are made one by one.
+double echantillon(double debut, int k)
+{
+    double J = debut;
+    while (k > 0) {
+        const double pas = (J + 0.1) - J;
+        int m = 0;
+        const double a = std::fabs(J);
+        if (a >= 1) {
+            int e = 0;
+            std::frexp(a, &e); // a lies in [2^(e-1), 2^e)
+            const double marge = J > 0 ? std::ldexp(1.0, e) - a : a - std::ldexp(1.0, e - 1);
+            m = static_cast<int>(std::min<double>(k, std::floor(marge / pas) - 2));
+        }
+        if (m > 0) {
+            J += m * pas;
+            k -= m;
+        } else {
+            J += 0.1;
+            --k;
+        }
+    }
+    return J;
+}
+
+// λ − g brought into −180..180: how far the Sun is past the longitude g.
+double ecart(const PositionSoleil& p, int g)
+{
+    const double x = p.lambda - g;
+    return x - 360 * std::floor((x + 180) / 360);
+}
+
+// The first sample of the scan from `debut` (to `debut` + 366) at which the whole part of λ is g,
+// as premiers_passages finds it, from a few Sun positions: Newton's method gives the instant the
+// Sun crosses g, then the two samples around it are checked. Since λ grows steadily, a sample
+// below g followed by one whose whole part is g is the scan's first. Anything else (a crossing
+// at the very start, a check that does not settle) is left to the scan itself.
+std::optional<double> passage(double debut, const PositionSoleil& depart, int g)
+{
+    auto scan = [&] {
+        const int degres[] = {g};
+        return premiers_passages(debut, degres)[0];
+    };
+    if (std::floor(depart.lambda) == g)
+        return debut;
+    // Mean motion from the start, then one step of Newton's method with the motion at the point
+    // reached (mean motion and equation of the centre): within a few thousandths of a day.
+    double t = debut + (ecart(depart, g) >= 0 ? 360 - ecart(depart, g) : -ecart(depart, g)) / 0.985647;
+    const PositionSoleil p = coordonnees_soleil(t);
+    const double M = d_r(p.M);
+    t -= ecart(p, g) / (0.985647 + 0.033018 * std::cos(M) + 0.000691 * std::cos(2 * M));
+    const double fin = debut + 366;
+    int k = static_cast<int>(std::ceil((t - debut) / 0.1));
+    for (int essai = 0; essai < 4 && k >= 1; ++essai) {
+        const double avant = echantillon(debut, k - 1);
+        if (avant > fin) {
+            --k;
+            continue;
+        }
+        if (ecart(coordonnees_soleil(avant), g) >= 0) {
+            --k;
+            continue;
+        }
+        const double J = avant + 0.1;
+        if (J > fin)
+            return std::nullopt; // the last sample is still short of g
+        const PositionSoleil q = coordonnees_soleil(J);
+        if (ecart(q, g) < 0) {
+            ++k;
+            continue;
+        }
+        if (std::floor(q.lambda) == g)
+            return J;
+        break;
+    }
+    return scan();
+}
+
+} // namespace
+
 Saisons equinoxes_solstices(std::int16_t annee)
 {
-    static constexpr std::array<int, 4> points{0, 90, 180, 270};
-    const auto passages = premiers_passages(jour_julien(annee, 3, 1.0), points);
-    auto date = [&](std::size_t i) -> DateCivile {
-        if (!passages[i])
+    const double debut = jour_julien(annee, 3, 1.0);
+    const PositionSoleil depart = coordonnees_soleil(debut);
+    auto date = [&](int g) -> DateCivile {
+        const auto J = passage(debut, depart, g);
+        if (!J)
             return 0;
-        return normalise_date(date_de_jour_julien(*passages[i])).value_or(0);
+        const JourMoisAn d = jma_de_jour_julien(*J);
+        return date_valide(d.jour, d.mois, d.annee) ? date_civile(d.jour, d.mois, d.annee) : 0;
     };
-    return {date(0), date(1), date(2), date(3)};
+    return {date(0), date(90), date(180), date(270)};
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #include "astro/lune.h"
 #include "astro/soleil.h"
+#include "kernel/proc.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace orbilune;
 
-// One year's seasons: a 0.1-day scan of the Sun from 1 March to the winter solstice.
+// One year's seasons: each crossing found from a few Sun positions, then settled on the
+// 0.1-day samples from 1 March.
 static void BM_equinoxes_solstices(benchmark::State& s)
 {
     std::int16_t a = 0;
@@ -15,6 +17,18 @@ static void BM_equinoxes_solstices(benchmark::State& s)
     }
 }
 BENCHMARK(BM_equinoxes_solstices)->Unit(benchmark::kMicrosecond);
+
+// The same four crossings by the plain scan of every 0.1-day sample, which they must equal.
+static void BM_balayage_saisons(benchmark::State& s)
+{
+    static constexpr int points[] = {0, 90, 180, 270};
+    std::int16_t a = 0;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(premiers_passages(jour_julien(a, 3, 1.0), points));
+        a = static_cast<std::int16_t>(a >= 4000 ? 0 : a + 1);
+    }
+}
+BENCHMARK(BM_balayage_saisons)->Unit(benchmark::kMicrosecond);
 
 static void BM_coordonnees_soleil(benchmark::State& s)
 {

@@ -14,7 +14,15 @@ using namespace orbilune;
 
 namespace {
 const FamillesFetes toutes{true, true, true, true, true};
+
+// The main window started and on the screen: the window shows itself at the end of its
+// start-up, and is painted once the screen has exposed it.
+void demarre_et_affiche(FormFestara& f)
+{
+    f.demarre();
+    QCoreApplication::processEvents();
 }
+} // namespace
 
 // Seasons, Easter, the three feast lists of a year with every family on.
 static void BM_calcul_annee(benchmark::State& s)
@@ -55,7 +63,7 @@ BENCHMARK(BM_grille_mois)->Unit(benchmark::kMicrosecond);
 static void BM_changement_annee_fenetre(benchmark::State& s)
 {
     FormFestara f;
-    f.demarre();
+    demarre_et_affiche(f);
     for (auto* b : f.findChildren<QCheckBox*>())
         b->setChecked(true);
     auto* combo1 = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
@@ -72,7 +80,7 @@ BENCHMARK(BM_changement_annee_fenetre)->Unit(benchmark::kMillisecond);
 static void BM_gestionnaire_annee(benchmark::State& s)
 {
     FormFestara f;
-    f.demarre();
+    demarre_et_affiche(f);
     for (auto* b : f.findChildren<QCheckBox*>())
         b->setChecked(true);
     auto* combo1 = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
@@ -87,11 +95,24 @@ BENCHMARK(BM_gestionnaire_annee)->Unit(benchmark::kMillisecond);
 static void BM_repaint_fenetre(benchmark::State& s)
 {
     FormFestara f;
-    f.demarre();
+    demarre_et_affiche(f);
     for (auto _ : s)
         f.repaint();
 }
 BENCHMARK(BM_repaint_fenetre)->Unit(benchmark::kMillisecond);
+
+// The reference of the year change: a plain repaint of the window as the year change leaves it,
+// every family ticked, so that the feast list and its scroll bar are the same.
+static void BM_repaint_fenetre_toutes_familles(benchmark::State& s)
+{
+    FormFestara f;
+    demarre_et_affiche(f);
+    for (auto* b : f.findChildren<QCheckBox*>())
+        b->setChecked(true);
+    for (auto _ : s)
+        f.repaint();
+}
+BENCHMARK(BM_repaint_fenetre_toutes_familles)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,10 @@
 // A bare window of the calendar's size with a menu and a line of text: starts, paints once, exits.
+#include "windows/quitte_apres_peinture.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -13,8 +14,8 @@ int main(int argc, char** argv)
     w.menuBar()->addMenu(QStringLiteral("&Fichier"));
     w.setCentralWidget(new QLabel(QStringLiteral("Une fenêtre nue, un texte.")));
     w.resize(932, 651);
+    orbilune::fenetres::QuitteApresPeinture filtre;
+    w.installEventFilter(&filtre);
     w.show();
-    w.repaint();
-    QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
     return app.exec();
 }

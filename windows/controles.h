@@ -14,8 +14,11 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 namespace orbilune::fenetres {
 
@@ -39,13 +42,19 @@ inline QColor qcouleur(const Couleur& c)
     return QColor(c.r, c.g, c.b);
 }
 
-// A font of the form: family, size in points, weight.
+// A font of the form: family, size in points, weight. Each one is built once and the same
+// font object is shared by every control that shows it.
 inline QFont police(const char* nom, double taille, bool gras = false)
 {
-    QFont f{QString::fromLatin1(nom)};
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    return f;
+    // Kept to the end of the program: fonts outlive every window.
+    static auto* const polices = new std::map<std::tuple<std::string, double, bool>, QFont>;
+    auto [it, nouvelle] = polices->try_emplace({nom, taille, gras});
+    if (nouvelle) {
+        it->second = QFont(QString::fromLatin1(nom));
+        it->second.setPointSizeF(taille);
+        it->second.setBold(gras);
+    }
+    return it->second;
 }
 
 // The text colour of a control, and of a frame's title (which reads the Text role).

@@ -13,6 +13,7 @@
 #include "platform/reglages.h"
 #include "windows/aide.h"
 
+#include <QAbstractListModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QStringListModel>
 #include <QToolButton>
 
 namespace orbilune {
@@ -93,6 +93,22 @@ const CaseOption cases_options[] = {
 
 } // namespace
 
+// The years of Combo1, "0" to "4000", each text made when the list asks for it: no 4001
+// strings built at every start.
+class ModeleAnnees : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4001; }
+
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return QString::number(i.row());
+    }
+};
+
 // A day cell: black with a thin grey edge, painted directly (cheaper than a styled frame).
 class CelluleJour : public QWidget {
 public:
@@ -128,19 +144,19 @@ void FormFestara::construit_controles()
 {
     centre_ = new QWidget(this);
     centre_->setFixedSize(tw(13980), tw(9465));
-    QFont police_forme(QStringLiteral("MS Sans Serif"));
-    police_forme.setPointSizeF(8);
+    const QFont police_forme = police("MS Sans Serif", 8);
     centre_->setFont(police_forme);
     setCentralWidget(centre_);
 
-    QFont petite(QStringLiteral("Arial"));
-    petite.setPointSizeF(7);
+    const QFont petite = police("Arial", 7);
+    // The pictures as they are shown: made at build time at that size.
+    const int cote_image = tw(720) - 12;
     for (const auto& b : barre) {
         auto* bouton = new QToolButton(centre_);
         bouton->setObjectName(QLatin1String(b.nom));
         bouton->setGeometry(rect_tw(b.gauche, 60, b.largeur, 720));
         const QString nom = QLatin1String(b.nom);
-        bouton->setIcon(nom == QLatin1String("Command1") ? icone_orbilune() : QIcon(image_festara(nom, 64)));
+        bouton->setIcon(nom == QLatin1String("Command1") ? icone_orbilune() : icone_prete(nom, cote_image));
         bouton->setIconSize(QSize(tw(b.largeur) - 12, tw(720) - 12));
         bouton->setAutoRaise(false);
         bouton->setToolTip(QString::fromUtf8(b.texte));
@@ -159,7 +175,7 @@ void FormFestara::construit_controles()
     image1_ = new QLabel(centre_);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(rect_tw(4830, 180, 480, 480));
-    image1_->setPixmap(image_festara(QStringLiteral("Image1"), tw(480)));
+    image1_->setPixmap(image_prete(QStringLiteral("Image1"), tw(480), devicePixelRatioF()));
     image1_->setToolTip(QStringLiteral("Aujourd'hui"));
     image1_->setCursor(Qt::PointingHandCursor);
     image1_->installEventFilter(this);
@@ -170,17 +186,14 @@ void FormFestara::construit_controles()
     text2_->setAlignment(Qt::AlignCenter);
     text2_->setReadOnly(true);
     couleur_texte(text2_, QColor(0, 0, 128));
-    QFont f2(QStringLiteral("MS Sans Serif"));
-    f2.setPointSizeF(8.25);
-    f2.setBold(true);
-    text2_->setFont(f2);
+    // Bold 8.25 in the design, but the Easter line sets bold 10 before the box is ever shown:
+    // built in that font, the box does not lay out its text in a font never seen.
+    text2_->setFont(police("MS Sans Serif", 10, true));
 
     list3_ = new QListWidget(centre_);
     list3_->setObjectName(QStringLiteral("List3"));
     list3_->setGeometry(rect_tw(8805, 510, 4980, 8835));
-    QFont f3(QStringLiteral("Arial"));
-    f3.setPointSizeF(9);
-    list3_->setFont(f3);
+    list3_->setFont(police("Arial", 9));
     list3_->setUniformItemSizes(true); // one line each: no need to measure every item
     couleur_texte(list3_, QColor(0, 0, 64));
     list3_->hide();
@@ -218,7 +231,7 @@ void FormFestara::construit_controles()
 
     imprim_ = new QLabel(centre_);
     imprim_->setObjectName(QStringLiteral("Imprim"));
-    imprim_->setPixmap(image_festara(QStringLiteral("Imprim"), 32));
+    imprim_->setPixmap(image_prete(QStringLiteral("Imprim"), 32, devicePixelRatioF()));
     imprim_->hide();
 
     fcalendrier_ = new QFrame(centre_);
@@ -226,10 +239,11 @@ void FormFestara::construit_controles()
     fcalendrier_->setGeometry(rect_tw(105, 1965, 8610, 7275));
     fcalendrier_->setFrameShape(QFrame::NoFrame);
     fcalendrier_->hide();
+    // The day cells' font, which their labels take from the frame; the other controls of the
+    // frame are given theirs.
+    fcalendrier_->setFont(police("Arial", 7.5));
 
-    QFont gros(QStringLiteral("Arial"));
-    gros.setPointSizeF(12);
-    gros.setBold(true);
+    const QFont gros = police("Arial", 12, true);
     combo1_ = new QComboBox(fcalendrier_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setGeometry(rect_tw(2505, 60, 1785, 405));
@@ -245,8 +259,6 @@ void FormFestara::construit_controles()
                        QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")});
     combo2_->setMaxVisibleItems(12);
 
-    QFont police_case(QStringLiteral("Arial"));
-    police_case.setPointSizeF(7.5);
     for (int i = 0; i < 38; ++i) {
         auto* j = new CelluleJour(fcalendrier_);
         j->setObjectName(nom_indice("Jour", i));
@@ -256,22 +268,18 @@ void FormFestara::construit_controles()
         l->setObjectName(nom_indice("JouLab", i));
         l->setGeometry(rect_tw(15, 15, 1095, 420));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setFont(police_case);
         l->setAutoFillBackground(true);
         peint_etiquette(l, Qt::white, Qt::black);
         auto* m = new QLabel(j);
         m->setObjectName(nom_indice("ImLun", i));
-        m->setGeometry(rect_tw(345, 435, 450, 450));
-        m->setScaledContents(true);
+        m->setGeometry(rect_tw(345, 435, 450, 450)); // the size of the Moon pictures
         jour_[static_cast<std::size_t>(i)] = j;
         joulab_[static_cast<std::size_t>(i)] = l;
         imlun_[static_cast<std::size_t>(i)] = m;
         if (i == 0)
             j->hide();
     }
-    QFont entete(QStringLiteral("MS Sans Serif"));
-    entete.setPointSizeF(11);
-    entete.setBold(true);
+    const QFont entete = police("MS Sans Serif", 11, true);
     for (int i = 0; i < 7; ++i) {
         auto* l = new QLabel(fcalendrier_);
         l->setObjectName(nom_indice("LJ", i));
@@ -283,6 +291,7 @@ void FormFestara::construit_controles()
 
     label1_ = new QLabel(fcalendrier_);
     label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(police_forme);
     label1_->setGeometry(rect_tw(1920, 6720, 6600, 300));
 
     for (std::size_t k = 0; k < 5; ++k) {
@@ -290,6 +299,7 @@ void FormFestara::construit_controles()
         auto* b = new QCheckBox(QString::fromUtf8(c.texte), fcalendrier_);
         b->setObjectName(QLatin1String(c.nom));
         b->setLayoutDirection(Qt::RightToLeft); // the text stands to the left of the box
+        b->setFont(police_forme);
         b->setGeometry(rect_tw(c.gauche, c.haut, c.largeur, 225));
         // A caption wider than its box takes the free room on its left, the box staying put.
         if (const int manque = b->sizeHint().width() - b->width(); manque > 0)
@@ -366,17 +376,11 @@ void FormFestara::demarre()
     reglages(); // the settings file, read once
     const Jma j = aujourdhui();
     annee_ = j.annee;
-    QStringList annees;
-    annees.reserve(4001);
-    for (int a = 0; a <= 4000; ++a)
-        annees << QString::number(a);
     {
         const QSignalBlocker bloque(combo1_);
-        // A plain string model: 4001 years cost far less than as standard items.
-        combo1_->setModel(new QStringListModel(annees, combo1_));
+        combo1_->setModel(new ModeleAnnees(combo1_));
         combo1_->setCurrentIndex(-1);
     }
-    show();
     // Selecting the year runs the year handler; the grid is skipped until start-up ends.
     combo1_->setCurrentIndex(std::clamp(annee_, 0, 4000));
 
@@ -395,6 +399,8 @@ void FormFestara::demarre()
     const std::string nom = reglages().lire("Coord", "Nom", "");
     if (!nom.empty())
         lville_->setText(QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
+    // Shown once everything is in place: the window is laid out and painted only once.
+    show();
 }
 
 void FormFestara::change_annee()
@@ -494,9 +500,9 @@ void FormFestara::affiche_mois()
     if (combo2_->currentIndex() < 0)
         return;
     vue_ = VueGrille::normale;
-    // The grid is redrawn once, when every cell is filled (the frame is not hidden and shown
-    // again, which would cost a second layout of its two hundred controls).
-    fcalendrier_->setUpdatesEnabled(false);
+    // The grid is redrawn once, when every cell is filled: only the controls that change ask
+    // for it (the frame is neither hidden and shown again, which would lay out its two hundred
+    // controls, nor its updates turned off and on, which would mark every one of them).
     mois_ = combo2_->currentIndex() + 1;
     std::vector<std::string> fetes;
     fetes.reserve(static_cast<std::size_t>(list2b_->count()));
@@ -521,7 +527,6 @@ void FormFestara::affiche_mois()
     }
     label1_->setText(QString::fromStdString(grille_.nouvelle_lune));
     label1_->adjustSize();
-    fcalendrier_->setUpdatesEnabled(true);
     if (tag_ok_)
         fcalendrier_->show();
 }
@@ -532,8 +537,8 @@ const QPixmap& FormFestara::image_lune_case(int n)
     if (n < 0 || n >= static_cast<int>(lunes_.size()))
         return aucune;
     QPixmap& p = lunes_[static_cast<std::size_t>(n)];
-    if (p.isNull()) // drawn once, at the size of the cells' pictures
-        p = image_lune(n).scaled(imlun_[1]->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (p.isNull())
+        p = image_lune(n, imlun_[1]->devicePixelRatioF()); // made at build time at the cells' size
     return p;
 }
 

@@ -1,9 +1,11 @@
 #include "windows/form_festara_images.h"
 
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 #include <QtMath>
 
 namespace orbilune {
@@ -209,13 +211,50 @@ QPixmap image_icone(int taille)
 
 QIcon icone_orbilune()
 {
+    // The sizes of a window's title and task bar, and those of the toolbar's Quit button.
     static const QIcon icone = [] {
         QIcon i;
-        for (int t : {16, 32, 64})
-            i.addPixmap(image_icone(t));
+        for (int t : {16, 32, 36, 64, 72})
+            i.addPixmap(image_prete(QStringLiteral("Icone"), t, 1));
         return i;
     }();
     return icone;
+}
+
+QPixmap image_prete(const QString& nom, int cote, qreal ratio)
+{
+    const int pixels = ratio > 1 ? 2 * cote : cote;
+    const QImage image = lit_image_brute(QStringLiteral(":/images/%1-%2").arg(nom).arg(pixels), pixels,
+                                         QImage::Format_ARGB32_Premultiplied);
+    QPixmap p = image.isNull() ? image_festara(nom, pixels) : QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    p.setDevicePixelRatio(pixels / cote);
+    return p;
+}
+
+QIcon icone_prete(const QString& nom, int cote)
+{
+    QIcon i;
+    i.addPixmap(image_prete(nom, cote, 1));
+    i.addPixmap(image_prete(nom, 2 * cote, 1));
+    return i;
+}
+
+bool ecrit_image_brute(const QImage& image, QImage::Format format, const QString& fichier)
+{
+    const QImage i = image.convertToFormat(format);
+    QFile f(fichier);
+    return i.width() == i.height() && i.bytesPerLine() == 4 * i.width() && f.open(QIODevice::WriteOnly)
+           && f.write(reinterpret_cast<const char*>(i.constBits()), i.sizeInBytes()) == i.sizeInBytes();
+}
+
+QImage lit_image_brute(const QString& ressource, int cote, QImage::Format format)
+{
+    // The resources are stored uncompressed: the image reads the program's own memory.
+    const QResource r(ressource);
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression
+        || r.size() != static_cast<qint64>(cote) * cote * 4)
+        return {};
+    return QImage(r.data(), cote, cote, cote * 4, format);
 }
 
 } // namespace orbilune

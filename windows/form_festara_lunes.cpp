@@ -1,11 +1,14 @@
 #include "windows/form_festara_lunes.h"
 
+#include "windows/form_festara_images.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace orbilune {
@@ -48,7 +51,9 @@ double lisse(double bord0, double bord1, double x)
 }
 
 constexpr int n = 4; // 4 × 4 samples a pixel smooth the rim and the terminator
-constexpr double rayon = 21.5;
+// The drawing is designed on a 50-pixel square; other sizes scale it.
+constexpr double cote_dessin = 50;
+constexpr double rayon_dessin = 21.5;
 
 // One sample of the disc: its place, the height z of the sphere there and the darkening of the
 // plains, which do not depend on the phase and are computed once for all pictures.
@@ -57,13 +62,16 @@ struct Echantillon {
     double x, z, albedo;
 };
 
-const std::vector<Echantillon>& echantillons()
+const std::vector<Echantillon>& echantillons(int cote)
 {
-    static const std::vector<Echantillon> e = [] {
-        std::vector<Echantillon> v;
-        const double centre = taille_image_lune / 2.0;
-        for (int py = 0; py < taille_image_lune; ++py)
-            for (int px = 0; px < taille_image_lune; ++px)
+    static std::map<int, std::vector<Echantillon>> par_cote;
+    auto [it, nouveau] = par_cote.try_emplace(cote);
+    if (nouveau) {
+        std::vector<Echantillon>& v = it->second;
+        const double centre = cote / 2.0;
+        const double rayon = rayon_dessin * cote / cote_dessin;
+        for (int py = 0; py < cote; ++py)
+            for (int px = 0; px < cote; ++px)
                 for (int sy = 0; sy < n; ++sy)
                     for (int sx = 0; sx < n; ++sx) {
                         const double x = (px + (sx + 0.5) / n - centre) / rayon;
@@ -76,52 +84,52 @@ const std::vector<Echantillon>& echantillons()
                             const double d2 = ((x - m.x) * (x - m.x) + (y - m.y) * (y - m.y)) / (m.r * m.r);
                             albedo *= 1 - m.profondeur * std::exp(-d2);
                         }
-                        v.push_back({py * taille_image_lune + px, x, z, albedo});
+                        v.push_back({py * cote + px, x, z, albedo});
                     }
-        return v;
-    }();
-    return e;
+    }
+    return it->second;
 }
 
 } // namespace
 
-QImage dessine_image_lune(int index)
+QImage dessine_image_lune(int index, int cote)
 {
-    QImage image(taille_image_lune, taille_image_lune, QImage::Format_RGB32);
+    QImage image(cote, cote, QImage::Format_RGB32);
     image.fill(Qt::black);
     const double angle = index >= 0 && index < nombre_images_lune ? angles_phase[static_cast<std::size_t>(index)] : -1;
-    const double centre = taille_image_lune / 2.0;
     if (angle < 0)
         return image;
     if (angle > 360) { // the new-moon sign
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(cote / cote_dessin, cote / cote_dessin);
         p.setPen(QPen(Qt::white, 1.5));
-        p.drawEllipse(QPointF(centre, centre), rayon - 0.5, rayon - 0.5);
+        p.drawEllipse(QPointF(cote_dessin / 2, cote_dessin / 2), rayon_dessin - 0.5, rayon_dessin - 0.5);
         return image;
     }
     const double theta = angle * M_PI / 180;
     const double sin_t = std::sin(theta), cos_t = std::cos(theta);
     // The terminator is where the normal (x, y, z) is perpendicular to the Sun's direction
     // (sin θ, 0, −cos θ): a half ellipse of half-width |cos θ| on the disc.
-    std::vector<double> somme(taille_image_lune * taille_image_lune, 0.0);
-    for (const Echantillon& e : echantillons())
+    std::vector<double> somme(static_cast<std::size_t>(cote * cote), 0.0);
+    for (const Echantillon& e : echantillons(cote))
         somme[static_cast<std::size_t>(e.pixel)] += lisse(-0.02, 0.14, e.x * sin_t - e.z * cos_t) * e.albedo;
-    for (int py = 0; py < taille_image_lune; ++py)
-        for (int px = 0; px < taille_image_lune; ++px) {
-            const double e = somme[static_cast<std::size_t>(py * taille_image_lune + px)] / (n * n);
+    for (int py = 0; py < cote; ++py)
+        for (int px = 0; px < cote; ++px) {
+            const double e = somme[static_cast<std::size_t>(py * cote + px)] / (n * n);
             image.setPixel(px, py, qRgb(qRound(teinte[0] * e), qRound(teinte[1] * e), qRound(teinte[2] * e)));
         }
     return image;
 }
 
-QPixmap image_lune(int index)
+QPixmap image_lune(int index, qreal ratio)
 {
-    if (index < 0 || index >= nombre_images_lune)
-        return QPixmap::fromImage(dessine_image_lune(-1));
-    QPixmap p(QStringLiteral(":/lunes/AL%1.png").arg(index));
-    if (p.isNull())
-        p = QPixmap::fromImage(dessine_image_lune(index));
+    const int pixels = ratio > 1 ? 2 * taille_image_lune : taille_image_lune;
+    const QImage image = index >= 0 && index < nombre_images_lune
+        ? lit_image_brute(QStringLiteral(":/lunes/AL%1-%2").arg(index).arg(pixels), pixels, QImage::Format_RGB32)
+        : QImage();
+    QPixmap p = QPixmap::fromImage(image.isNull() ? dessine_image_lune(index, pixels) : image);
+    p.setDevicePixelRatio(pixels / taille_image_lune);
     return p;
 }
 

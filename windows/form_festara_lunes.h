@@ -1,5 +1,5 @@
 #pragma once
-// The Moon pictures of the month grid, AL(0) to AL(30): 50 × 50 images on black where AL(n)
+// The Moon pictures of the month grid, AL(0) to AL(30): square images on black where AL(n)
 // shows the Moon n − 1 days after new moon (AL(1) the new-moon sign, a thin white circle;
 // AL(0), AL(2), AL(29), AL(30) black).
 #include <QImage>
@@ -8,13 +8,17 @@
 namespace orbilune {
 
 constexpr int nombre_images_lune = 31;
-constexpr int taille_image_lune = 50;
+// The side of the picture in a day cell, in pixels.
+constexpr int taille_image_lune = 30;
 
-// Picture AL(index); an index outside 0..30 gives a black picture. The pictures are drawn once
-// when the program is built and read from its resources (drawn on the spot if they are missing).
-QPixmap image_lune(int index);
+// Picture AL(index) as a day cell shows it, for a screen of `ratio` device pixels per pixel
+// (twice the pixels at 200 %); an index outside 0..30 gives a black picture. The pictures are
+// drawn when the program is built and read from its resources as pixels ready to paint (drawn
+// on the spot if they are missing).
+QPixmap image_lune(int index, qreal ratio = 1);
 
-// Draws picture AL(index): the lit part of a sphere, pixel by pixel with 4 × 4 samples.
-QImage dessine_image_lune(int index);
+// Draws picture AL(index) `cote` pixels a side: the lit part of a sphere, pixel by pixel with
+// 4 × 4 samples.
+QImage dessine_image_lune(int index, int cote);
 
 } // namespace orbilune

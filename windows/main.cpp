@@ -2,6 +2,7 @@
 #include "windows/form_festara.h"
 #include "platform/polices.h"
 #include "platform/traductions.h"
+#include "windows/quitte_apres_peinture.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -56,11 +57,11 @@ int main(int argc, char** argv)
             quitter_apres = true;
 
     orbilune::FormFestara fenetre;
-    fenetre.demarre();
+    // --quitter-apres-demarrage: once the window is painted the program quits as the user would,
+    // settings saved; a message box is answered at once and its text written on the standard error.
+    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre] { fenetre.quitte(); });
     if (quitter_apres) {
-        fenetre.repaint();
-        // Then quits as the user would, settings saved; a message box is answered at once and its
-        // text written on the standard error.
+        fenetre.installEventFilter(&filtre);
         auto* reponse = new QTimer(&app);
         QObject::connect(reponse, &QTimer::timeout, [] {
             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
             }
         });
         reponse->start(10);
-        QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.quitte(); });
     }
+    fenetre.demarre();
     return app.exec();
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace orbilune;
 
@@ -66,6 +68,38 @@ TEST(EquinoxesSolstices, BornesDuSelecteurDAnnees)
         EXPECT_LT(s.solstice_ete, s.equinoxe_automne) << annee;
         EXPECT_LT(s.equinoxe_automne, s.solstice_hiver) << annee;
     }
+}
+
+TEST(EquinoxesSolstices, MemesDatesQueLeBalayage)
+{
+    // The reference: the Sun scanned every 0.1 day from 1 March, the first sample of each
+    // whole longitude kept. The dates found from a few Sun positions must be the same for
+    // every year of the selector, and for years far outside it.
+    static constexpr int points[] = {0, 90, 180, 270};
+    auto balayage = [](int annee) {
+        std::array<DateCivile, 4> d{};
+        const auto p = premiers_passages(jour_julien(static_cast<std::int16_t>(annee), 3, 1.0), points);
+        for (std::size_t i = 0; i < 4; ++i)
+            d[i] = p[i] ? normalise_date(date_de_jour_julien(*p[i])).value_or(0) : 0;
+        return d;
+    };
+    std::vector<int> annees;
+    for (int a = 0; a <= 4000; ++a)
+        annees.push_back(a);
+    for (int a : {-32768, -9999, -4713, -4712, -1, 4001, 9999, 32767})
+        annees.push_back(a);
+    int differences = 0;
+    for (int a : annees) {
+        const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(a));
+        const std::array<DateCivile, 4> d = {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne,
+                                             s.solstice_hiver};
+        const std::array<DateCivile, 4> attendu = balayage(a);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (d[i] != attendu[i] && ++differences <= 10)
+                ADD_FAILURE() << "année " << a << " saison " << i << " : " << d[i] << " au lieu de "
+                              << attendu[i];
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(PremiersPassages, ArretEtAbsence)

@@ -1,10 +1,28 @@
+#include "windows/form_festara_images.h"
 #include "windows/form_festara_lunes.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QtTest>
 
 using namespace orbilune;
+
+// The drawing is checked at its design size, 50 pixels a side.
+constexpr int cote = 50;
+
+static QImage lune(int index)
+{
+    return dessine_image_lune(index, cote);
+}
+
+// The pixels of a picture, whatever its device pixel ratio.
+static QImage pixels(const QPixmap& p, QImage::Format format)
+{
+    QImage i = p.toImage().convertToFormat(format);
+    i.setDevicePixelRatio(1);
+    return i;
+}
 
 // Lit weight of a picture: the sum of its green levels, left and right of the middle.
 struct Eclairage {
@@ -14,7 +32,7 @@ struct Eclairage {
 
 static Eclairage eclairage(int index)
 {
-    const QImage im = image_lune(index).toImage();
+    const QImage im = lune(index);
     Eclairage e;
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x)
@@ -28,16 +46,21 @@ class TestFormFestaraLunes : public QObject {
 private slots:
     void noiresEtSigneDeNouvelleLune()
     {
-        for (int i = 0; i < nombre_images_lune; ++i) {
-            QCOMPARE(image_lune(i).size(), QSize(taille_image_lune, taille_image_lune));
-            // The pictures built into the program are the ones the drawing code makes.
-            QCOMPARE(image_lune(i).toImage().convertToFormat(QImage::Format_RGB32),
-                     dessine_image_lune(i).convertToFormat(QImage::Format_RGB32));
-        }
+        // The pictures built into the program are the ones the drawing code makes at the size of
+        // a day cell's picture, and at twice that size for screens at 200 %.
+        for (int i = 0; i < nombre_images_lune; ++i)
+            for (int ratio : {1, 2}) {
+                const QPixmap p = image_lune(i, ratio);
+                QCOMPARE(p.size(), QSize(ratio * taille_image_lune, ratio * taille_image_lune));
+                QCOMPARE(p.devicePixelRatio(), qreal(ratio));
+                QCOMPARE(pixels(p, QImage::Format_RGB32),
+                         dessine_image_lune(i, ratio * taille_image_lune).convertToFormat(QImage::Format_RGB32));
+            }
+        QVERIFY(QResource(QStringLiteral(":/lunes/AL5-30")).isValid());
         for (int i : {0, 2, 29, 30, -1, 31})
             QCOMPARE(eclairage(i).total(), 0.0);
         // AL(1): a thin white circle, black inside and outside.
-        const QImage signe = image_lune(1).toImage();
+        const QImage signe = lune(1);
         QCOMPARE(signe.pixel(25, 25), qRgb(0, 0, 0));
         QCOMPARE(signe.pixel(1, 1), qRgb(0, 0, 0));
         auto trait = [&](int x0, int y0) { // brightest pixel near a point of the circle
@@ -70,7 +93,7 @@ private slots:
         QVERIFY(eclairage(8).gauche < 0.02 * eclairage(8).droite);
         QVERIFY(eclairage(23).droite < 0.02 * eclairage(23).gauche);
         auto eclaires = [](int index) {
-            const QImage im = image_lune(index).toImage();
+            const QImage im = lune(index);
             int n = 0;
             for (int y = 0; y < im.height(); ++y)
                 for (int x = 0; x < im.width(); ++x)
@@ -80,7 +103,7 @@ private slots:
         QVERIFY(qAbs(eclaires(8) - eclaires(23)) <= eclaires(8) / 50);
         // A true sphere: the terminator of a crescent is curved, so its lit width on the
         // middle row exceeds the width near the poles (a pie slice would have them equal).
-        const QImage c = image_lune(5).toImage();
+        const QImage c = lune(5);
         auto largeur = [&](int y) {
             int n = 0;
             for (int x = 0; x < c.width(); ++x)
@@ -94,7 +117,7 @@ private slots:
     void teinteDouce()
     {
         // The full Moon is grey with shading, not flat white.
-        const QImage im = image_lune(16).toImage();
+        const QImage im = lune(16);
         int plus_clair = 0, plus_sombre = 255;
         for (int y = 15; y < 35; ++y)
             for (int x = 15; x < 35; ++x) {
@@ -106,23 +129,47 @@ private slots:
         QVERIFY(plus_sombre > 100);
     }
 
+    void imagesDeLaFenetreFaitesALaConstruction()
+    {
+        // The toolbar's pictures, "Aujourd'hui", the printer and the icon: read from the resources
+        // at the size shown and at twice that size, the same as the drawing.
+        const std::pair<const char*, int> images[] = {
+            {"Command5", 36}, {"Command4", 36}, {"Command7", 36}, {"Command6", 36}, {"Command10", 36},
+            {"Command9", 36}, {"Command2", 36}, {"Command8", 36}, {"Image1", 32},   {"Imprim", 32},
+            {"Icone", 16},    {"Icone", 32},    {"Icone", 36},
+        };
+        for (const auto& [nom, cote] : images)
+            for (int ratio : {1, 2}) {
+                const QString n = QLatin1String(nom);
+                QVERIFY2(QResource(QStringLiteral(":/images/%1-%2").arg(n).arg(ratio * cote)).isValid(), nom);
+                const QPixmap p = image_prete(n, cote, ratio);
+                QCOMPARE(p.size(), QSize(ratio * cote, ratio * cote));
+                QCOMPARE(p.devicePixelRatio(), qreal(ratio));
+                QCOMPARE(pixels(p, QImage::Format_ARGB32_Premultiplied),
+                         pixels(image_festara(n, ratio * cote), QImage::Format_ARGB32_Premultiplied));
+            }
+        // The program's icon offers the sizes of title bars and of the Quit button.
+        const QList<QSize> tailles = icone_orbilune().availableSizes();
+        for (int t : {16, 32, 36, 64, 72})
+            QVERIFY(tailles.contains(QSize(t, t)));
+    }
+
     void planche()
     {
         // The 31 pictures side by side, to look at: ORBILUNE_PLANCHE_LUNES=/path/file.png.
         const QString chemin = qEnvironmentVariable("ORBILUNE_PLANCHE_LUNES");
         if (chemin.isEmpty())
             QSKIP("ORBILUNE_PLANCHE_LUNES n'est pas défini");
-        QImage planche(nombre_images_lune * (taille_image_lune + 4), 2 * taille_image_lune + 40, QImage::Format_RGB32);
+        QImage planche(nombre_images_lune * (cote + 4), 2 * cote + 40, QImage::Format_RGB32);
         planche.fill(QColor(40, 40, 40));
         QPainter p(&planche);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int i = 0; i < nombre_images_lune; ++i) {
-            const int x = i * (taille_image_lune + 4) + 2;
-            p.drawPixmap(x, 2, image_lune(i));
-            // At 30 pixels, as in a day cell.
-            p.drawPixmap(QRect(x + 10, taille_image_lune + 8, 30, 30), image_lune(i));
+            const int x = i * (cote + 4) + 2;
+            p.drawImage(x, 2, lune(i));
+            // As in a day cell.
+            p.drawPixmap(x + 10, cote + 8, image_lune(i));
             p.setPen(Qt::white);
-            p.drawText(QRect(x, 2 * taille_image_lune - 6, taille_image_lune, 40), Qt::AlignCenter, QString::number(i));
+            p.drawText(QRect(x, 2 * cote - 6, cote, 40), Qt::AlignCenter, QString::number(i));
         }
         p.end();
         QVERIFY(planche.save(chemin));
