@@ -50,7 +50,7 @@ Saisons equinoxes_solstices(std::int16_t annee)
     auto date = [&](std::size_t i) -> DateCivile {
         if (!passages[i])
             return 0;
-        return normalise_date(date_de_jour_julien(*passages[i])).value_or(0);
+        return date_civile_de_jour_julien(*passages[i]).value_or(0);
     };
     return {date(0), date(1), date(2), date(3)};
 }

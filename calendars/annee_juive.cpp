@@ -69,7 +69,7 @@ void place_fetes(AnneeJuive& a)
         if (c.visible)
             par_numero.push_back(&c);
     a.cases[225].couleur_jour = bleu; // 15 Nisan
-    if (a.an_greg > 325) {
+    if (a.an_greg >= premiere_annee_fetes_juives) {
         for (int y = a.an_greg - 1; y <= a.an_greg + 1; ++y) {
             for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(y))) {
                 const std::string ligne = ligne_fete_juive(f);

@@ -26,29 +26,15 @@ std::string code_affiche(std::string_view code)
     return std::string(code.substr(0, code.find('\\')));
 }
 
-std::string texte_date_pataphysique(const Jma& j)
+// The Pataphysical date of a day of the calendar (always a month 1..12).
+DatePataphysique date_du_jour(const Jma& j)
 {
-    return date_pataphysique(static_cast<std::int16_t>(j.jour), static_cast<std::int16_t>(j.mois),
-                             static_cast<std::int16_t>(j.annee));
+    return jour_pataphysique(static_cast<std::int16_t>(j.jour), static_cast<std::int16_t>(j.mois),
+                             static_cast<std::int16_t>(j.annee))
+        .value_or(DatePataphysique{});
 }
 
 } // namespace
-
-JourMoisPataphysique jour_mois_pataphysique(std::string_view t)
-{
-    JourMoisPataphysique r;
-    const auto e1 = t.find(' ');
-    if (e1 == std::string_view::npos)
-        return r;
-    for (char c : t.substr(0, e1)) {
-        if (c < '0' || c > '9')
-            return {};
-        r.jour = r.jour * 10 + (c - '0');
-    }
-    const auto e2 = t.find(' ', e1 + 1);
-    r.mois = t.substr(e1 + 1, e2 == std::string_view::npos ? std::string_view::npos : e2 - e1 - 1);
-    return r;
-}
 
 StyleFete style_fete_pataphysique(std::string_view classe)
 {
@@ -65,8 +51,7 @@ StyleFete style_fete_pataphysique(std::string_view classe)
 AnneePataphysique annee_pataphysique(const Jma& aujourdhui)
 {
     AnneePataphysique a;
-    const std::string t = texte_date_pataphysique(aujourdhui);
-    const JourMoisPataphysique j = jour_mois_pataphysique(t);
+    const DatePataphysique j = date_du_jour(aujourdhui);
     std::string fete_du_jour;
     for (int k = 1; k <= 13; ++k) {
         const std::string_view mois = noms_mois_pataphysiques[static_cast<std::size_t>(k)];
@@ -77,12 +62,12 @@ AnneePataphysique annee_pataphysique(const Jma& aujourdhui)
             c.fete = f.nom;
             c.style = style_fete_pataphysique(f.classe);
         }
-        if (mois == j.mois && j.jour >= 1 && j.jour <= 29) {
+        if (k == j.mois && j.jour >= 1 && j.jour <= 29) {
             a.case_du_jour = case_pataphysique(k, j.jour);
             fete_du_jour = a.cases[static_cast<std::size_t>(a.case_du_jour)].fete;
         }
     }
-    a.ligne_du_jour = "Nous sommes le " + t + " ( " + fete_du_jour + ").";
+    a.ligne_du_jour = "Nous sommes le " + texte_date_pataphysique(j) + " ( " + fete_du_jour + ").";
     return a;
 }
 
@@ -107,12 +92,11 @@ std::vector<std::string> lignes_calendrier_pataphysique(int annee_debut)
     std::vector<std::string> lignes;
     lignes.reserve(367);
     for (DateCivile d = premier; d <= dernier; d += 1) {
-        const std::string t = texte_date_pataphysique(jma(d));
-        const JourMoisPataphysique j = jour_mois_pataphysique(t);
-        const ChampsFete f = champs_fete(fete_pataphysique(j.mois, static_cast<std::int16_t>(j.jour)));
+        const DatePataphysique j = date_du_jour(jma(d));
+        const ChampsFete f = champs_fete(fete_pataphysique(j));
         std::string l = code_affiche(f.code_jour);
         l += ' ';
-        l += t;
+        l += texte_date_pataphysique(j);
         l += " = ";
         l += format_date(d, "dd/mm/yyyy");
         l += " : ";

@@ -19,13 +19,6 @@ constexpr int case_pataphysique(int mois, int jour)
 }
 inline constexpr int nombre_cases_pataphysiques = 13 * 29;
 
-// Day number and month name of a Pataphysical date text "day month year" ("29 Gidouille 150").
-struct JourMoisPataphysique {
-    int jour = 0;
-    std::string_view mois;
-};
-JourMoisPataphysique jour_mois_pataphysique(std::string_view date);
-
 // How a feast class is written in the Pataphysical window and its legend.
 struct StyleFete {
     Couleur couleur;

@@ -192,13 +192,9 @@ std::string ligne_resultat(const EtatConversion& e)
 
 LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
-    const std::string t = date_pataphysique(jour, mois, annee);
-    const auto e1 = t.find(' ');
-    const auto e2 = e1 == std::string::npos ? e1 : t.find(' ', e1 + 1);
-    const std::string_view nom_mois =
-        e1 == std::string::npos ? std::string_view{} : std::string_view(t).substr(e1 + 1, e2 - e1 - 1);
-    const int jour_pata = e1 == std::string::npos ? 0 : std::stoi(t.substr(0, e1));
-    const ChampsFete f = champs_fete(fete_pataphysique(nom_mois, static_cast<std::int16_t>(jour_pata)));
+    const auto date = jour_pataphysique(jour, mois, annee);
+    const std::string t = date ? texte_date_pataphysique(*date) : std::string();
+    const ChampsFete f = champs_fete(date ? fete_pataphysique(*date) : std::string_view());
 
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> jours{{
         {"LU", "Lundi"}, {"MA", "Mardi"}, {"ME", "Mercredi"}, {"JE", "Jeudi"},

@@ -105,14 +105,12 @@ int pataphysique(const Arguments& args, std::ostream& sortie, std::ostream& erre
     if (!d)
         return erreur_argument(erreurs, "Date invalide : « " + args[0] + " » (J/M/A, de -9999 à 9999).");
     const Jma x = jma(*d);
-    const std::string t = date_pataphysique(static_cast<std::int16_t>(x.jour), static_cast<std::int16_t>(x.mois),
-                                            static_cast<std::int16_t>(x.annee));
-    // The day is the number before the first space, the month the word after it.
-    const auto e1 = t.find(' ');
-    const auto e2 = t.find(' ', e1 + 1);
-    const auto jour = static_cast<std::int16_t>(std::stoi(t.substr(0, e1)));
-    const std::string_view fete = fete_pataphysique(std::string_view(t).substr(e1 + 1, e2 - e1 - 1), jour);
-    sortie << t << '\n' << fete << '\n' << nom_classe_fete(champs_fete(fete).classe) << '\n';
+    // A civil date's month is always one of 1..12.
+    const DatePataphysique p = jour_pataphysique(static_cast<std::int16_t>(x.jour), static_cast<std::int16_t>(x.mois),
+                                                 static_cast<std::int16_t>(x.annee))
+                                   .value_or(DatePataphysique{});
+    const std::string_view fete = fete_pataphysique(p);
+    sortie << texte_date_pataphysique(p) << '\n' << fete << '\n' << nom_classe_fete(champs_fete(fete).classe) << '\n';
     return 0;
 }
 

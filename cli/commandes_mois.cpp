@@ -44,9 +44,10 @@ bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bo
     return true;
 }
 
-ListesFetes listes_annee(int annee, const FamillesFetes& f)
+// The year's feasts of the families, with the Easter and seasons of the year.
+std::vector<Fete> fetes_de(int annee, const FamillesFetes& f)
 {
-    return liste_fetes(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
+    return fetes_annee(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
 }
 
 // The year and the families of "fetes" and "ics"; nothing after reporting a bad argument.
@@ -77,8 +78,8 @@ int fetes(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto annee = lit_annee_familles(args, f, erreurs);
     if (!annee)
         return 2;
-    for (const auto& l : listes_annee(*annee, f).list3)
-        sortie << l << '\n';
+    for (const JourneeFetes& j : regroupe_fetes(fetes_de(*annee, f)))
+        sortie << ligne_affichee(*annee, j) << '\n';
     return 0;
 }
 
@@ -88,7 +89,7 @@ int ics(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto annee = lit_annee_familles(args, f, erreurs);
     if (!annee)
         return 2;
-    const auto fetes = fetes_datees(*annee, affiche_comput(*annee, 0).festara, saisons_annee(*annee), f);
+    const auto fetes = fetes_datees(*annee, fetes_de(*annee, f));
     const auto t = plateforme::maintenant_utc();
     sortie << calendrier_icalendar(*annee, fetes,
                                    horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
@@ -156,7 +157,7 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         return erreur_argument(erreurs, "--soleil va avec --lat, --lon et --decalage, tous trois.");
     const int a = static_cast<int>(*annee);
     const int mo = static_cast<int>(*m);
-    GrilleMois g = grille_mois(a, mo, listes_annee(a, f).list2b, std::nullopt);
+    GrilleMois g = grille_mois(a, mo, regroupe_fetes(fetes_de(a, f)), std::nullopt);
     if (saints)
         vue_saints(g, a, mo, std::nullopt);
     if (soleil)

@@ -35,7 +35,7 @@ int hebreu(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     sortie << "Rosh Hashana " << h + 1 << ": " << format_date(d->rosh_hashana_suivante, "dd/mm/yyyy") << '\n';
     sortie << "Jeûne de Tevet: " << date_ou_n(date_jeune_tevet(y)) << '\n';
     sortie << "Hannouka: " << date_ou_n(date_hannouka(y)) << '\n';
-    if (y > 325)
+    if (y >= premiere_annee_fetes_juives)
         for (const FeteJuive& f : fetes_juives(y))
             sortie << ligne_fete_juive(f) << '\n';
     return 0;

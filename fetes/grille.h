@@ -3,6 +3,7 @@
 // tooltips, colours and visibility, and the row of each weekday header.
 #include "kernel/couleur.h"
 #include "kernel/date_civile.h"
+#include "fetes/fetes_annee.h"
 
 #include <array>
 #include <cstdint>
@@ -44,9 +45,9 @@ std::array<int, 38> indices_lunes(int annee, int mois);
 // The mean new moon (Julian Day) of the lunation of a month, counted from January 1900.
 double nouvelle_lune_moyenne(int annee, int mois);
 
-// The normal view of a month: day numbers in white, the merged feast lines of the month
-// (" mm dd   =  ..." lines) in yellow in place of their day number, today white on blue.
-GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fetes_regroupees,
+// The normal view of a month: day numbers in white, the feasts of each day of the month (as
+// List2b merges them) in yellow in place of their day number, today white on blue.
+GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fetes_regroupees,
                        std::optional<Jma> aujourdhui);
 
 // The saints view: each cell "14 St Valentin" in green, today white on blue. Only captions and

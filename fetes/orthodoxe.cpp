@@ -86,32 +86,41 @@ std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, CalendrierOrthodoxe calen
     return r;
 }
 
-std::vector<std::string> lignes_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier)
+std::vector<JourFeteOrthodoxe> jours_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier)
 {
-    std::vector<std::string> r;
+    std::vector<JourFeteOrthodoxe> r;
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
     if (!p.definie)
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
-        std::string ligne = "  " + std::string(f.nom) + "...";
         if (calendrier == CalendrierOrthodoxe::julien)
-            ligne += nom_jour(p.jour_julien - 0.5 + f.jours) + " " + format_date(p.festaraj + f.jours, "dd mmmm yyyy");
+            r.push_back({f.nom, nom_jour(p.jour_julien - 0.5 + f.jours) + " " +
+                                    format_date(p.festaraj + f.jours, "dd mmmm yyyy")});
         else
-            ligne += format_date(p.festarag + f.jours, "dddd dd mmmm yyyy");
-        r.push_back(std::move(ligne));
+            r.push_back({f.nom, format_date(p.festarag + f.jours, "dddd dd mmmm yyyy")});
     }
     return r;
 }
 
-ColonnesFetes colonnes_fetes(const std::vector<std::string>& lignes)
+std::string ligne_fete_orthodoxe(const JourFeteOrthodoxe& fete)
+{
+    return "  " + std::string(fete.nom) + "..." + fete.date;
+}
+
+std::vector<std::string> lignes_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier)
+{
+    std::vector<std::string> r;
+    for (const JourFeteOrthodoxe& f : jours_fetes_orthodoxes(annee, calendrier))
+        r.push_back(ligne_fete_orthodoxe(f));
+    return r;
+}
+
+ColonnesFetes colonnes_fetes(const std::vector<JourFeteOrthodoxe>& fetes)
 {
     ColonnesFetes c;
-    for (const std::string& l : lignes) {
-        const auto p = l.find("...");
-        c.noms += "\n" + l.substr(0, p);
-        c.dates += "\n ";
-        if (p != std::string::npos)
-            c.dates += l.substr(p + 3);
+    for (const JourFeteOrthodoxe& f : fetes) {
+        c.noms += "\n  " + std::string(f.nom);
+        c.dates += "\n " + f.date;
     }
     return c;
 }

@@ -40,17 +40,25 @@ struct FeteOrthodoxe {
 };
 std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier);
 
-// The lines of the hidden feast list: "  " + name + "..." + weekday and date,
+// The feasts as the Orthodox window lists them: the name with its spaces and the weekday and date,
 // "Dimanche 17 avril 2000" in the Julian calendar, "dimanche 30 avril 2000" in the Gregorian one.
+struct JourFeteOrthodoxe {
+    std::string_view nom;
+    std::string date;
+};
+std::vector<JourFeteOrthodoxe> jours_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier);
+
+// A line of the hidden feast list: "  " + name + "..." + weekday and date.
+std::string ligne_fete_orthodoxe(const JourFeteOrthodoxe& fete);
 std::vector<std::string> lignes_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier);
 
-// The two side-by-side columns built from those lines, each starting with an empty line:
-// the names (before the first "...") and the dates (after it, behind one space).
+// The two side-by-side columns, each starting with an empty line: the names ("  " + name) and
+// the dates (behind one space).
 struct ColonnesFetes {
     std::string noms;
     std::string dates;
 };
-ColonnesFetes colonnes_fetes(const std::vector<std::string>& lignes);
+ColonnesFetes colonnes_fetes(const std::vector<JourFeteOrthodoxe>& fetes);
 
 // The texts of the Orthodox window for a year.
 struct AffichageOrthodoxe {

@@ -103,6 +103,13 @@ DateCivile date_civile(int jour, int mois, int annee)
     return static_cast<double>(jours_depuis_civil(annee, mois, jour) - origine);
 }
 
+std::optional<DateCivile> date_civile_verifiee(int jour, int mois, int annee)
+{
+    if (!date_valide(jour, mois, annee))
+        return std::nullopt;
+    return date_civile(jour, mois, annee);
+}
+
 Jma jma(DateCivile d)
 {
     return civil_depuis_jours(static_cast<std::int64_t>(std::floor(d)) + origine);
@@ -124,9 +131,9 @@ std::optional<DateCivile> normalise_date(std::string_view texte)
     const auto j = lire_entier(texte.substr(0, p1));
     const auto m = lire_entier(texte.substr(p1 + 1, p2 - p1 - 1));
     const auto a = lire_entier(texte.substr(p2 + 1));
-    if (!j || !m || !a || !date_valide(*j, *m, *a))
+    if (!j || !m || !a)
         return std::nullopt;
-    return date_civile(*j, *m, *a);
+    return date_civile_verifiee(*j, *m, *a);
 }
 
 int jour_semaine_civil(DateCivile d, int premier_jour)

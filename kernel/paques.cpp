@@ -15,9 +15,9 @@ DatePaques depuis_indice(int indice, Calendrier calendrier)
 
 std::optional<DatePaques> date_comput(int annee)
 {
-    if (annee > 1582)
+    if (annee > derniere_annee_paques_julienne)
         return depuis_indice(indice_paques_gregorienne(annee), Calendrier::Gregorien);
-    if (annee >= 325)
+    if (annee >= premiere_annee_paques)
         return depuis_indice(indice_paques_julienne(annee), Calendrier::Julien);
     return std::nullopt;
 }

@@ -11,6 +11,10 @@ namespace orbilune {
 
 enum class Calendrier { Gregorien, Julien };
 
+// Easter is known from the Council of Nicaea on, by the Julian rule up to the reform.
+inline constexpr int premiere_annee_paques = 325;
+inline constexpr int derniere_annee_paques_julienne = 1582;
+
 struct DatePaques {
     int jour;   // 1..31
     int mois;   // 3 or 4

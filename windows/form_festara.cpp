@@ -442,7 +442,9 @@ void FormFestara::affiche_comput()
 
 void FormFestara::liste_fetes()
 {
-    const ListesFetes l = orbilune::liste_fetes(annee_, festara_, saisons_, familles());
+    fetes_ = fetes_annee(annee_, festara_, saisons_, familles());
+    journees_ = regroupe_fetes(fetes_);
+    const ListesFetes l = listes_fetes(annee_, fetes_);
     auto remplit = [](QListWidget* liste, const std::vector<std::string>& lignes) {
         liste->setUpdatesEnabled(false);
         liste->clear();
@@ -485,11 +487,7 @@ void FormFestara::affiche_mois()
     // again, which would cost a second layout of its two hundred controls).
     fcalendrier_->setUpdatesEnabled(false);
     mois_ = combo2_->currentIndex() + 1;
-    std::vector<std::string> fetes;
-    fetes.reserve(static_cast<std::size_t>(list2b_->count()));
-    for (int k = 0; k < list2b_->count(); ++k)
-        fetes.push_back(list2b_->item(k)->text().toStdString());
-    grille_ = grille_mois(annee_, mois_, fetes, aujourdhui());
+    grille_ = grille_mois(annee_, mois_, journees_, aujourdhui());
     for (int i = 1; i <= 37; ++i)
         jour_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
     peint_cases(grille_);

@@ -15,7 +15,7 @@ bool FormFestara::ecrit_icalendar(const QString& chemin)
 {
     const auto t = plateforme::maintenant_utc();
     const std::string texte = calendrier_icalendar(
-        annee_, fetes_datees(annee_, festara_, saisons_, familles()),
+        annee_, fetes_datees(annee_, fetes_),
         horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
     return plateforme::ecrire_document(chemin.toStdString(), texte);
 }

@@ -263,11 +263,11 @@ void Russe::calcule()
 void Russe::remplit_fetes()
 {
     const auto calendrier = option2_->isChecked() ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien;
-    const auto lignes = lignes_fetes_orthodoxes(annee_, calendrier);
+    const auto fetes = jours_fetes_orthodoxes(annee_, calendrier);
     list1_->clear();
-    for (const std::string& l : lignes)
-        list1_->addItem(QString::fromStdString(l));
-    const ColonnesFetes c = colonnes_fetes(lignes);
+    for (const JourFeteOrthodoxe& f : fetes)
+        list1_->addItem(QString::fromStdString(ligne_fete_orthodoxe(f)));
+    const ColonnesFetes c = colonnes_fetes(fetes);
     noms_->setPlainText(QString::fromStdString(c.noms));
     dates_->setPlainText(QString::fromStdString(c.dates));
 }

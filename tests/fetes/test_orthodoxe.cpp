@@ -93,7 +93,8 @@ TEST(Orthodoxe, FetesMobiles)
     EXPECT_EQ(julien[8], "   Semaine pascale ...Lundi 18 avril 2000");
     EXPECT_TRUE(lignes_fetes_orthodoxes(324, CalendrierOrthodoxe::julien).empty());
 
-    const ColonnesFetes c = colonnes_fetes({gregorien[0], gregorien[1]});
+    const auto jours = jours_fetes_orthodoxes(2000, CalendrierOrthodoxe::gregorien);
+    const ColonnesFetes c = colonnes_fetes({jours[0], jours[1]});
     EXPECT_EQ(c.noms, "\n   Livre du Carême - Triode \n   Commémoration des défunts ");
     EXPECT_EQ(c.dates, "\n dimanche 20 février 2000\n samedi 04 mars 2000");
 

@@ -4,6 +4,7 @@
 #include "pdf_texte.h"
 #include "platform/imprimante.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPrinterInfo>
@@ -59,20 +60,21 @@ private slots:
 
     void longueListeSurPlusieursPages()
     {
-        // A list longer than a page runs on at the top of the next pages; nothing is lost.
+        // A list longer than a page (every family ticked) runs on at the top of the next page;
+        // nothing is lost.
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
         FormFestara f;
         f.demarre();
+        for (const char* nom : {"CheckJF", "CheckCatho", "CheckOrtho", "CheckJuif", "CheckIslam"})
+            f.findChild<QCheckBox*>(QLatin1String(nom))->setChecked(true);
         auto* list3 = f.findChild<QListWidget*>("List3");
-        for (int i = 1; i <= 150; ++i)
-            list3->addItem(QStringLiteral("Ligne ajoutée %1").arg(i));
         const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-longues.pdf"));
         const QStringList l = lignes_pdf(pdf);
         QCOMPARE(l.size(), 1 + list3->count());
-        QCOMPARE(l.last(), QStringLiteral("Ligne ajoutée 150"));
+        QCOMPARE(l.last(), list3->item(list3->count() - 1)->text().simplified());
         // Every line after the title starts at one fifth of the page, on every page.
         const auto marges = marges_lignes_pdf(pdf);
-        QVERIFY(marges.size() >= 3);
+        QVERIFY(marges.size() >= 2);
         const double cinquieme = marges[0][1];
         for (const auto& page : marges)
             for (double x : page)
