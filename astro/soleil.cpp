@@ -1,6 +1,7 @@
 #include "astro/soleil.h"
 
 #include "kernel/proc.h"
+#include "kernel/textes.h"
 
 #include <array>
 #include <cmath>
@@ -56,14 +57,6 @@ Saisons equinoxes_solstices(std::int16_t annee)
 }
 
 namespace {
-
-// A whole number written with at least two digits ("05", "24", "-03").
-std::string deux_chiffres(double n)
-{
-    char tampon[400];
-    std::snprintf(tampon, sizeof tampon, "%02.0f", std::fabs(n));
-    return (n < 0 ? "-" : "") + std::string(tampon);
-}
 
 // hh:mm of a time in hours, minutes rounded half up; 60 minutes carry into the hour.
 std::string heure_minute(double t)

@@ -1,5 +1,6 @@
 #include "astro/villes.h"
 
+#include "kernel/textes.h"
 #include "kernel/tri_francais.h"
 
 #include <algorithm>
@@ -18,12 +19,7 @@ bool blanc(char c)
 
 std::string sans_blancs_autour(const std::string& s)
 {
-    std::size_t d = 0, f = s.size();
-    while (d < f && blanc(s[d]))
-        ++d;
-    while (f > d && blanc(s[f - 1]))
-        --f;
-    return s.substr(d, f - d);
+    return std::string(sans_espaces(s, blancs_ligne));
 }
 
 // ";Name" (a header) gives the name; anything else gives nothing.

@@ -1,6 +1,7 @@
 #include "calendars/annee_pataphysique.h"
 
 #include "calendars/pataphysique.h"
+#include "kernel/textes.h"
 
 #include <cstdint>
 
@@ -10,14 +11,6 @@ namespace {
 
 constexpr Couleur vert_fonce{0, 128, 0};
 constexpr Couleur bleu_fonce{0, 0, 192};
-
-std::string_view sans_espaces(std::string_view s)
-{
-    const auto debut = s.find_first_not_of(' ');
-    if (debut == std::string_view::npos)
-        return {};
-    return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
-}
 
 // The weekday code as the cell shows it: the two characters after the first backslash, cut at
 // the next backslash, so that the days outside the week show their one-space code.
@@ -76,7 +69,7 @@ std::array<LigneLegende, 6> legende_fetes_pataphysiques()
     static constexpr std::array<std::string_view, 6> classes{"SPp", "SPs", "SS", "ST", "SQ", "V"};
     std::array<LigneLegende, 6> l;
     for (std::size_t i = 0; i < classes.size(); ++i)
-        l[i] = {std::string(sans_espaces(nom_classe_fete(classes[i]))), style_fete_pataphysique(classes[i])};
+        l[i] = {classes[i], std::string(sans_espaces(nom_classe_fete(classes[i]))), style_fete_pataphysique(classes[i])};
     return l;
 }
 

@@ -42,8 +42,10 @@ struct AnneePataphysique {
 // The grid's texts and styles and today's line, for today's Gregorian date.
 AnneePataphysique annee_pataphysique(const Jma& aujourdhui);
 
-// The six feast classes from the highest, with their captions trimmed: the legend.
+// The six feast classes from the highest, with their captions trimmed: the legend. Each window
+// writes it in its own shade of the class's colour family (teinte_fete).
 struct LigneLegende {
+    std::string_view classe;
     std::string texte;
     StyleFete style;
 };

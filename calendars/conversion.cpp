@@ -47,8 +47,12 @@ constexpr std::array<ParametresCalendrier, 20> lignes_parametres{{
 
 using Noms = std::vector<std::string_view>;
 
-const Noms mois_juliens{"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
-                        "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+const Noms mois_juliens = [] {
+    Noms n;
+    for (int m = 1; m <= 12; ++m)
+        n.push_back(nom_mois(m));
+    return n;
+}();
 const Noms mois_islamiques{"Moharram", "Safar",  "Rabi I",   "Rabi II", "Djoumada I",  "Djoumada II",
                            "Radjad",   "Sa'abar", "Ramadan", "Sawal",   "Dzou'l kada", "Dzou'l hidja"};
 const Noms mois_romains{"Januarius", "Februarius", "Martius",   "Aprilis", "Maius",    "Junius",
@@ -196,15 +200,13 @@ LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std
     const std::string t = date ? texte_date_pataphysique(*date) : std::string();
     const ChampsFete f = champs_fete(date ? fete_pataphysique(*date) : std::string_view());
 
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> jours{{
-        {"LU", "Lundi"}, {"MA", "Mardi"}, {"ME", "Mercredi"}, {"JE", "Jeudi"},
-        {"VE", "Vendredi"}, {"SA", "Samedi"}, {"DI", "Dimanche"},
-    }};
+    // The weekday codes in the order of the weekday names, Sunday first.
+    static constexpr std::array<std::string_view, 7> codes{"DI", "LU", "MA", "ME", "JE", "VE", "SA"};
     std::string jour_semaine(f.code_jour);
     const std::string code = majuscules(f.code_jour);
-    for (const auto& [c, nom] : jours)
-        if (code == c)
-            jour_semaine = nom;
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        if (code == codes[k])
+            jour_semaine = nom_jour_indice(static_cast<int>(k) + 1);
 
     LigneCorrespondance l;
     l.texte = " :  " + t + " ... " + std::string(f.nom) + " ... " + std::string(nom_classe_fete(f.classe)) + "  (" +

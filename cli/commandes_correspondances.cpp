@@ -87,9 +87,10 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
 // as if today were in September or later.
 int annee_pataphysique_imprimee(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    const auto annee = args.size() == 2 ? lire_entier(args[1], 0, 4000) : std::nullopt;
+    const auto annee = args.size() == 2 ? lire_entier(args[1], premiere_annee_calendrier, derniere_annee_calendrier)
+                                          : std::nullopt;
     if (!annee)
-        return erreur_argument(erreurs, "Il faut une année de 0 à 4000 après --annee-imprimee.");
+        return erreur_argument(erreurs, "Il faut une année de " + texte_annees_calendrier() + " après --annee-imprimee.");
     for (const std::string& l : lignes_calendrier_pataphysique(annee_debut_impression(static_cast<int>(*annee), 9)))
         sortie << l << '\n';
     return 0;

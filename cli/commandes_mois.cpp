@@ -57,11 +57,9 @@ std::optional<int> lit_annee_familles(const Arguments& args, FamillesFetes& f, s
         erreur_argument(erreurs, "Il faut une année.");
         return std::nullopt;
     }
-    const auto annee = lire_entier(args[0], 0, 4000);
-    if (!annee) {
-        erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+    const auto annee = lire_annee(args[0], erreurs);
+    if (!annee)
         return std::nullopt;
-    }
     bool saints = false;
     if (!lit_familles(args, 1, f, saints, erreurs))
         return std::nullopt;
@@ -124,9 +122,9 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (args.size() < 2)
         return erreur_argument(erreurs, "Il faut une année et un mois.");
-    const auto annee = lire_entier(args[0], 0, 4000);
+    const auto annee = lire_annee(args[0], erreurs);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+        return 2;
     const auto m = lire_entier(args[1], 1, 12);
     if (!m)
         return erreur_argument(erreurs, "Mois invalide : « " + args[1] + " » (de 1 à 12).");

@@ -14,9 +14,9 @@ int paques(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (args.size() != 1)
         return erreur_argument(erreurs, "Il faut une année.");
-    const auto annee = lire_entier(args[0], 0, 4000);
+    const auto annee = lire_annee(args[0], erreurs);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 0 à 4000).");
+        return 2;
     const AffichageComput a = affiche_comput(static_cast<int>(*annee), 0);
     sortie << a.lab_cal << '\n' << a.texte << '\n';
     return 0;
@@ -45,7 +45,7 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
 std::vector<Commande> commandes_noyau()
 {
     return {
-        {"paques", "paques ANNEE", "Date de Pâques et calendrier en usage (années 0 à 4000)", paques},
+        {"paques", "paques ANNEE", "Date de Pâques et calendrier en usage (années " + texte_annees_calendrier() + ")", paques},
         {"jour-julien", "jour-julien ANNEE MOIS JOUR", "Jour julien d'une date et nom du jour", jour_julien_cmd},
     };
 }

@@ -21,9 +21,9 @@ int hebreu(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (args.size() != 1)
         return erreur_argument(erreurs, "Il faut une année.");
-    const auto annee = lire_entier(args[0], 1, 4000);
+    const auto annee = lire_annee(args[0], erreurs, 1);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 1 à 4000).");
+        return 2;
     const auto y = static_cast<std::int16_t>(*annee);
     const auto d = donnees_annee_juive(y);
     if (!d)
@@ -63,14 +63,14 @@ int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs
     const bool gregorien = args.size() == 2 && args[1] == "--gregorien";
     if (args.empty() || args.size() > 2 || (args.size() == 2 && !gregorien))
         return erreur_argument(erreurs, "Il faut une année, suivie au besoin de --gregorien.");
-    const auto annee = lire_entier(args[0], 300, 2499);
+    const auto annee = lire_annee(args[0], erreurs, premiere_annee_orthodoxe, derniere_annee_orthodoxe);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : « " + args[0] + " » (de 300 à 2499).");
+        return 2;
     const int y = static_cast<int>(*annee);
     const AffichageOrthodoxe a = affichage_orthodoxe(y);
     for (const std::string* t : {&a.labeljulien, &a.text3, &a.labelgregorien, &a.text4, &a.label2, &a.text2, &a.text1})
         sortie << *t << '\n';
-    for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien))
+    for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? Calendrier::gregorien : Calendrier::julien))
         sortie << l << '\n';
     return 0;
 }
@@ -80,10 +80,14 @@ int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs
 std::vector<Commande> commandes_religieuses()
 {
     return {
-        {"hebreu", "hebreu ANNEE", "Pessah, année hébraïque et fêtes juives d'une année (1 à 4000)", hebreu},
+        {"hebreu", "hebreu ANNEE",
+         "Pessah, année hébraïque et fêtes juives d'une année (" + texte_plage(1, derniere_annee_calendrier) + ")",
+         hebreu},
         {"islam", "islam ANNEE", "Année musulmane (0 à 32767) : type, années chrétiennes et fêtes", islam},
         {"orthodoxe", "orthodoxe ANNEE [--gregorien]",
-         "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes (300 à 2499)", orthodoxe},
+         "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes (" +
+             texte_plage(premiere_annee_orthodoxe, derniere_annee_orthodoxe) + ")",
+         orthodoxe},
     };
 }
 

@@ -38,6 +38,26 @@ std::optional<double> lire_reel(const std::string& texte)
     return v;
 }
 
+std::string texte_plage(long long min, long long max)
+{
+    return std::to_string(min) + " à " + std::to_string(max);
+}
+
+std::string texte_annees_calendrier()
+{
+    return texte_plage(premiere_annee_calendrier, derniere_annee_calendrier);
+}
+
+std::optional<int> lire_annee(const std::string& texte, std::ostream& erreurs, int min, int max)
+{
+    const auto annee = lire_entier(texte, min, max);
+    if (!annee) {
+        erreur_argument(erreurs, "Année invalide : « " + texte + " » (de " + texte_plage(min, max) + ").");
+        return std::nullopt;
+    }
+    return static_cast<int>(*annee);
+}
+
 std::string ecrit_reel(double x)
 {
     return texte_decimal(x);

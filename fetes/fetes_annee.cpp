@@ -247,7 +247,7 @@ std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee&
     // The Orthodox movable feasts, in the Gregorian calendar after 1583 and in the Julian one before.
     if (familles.ortho)
         for (const FeteOrthodoxe& f :
-             fetes_orthodoxes(annee, annee > 1583 ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien))
+             fetes_orthodoxes(annee, annee > 1583 ? Calendrier::gregorien : Calendrier::julien))
             fetes.push_back({f.date, f.nom, FamilleFete::ortho});
 
     if (familles.islam) {

@@ -130,12 +130,6 @@ std::string chemin_dossier_special(int id, Coquille& c)
     return c.dossier_special(id, false);
 }
 
-std::string nom_fichier(const std::string& chemin)
-{
-    const auto p = chemin.find_last_of('/');
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
 std::string limite_lien(const ProprietesLien& p, const std::string& cible)
 {
     for (const std::string& s : {p.dossier_travail, p.arguments, emplacement_icone(p, cible)})
@@ -281,7 +275,7 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Raccourci", "Erreur de création du raccourci."});
         return RaccourciFait::rien;
     }
-    const std::string r = c.dossier_special(csidl::recents, false) + "/" + nom_fichier(cible) + ".lnk";
+    const std::string r = joindre(c.dossier_special(csidl::recents, false), nom_fichier(cible) + ".lnk");
     if (!attend_lien(r, c)) {
         fallback_url(d, nom, cible, ui);
         ecrire_lanceur(d, nom, cible);
@@ -294,7 +288,7 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
         recent.assign(std::istreambuf_iterator<char>(in), {});
     }
     {
-        std::ofstream out(d + "/" + nom + ".lnk", std::ios::binary | std::ios::trunc);
+        std::ofstream out(joindre(d, nom + ".lnk"), std::ios::binary | std::ios::trunc);
         out << lien_modifie(recent, p, cible);
     }
     pf::supprimer_fichier(r);

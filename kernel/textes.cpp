@@ -1,5 +1,8 @@
 #include "kernel/textes.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace orbilune {
 
 std::string_view sans_espaces(std::string_view texte, std::string_view blancs)
@@ -16,11 +19,18 @@ std::string_view sans_espaces_a_droite(std::string_view texte, std::string_view 
     return fin == std::string_view::npos ? std::string_view() : texte.substr(0, fin + 1);
 }
 
-std::string deux_chiffres(long long n)
+std::string deux_chiffres(double n)
 {
-    std::string s = std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n));
-    if (s.size() < 2)
-        s.insert(0, 1, '0');
+    const double a = std::fabs(n);
+    std::string s;
+    if (a < 100 && a == std::floor(a)) { // the common case, without printf
+        const int k = static_cast<int>(a);
+        s = {static_cast<char>('0' + k / 10), static_cast<char>('0' + k % 10)};
+    } else {
+        char tampon[400];
+        std::snprintf(tampon, sizeof tampon, "%02.0f", a);
+        s = tampon;
+    }
     return n < 0 ? "-" + s : s;
 }
 

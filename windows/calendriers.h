@@ -19,6 +19,7 @@ class QToolButton;
 namespace orbilune {
 
 class FormFestara;
+enum class Ouverture;
 
 class Calendriers : public QWidget {
     Q_OBJECT
@@ -50,7 +51,7 @@ private:
         ecris_controles();
     }
 
-    void ouvre(const char* fenetre);
+    void ouvre(Ouverture fenetre);
     QString date_hebraique() const;
 
     FormFestara* principal_ = nullptr;

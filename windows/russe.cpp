@@ -148,7 +148,7 @@ Russe::Russe(FormFestara* festara)
     annee_ = festara_ ? festara_->annee() : plateforme::maintenant_local().annee;
     const auto t = plateforme::maintenant_local();
     label17_->setText(QString::fromStdString(ligne_aujourdhui_orthodoxe(date_civile(t.jour, t.mois, t.annee))));
-    for (int a = 300; a <= 2499; ++a)
+    for (int a = premiere_annee_orthodoxe; a <= derniere_annee_orthodoxe; ++a)
         combo1_->addItem(QString::number(a));
     combo1_->setCurrentIndex(combo1_->findText(QString::number(annee_)));
     combo1_->setEditText(QString::number(annee_));
@@ -241,7 +241,7 @@ void Russe::choisit_annee()
 {
     bool ok = false;
     const int a = combo1_->currentText().trimmed().toInt(&ok);
-    if (!ok || a < 300 || a > 2499)
+    if (!ok || a < premiere_annee_orthodoxe || a > derniere_annee_orthodoxe)
         return;
     annee_ = a;
     calcule();
@@ -262,7 +262,7 @@ void Russe::calcule()
 
 void Russe::remplit_fetes()
 {
-    const auto calendrier = option2_->isChecked() ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien;
+    const auto calendrier = option2_->isChecked() ? Calendrier::gregorien : Calendrier::julien;
     const auto fetes = jours_fetes_orthodoxes(annee_, calendrier);
     list1_->clear();
     for (const JourFeteOrthodoxe& f : fetes)

@@ -19,11 +19,11 @@ class TestImpression : public QObject {
 private:
     QTemporaryDir dossier_;
 
-    QString imprime(FormFestara& f, const char* commande, const QString& nom)
+    QString imprime(FormFestara& f, Ouverture commande, const QString& nom)
     {
         const QString pdf = dossier_.filePath(nom);
         qputenv("ORBILUNE_IMPRIMANTE", pdf.toUtf8());
-        f.ouvre(QLatin1String(commande));
+        f.ouvre(commande);
         qunsetenv("ORBILUNE_IMPRIMANTE");
         return pdf;
     }
@@ -42,7 +42,7 @@ private slots:
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
         FormFestara f;
         f.demarre();
-        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-2025.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-2025.pdf"));
         const QStringList l = lignes_pdf(pdf);
         QVERIFY(!l.isEmpty());
         QCOMPARE(l.first(), QStringLiteral("Fêtes de l'année 2025"));
@@ -68,7 +68,7 @@ private slots:
         for (const char* nom : {"CheckJF", "CheckCatho", "CheckOrtho", "CheckJuif", "CheckIslam"})
             f.findChild<QCheckBox*>(QLatin1String(nom))->setChecked(true);
         auto* list3 = f.findChild<QListWidget*>("List3");
-        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-longues.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-longues.pdf"));
         const QStringList l = lignes_pdf(pdf);
         QCOMPARE(l.size(), 1 + list3->count());
         QCOMPARE(l.last(), list3->item(list3->count() - 1)->text().simplified());
@@ -87,7 +87,7 @@ private slots:
         FormFestara f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(20);
-        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-20.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-20.pdf"));
         QCOMPARE(lignes_pdf(pdf), QStringList{QStringLiteral("Fêtes de l'année 20")});
     }
 
@@ -98,7 +98,7 @@ private slots:
         FormFestara f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
-        const QStringList l = lignes_pdf(imprime(f, "ImprimePata", QStringLiteral("pata-2000.pdf")));
+        const QStringList l = lignes_pdf(imprime(f, Ouverture::imprime_pata, QStringLiteral("pata-2000.pdf")));
         QCOMPARE(l.size(), 1 + 367);
         QCOMPARE(l[0], QStringLiteral("Calendrier 'pataphysique"));
         QVERIFY2(l[1].startsWith(QStringLiteral("Di 1 Absolu 127 = 08/09/1999")), qPrintable(l[1]));
