@@ -33,9 +33,9 @@ StyleFete style_fete_pataphysique(std::string_view classe)
 {
     StyleFete s{noir, fete_en_gras(classe)};
     switch (teinte_fete(classe)) {
-    case TeinteFete::rouge: s.couleur = rouge; break;
-    case TeinteFete::verte: s.couleur = vert_fonce; break;
-    case TeinteFete::bleue: s.couleur = bleu_fonce; break;
+    case TeinteFete::rouges: s.couleur = rouge; break;
+    case TeinteFete::vertes: s.couleur = vert_fonce; break;
+    case TeinteFete::bleues: s.couleur = bleu_fonce; break;
     case TeinteFete::aucune: break;
     }
     return s;
@@ -47,9 +47,8 @@ AnneePataphysique annee_pataphysique(const Jma& aujourdhui)
     const DatePataphysique j = date_du_jour(aujourdhui);
     std::string fete_du_jour;
     for (int k = 1; k <= 13; ++k) {
-        const std::string_view mois = noms_mois_pataphysiques[static_cast<std::size_t>(k)];
         for (int jour = 1; jour <= 29; ++jour) {
-            const ChampsFete f = champs_fete(fete_pataphysique(mois, static_cast<std::int16_t>(jour)));
+            const ChampsFete f = champs_fete(fete_pataphysique(DatePataphysique{jour, k, j.annee}));
             CasePataphysique& c = a.cases[static_cast<std::size_t>(case_pataphysique(k, jour))];
             c.code_jour = code_affiche(f.code_jour);
             c.fete = f.nom;

@@ -213,9 +213,9 @@ LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std
               jour_semaine + ")  ";
     l.fond = blanc;
     switch (teinte_fete(f.classe)) {
-    case TeinteFete::rouge: l.couleur = rouge; break;
-    case TeinteFete::verte: l.couleur = Couleur{0, 128, 0}; break;
-    case TeinteFete::bleue: l.couleur = bleu; break;
+    case TeinteFete::rouges: l.couleur = rouge; break;
+    case TeinteFete::vertes: l.couleur = Couleur{0, 128, 0}; break;
+    case TeinteFete::bleues: l.couleur = bleu; break;
     case TeinteFete::aucune: l.couleur = noir; break;
     }
     l.gras = fete_en_gras(f.classe);

@@ -105,11 +105,11 @@ ChampsFete champs_fete(std::string_view entree)
 TeinteFete teinte_fete(std::string_view classe)
 {
     if (classe == "SPp" || classe == "SPs")
-        return TeinteFete::rouge;
+        return TeinteFete::rouges;
     if (classe == "SS" || classe == "ST")
-        return TeinteFete::verte;
+        return TeinteFete::vertes;
     if (classe == "SQ" || classe == "V")
-        return TeinteFete::bleue;
+        return TeinteFete::bleues;
     return TeinteFete::aucune;
 }
 

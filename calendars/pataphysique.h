@@ -61,7 +61,7 @@ ChampsFete champs_fete(std::string_view entree);
 // Colour family and weight of a feast class, shared by every window that shows feasts: red for
 // the Suprêmes Premières, green for the Secondes and Tierces, blue for the Quartes and the
 // Vacuations; bold for "SPp", "SS" and "SQ". Each window picks its own shade of the family.
-enum class TeinteFete { aucune, rouge, verte, bleue };
+enum class TeinteFete { aucune, rouges, vertes, bleues };
 TeinteFete teinte_fete(std::string_view classe);
 bool fete_en_gras(std::string_view classe);
 

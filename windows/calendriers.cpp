@@ -113,9 +113,9 @@ QToolButton* bouton_image(QWidget* parent, const char* nom, const QString& texte
 QColor teinte_legende(std::string_view classe)
 {
     switch (teinte_fete(classe)) {
-    case TeinteFete::rouge: return QColor(255, 0, 0);
-    case TeinteFete::verte: return QColor(0, 128, 0);
-    case TeinteFete::bleue: return bleu_titre;
+    case TeinteFete::rouges: return QColor(255, 0, 0);
+    case TeinteFete::vertes: return QColor(0, 128, 0);
+    case TeinteFete::bleues: return bleu_titre;
     case TeinteFete::aucune: break;
     }
     return Qt::black;

@@ -113,9 +113,9 @@ TEST(FetePataphysique, ChampsEtClasses)
     EXPECT_EQ(nom_classe_fete("sq"), "");
     EXPECT_EQ(nom_classe_fete("X"), "");
 
-    EXPECT_EQ(teinte_fete("SPs"), TeinteFete::rouge);
-    EXPECT_EQ(teinte_fete("ST"), TeinteFete::verte);
-    EXPECT_EQ(teinte_fete("V"), TeinteFete::bleue);
+    EXPECT_EQ(teinte_fete("SPs"), TeinteFete::rouges);
+    EXPECT_EQ(teinte_fete("ST"), TeinteFete::vertes);
+    EXPECT_EQ(teinte_fete("V"), TeinteFete::bleues);
     EXPECT_EQ(teinte_fete("sq"), TeinteFete::aucune);
     EXPECT_TRUE(fete_en_gras("SQ"));
     EXPECT_FALSE(fete_en_gras("SPs"));
