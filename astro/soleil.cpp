@@ -1,6 +1,7 @@
 #include "astro/soleil.h"
 
 #include "kernel/proc.h"
+#include "kernel/textes.h"
 
 #include <algorithm>
 #include <array>
@@ -137,21 +138,12 @@ Saisons equinoxes_solstices(std::int16_t annee)
         const auto J = passage(debut, depart, g);
         if (!J)
             return 0;
-        const JourMoisAn d = jma_de_jour_julien(*J);
-        return date_valide(d.jour, d.mois, d.annee) ? date_civile(d.jour, d.mois, d.annee) : 0;
+        return date_civile_de_jour_julien(*J).value_or(0);
     };
     return {date(0), date(90), date(180), date(270)};
 }
 
 namespace {
-
-// A whole number written with at least two digits ("05", "24", "-03").
-std::string deux_chiffres(double n)
-{
-    char tampon[400];
-    std::snprintf(tampon, sizeof tampon, "%02.0f", std::fabs(n));
-    return (n < 0 ? "-" : "") + std::string(tampon);
-}
 
 // hh:mm of a time in hours, minutes rounded half up; 60 minutes carry into the hour.
 std::string heure_minute(double t)

@@ -1,6 +1,7 @@
 #include "astro/villes.h"
 
 #include "kernel/nombres.h"
+#include "kernel/textes.h"
 #include "kernel/tri_francais.h"
 
 #include <algorithm>
@@ -16,12 +17,7 @@ bool blanc(char c)
 
 std::string sans_blancs_autour(const std::string& s)
 {
-    std::size_t d = 0, f = s.size();
-    while (d < f && blanc(s[d]))
-        ++d;
-    while (f > d && blanc(s[f - 1]))
-        --f;
-    return s.substr(d, f - d);
+    return std::string(sans_espaces(s, blancs_ligne));
 }
 
 bool trop_longue(const std::string& ligne)

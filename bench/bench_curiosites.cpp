@@ -14,7 +14,7 @@ static void BM_compte_gregorien(benchmark::State& s)
 {
     for (auto _ : s) {
         EtatCompte e;
-        e.cycle = Cycle::Gregorien;
+        e.cycle = Calendrier::gregorien;
         e.depart = 2023;
         const bool arret = false;
         compte_paques(e, arret, [](const EtatCompte& x) { benchmark::DoNotOptimize(x.annee); });

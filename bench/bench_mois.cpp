@@ -50,10 +50,10 @@ BENCHMARK(BM_liste_fetes)->Unit(benchmark::kMicrosecond);
 // One month's model: cells, feasts, Moon pictures, new-moon line.
 static void BM_grille_mois(benchmark::State& s)
 {
-    const auto l = liste_fetes(2025, affiche_comput(2025, 0).festara, saisons_annee(2025), toutes);
+    const auto l = regroupe_fetes(fetes_annee(2025, affiche_comput(2025, 0).festara, saisons_annee(2025), toutes));
     int m = 1;
     for (auto _ : s) {
-        benchmark::DoNotOptimize(grille_mois(2025, m, l.list2b, Jma{15, 5, 2025}));
+        benchmark::DoNotOptimize(grille_mois(2025, m, l, Jma{15, 5, 2025}));
         m = m % 12 + 1;
     }
 }

@@ -55,8 +55,8 @@ JourCase jour_case(DateCivile rosh_hashana, int n)
     static const DateCivile reforme = date_civile(15, 10, 1582);
     if (rosh_hashana >= reforme)
         return {rosh_hashana + n, format_date(rosh_hashana + n, "dd/mm/yy")};
-    const JourMoisAn j = jma_de_jour_julien(jour_julien_propre(rosh_hashana) + n);
-    return {date_civile(j.jour, j.mois, j.annee), format_date(Jma{j.jour, j.mois, j.annee}, "dd/mm/yy")};
+    const Jma j = jma_de_jour_julien(jour_julien_propre(rosh_hashana) + n);
+    return {date_civile(j.jour, j.mois, j.annee), format_date(j, "dd/mm/yy")};
 }
 
 // Numbers the visible slots from 1 Tishri, gives each its day and finds today.
@@ -91,7 +91,7 @@ void place_fetes(AnneeJuive& a)
     // A feast's slot is its distance in days from 1 Tishri, each day read in its own calendar.
     const double debut = jour_julien_propre(a.donnees.rosh_hashana);
     a.cases[225].couleur_jour = bleu; // 15 Nisan
-    if (a.an_greg > 325) {
+    if (a.an_greg >= premiere_annee_fetes_juives) {
         for (int y = a.an_greg - 1; y <= a.an_greg + 1; ++y) {
             for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(y))) {
                 const std::string ligne = ligne_fete_juive(f);

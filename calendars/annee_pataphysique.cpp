@@ -1,6 +1,7 @@
 #include "calendars/annee_pataphysique.h"
 
 #include "calendars/pataphysique.h"
+#include "kernel/textes.h"
 
 #include <cstdint>
 
@@ -11,14 +12,6 @@ namespace {
 constexpr Couleur vert_fonce{0, 128, 0};
 constexpr Couleur bleu_fonce{0, 0, 192};
 
-std::string_view sans_espaces(std::string_view s)
-{
-    const auto debut = s.find_first_not_of(' ');
-    if (debut == std::string_view::npos)
-        return {};
-    return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
-}
-
 // The weekday code as the cell shows it: the two characters after the first backslash, cut at
 // the next backslash, so that the days outside the week show their one-space code.
 std::string code_affiche(std::string_view code)
@@ -26,37 +19,23 @@ std::string code_affiche(std::string_view code)
     return std::string(code.substr(0, code.find('\\')));
 }
 
-std::string texte_date_pataphysique(const Jma& j)
+// The Pataphysical date of a day of the calendar (always a month 1..12).
+DatePataphysique date_du_jour(const Jma& j)
 {
-    return date_pataphysique(static_cast<std::int16_t>(j.jour), static_cast<std::int16_t>(j.mois),
-                             static_cast<std::int16_t>(j.annee));
+    return jour_pataphysique(static_cast<std::int16_t>(j.jour), static_cast<std::int16_t>(j.mois),
+                             static_cast<std::int16_t>(j.annee))
+        .value_or(DatePataphysique{});
 }
 
 } // namespace
-
-JourMoisPataphysique jour_mois_pataphysique(std::string_view t)
-{
-    JourMoisPataphysique r;
-    const auto e1 = t.find(' ');
-    if (e1 == std::string_view::npos)
-        return r;
-    for (char c : t.substr(0, e1)) {
-        if (c < '0' || c > '9')
-            return {};
-        r.jour = r.jour * 10 + (c - '0');
-    }
-    const auto e2 = t.find(' ', e1 + 1);
-    r.mois = t.substr(e1 + 1, e2 == std::string_view::npos ? std::string_view::npos : e2 - e1 - 1);
-    return r;
-}
 
 StyleFete style_fete_pataphysique(std::string_view classe)
 {
     StyleFete s{noir, fete_en_gras(classe)};
     switch (teinte_fete(classe)) {
-    case TeinteFete::rouge: s.couleur = rouge; break;
-    case TeinteFete::verte: s.couleur = vert_fonce; break;
-    case TeinteFete::bleue: s.couleur = bleu_fonce; break;
+    case TeinteFete::rouges: s.couleur = rouge; break;
+    case TeinteFete::vertes: s.couleur = vert_fonce; break;
+    case TeinteFete::bleues: s.couleur = bleu_fonce; break;
     case TeinteFete::aucune: break;
     }
     return s;
@@ -65,24 +44,22 @@ StyleFete style_fete_pataphysique(std::string_view classe)
 AnneePataphysique annee_pataphysique(const Jma& aujourdhui)
 {
     AnneePataphysique a;
-    const std::string t = texte_date_pataphysique(aujourdhui);
-    const JourMoisPataphysique j = jour_mois_pataphysique(t);
+    const DatePataphysique j = date_du_jour(aujourdhui);
     std::string fete_du_jour;
     for (int k = 1; k <= 13; ++k) {
-        const std::string_view mois = noms_mois_pataphysiques[static_cast<std::size_t>(k)];
         for (int jour = 1; jour <= 29; ++jour) {
-            const ChampsFete f = champs_fete(fete_pataphysique(mois, static_cast<std::int16_t>(jour)));
+            const ChampsFete f = champs_fete(fete_pataphysique(DatePataphysique{jour, k, j.annee}));
             CasePataphysique& c = a.cases[static_cast<std::size_t>(case_pataphysique(k, jour))];
             c.code_jour = code_affiche(f.code_jour);
             c.fete = f.nom;
             c.style = style_fete_pataphysique(f.classe);
         }
-        if (mois == j.mois && j.jour >= 1 && j.jour <= 29) {
+        if (k == j.mois && j.jour >= 1 && j.jour <= 29) {
             a.case_du_jour = case_pataphysique(k, j.jour);
             fete_du_jour = a.cases[static_cast<std::size_t>(a.case_du_jour)].fete;
         }
     }
-    a.ligne_du_jour = "Nous sommes le " + t + " ( " + fete_du_jour + ").";
+    a.ligne_du_jour = "Nous sommes le " + texte_date_pataphysique(j) + " ( " + fete_du_jour + ").";
     return a;
 }
 
@@ -91,7 +68,7 @@ std::array<LigneLegende, 6> legende_fetes_pataphysiques()
     static constexpr std::array<std::string_view, 6> classes{"SPp", "SPs", "SS", "ST", "SQ", "V"};
     std::array<LigneLegende, 6> l;
     for (std::size_t i = 0; i < classes.size(); ++i)
-        l[i] = {std::string(sans_espaces(nom_classe_fete(classes[i]))), style_fete_pataphysique(classes[i])};
+        l[i] = {classes[i], std::string(sans_espaces(nom_classe_fete(classes[i]))), style_fete_pataphysique(classes[i])};
     return l;
 }
 
@@ -113,12 +90,11 @@ std::vector<std::string> lignes_calendrier_pataphysique(int annee_debut)
     std::vector<std::string> lignes;
     lignes.reserve(367);
     for (DateCivile d = premier; d <= dernier; d += 1) {
-        const std::string t = texte_date_pataphysique(jma(d));
-        const JourMoisPataphysique j = jour_mois_pataphysique(t);
-        const ChampsFete f = champs_fete(fete_pataphysique(j.mois, static_cast<std::int16_t>(j.jour)));
+        const DatePataphysique j = date_du_jour(jma(d));
+        const ChampsFete f = champs_fete(fete_pataphysique(j));
         std::string l = code_affiche(f.code_jour);
         l += ' ';
-        l += t;
+        l += texte_date_pataphysique(j);
         l += " = ";
         l += format_date(d, "dd/mm/yyyy");
         l += " : ";

@@ -19,13 +19,6 @@ constexpr int case_pataphysique(int mois, int jour)
 }
 inline constexpr int nombre_cases_pataphysiques = 13 * 29;
 
-// Day number and month name of a Pataphysical date text "day month year" ("29 Gidouille 150").
-struct JourMoisPataphysique {
-    int jour = 0;
-    std::string_view mois;
-};
-JourMoisPataphysique jour_mois_pataphysique(std::string_view date);
-
 // How a feast class is written in the Pataphysical window and its legend.
 struct StyleFete {
     Couleur couleur;
@@ -49,8 +42,10 @@ struct AnneePataphysique {
 // The grid's texts and styles and today's line, for today's Gregorian date.
 AnneePataphysique annee_pataphysique(const Jma& aujourdhui);
 
-// The six feast classes from the highest, with their captions trimmed: the legend.
+// The six feast classes from the highest, with their captions trimmed: the legend. Each window
+// writes it in its own shade of the class's colour family (teinte_fete).
 struct LigneLegende {
+    std::string_view classe;
     std::string texte;
     StyleFete style;
 };

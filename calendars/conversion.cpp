@@ -47,8 +47,12 @@ constexpr std::array<ParametresCalendrier, 20> lignes_parametres{{
 
 using Noms = std::vector<std::string_view>;
 
-const Noms mois_juliens{"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
-                        "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+const Noms mois_juliens = [] {
+    Noms n;
+    for (int m = 1; m <= 12; ++m)
+        n.push_back(nom_mois(m));
+    return n;
+}();
 const Noms mois_islamiques{"Moharram", "Safar",  "Rabi I",   "Rabi II", "Djoumada I",  "Djoumada II",
                            "Radjad",   "Sa'abar", "Ramadan", "Sawal",   "Dzou'l kada", "Dzou'l hidja"};
 const Noms mois_romains{"Januarius", "Februarius", "Martius",   "Aprilis", "Maius",    "Junius",
@@ -229,32 +233,26 @@ std::string ligne_resultat(const EtatConversion& e)
 
 LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
-    const std::string t = date_pataphysique(jour, mois, annee);
-    const auto e1 = t.find(' ');
-    const auto e2 = e1 == std::string::npos ? e1 : t.find(' ', e1 + 1);
-    const std::string_view nom_mois =
-        e1 == std::string::npos ? std::string_view{} : std::string_view(t).substr(e1 + 1, e2 - e1 - 1);
-    const int jour_pata = e1 == std::string::npos ? 0 : std::stoi(t.substr(0, e1));
-    const ChampsFete f = champs_fete(fete_pataphysique(nom_mois, static_cast<std::int16_t>(jour_pata)));
+    const auto date = jour_pataphysique(jour, mois, annee);
+    const std::string t = date ? texte_date_pataphysique(*date) : std::string();
+    const ChampsFete f = champs_fete(date ? fete_pataphysique(*date) : std::string_view());
 
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> jours{{
-        {"LU", "Lundi"}, {"MA", "Mardi"}, {"ME", "Mercredi"}, {"JE", "Jeudi"},
-        {"VE", "Vendredi"}, {"SA", "Samedi"}, {"DI", "Dimanche"},
-    }};
+    // The weekday codes in the order of the weekday names, Sunday first.
+    static constexpr std::array<std::string_view, 7> codes{"DI", "LU", "MA", "ME", "JE", "VE", "SA"};
     std::string jour_semaine(f.code_jour);
     const std::string code = majuscules(f.code_jour);
-    for (const auto& [c, nom] : jours)
-        if (code == c)
-            jour_semaine = nom;
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        if (code == codes[k])
+            jour_semaine = nom_jour_indice(static_cast<int>(k) + 1);
 
     LigneCorrespondance l;
     l.texte = " :  " + t + " ... " + std::string(f.nom) + " ... " + std::string(nom_classe_fete(f.classe)) + "  (" +
               jour_semaine + ")  ";
     l.fond = blanc;
     switch (teinte_fete(f.classe)) {
-    case TeinteFete::rouge: l.couleur = rouge; break;
-    case TeinteFete::verte: l.couleur = Couleur{0, 128, 0}; break;
-    case TeinteFete::bleue: l.couleur = bleu; break;
+    case TeinteFete::rouges: l.couleur = rouge; break;
+    case TeinteFete::vertes: l.couleur = Couleur{0, 128, 0}; break;
+    case TeinteFete::bleues: l.couleur = bleu; break;
     case TeinteFete::aucune: l.couleur = noir; break;
     }
     l.gras = fete_en_gras(f.classe);

@@ -93,7 +93,7 @@ std::optional<DateCivile> cherche_avant_pessah(std::int16_t annee, int (*recul)(
 
 // Gauss's Pessah formula: the day of March is the whole part of S plus 22 to 24 by the weekday w
 // and the fraction of S. In the Gregorian calendar s counts the centuries' dropped leap days.
-std::string date_pessah(std::int16_t annee)
+Jma jour_mois_pessah(std::int16_t annee)
 {
     const std::int64_t y = annee;
     double s = std::floor((3 * std::floor(y / 100.0) - 5) / 4);
@@ -119,12 +119,19 @@ std::string date_pessah(std::int16_t annee)
         jour -= jours_dans_mois(mois, annee);
         ++mois;
     }
-    return std::to_string(jour) + (mois < 10 ? "/0" : "/") + std::to_string(mois) + "/" + std::to_string(annee);
+    return {jour, mois, annee};
+}
+
+std::string date_pessah(std::int16_t annee)
+{
+    const Jma p = jour_mois_pessah(annee);
+    return std::to_string(p.jour) + (p.mois < 10 ? "/0" : "/") + std::to_string(p.mois) + "/" + std::to_string(p.annee);
 }
 
 std::optional<DateCivile> pessah(std::int16_t annee)
 {
-    return normalise_date(date_pessah(annee));
+    const Jma p = jour_mois_pessah(annee);
+    return date_civile_verifiee(p.jour, p.mois, p.annee);
 }
 
 double jour_julien_propre(DateCivile jour)

@@ -14,8 +14,11 @@
 
 namespace orbilune {
 
-// Pessah of a year as "d/mm/yyyy" (day without a leading zero, two-digit month): "6/04/2023".
-// A day past 30 April is carried into May ("1/05/3430").
+// Pessah of a year: day and month (Julian-calendar numbers before 1583). A day past 30 April
+// is carried into May (1 May 3430).
+Jma jour_mois_pessah(std::int16_t annee);
+
+// The same day as "d/mm/yyyy" (day without a leading zero, two-digit month): "6/04/2023".
 std::string date_pessah(std::int16_t annee);
 
 // The same day as a civil date; missing only where a civil date cannot hold the year.
@@ -62,6 +65,9 @@ struct FeteJuive {
     bool decoree;
 };
 std::vector<FeteJuive> fetes_juives(std::int16_t annee);
+
+// The lists show the Jewish feasts from this year on, the year after Nicaea fixed Easter.
+inline constexpr int premiere_annee_fetes_juives = 326;
 
 // The Hebrew year window's line of a feast: "06/04/23>Pessah ".
 std::string ligne_fete_juive(const FeteJuive& fete);

@@ -63,11 +63,11 @@ std::optional<DateCivile> hegire_vers_gregorien(std::int16_t& jour, std::int16_t
 {
     // The whole noon-based day goes through the midnight-based conversion without a fraction.
     const double jd = jour_julien_hegire(jour, mois, annee) - 0.5;
-    const JourMoisAn d = jma_de_jour_julien(jd);
+    const Jma d = jma_de_jour_julien(jd);
     jour = static_cast<std::int16_t>(d.jour);
     mois = static_cast<std::int16_t>(d.mois);
     annee = static_cast<std::int16_t>(d.annee);
-    return normalise_date(date_de_jour_julien(jd));
+    return date_civile_verifiee(d.jour, d.mois, d.annee);
 }
 
 // Counts from a Julian four-year group starting in 623: the Islamic year of day 170 of that

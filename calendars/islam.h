@@ -17,9 +17,9 @@ namespace orbilune {
 double jour_julien_hegire(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 
 // Civil date of an Islamic date, whose three arguments are overwritten with its Christian day,
-// month and year (Julian calendar before 15 October 1582). The civil date is read from that
-// day/month/year text, so it is missing where the text is no valid date (a Julian 29 February
-// of a century year, a year beyond 9999); the three numbers are written in every case.
+// month and year (Julian calendar before 15 October 1582). The civil date holds those numbers, so
+// it is missing where they form no valid date (a Julian 29 February of a century year, a year
+// beyond 9999); the three numbers are written in every case.
 std::optional<DateCivile> hegire_vers_gregorien(std::int16_t& jour, std::int16_t& mois, std::int16_t& annee);
 
 // The Islamic year in which a Christian day falls, counted with the Julian leap-year rule:

@@ -10,10 +10,10 @@ const std::array<std::string_view, 14> noms_mois_pataphysiques{
     "Pédale",  "Clinamen", "Palotin",   "Merdre", "Gidouille", "Tatane",   "Phalle",
 };
 
-std::string date_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)
+std::optional<DatePataphysique> jour_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
     if (mois < 1 || mois > 12)
-        return {};
+        return std::nullopt;
     // The year turns on 8 September.
     const int an = (mois < 9 || (mois == 9 && jour < 8)) ? annee - 1873 : annee - 1872;
     int n = premier_jour_mois[static_cast<std::size_t>(mois)] + jour - 1;
@@ -26,12 +26,30 @@ std::string date_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t
     }
     if (k > 13)
         k = 1;
-    std::string r = std::to_string(n);
+    return DatePataphysique{n, k, an};
+}
+
+std::string texte_date_pataphysique(const DatePataphysique& date)
+{
+    std::string r = std::to_string(date.jour);
     r += ' ';
-    r += noms_mois_pataphysiques[static_cast<std::size_t>(k)];
+    r += noms_mois_pataphysiques[static_cast<std::size_t>(date.mois >= 1 && date.mois <= 13 ? date.mois : 0)];
     r += ' ';
-    r += std::to_string(an);
+    r += std::to_string(date.annee);
     return r;
+}
+
+std::string date_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)
+{
+    const auto d = jour_pataphysique(jour, mois, annee);
+    return d ? texte_date_pataphysique(*d) : std::string();
+}
+
+std::string_view fete_pataphysique(const DatePataphysique& date)
+{
+    if (date.jour < 1 || date.jour > 29 || date.mois < 1 || date.mois > 13)
+        return {};
+    return fetes_pataphysiques[static_cast<std::size_t>(29 * (date.mois - 1) + date.jour - 1)];
 }
 
 std::string_view fete_pataphysique(std::string_view mois, std::int16_t jour)
@@ -87,11 +105,11 @@ ChampsFete champs_fete(std::string_view entree)
 TeinteFete teinte_fete(std::string_view classe)
 {
     if (classe == "SPp" || classe == "SPs")
-        return TeinteFete::rouge;
+        return TeinteFete::rouges;
     if (classe == "SS" || classe == "ST")
-        return TeinteFete::verte;
+        return TeinteFete::vertes;
     if (classe == "SQ" || classe == "V")
-        return TeinteFete::bleue;
+        return TeinteFete::bleues;
     return TeinteFete::aucune;
 }
 

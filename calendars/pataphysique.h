@@ -4,6 +4,7 @@
 // Sunday, so every 13th is a Friday and the 29th belongs to no weekday.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,24 @@ inline constexpr std::array<int, 13> mois_du_premier{0, 5, 6, 7, 8, 9, 10, 11, 1
 // The 377 feast entries, Absolu 1..29, Haha 1..29, ... Phalle 1..29.
 extern const std::array<std::string_view, 377> fetes_pataphysiques;
 
-// "day month year" of a Gregorian date, e.g. "4 Décervelage 127"; empty for a month outside 1..12.
+// A Pataphysical date: day (1..29 for a day of a Gregorian month), month 1..13, year.
+struct DatePataphysique {
+    int jour = 0;
+    int mois = 0;
+    int annee = 0;
+};
+
+// The Pataphysical date of a Gregorian date; nothing for a month outside 1..12.
+std::optional<DatePataphysique> jour_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee);
+
+// "day month year": "4 Décervelage 127".
+std::string texte_date_pataphysique(const DatePataphysique& date);
+
+// The same text from a Gregorian date; empty for a month outside 1..12.
 std::string date_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee);
+
+// The feast entry of a Pataphysical date; empty for a day outside 1..29.
+std::string_view fete_pataphysique(const DatePataphysique& date);
 
 // The feast entry of day 1..29 of a month named in any case ("absolu", "PÉDALE");
 // empty for another name or day.
@@ -44,7 +61,7 @@ ChampsFete champs_fete(std::string_view entree);
 // Colour family and weight of a feast class, shared by every window that shows feasts: red for
 // the Suprêmes Premières, green for the Secondes and Tierces, blue for the Quartes and the
 // Vacuations; bold for "SPp", "SS" and "SQ". Each window picks its own shade of the family.
-enum class TeinteFete { aucune, rouge, verte, bleue };
+enum class TeinteFete { aucune, rouges, vertes, bleues };
 TeinteFete teinte_fete(std::string_view classe);
 bool fete_en_gras(std::string_view classe);
 

@@ -122,34 +122,34 @@ bool clic_calendrier(SaisieCorrespondances& s, int i)
 {
     if (i < 0 || i >= nombre_calendriers)
         return true;
-    return dans_les_limites(s, [i](SaisieCorrespondances& s) {
-        s.selection = i;
-        montre_note(s, i + 1);
+    return dans_les_limites(s, [i](SaisieCorrespondances& c) {
+        c.selection = i;
+        montre_note(c, i + 1);
         const int n = i + 1;
         if (n == calendrier_pataphysique)
             return true;
-        EtatConversion& e = s.etat;
+        EtatConversion& e = c.etat;
         e.Choix = static_cast<std::int16_t>(n);
-        s.tag = std::to_string(n);
+        c.tag = std::to_string(n);
         if (n != calendrier_musulman_moderne) {
             parametres_calendrier(e);
-            if (!etape_date(s) || !jour_dans_les_limites(e.jj))
+            if (!etape_date(c) || !jour_dans_les_limites(e.jj))
                 return false;
-            s.lignes = correspondances(e, e.jj, n);
-            s.label_jj = ": ";
+            c.lignes = correspondances(e, e.jj, n);
+            c.label_jj = ": ";
             return true;
         }
         // The modern Muslim calendar converts the fields through the tabular Islamic arithmetic.
-        const auto champs = champs_16(s.tdate);
+        const auto champs = champs_16(c.tdate);
         if (!champs)
             return false;
         e.jj = jour_julien_hegire((*champs)[0], (*champs)[1], (*champs)[2]);
         if (!jour_dans_les_limites(e.jj))
             return false;
-        s.text1 = texte_decimal(e.jj);
-        s.label4 = nom_jour_jj(e.jj);
-        s.lignes = correspondances(e, e.jj, n);
-        s.lignes[calendrier_musulman_moderne - 1].gras = true;
+        c.text1 = texte_decimal(e.jj);
+        c.label4 = nom_jour_jj(e.jj);
+        c.lignes = correspondances(e, e.jj, n);
+        c.lignes[calendrier_musulman_moderne - 1].gras = true;
         return true;
     });
 }
@@ -164,14 +164,14 @@ bool pas_date(SaisieCorrespondances& s, int i, int pas)
 {
     if (i < 0 || i > 3)
         return true;
-    return dans_les_limites(s, [i, pas](SaisieCorrespondances& s) {
+    return dans_les_limites(s, [i, pas](SaisieCorrespondances& c) {
         if (i <= 2) {
-            ajoute(s.tdate[static_cast<std::size_t>(i)], pas);
+            ajoute(c.tdate[static_cast<std::size_t>(i)], pas);
         } else {
-            vide_champs_date(s);
-            s.etat.jj += pas;
+            vide_champs_date(c);
+            c.etat.jj += pas;
         }
-        return calcul_copie(s);
+        return calcul_copie(c);
     });
 }
 

@@ -3,6 +3,7 @@
 // main.cpp gathers them. A command writes its lines to `sortie`; on a bad argument it writes
 // a short French message to `erreurs` and returns 2 (main then adds the usage).
 #include "kernel/date_civile.h"
+#include "kernel/annees.h"
 
 #include <iosfwd>
 #include <optional>
@@ -58,6 +59,15 @@ struct PlageAnnees {
     std::size_t lus;
 };
 std::optional<PlageAnnees> lit_plage_annees(const Arguments& args, int min, int max, std::ostream& erreurs);
+
+// A range as the messages write it: "0 à 4000"; the calendar's years so written.
+std::string texte_plage(long long min, long long max);
+std::string texte_annees_calendrier();
+
+// A year from `min` to `max`, the calendar's years by default; nothing after reporting
+// "Année invalide : « texte » (de min à max)." on `erreurs`.
+std::optional<int> lire_annee(const std::string& texte, std::ostream& erreurs, int min = premiere_annee_calendrier,
+                              int max = derniere_annee_calendrier);
 
 // A double in its shortest exact decimal form, without exponent (2451544.5).
 std::string ecrit_reel(double x);

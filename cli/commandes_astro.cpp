@@ -16,9 +16,9 @@ int saisons(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (!nombre_arguments(args, 1, "Il faut une année.", erreurs))
         return 2;
-    const auto annee = lire_entier(args[0], 0, 4000);
+    const auto annee = lire_annee(args[0], erreurs);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 4000).");
+        return 2;
     const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(*annee));
     for (DateCivile d : {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver})
         sortie << (d == 0 ? std::string("0") : format_date(d, "dd/mm/yyyy")) << '\n';
@@ -86,7 +86,7 @@ int date_jour_julien(const Arguments& args, std::ostream& sortie, std::ostream& 
 std::vector<Commande> commandes_astro()
 {
     return {
-        {"saisons", "saisons ANNEE", "Équinoxes et solstices de l'année (années 0 à 4000)", saisons},
+        {"saisons", "saisons ANNEE", "Équinoxes et solstices de l'année (années " + texte_annees_calendrier() + ")", saisons},
         {"soleil", "soleil JOUR MOIS --lat LATITUDE --lon LONGITUDE --decalage HEURES",
          "Lever et coucher du Soleil (longitude de -180 à 180, positive à l'ouest ; décalage de -14 à 14 heures sur "
          "le temps universel)",

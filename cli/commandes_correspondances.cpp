@@ -185,9 +185,10 @@ int annee_pataphysique_imprimee(const Arguments& args, std::ostream& sortie, std
 {
     if (args.size() > 2)
         return argument_en_trop(erreurs, args[2]);
-    const auto annee = args.size() == 2 ? lire_entier(args[1], 0, 4000) : std::nullopt;
+    const auto annee = args.size() == 2 ? lire_entier(args[1], premiere_annee_calendrier, derniere_annee_calendrier)
+                                          : std::nullopt;
     if (!annee)
-        return erreur_argument(erreurs, "Il faut une année de 0 à 4000 après --annee-imprimee.");
+        return erreur_argument(erreurs, "Il faut une année de " + texte_annees_calendrier() + " après --annee-imprimee.");
     for (const std::string& l : lignes_calendrier_pataphysique(annee_debut_impression(static_cast<int>(*annee), 9)))
         sortie << l << '\n';
     return 0;
@@ -203,14 +204,12 @@ int pataphysique(const Arguments& args, std::ostream& sortie, std::ostream& erre
     if (!d)
         return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (J/M/A ou AAAA-MM-JJ, de -9999 à 9999).");
     const Jma x = jma(*d);
-    const std::string t = date_pataphysique(static_cast<std::int16_t>(x.jour), static_cast<std::int16_t>(x.mois),
-                                            static_cast<std::int16_t>(x.annee));
-    // The day is the number before the first space, the month the word after it.
-    const auto e1 = t.find(' ');
-    const auto e2 = t.find(' ', e1 + 1);
-    const auto jour = static_cast<std::int16_t>(std::stoi(t.substr(0, e1)));
-    const std::string_view fete = fete_pataphysique(std::string_view(t).substr(e1 + 1, e2 - e1 - 1), jour);
-    sortie << t << '\n' << fete << '\n' << nom_classe_fete(champs_fete(fete).classe) << '\n';
+    // A civil date's month is always one of 1..12.
+    const DatePataphysique p = jour_pataphysique(static_cast<std::int16_t>(x.jour), static_cast<std::int16_t>(x.mois),
+                                                 static_cast<std::int16_t>(x.annee))
+                                   .value_or(DatePataphysique{});
+    const std::string_view fete = fete_pataphysique(p);
+    sortie << texte_date_pataphysique(p) << '\n' << fete << '\n' << nom_classe_fete(champs_fete(fete).classe) << '\n';
     return 0;
 }
 

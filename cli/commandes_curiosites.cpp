@@ -13,13 +13,13 @@ namespace {
 
 int repartition(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    std::optional<Cycle> cycle;
+    std::optional<Calendrier> cycle;
     double depart = plateforme::maintenant_local().annee;
     for (std::size_t k = 0; k < args.size(); ++k) {
         if (args[k] == "--julien" || args[k] == "--gregorien") {
             if (cycle)
                 return erreur_argument(erreurs, "Un seul cycle à la fois : --julien ou --gregorien.");
-            cycle = args[k] == "--julien" ? Cycle::Julien : Cycle::Gregorien;
+            cycle = args[k] == "--julien" ? Calendrier::julien : Calendrier::gregorien;
         } else if (args[k] == "--depart" && k + 1 < args.size()) {
             const auto v = lire_reel(args[++k]);
             if (!v)

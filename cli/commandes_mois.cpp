@@ -47,9 +47,10 @@ bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bo
     return true;
 }
 
-ListesFetes listes_annee(int annee, const FamillesFetes& f)
+// The year's feasts of the families, with the Easter and seasons of the year.
+std::vector<Fete> fetes_de(int annee, const FamillesFetes& f)
 {
-    return liste_fetes(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
+    return fetes_annee(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
 }
 
 // What "fetes" and "ics" read: a year or a range of years, the families, and for "fetes" --csv.
@@ -62,7 +63,7 @@ struct ChoixFetes {
 // Nothing after reporting a bad argument.
 std::optional<ChoixFetes> lit_choix_fetes(const Arguments& args, bool csv_permis, std::ostream& erreurs)
 {
-    const auto plage = lit_plage_annees(args, 0, 4000, erreurs);
+    const auto plage = lit_plage_annees(args, premiere_annee_calendrier, derniere_annee_calendrier, erreurs);
     if (!plage)
         return std::nullopt;
     ChoixFetes c{*plage, {}};
@@ -88,11 +89,6 @@ std::optional<ChoixFetes> lit_choix_fetes(const Arguments& args, bool csv_permis
     return c;
 }
 
-std::vector<FeteDatee> fetes_de_l_annee(int annee, const FamillesFetes& f)
-{
-    return fetes_datees(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
-}
-
 int fetes(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     const auto c = lit_choix_fetes(args, true, erreurs);
@@ -102,16 +98,17 @@ int fetes(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (c->csv)
         sortie << ligne_csv("date", "nom", "famille");
     for (int a = c->plage.premiere; a <= c->plage.derniere && sortie; ++a) {
+        const auto fetes = fetes_de(a, c->familles);
         if (c->csv) {
-            for (const auto& f : fetes_de_l_annee(a, c->familles))
+            for (const auto& f : fetes_datees(a, fetes))
                 sortie << ligne_csv(date_iso(f.jour), f.nom, nom_famille(f.famille));
             continue;
         }
         // A range: each year's lines after a line with the year, since the list's lines name none.
         if (plage)
             sortie << "Année " << a << '\n';
-        for (const auto& l : listes_annee(a, c->familles).list3)
-            sortie << l << '\n';
+        for (const JourneeFetes& j : regroupe_fetes(fetes))
+            sortie << ligne_affichee(a, j) << '\n';
     }
     return 0;
 }
@@ -124,7 +121,7 @@ int ics(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const int premiere = c->plage.premiere, derniere = c->plage.derniere;
     std::vector<FeteDatee> fetes;
     for (int a = premiere; a <= derniere; ++a) {
-        const auto f = fetes_de_l_annee(a, c->familles);
+        const auto f = fetes_datees(a, fetes_de(a, c->familles));
         fetes.insert(fetes.end(), f.begin(), f.end());
     }
     // An iCalendar file holds one event at least.
@@ -168,9 +165,9 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (args.size() < 2)
         return erreur_argument(erreurs, "Il faut une année et un mois.");
-    const auto annee = lire_entier(args[0], 0, 4000);
+    const auto annee = lire_annee(args[0], erreurs);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 4000).");
+        return 2;
     const auto m = lire_entier(args[1], 1, 12);
     if (!m)
         return erreur_argument(erreurs, "Mois invalide : " + cite(args[1]) + " (de 1 à 12).");
@@ -201,7 +198,7 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         return erreur_argument(erreurs, "--soleil va avec --lat, --lon et --decalage, tous trois.");
     const int a = static_cast<int>(*annee);
     const int mo = static_cast<int>(*m);
-    GrilleMois g = grille_mois(a, mo, listes_annee(a, f).list2b, std::nullopt);
+    GrilleMois g = grille_mois(a, mo, regroupe_fetes(fetes_de(a, f)), std::nullopt);
     if (saints)
         vue_saints(g, a, mo, std::nullopt);
     if (soleil)

@@ -15,9 +15,9 @@ int paques(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (!nombre_arguments(args, 1, "Il faut une année.", erreurs))
         return 2;
-    const auto annee = lire_entier(args[0], 0, 4000);
+    const auto annee = lire_annee(args[0], erreurs);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 4000).");
+        return 2;
     const AffichageComput a = affiche_comput(static_cast<int>(*annee), 0);
     sortie << a.lab_cal << '\n' << a.texte << '\n';
     return 0;
@@ -58,7 +58,7 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
 std::vector<Commande> commandes_noyau()
 {
     return {
-        {"paques", "paques ANNEE", "Date de Pâques et calendrier en usage (années 0 à 4000)", paques},
+        {"paques", "paques ANNEE", "Date de Pâques et calendrier en usage (années " + texte_annees_calendrier() + ")", paques},
         {"jour-julien", "jour-julien ANNEE MOIS JOUR | AAAA-MM-JJ", "Jour julien d'une date et nom du jour", jour_julien_cmd},
     };
 }

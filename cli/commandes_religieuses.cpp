@@ -27,14 +27,14 @@ void bloc_hebreu(std::int16_t y, const DonneesAnneeJuive& d, std::ostream& sorti
     sortie << "Rosh Hashana " << h + 1 << ": " << format_date(d.rosh_hashana_suivante, "dd/mm/yyyy") << '\n';
     sortie << "Jeûne de Tevet: " << date_ou_n(date_jeune_tevet(y)) << '\n';
     sortie << "Hannouka: " << date_ou_n(date_hannouka(y)) << '\n';
-    if (y > 325)
+    if (y >= premiere_annee_fetes_juives)
         for (const FeteJuive& f : fetes_juives(y))
             sortie << ligne_fete_juive(f) << '\n';
 }
 
 int hebreu(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    const auto plage = lit_plage_annees(args, 1, 4000, erreurs);
+    const auto plage = lit_plage_annees(args, 1, derniere_annee_calendrier, erreurs);
     if (!plage)
         return 2;
     if (args.size() > plage->lus)
@@ -82,14 +82,14 @@ int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs
         return erreur_argument(erreurs, "Option inconnue : " + cite(args[1]) + ".");
     if (args.size() > (gregorien ? 2u : 1u))
         return argument_en_trop(erreurs, args[gregorien ? 2 : 1]);
-    const auto annee = lire_entier(args[0], 300, 2499);
+    const auto annee = lire_annee(args[0], erreurs, premiere_annee_orthodoxe, derniere_annee_orthodoxe);
     if (!annee)
-        return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 300 à 2499).");
+        return 2;
     const int y = static_cast<int>(*annee);
     const AffichageOrthodoxe a = affichage_orthodoxe(y);
     for (const std::string* t : {&a.labeljulien, &a.text3, &a.labelgregorien, &a.text4, &a.label2, &a.text2, &a.text1})
         sortie << *t << '\n';
-    for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien))
+    for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? Calendrier::gregorien : Calendrier::julien))
         sortie << l << '\n';
     return 0;
 }
@@ -100,10 +100,14 @@ std::vector<Commande> commandes_religieuses()
 {
     return {
         {"hebreu", "hebreu ANNEE [ANNEE_FIN]",
-         "Pessah, année hébraïque et fêtes juives d'une année ou de chaque année d'une plage (1 à 4000)", hebreu},
+         "Pessah, année hébraïque et fêtes juives d'une année ou de chaque année d'une plage (" +
+             texte_plage(1, derniere_annee_calendrier) + ")",
+         hebreu},
         {"islam", "islam ANNEE", "Année musulmane (0 à 32767) : type, années chrétiennes et fêtes", islam},
         {"orthodoxe", "orthodoxe ANNEE [--gregorien]",
-         "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes (300 à 2499)", orthodoxe},
+         "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes (" +
+             texte_plage(premiere_annee_orthodoxe, derniere_annee_orthodoxe) + ")",
+         orthodoxe},
     };
 }
 

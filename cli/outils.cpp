@@ -23,6 +23,26 @@ std::optional<double> lire_reel(const std::string& texte)
     return nombre_seul(texte, {.blancs = "", .virgule = true}); // a French decimal comma is accepted too
 }
 
+std::string texte_plage(long long min, long long max)
+{
+    return std::to_string(min) + " à " + std::to_string(max);
+}
+
+std::string texte_annees_calendrier()
+{
+    return texte_plage(premiere_annee_calendrier, derniere_annee_calendrier);
+}
+
+std::optional<int> lire_annee(const std::string& texte, std::ostream& erreurs, int min, int max)
+{
+    const auto annee = lire_entier(texte, min, max);
+    if (!annee) {
+        erreur_argument(erreurs, "Année invalide : " + cite(texte) + " (de " + texte_plage(min, max) + ").");
+        return std::nullopt;
+    }
+    return static_cast<int>(*annee);
+}
+
 std::string ecrit_reel(double x)
 {
     return texte_decimal(x);
@@ -136,13 +156,10 @@ std::optional<PlageAnnees> lit_plage_annees(const Arguments& args, int min, int 
     const std::size_t lus = args.size() > 1 && !est_option(args[1]) ? 2 : 1;
     int annees[2];
     for (std::size_t k = 0; k < lus; ++k) {
-        const auto a = lire_entier(args[k], min, max);
-        if (!a) {
-            erreur_argument(erreurs, "Année invalide : " + cite(args[k]) + " (de " + std::to_string(min) + " à " +
-                                         std::to_string(max) + ").");
+        const auto a = lire_annee(args[k], erreurs, min, max);
+        if (!a)
             return std::nullopt;
-        }
-        annees[k] = static_cast<int>(*a);
+        annees[k] = *a;
     }
     if (lus == 1)
         annees[1] = annees[0];

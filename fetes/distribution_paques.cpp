@@ -3,6 +3,7 @@
 #include "kernel/entiers.h"
 #include "kernel/nombres.h"
 #include "kernel/paques.h"
+#include "kernel/textes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,20 +37,13 @@ bool boucle(EtatCompte& e, std::int64_t pas, const bool& arret, const std::funct
     return true;
 }
 
-std::string deux_chiffres(std::int64_t n)
-{
-    char t[24];
-    std::snprintf(t, sizeof t, "%02lld", static_cast<long long>(n));
-    return t;
-}
-
 } // namespace
 
-const ParametresCycle& parametres_cycle(Cycle cycle)
+const ParametresCycle& parametres_cycle(Calendrier cycle)
 {
     static const ParametresCycle julien{532, 5, 400, titre_commun + " Julien ( 532 ans)."};
     static const ParametresCycle gregorien{5'700'000, 50'000, 0.04, titre_commun + " Grégorien ( 5 700 000 ans)."};
-    return cycle == Cycle::Julien ? julien : gregorien;
+    return cycle == Calendrier::julien ? julien : gregorien;
 }
 
 bool compte_paques(EtatCompte& etat, const bool& arret, const std::function<void(const EtatCompte&)>& dessine)
@@ -59,7 +53,7 @@ bool compte_paques(EtatCompte& etat, const bool& arret, const std::function<void
     dessine(etat);
     if (controle_annee_depart(static_cast<double>(etat.depart)))
         return false; // a refused start shows the empty chart and counts nothing
-    if (etat.cycle == Cycle::Julien)
+    if (etat.cycle == Calendrier::julien)
         return boucle<indice_paques_julienne>(etat, pas, arret, dessine);
     return boucle<indice_paques_gregorienne>(etat, pas, arret, dessine);
 }
@@ -73,7 +67,7 @@ std::optional<std::string> controle_annee_depart(double depart)
 {
     if (depart > 9'999'999)
         return "Valeur de départ trop élevée";
-    if (depart < 325)
+    if (depart < premiere_annee_paques)
         return "Avant le concile de Nicée, Pâques est une inconnue...";
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The distribution of Easter dates over one full cycle of the Julian calendar (532 years) or
 // of the Gregorian calendar (5 700 000 years): the count, and what the bar chart shows of it.
+#include "kernel/paques.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,15 +12,13 @@
 
 namespace orbilune {
 
-enum class Cycle { Julien, Gregorien };
-
 struct ParametresCycle {
     std::int64_t longueur;   // years in the cycle
     std::int64_t pas_dessin; // the chart is redrawn when the year is a multiple of this
     double echelle_barre;    // twips of bar per Easter
     std::string titre;       // the title of the running count
 };
-const ParametresCycle& parametres_cycle(Cycle cycle);
+const ParametresCycle& parametres_cycle(Calendrier cycle);
 
 // Easter falls on a day counted from 1 March between these two (22 March, 25 April).
 inline constexpr int premier_jour_paques = 22;
@@ -29,7 +29,7 @@ using ComptesPaques = std::array<std::int64_t, nombre_jours_paques>;
 
 // A count in progress: `annee` is the year reached; `comptes[i - 22]` counts day index i.
 struct EtatCompte {
-    Cycle cycle = Cycle::Julien;
+    Calendrier cycle = Calendrier::julien;
     std::int64_t depart = 0;
     std::int64_t annee = 0;
     ComptesPaques comptes{};

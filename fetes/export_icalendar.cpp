@@ -1,6 +1,7 @@
 #include "fetes/export_icalendar.h"
 
 #include "kernel/proc.h"
+#include "kernel/textes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,41 +15,22 @@ namespace orbilune {
 
 namespace {
 
+// By FamilleFete.
 struct Famille {
-    bool FamillesFetes::*case_cochee;
     const char* code;   // in the UID
-    const char* tag;    // ending the list's labels
     std::string nom;    // the category
 };
 
 const std::array<Famille, 5> familles_fetes{{
-    {&FamillesFetes::jf, "jf", "", "Jours fériés et événements en France"},
-    {&FamillesFetes::catho, "catho", " (Catho)", "Fêtes catholiques"},
-    {&FamillesFetes::ortho, "ortho", " (Ortho)", "Fêtes orthodoxes"},
-    {&FamillesFetes::juif, "juif", " (Juif)", "Fêtes juives"},
-    {&FamillesFetes::islam, "islam", " (Musul)", "Fêtes musulmanes"},
+    {"jf", "Jours fériés et événements en France"},
+    {"catho", "Fêtes catholiques"},
+    {"ortho", "Fêtes orthodoxes"},
+    {"juif", "Fêtes juives"},
+    {"islam", "Fêtes musulmanes"},
 }};
 
 // Julian Day of 30 December 1899 at 0 h, day 0 of the civil dates.
 constexpr double jour_julien_date_civile_zero = 2415018.5;
-
-std::string sans_espaces(std::string_view s)
-{
-    const auto d = s.find_first_not_of(' ');
-    if (d == std::string_view::npos)
-        return {};
-    return std::string(s.substr(d, s.find_last_not_of(' ') - d + 1));
-}
-
-// "Pâques (Catho) " → "Pâques": the family becomes the category.
-std::string nom_de_ligne(const std::string& ligne, const Famille& f)
-{
-    std::string nom = sans_espaces(ligne.size() > 12 ? std::string_view(ligne).substr(12) : std::string_view());
-    const std::string_view tag = f.tag;
-    if (!tag.empty() && nom.size() > tag.size() && nom.compare(nom.size() - tag.size(), tag.size(), tag) == 0)
-        nom = sans_espaces(std::string_view(nom).substr(0, nom.size() - tag.size()));
-    return nom;
-}
 
 std::string date_ical(const Jma& j)
 {
@@ -80,30 +62,28 @@ const std::string& nom_famille(int famille)
     return familles_fetes[static_cast<std::size_t>(famille)].nom;
 }
 
+std::vector<FeteDatee> fetes_datees(int annee, const std::vector<Fete>& fetes)
+{
+    std::vector<FeteDatee> r;
+    r.reserve(fetes.size());
+    for (const Fete& f : fetes) {
+        // The family becomes the category; the name goes without its tag and its spaces.
+        const Jma d = jma(f.date);
+        const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(d.mois), d.jour);
+        r.push_back({jma(jd - jour_julien_date_civile_zero), std::string(sans_espaces(f.nom)),
+                     static_cast<int>(f.famille)});
+    }
+    std::stable_sort(r.begin(), r.end(), [](const FeteDatee& a, const FeteDatee& b) {
+        return std::tie(a.jour.annee, a.jour.mois, a.jour.jour, a.famille) <
+               std::tie(b.jour.annee, b.jour.mois, b.jour.jour, b.famille);
+    });
+    return r;
+}
+
 std::vector<FeteDatee> fetes_datees(int annee, DateCivile festara, const SaisonsAnnee& saisons,
                                     const FamillesFetes& familles)
 {
-    std::vector<FeteDatee> r;
-    for (std::size_t i = 0; i < familles_fetes.size(); ++i) {
-        const Famille& f = familles_fetes[i];
-        if (!(familles.*f.case_cochee))
-            continue;
-        // The family alone, so that every line is known to belong to it even without a tag.
-        FamillesFetes seule{false, false, false, false, false};
-        seule.*f.case_cochee = true;
-        for (const auto& ligne : liste_fetes_brutes(annee, festara, saisons, seule)) {
-            if (ligne.size() < 7)
-                continue;
-            const int mois = std::atoi(ligne.substr(1, 2).c_str());
-            const int jour = std::atoi(ligne.substr(4, 2).c_str());
-            const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);
-            r.push_back({jma(jd - jour_julien_date_civile_zero), nom_de_ligne(ligne, f), static_cast<int>(i)});
-        }
-    }
-    std::stable_sort(r.begin(), r.end(), [](const FeteDatee& a, const FeteDatee& b) {
-        return std::tie(a.jour.annee, a.jour.mois, a.jour.jour) < std::tie(b.jour.annee, b.jour.mois, b.jour.jour);
-    });
-    return r;
+    return fetes_datees(annee, fetes_annee(annee, festara, saisons, familles));
 }
 
 std::string echappe_texte(std::string_view texte)
@@ -196,7 +176,8 @@ std::string calendrier_icalendar(int premiere, int derniere, const std::vector<F
         ligne("DTSTART;VALUE=DATE:" + date_ical(f.jour));
         ligne("DTEND;VALUE=DATE:" + date_ical(jma(d + 1)));
         // The family tag tells apart two feasts of one name on one day (Catholic and Orthodox Easter).
-        ligne("SUMMARY:" + echappe_texte(f.nom + fam.tag));
+        ligne("SUMMARY:" + echappe_texte(f.nom + std::string(etiquette_famille(static_cast<FamilleFete>(
+                                                       std::clamp(f.famille, 0, 4))))));
         ligne("CATEGORIES:" + echappe_texte(fam.nom));
         ligne("TRANSP:TRANSPARENT");
         ligne("END:VEVENT");

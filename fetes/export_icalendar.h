@@ -20,8 +20,11 @@ struct FeteDatee {
 // French name of a family, the event's category ("Fêtes catholiques").
 const std::string& nom_famille(int famille);
 
-// The feasts of the ticked families, one per raw line of the year's list, in the list's order.
-// The list writes dates before the reform in the Julian calendar; they come out Gregorian.
+// The year's feasts (fetes_annee) by Gregorian day, then by family, then in the list's order. The
+// list writes dates before the reform in the Julian calendar; they come out Gregorian.
+std::vector<FeteDatee> fetes_datees(int annee, const std::vector<Fete>& fetes);
+
+// The same for the ticked families of a year.
 std::vector<FeteDatee> fetes_datees(int annee, DateCivile festara, const SaisonsAnnee& saisons,
                                     const FamillesFetes& familles);
 

@@ -3,60 +3,99 @@
 #include "astro/soleil.h"
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
+#include "kernel/paques.h"
 #include "kernel/proc.h"
+#include "kernel/textes.h"
 #include "fetes/orthodoxe.h"
 #include "kernel/tri_francais.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace orbilune {
 
+std::string_view etiquette_famille(FamilleFete famille)
+{
+    static constexpr std::array<std::string_view, 5> etiquettes{"", " (Catho)", " (Ortho)", " (Juif)", " (Musul)"};
+    return etiquettes[static_cast<std::size_t>(famille)];
+}
+
 namespace {
 
-struct FeteMobile {
-    int decalage;
-    const char* libelle;
+// Where a French or Catholic feast falls in a year: a fixed day, a day counted from Easter, one
+// of the Sundays and Thursday computed once a year, or one of the four seasons.
+enum class Regle {
+    jour_fixe,   // `jour` of `mois`
+    paques,      // `jour` days after Easter
+    meres,       // the last Sunday of May, a week later when it is Pentecost
+    peres,       // the third Sunday of June
+    heure_ete,   // the last Sunday of March
+    heure_hiver, // the last Sunday of October
+    beaujolais,  // the third Thursday of November
+    avent,       // the Sunday between 27 November and 3 December
+    epiphanie,   // the Sunday between 2 and 8 January
+    jeanne_d_arc, // the second Sunday of May
+    saison,      // season `jour` (0 spring equinox .. 3 winter solstice)
 };
 
-// Catholic feasts at their distance from Easter.
-constexpr FeteMobile fetes_mobiles[] = {
-    {-47, "   =  Mardi Gras (Catho) "},      {-46, "   =  Cendres (Catho) "},
-    {-42, "   =  Carême (Catho) "},          {-7, "   =  Rameaux (Catho) "},
-    {0, "   =  Pâques (Catho) "},            {1, "   =  Lundi de Pâques (Catho) "},
-    {39, "   =  Ascension (Catho) "},        {49, "   =  Pentecôte (Catho) "},
-    {50, "   =  Lundi de Pentecôte (Catho) "}, {56, "   =  Trinité (Catho) "},
-    {63, "   =  Fête-Dieu (Catho) "},        {68, "   =  Sacré Coeur (Catho) "},
+inline constexpr int sans_fin = std::numeric_limits<int>::max();
+
+struct RegleFete {
+    std::string_view nom;
+    FamilleFete famille;
+    int premiere_annee; // listed from this year
+    int derniere_annee; // to this one
+    Regle regle;
+    int jour = 0;
+    int mois = 0;
+    std::string_view fin{};
 };
 
-std::optional<DateCivile> date_texte(int jour, int mois, int annee)
-{
-    return normalise_date(std::to_string(jour) + "/" + std::to_string(mois) + "/" + std::to_string(annee));
-}
+constexpr FamilleFete catho = FamilleFete::catho;
+constexpr FamilleFete jf = FamilleFete::jf;
+constexpr int toujours = premiere_annee_liste_fetes;
+// The fixed Catholic feasts follow Nicaea, where Easter was fixed.
+constexpr int apres_nicee = premiere_annee_paques + 1;
 
-int semaine(DateCivile d, int premier = 1)
-{
-    return jour_semaine_civil(d, premier);
-}
+// The Catholic feasts, then the French holidays and events, in the list's order of computation.
+constexpr RegleFete regles_fetes[] = {
+    {"Mardi Gras", catho, toujours, sans_fin, Regle::paques, -47, 0, " "},
+    {"Cendres", catho, toujours, sans_fin, Regle::paques, -46, 0, " "},
+    {"Carême", catho, toujours, sans_fin, Regle::paques, -42, 0, " "},
+    {"Rameaux", catho, toujours, sans_fin, Regle::paques, -7, 0, " "},
+    {"Pâques", catho, toujours, sans_fin, Regle::paques, 0, 0, " "},
+    {"Lundi de Pâques", catho, toujours, sans_fin, Regle::paques, 1, 0, " "},
+    {"Ascension", catho, toujours, sans_fin, Regle::paques, 39, 0, " "},
+    {"Pentecôte", catho, toujours, sans_fin, Regle::paques, 49, 0, " "},
+    {"Lundi de Pentecôte", catho, toujours, sans_fin, Regle::paques, 50, 0, " "},
+    {"Trinité", catho, toujours, sans_fin, Regle::paques, 56, 0, " "},
+    {"Fête-Dieu", catho, toujours, sans_fin, Regle::paques, 63, 0, " "},
+    {"Sacré Coeur", catho, toujours, sans_fin, Regle::paques, 68, 0, " "},
+    {"Premier dimanche d'Avent", catho, 1584, sans_fin, Regle::avent},
+    {"Epiphanie", catho, apres_nicee, sans_fin, Regle::epiphanie, 0, 0, " "},
+    {"Fête de Jeanne d'Arc", catho, 1584, sans_fin, Regle::jeanne_d_arc},
+    {"Saint Pierre et Paul", catho, apres_nicee, sans_fin, Regle::jour_fixe, 29, 6},
+    {"Assomption", catho, apres_nicee, sans_fin, Regle::jour_fixe, 15, 8},
+    {"Toussaint", catho, apres_nicee, sans_fin, Regle::jour_fixe, 1, 11},
+    {"Annonciation", catho, apres_nicee, sans_fin, Regle::jour_fixe, 25, 3},
+    {"Chandeleur", catho, apres_nicee, sans_fin, Regle::jour_fixe, 2, 2},
 
-class Liste {
-public:
-    explicit Liste(std::vector<std::string>& l) : lignes_(l) {}
-
-    void ajoute(std::optional<DateCivile> d, const char* libelle)
-    {
-        if (d && *d != 0)
-            lignes_.push_back(format_date(*d, " mm dd") + libelle);
-    }
-    void ajoute_si(bool condition, std::optional<DateCivile> d, const char* libelle)
-    {
-        if (condition)
-            ajoute(d, libelle);
-    }
-
-private:
-    std::vector<std::string>& lignes_;
+    {"Fête des Mères", jf, 1940, sans_fin, Regle::meres, 0, 0, " "},
+    {"Fête des Pères", jf, 1952, sans_fin, Regle::peres, 0, 0, " "},
+    {"Heure d'été", jf, 1941, sans_fin, Regle::heure_ete, 0, 0, " "},
+    {"Heure d'hiver", jf, 1941, sans_fin, Regle::heure_hiver, 0, 0, " "},
+    {"Beaujolais nouveau", jf, 1971, sans_fin, Regle::beaujolais},
+    {"Jour de l'an", jf, toujours, sans_fin, Regle::jour_fixe, 1, 1, " "},
+    {"Fête du travail", jf, 1947, sans_fin, Regle::jour_fixe, 1, 5},
+    {"Armistice 1945", jf, 1951, sans_fin, Regle::jour_fixe, 8, 5, "  "},
+    {"Fête nationale", jf, 1790, sans_fin, Regle::jour_fixe, 14, 7, " "},
+    {"Armistice 1918", jf, 1922, sans_fin, Regle::jour_fixe, 11, 11, "  "},
+    {"Noël", jf, 376, sans_fin, Regle::jour_fixe, 25, 12, " "},
+    {"Equinoxe de printemps", jf, toujours, sans_fin, Regle::saison, 0, 0, " "},
+    {"Solstice d'été", jf, toujours, sans_fin, Regle::saison, 1, 0, " "},
+    {"Equinoxe d'automne", jf, toujours, sans_fin, Regle::saison, 2, 0, " "},
+    {"Solstice d'hiver", jf, toujours, sans_fin, Regle::saison, 3, 0, " "},
 };
 
 std::optional<DateCivile> plus(std::optional<DateCivile> d, int jours)
@@ -66,22 +105,112 @@ std::optional<DateCivile> plus(std::optional<DateCivile> d, int jours)
     return *d + jours;
 }
 
-std::string sans_espaces(const std::string& s)
+// The days of a year that the rules count from, computed once.
+struct JoursAnnee {
+    DateCivile festara = 0;
+    SaisonsAnnee saisons{};
+    std::optional<DateCivile> meres, peres, heure_ete, heure_hiver, beaujolais, avent, epiphanie, jeanne_d_arc;
+};
+
+JoursAnnee jours_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons)
 {
-    const auto d = s.find_first_not_of(' ');
-    if (d == std::string::npos)
-        return {};
-    return s.substr(d, s.find_last_not_of(' ') - d + 1);
+    JoursAnnee j;
+    j.festara = festara;
+    j.saisons = saisons;
+    const auto y = static_cast<std::int16_t>(annee);
+    // The last weekday of a month from its last day: weekday 1 is Sunday, or Thursday with premier = 5.
+    auto semaine = [](DateCivile d, int premier = 1) { return jour_semaine_civil(d, premier); };
+    if (const auto mai31 = date_civile_verifiee(31, 5, annee)) {
+        j.meres = *mai31 - semaine(*mai31) + 1;
+        if (festara != 0 && *j.meres == festara + 49)
+            *j.meres += 7;
+        j.peres = *mai31 - semaine(*mai31) + 22;
+    }
+    if (const auto mars31 = date_civile_verifiee(31, 3, annee))
+        j.heure_ete = *mars31 - semaine(*mars31) + 1;
+    if (const auto oct31 = date_civile_verifiee(31, 10, annee)) {
+        j.heure_hiver = *oct31 - semaine(*oct31) + 1;
+        j.beaujolais = *oct31 - semaine(*oct31, 5) + 22;
+    }
+    j.jeanne_d_arc = plus(date_civile_verifiee(30, 4, annee), 15 - jour_semaine(30, 4, y));
+    j.avent = plus(date_civile_verifiee(26, 11, annee), 8 - jour_semaine(26, 11, y));
+    j.epiphanie = date_civile_verifiee(9 - jour_semaine(1, 1, y), 1, annee);
+    return j;
 }
 
-std::string cle(const std::vector<std::string>& l, std::size_t i)
+std::optional<DateCivile> date_regle(const RegleFete& r, int annee, const JoursAnnee& j)
 {
-    return i < l.size() ? sans_espaces(l[i].substr(0, 6)) : std::string();
+    switch (r.regle) {
+    case Regle::jour_fixe: return date_civile_verifiee(r.jour, r.mois, annee);
+    case Regle::paques: return j.festara != 0 ? std::optional(j.festara + r.jour) : std::nullopt;
+    case Regle::meres: return j.meres;
+    case Regle::peres: return j.peres;
+    case Regle::heure_ete: return j.heure_ete;
+    case Regle::heure_hiver: return j.heure_hiver;
+    case Regle::beaujolais: return j.beaujolais;
+    case Regle::avent: return j.avent;
+    case Regle::epiphanie: return j.epiphanie;
+    case Regle::jeanne_d_arc: return j.jeanne_d_arc;
+    case Regle::saison: return j.saisons[static_cast<std::size_t>(r.jour)];
+    }
+    return std::nullopt;
 }
 
-std::string suite(const std::string& ligne)
+bool famille_cochee(FamilleFete f, const FamillesFetes& familles)
 {
-    return ligne.size() > 10 ? ligne.substr(10) : std::string();
+    switch (f) {
+    case FamilleFete::jf: return familles.jf;
+    case FamilleFete::catho: return familles.catho;
+    case FamilleFete::ortho: return familles.ortho;
+    case FamilleFete::juif: return familles.juif;
+    case FamilleFete::islam: return familles.islam;
+    }
+    return false;
+}
+
+// The feast's text after "   =  ": its name, its tag and its last spaces.
+std::string texte_fete(const Fete& f)
+{
+    std::string t(f.nom);
+    if (f.etiquetee)
+        t += etiquette_famille(f.famille);
+    t += f.fin;
+    return t;
+}
+
+// The text of a day's feasts after "   =  ", joined as List2b joins them.
+std::string texte_journee(const JourneeFetes& j)
+{
+    std::string t;
+    for (std::size_t i = 0; i < j.fetes.size(); ++i)
+        t += (i == 0 ? "" : " +   ") + texte_fete(j.fetes[i]);
+    return t;
+}
+
+Jma jour_mois(const Fete& f)
+{
+    return jma(f.date);
+}
+
+void trie_fetes(std::vector<Fete>& fetes)
+{
+    struct Cle {
+        int jour; // month × 100 + day, as the line's key " mm dd" sorts
+        CleFrancaise texte;
+    };
+    std::vector<std::pair<Cle, Fete>> cles;
+    cles.reserve(fetes.size());
+    for (const Fete& f : fetes) {
+        const Jma d = jour_mois(f);
+        cles.push_back({{d.mois * 100 + d.jour, cle_francaise(texte_fete(f))}, f});
+    }
+    std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) {
+        if (a.first.jour != b.first.jour)
+            return a.first.jour < b.first.jour;
+        return a.first.texte.compare(b.first.texte) < 0;
+    });
+    for (std::size_t i = 0; i < fetes.size(); ++i)
+        fetes[i] = cles[i].second;
 }
 
 } // namespace
@@ -92,150 +221,99 @@ SaisonsAnnee saisons_annee(int annee)
     return {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver};
 }
 
-void trie_fetes(std::vector<std::string>& lignes)
-{
-    std::vector<std::pair<CleFrancaise, std::string>> cles;
-    cles.reserve(lignes.size());
-    for (auto& l : lignes)
-        cles.emplace_back(cle_francaise(l), std::move(l));
-    std::stable_sort(cles.begin(), cles.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    for (std::size_t i = 0; i < lignes.size(); ++i)
-        lignes[i] = std::move(cles[i].second);
-}
-
-void fetes_musulmanes(int hegire, int annee, std::vector<std::string>& lignes)
+void fetes_musulmanes(int hegire, int annee, std::vector<Fete>& fetes)
 {
     for (const auto& f : fetes_musulmanes_datees(static_cast<std::int16_t>(hegire)))
         if (f.civile && jma(*f.civile).annee == annee)
-            lignes.push_back(format_date(*f.civile, " mm dd") + "   =  " + std::string(f.fete->nom_liste_annee) +
-                             " (Musul)");
+            fetes.push_back({*f.civile, f.fete->nom_liste_annee, FamilleFete::islam});
 }
 
-std::vector<std::string> liste_fetes_brutes(int annee, DateCivile festara, const SaisonsAnnee& saisons,
-                                            const FamillesFetes& familles)
+std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons,
+                              const FamillesFetes& familles)
 {
-    std::vector<std::string> lignes;
-    if (annee < 32)
-        return lignes;
-    Liste l(lignes);
-    const auto y = static_cast<std::int16_t>(annee);
-
-    const auto mai31 = date_texte(31, 5, annee);
-    const auto mars31 = date_texte(31, 3, annee);
-    const auto oct31 = date_texte(31, 10, annee);
-    std::optional<DateCivile> m, p, e, h, b;
-    if (mai31) {
-        m = *mai31 - semaine(*mai31) + 1;
-        if (festara != 0 && *m == festara + 49)
-            *m += 7;
-        p = *mai31 - semaine(*mai31) + 22;
-    }
-    if (mars31)
-        e = *mars31 - semaine(*mars31) + 1;
-    if (oct31) {
-        h = *oct31 - semaine(*oct31) + 1;
-        b = *oct31 - semaine(*oct31, 5) + 22;
-    }
-    const auto j = plus(date_texte(30, 4, annee), 15 - jour_semaine(30, 4, y));
-    const auto a = plus(date_texte(26, 11, annee), 8 - jour_semaine(26, 11, y));
-    const auto ep = date_texte(9 - jour_semaine(1, 1, y), 1, annee);
-
-    if (familles.catho) {
-        if (festara != 0)
-            for (const auto& f : fetes_mobiles)
-                l.ajoute(festara + f.decalage, f.libelle);
-        l.ajoute_si(annee > 1583, a, "   =  Premier dimanche d'Avent (Catho)");
-        l.ajoute_si(annee > 325, ep, "   =  Epiphanie (Catho) ");
-        l.ajoute_si(annee > 1583, j, "   =  Fête de Jeanne d'Arc (Catho)");
-        l.ajoute_si(annee > 325, date_texte(29, 6, annee), "   =  Saint Pierre et Paul (Catho)");
-        l.ajoute_si(annee > 325, date_texte(15, 8, annee), "   =  Assomption (Catho)");
-        l.ajoute_si(annee > 325, date_texte(1, 11, annee), "   =  Toussaint (Catho)");
-        l.ajoute_si(annee > 325, date_texte(25, 3, annee), "   =  Annonciation (Catho)");
-        l.ajoute_si(annee > 325, date_texte(2, 2, annee), "   =  Chandeleur (Catho)");
+    std::vector<Fete> fetes;
+    if (annee < premiere_annee_liste_fetes)
+        return fetes;
+    const JoursAnnee jours = jours_annee(annee, festara, saisons);
+    for (const RegleFete& r : regles_fetes) {
+        if (!famille_cochee(r.famille, familles) || annee < r.premiere_annee || annee > r.derniere_annee)
+            continue;
+        // 0 marks a missing date (an unknown Easter or season).
+        if (const auto d = date_regle(r, annee, jours); d && *d != 0)
+            fetes.push_back({*d, r.nom, r.famille, true, r.fin});
     }
 
-    if (familles.jf) {
-        l.ajoute_si(annee > 1939, m, "   =  Fête des Mères ");
-        l.ajoute_si(annee > 1951, p, "   =  Fête des Pères ");
-        l.ajoute_si(annee > 1940, e, "   =  Heure d'été ");
-        l.ajoute_si(annee > 1940, h, "   =  Heure d'hiver ");
-        l.ajoute_si(annee > 1970, b, "   =  Beaujolais nouveau");
-        l.ajoute(date_texte(1, 1, annee), "   =  Jour de l'an ");
-        l.ajoute_si(annee > 1946, date_texte(1, 5, annee), "   =  Fête du travail");
-        l.ajoute_si(annee > 1950, date_texte(8, 5, annee), "   =  Armistice 1945  ");
-        l.ajoute_si(annee > 1789, date_texte(14, 7, annee), "   =  Fête nationale ");
-        l.ajoute_si(annee > 1921, date_texte(11, 11, annee), "   =  Armistice 1918  ");
-        l.ajoute_si(annee > 375, date_texte(25, 12, annee), "   =  Noël ");
-        l.ajoute(saisons[0], "   =  Equinoxe de printemps ");
-        l.ajoute(saisons[1], "   =  Solstice d'été ");
-        l.ajoute(saisons[2], "   =  Equinoxe d'automne ");
-        l.ajoute(saisons[3], "   =  Solstice d'hiver ");
-    }
-
-    if (familles.juif && annee > 325)
-        for (const FeteJuive& f : fetes_juives(y))
-            lignes.push_back(format_date(f.date, " mm dd") + "   =  " + std::string(f.nom) + (f.decoree ? " (Juif)" : ""));
+    if (familles.juif && annee >= premiere_annee_fetes_juives)
+        for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(annee)))
+            fetes.push_back({f.date, f.nom, FamilleFete::juif, f.decoree});
 
     // The Orthodox movable feasts, in the Gregorian calendar after 1583 and in the Julian one before.
     if (familles.ortho)
         for (const FeteOrthodoxe& f :
-             fetes_orthodoxes(annee, annee > 1583 ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien))
-            lignes.push_back(format_date(f.date, " mm dd") + "   =  " + std::string(f.nom) + " (Ortho)");
+             fetes_orthodoxes(annee, annee > 1583 ? Calendrier::gregorien : Calendrier::julien))
+            fetes.push_back({f.date, f.nom, FamilleFete::ortho});
 
     if (familles.islam) {
         // An Islamic year is eleven days shorter: three of them cover the Gregorian year, and
         // a feast falling twice in it is listed twice.
         const int y = annee_hegire(1, 1, static_cast<std::int16_t>(annee - 1));
         for (int k = 0; k < 3; ++k)
-            fetes_musulmanes(y + k, annee, lignes);
+            fetes_musulmanes(y + k, annee, fetes);
     }
 
-    trie_fetes(lignes);
-    return lignes;
+    trie_fetes(fetes);
+    return fetes;
 }
 
-std::vector<std::string> regroupe_fetes(const std::vector<std::string>& list2)
+std::vector<JourneeFetes> regroupe_fetes(const std::vector<Fete>& fetes)
 {
-    std::vector<std::string> r;
-    std::size_t i = 0;
-    while (i < list2.size()) {
-        const std::string k = cle(list2, i);
-        std::size_t n = 1;
-        while (n < 4 && cle(list2, i + n) == k)
-            ++n;
-        std::string ligne = list2[i];
-        for (std::size_t x = 1; x < n; ++x)
-            ligne += " + " + suite(list2[i + x]);
-        r.push_back(std::move(ligne));
-        i += n;
+    std::vector<JourneeFetes> r;
+    for (const Fete& f : fetes) {
+        const Jma d = jour_mois(f);
+        if (r.empty() || r.back().mois != d.mois || r.back().jour != d.jour || r.back().fetes.size() == 4)
+            r.push_back({d.mois, d.jour, {}});
+        r.back().fetes.push_back(f);
     }
     return r;
 }
 
-std::vector<std::string> date_fetes(int annee, const std::vector<std::string>& list2b)
+std::string ligne_fete(const Fete& fete)
 {
-    std::vector<std::string> r;
-    r.reserve(list2b.size());
-    for (const auto& ligne : list2b) {
-        const std::string k = cle(list2b, static_cast<std::size_t>(&ligne - list2b.data()));
-        if (k.size() < 5 || ligne.size() < 11)
-            continue;
-        const int mois = std::atoi(k.substr(0, 2).c_str());
-        const int jour = std::atoi(k.substr(3, 2).c_str());
-        const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);
-        r.push_back(nom_jour(jd) + " " + std::to_string(jour) + " " + nom_mois(mois) + " = " + ligne.substr(11));
+    return format_date(fete.date, " mm dd") + "   =  " + texte_fete(fete);
+}
+
+std::string ligne_regroupee(const JourneeFetes& j)
+{
+    return format_date(Jma{j.jour, j.mois, 0}, " mm dd") + "   =  " + texte_journee(j);
+}
+
+std::string ligne_affichee(int annee, const JourneeFetes& j)
+{
+    const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(j.mois), j.jour);
+    return nom_jour(jd) + " " + std::to_string(j.jour) + " " + nom_mois(j.mois) + " =  " + texte_journee(j);
+}
+
+std::string texte_case_fetes(const JourneeFetes& j)
+{
+    return " " + std::string(sans_espaces_a_droite(texte_journee(j)));
+}
+
+ListesFetes listes_fetes(int annee, const std::vector<Fete>& fetes)
+{
+    ListesFetes l;
+    l.list2.reserve(fetes.size());
+    for (const Fete& f : fetes)
+        l.list2.push_back(ligne_fete(f));
+    for (const JourneeFetes& j : regroupe_fetes(fetes)) {
+        l.list2b.push_back(ligne_regroupee(j));
+        l.list3.push_back(ligne_affichee(annee, j));
     }
-    return r;
+    return l;
 }
 
 ListesFetes liste_fetes(int annee, DateCivile festara, const SaisonsAnnee& saisons, const FamillesFetes& familles)
 {
-    ListesFetes l;
-    l.list2 = liste_fetes_brutes(annee, festara, saisons, familles);
-    l.list2b = regroupe_fetes(l.list2);
-    l.list3 = date_fetes(annee, l.list2b);
-    return l;
+    return listes_fetes(annee, fetes_annee(annee, festara, saisons, familles));
 }
 
 std::string titre_fetes_annee(int annee)

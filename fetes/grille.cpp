@@ -9,25 +9,9 @@
 
 #include <cmath>
 
-#include <cstdlib>
-
 namespace orbilune {
 
 namespace {
-
-std::string sans_espaces_autour(const std::string& s)
-{
-    const auto d = s.find_first_not_of(' ');
-    if (d == std::string::npos)
-        return {};
-    const auto f = s.find_last_not_of(' ');
-    return s.substr(d, f - d + 1);
-}
-
-int nombre(const std::string& s)
-{
-    return std::atoi(s.c_str());
-}
 
 // Today's cell, when the month shown is the current one: white background, blue text.
 void marque_aujourdhui(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui)
@@ -111,7 +95,7 @@ std::array<int, 38> indices_lunes(int annee, int mois)
     return r;
 }
 
-GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fetes_regroupees,
+GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fetes_regroupees,
                        std::optional<Jma> aujourdhui)
 {
     GrilleMois g;
@@ -131,15 +115,14 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fete
     for (int c = 0; c < 7; ++c)
         g.rang_entete[static_cast<std::size_t>(c)] = c < g.blanc ? 1 : 0;
 
-    for (const auto& ligne : fetes_regroupees) {
-        const std::string t = sans_espaces_autour(ligne);
-        if (t.size() < 10 || nombre(t.substr(0, 2)) != mois)
+    for (const JourneeFetes& j : fetes_regroupees) {
+        if (j.mois != mois)
             continue;
-        const int i = nombre(t.substr(3, 2)) + g.blanc;
+        const int i = j.jour + g.blanc;
         if (i < 1 || i > 37 || !g.cases[static_cast<std::size_t>(i)].visible)
             continue;
         auto& c = g.cases[static_cast<std::size_t>(i)];
-        c.texte = t.substr(10);
+        c.texte = texte_case_fetes(j);
         c.info_bulle = c.texte;
         c.couleur = jaune;
     }

@@ -3,6 +3,7 @@
 // tooltips, colours and visibility, and the row of each weekday header.
 #include "kernel/couleur.h"
 #include "kernel/date_civile.h"
+#include "fetes/fetes_annee.h"
 
 #include <array>
 #include <cstdint>
@@ -52,9 +53,9 @@ std::int64_t lunaison_du_cercle(int annee, int mois);
 // (Julian calendar before the reform).
 std::string ligne_nouvelle_lune(int annee, int mois);
 
-// The normal view of a month: day numbers in white, the merged feast lines of the month
-// (" mm dd   =  ..." lines) in yellow in place of their day number, today white on blue.
-GrilleMois grille_mois(int annee, int mois, const std::vector<std::string>& fetes_regroupees,
+// The normal view of a month: day numbers in white, the feasts of each day of the month (as
+// List2b merges them) in yellow in place of their day number, today white on blue.
+GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fetes_regroupees,
                        std::optional<Jma> aujourdhui);
 
 // The saints view: each cell "14 St Valentin" in green, today white on blue. Only captions and

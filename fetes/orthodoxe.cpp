@@ -3,6 +3,7 @@
 #include "kernel/entiers.h"
 #include "kernel/paques.h"
 #include "kernel/proc.h"
+#include "kernel/textes.h"
 
 #include <cmath>
 
@@ -28,15 +29,6 @@ const std::array<FeteMobileOrthodoxe, 15> fetes_mobiles_orthodoxes = {{
 
 namespace {
 
-std::string_view sans_espaces(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
 // Midnight Julian day of a date, Julian calendar before the reform.
 double jj(int annee, int mois, int jour)
 {
@@ -45,26 +37,22 @@ double jj(int annee, int mois, int jour)
 
 } // namespace
 
-// The Julian computus gives e, the days from 22 March to Easter less the weekday correction;
-// the Gregorian date is the same day read e' = e + (days between the calendars) on, running
-// into April from e' = 4 and into May from e' = 34.
+// The Julian Easter falls e days after 28 March; the Gregorian date is the same day read
+// e' = e + (days between the calendars) on, running into April from e' = 4 and into May from e' = 34.
 PaquesOrthodoxe paques_orthodoxe(int annee)
 {
     PaquesOrthodoxe p;
     p.annee = annee;
-    const std::int64_t y = annee;
-    const std::int64_t a = mod_floor(y, 19);
-    const std::int64_t b = div_floor(y, 4);
-    const std::int64_t d = mod_floor(19 * a + 15, 30);
-    const std::int64_t c = mod_floor(d + y + b, 7);
-    const std::int64_t e = d - c;
-    p.pmoisj = static_cast<int>(3 + div_floor(e + 40, 44));
-    p.pdayj = static_cast<int>(e + 28 - 31 * (p.pmoisj / 4));
+    const DatePaques julienne = paques_julienne(annee);
+    p.pmoisj = julienne.mois;
+    p.pdayj = julienne.jour;
     p.festaraj = date_civile(p.pdayj, p.pmoisj, annee);
-    if (annee < 325)
+    if (annee < premiere_annee_paques)
         return p;
 
     p.definie = true;
+    const std::int64_t y = annee;
+    const std::int64_t e = indice_paques_julienne(annee) - 28;
     const std::int64_t siecle = div_floor(y, 100);
     const std::int64_t ep = e + siecle - div_floor(siecle, 4) - 2;
     p.pmoisg = static_cast<int>(3 + div_floor(ep + 40, 44) + (ep >= 34 ? ep / 34 : 0));
@@ -74,44 +62,53 @@ PaquesOrthodoxe paques_orthodoxe(int annee)
     return p;
 }
 
-std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier)
+std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier)
 {
     std::vector<FeteOrthodoxe> r;
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
     if (!p.definie)
         return r;
-    const DateCivile paques = calendrier == CalendrierOrthodoxe::julien ? p.festaraj : p.festarag;
+    const DateCivile paques = calendrier == Calendrier::julien ? p.festaraj : p.festarag;
     for (const auto& f : fetes_mobiles_orthodoxes)
         r.push_back({sans_espaces(f.nom), paques + f.jours});
     return r;
 }
 
-std::vector<std::string> lignes_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier)
+std::vector<JourFeteOrthodoxe> jours_fetes_orthodoxes(int annee, Calendrier calendrier)
 {
-    std::vector<std::string> r;
+    std::vector<JourFeteOrthodoxe> r;
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
     if (!p.definie)
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
-        std::string ligne = "  " + std::string(f.nom) + "...";
-        if (calendrier == CalendrierOrthodoxe::julien)
-            ligne += nom_jour(p.jour_julien - 0.5 + f.jours) + " " + format_date(p.festaraj + f.jours, "dd mmmm yyyy");
+        if (calendrier == Calendrier::julien)
+            r.push_back({f.nom, nom_jour(p.jour_julien - 0.5 + f.jours) + " " +
+                                    format_date(p.festaraj + f.jours, "dd mmmm yyyy")});
         else
-            ligne += format_date(p.festarag + f.jours, "dddd dd mmmm yyyy");
-        r.push_back(std::move(ligne));
+            r.push_back({f.nom, format_date(p.festarag + f.jours, "dddd dd mmmm yyyy")});
     }
     return r;
 }
 
-ColonnesFetes colonnes_fetes(const std::vector<std::string>& lignes)
+std::string ligne_fete_orthodoxe(const JourFeteOrthodoxe& fete)
+{
+    return "  " + std::string(fete.nom) + "..." + fete.date;
+}
+
+std::vector<std::string> lignes_fetes_orthodoxes(int annee, Calendrier calendrier)
+{
+    std::vector<std::string> r;
+    for (const JourFeteOrthodoxe& f : jours_fetes_orthodoxes(annee, calendrier))
+        r.push_back(ligne_fete_orthodoxe(f));
+    return r;
+}
+
+ColonnesFetes colonnes_fetes(const std::vector<JourFeteOrthodoxe>& fetes)
 {
     ColonnesFetes c;
-    for (const std::string& l : lignes) {
-        const auto p = l.find("...");
-        c.noms += "\n" + l.substr(0, p);
-        c.dates += "\n ";
-        if (p != std::string::npos)
-            c.dates += l.substr(p + 3);
+    for (const JourFeteOrthodoxe& f : fetes) {
+        c.noms += "\n  " + std::string(f.nom);
+        c.dates += "\n " + f.date;
     }
     return c;
 }
@@ -120,7 +117,7 @@ AffichageOrthodoxe affichage_orthodoxe(int annee)
 {
     AffichageOrthodoxe a;
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
-    if (annee < 325) {
+    if (annee < premiere_annee_paques) {
         a.labeljulien = "La date n'est pas définie...";
         a.text3 = " Voir le Saint-Siège à Rome...";
     } else {
@@ -142,7 +139,7 @@ AffichageOrthodoxe affichage_orthodoxe(int annee)
         a.text2 = "Impossible à connaitre";
         return a;
     }
-    a.label2 = catho->calendrier == Calendrier::Gregorien ? "Calendrier grégorien" : "Calendrier julien";
+    a.label2 = catho->calendrier == Calendrier::gregorien ? "Calendrier grégorien" : "Calendrier julien";
     const double jd = jj(annee, catho->mois, catho->jour);
     a.text2 = nom_jour(jd) + " " + format_date(date_civile(catho->jour, catho->mois, annee), "dd mmmm yyyy");
     a.text1 = std::to_string(std::llround(std::fabs(jd + 0.5 - p.jour_julien)));

@@ -2,6 +2,7 @@
 // The Russian Orthodox Easter in the Julian and Gregorian calendars, the status of the two
 // calendars, the fifteen movable feasts, and the Catholic Easter set beside it.
 #include "kernel/date_civile.h"
+#include "kernel/paques.h"
 
 #include <array>
 #include <string>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace orbilune {
-
-enum class CalendrierOrthodoxe { julien, gregorien };
 
 struct PaquesOrthodoxe {
     int annee = 0;
@@ -25,6 +24,10 @@ struct PaquesOrthodoxe {
 };
 PaquesOrthodoxe paques_orthodoxe(int annee);
 
+// The years the Orthodox window offers.
+inline constexpr int premiere_annee_orthodoxe = 300;
+inline constexpr int derniere_annee_orthodoxe = 2499;
+
 // The fifteen movable feasts: days from Easter and names as the list writes them, with their spaces.
 struct FeteMobileOrthodoxe {
     int jours;
@@ -38,19 +41,27 @@ struct FeteOrthodoxe {
     std::string_view nom;
     DateCivile date;
 };
-std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier);
+std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier);
 
-// The lines of the hidden feast list: "  " + name + "..." + weekday and date,
+// The feasts as the Orthodox window lists them: the name with its spaces and the weekday and date,
 // "Dimanche 17 avril 2000" in the Julian calendar, "dimanche 30 avril 2000" in the Gregorian one.
-std::vector<std::string> lignes_fetes_orthodoxes(int annee, CalendrierOrthodoxe calendrier);
+struct JourFeteOrthodoxe {
+    std::string_view nom;
+    std::string date;
+};
+std::vector<JourFeteOrthodoxe> jours_fetes_orthodoxes(int annee, Calendrier calendrier);
 
-// The two side-by-side columns built from those lines, each starting with an empty line:
-// the names (before the first "...") and the dates (after it, behind one space).
+// A line of the hidden feast list: "  " + name + "..." + weekday and date.
+std::string ligne_fete_orthodoxe(const JourFeteOrthodoxe& fete);
+std::vector<std::string> lignes_fetes_orthodoxes(int annee, Calendrier calendrier);
+
+// The two side-by-side columns, each starting with an empty line: the names ("  " + name) and
+// the dates (behind one space).
 struct ColonnesFetes {
     std::string noms;
     std::string dates;
 };
-ColonnesFetes colonnes_fetes(const std::vector<std::string>& lignes);
+ColonnesFetes colonnes_fetes(const std::vector<JourFeteOrthodoxe>& fetes);
 
 // The texts of the Orthodox window for a year.
 struct AffichageOrthodoxe {

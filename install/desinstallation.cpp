@@ -144,11 +144,11 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
                           "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" +
                               std::string(10, ' ') + " Il y a " + std::to_string(fichiers.size()) +
                               " fichiers ?\r\n\r\n- Si vous cliquez sur Non tous les fichiers partiront d'un coup..."};
-    const bool confirmer = ui.demande(un_par_un) == Reponse::oui;
+    const bool un_a_un = ui.demande(un_par_un) == Reponse::oui;
     // The list as it stood: the loop does not refresh it.
     const std::vector<std::string> liste = fichiers;
     for (const auto& nom : liste) {
-        if (confirmer) {
+        if (un_a_un) {
             const Reponse r =
                 ui.demande({IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer " + nom + " ?"});
             if (r == Reponse::non)

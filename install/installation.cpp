@@ -57,15 +57,6 @@ std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libr
     return resultat != 0 ? static_cast<std::int32_t>(resultat) : arrondi_pair(espace_requis);
 }
 
-std::string joindre(const std::string& dossier, const std::string& nom)
-{
-    if (nom.empty())
-        return dossier;
-    if (!dossier.empty() && dossier.back() == '/')
-        return dossier + nom;
-    return dossier + "/" + nom;
-}
-
 std::string dossier_de(const std::string& chemin)
 {
     const auto p = chemin.find_last_of('/');

@@ -3,6 +3,7 @@
 // and its files, in the wizard's order. The engine touches the machine only through the
 // platform layer and tells its window what to show (and asks the user) through Interlocuteur.
 #include "install/inf.h"
+#include "platform/fichiers.h"
 
 #include <cstdint>
 #include <span>
@@ -70,7 +71,7 @@ enum class FinInstallation {
 std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libres, bool lu, double espace_requis);
 
 // A root and a folder below it, joined with one "/".
-std::string joindre(const std::string& dossier, const std::string& nom);
+using plateforme::joindre;
 
 // What comes before the last "/" of a path ("/" for what lies at the root, "" without "/").
 std::string dossier_de(const std::string& chemin);

@@ -222,12 +222,6 @@ std::string chemin_dossier_special(int id, Coquille& c)
     return c.dossier_special(id, false);
 }
 
-std::string nom_fichier(const std::string& chemin)
-{
-    const auto p = chemin.find_last_of('/');
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
 std::string limite_lien(const ProprietesLien& p, const std::string& cible)
 {
     for (const std::string& s : {p.dossier_travail, p.arguments, emplacement_icone(p, cible)})
@@ -458,7 +452,7 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Raccourci", "Erreur de création du raccourci."});
         return RaccourciFait::echec;
     }
-    const std::string r = c.dossier_special(csidl::recents, false) + "/" + nom_fichier(cible) + ".lnk";
+    const std::string r = joindre(c.dossier_special(csidl::recents, false), nom_fichier(cible) + ".lnk");
     if (!attend_lien(r, c))
         return fallback_url(d, nom, cible, ui);
     // The shell's link is read as a regular file only: anything else standing there is never waited on.

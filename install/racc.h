@@ -43,7 +43,7 @@ inline constexpr double attente_lien = 4.32;
 std::string chemin_dossier_special(int id, Coquille& c = coquille_systeme());
 
 // The part of a path after its last "/", or the whole path when it has none.
-std::string nom_fichier(const std::string& chemin);
+using plateforme::nom_fichier;
 
 // What a ".lnk" carries beyond the shell's link.
 struct ProprietesLien {

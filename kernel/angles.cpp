@@ -44,15 +44,21 @@ DateFractionnaire date_fractionnaire(double jd)
     return {jour, static_cast<int>(mois), static_cast<int>(annee)};
 }
 
-JourMoisAn jma_de_jour_julien(double jd)
+Jma jma_de_jour_julien(double jd)
 {
     const DateFractionnaire d = date_fractionnaire(jd);
     return {static_cast<int>(std::floor(d.jour)), d.mois, d.annee};
 }
 
+std::optional<DateCivile> date_civile_de_jour_julien(double jd)
+{
+    const Jma d = jma_de_jour_julien(jd);
+    return date_civile_verifiee(d.jour, d.mois, d.annee);
+}
+
 std::string date_de_jour_julien(double jd)
 {
-    const JourMoisAn d = jma_de_jour_julien(jd);
+    const Jma d = jma_de_jour_julien(jd);
     return std::to_string(d.jour) + "/" + std::to_string(d.mois) + "/" + std::to_string(d.annee);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Angle helpers shared by the astronomical routines, and the program-wide π.
+#include "kernel/date_civile.h"
+
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace orbilune {
@@ -30,11 +33,10 @@ struct DateFractionnaire {
 DateFractionnaire date_fractionnaire(double jd);
 
 // The same date as numbers.
-struct JourMoisAn {
-    int jour;
-    int mois;
-    int annee;
-};
-JourMoisAn jma_de_jour_julien(double jd);
+Jma jma_de_jour_julien(double jd);
+
+// The same day and month held in a civil date, as the Julian-calendar days are kept; nothing when
+// the numbers form no day of date_valide (a Julian 29 February of a century year, a year beyond 9999).
+std::optional<DateCivile> date_civile_de_jour_julien(double jd);
 
 } // namespace orbilune

@@ -2,6 +2,8 @@
 
 #include "kernel/entiers.h"
 #include "kernel/nombres.h"
+#include "kernel/proc.h"
+#include "kernel/textes.h"
 
 #include <array>
 #include <cmath>
@@ -11,16 +13,6 @@ namespace orbilune {
 
 namespace {
 
-const std::array<std::string, 13> mois_minuscules = {"",          "janvier", "février",  "mars",
-                                                     "avril",     "mai",     "juin",     "juillet",
-                                                     "août",      "septembre", "octobre", "novembre",
-                                                     "décembre"};
-const std::array<std::string, 13> mois_capitales = {"",          "Janvier", "Février",  "Mars",
-                                                    "Avril",     "Mai",     "Juin",     "Juillet",
-                                                    "Août",      "Septembre", "Octobre", "Novembre",
-                                                    "Décembre"};
-const std::array<std::string, 8> jours_minuscules = {"",      "dimanche", "lundi",    "mardi",
-                                                     "mercredi", "jeudi", "vendredi", "samedi"};
 
 // Days since 1 March of year 0 shifted to the Unix epoch (H. Hinnant's days_from_civil):
 // counting years from March puts the leap day last, so each 400-year era is regular.
@@ -49,12 +41,6 @@ Jma civil_depuis_jours(std::int64_t z)
 
 const std::int64_t origine = jours_depuis_civil(1899, 12, 30);
 
-std::string deux_chiffres(int n)
-{
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
-
 std::string quatre_chiffres(int n)
 {
     std::string s = std::to_string(n < 0 ? -n : n);
@@ -65,10 +51,7 @@ std::string quatre_chiffres(int n)
 
 std::optional<int> lire_entier(std::string_view t)
 {
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
+    t = sans_espaces(t);
     if (t.size() > 6)
         return std::nullopt;
     const auto v = nombre_seul(t, {.blancs = "", .plus = false, .decimales = false, .exposants = ""});
@@ -102,6 +85,13 @@ DateCivile date_civile(int jour, int mois, int annee)
     return static_cast<double>(jours_depuis_civil(annee, mois, jour) - origine);
 }
 
+std::optional<DateCivile> date_civile_verifiee(int jour, int mois, int annee)
+{
+    if (!date_valide(jour, mois, annee))
+        return std::nullopt;
+    return date_civile(jour, mois, annee);
+}
+
 Jma jma(DateCivile d)
 {
     return civil_depuis_jours(static_cast<std::int64_t>(std::floor(d)) + origine);
@@ -123,9 +113,9 @@ std::optional<DateCivile> normalise_date(std::string_view texte)
     const auto j = lire_entier(texte.substr(0, p1));
     const auto m = lire_entier(texte.substr(p1 + 1, p2 - p1 - 1));
     const auto a = lire_entier(texte.substr(p2 + 1));
-    if (!j || !m || !a || !date_valide(*j, *m, *a))
+    if (!j || !m || !a)
         return std::nullopt;
-    return date_civile(*j, *m, *a);
+    return date_civile_verifiee(*j, *m, *a);
 }
 
 int jour_semaine_civil(DateCivile d, int premier_jour)
@@ -136,14 +126,29 @@ int jour_semaine_civil(DateCivile d, int premier_jour)
     return static_cast<int>(mod_floor(dimanche_1 - premier_jour, 7)) + 1;
 }
 
+namespace {
+
+// Built on first use, so that other files' tables may be built from it.
+const std::array<std::string, 13>& noms_mois_minuscules()
+{
+    static const std::array<std::string, 13> noms = {"",          "janvier", "février",  "mars",
+                                                     "avril",     "mai",     "juin",     "juillet",
+                                                     "août",      "septembre", "octobre", "novembre",
+                                                     "décembre"};
+    return noms;
+}
+
+} // namespace
+
 const std::string& nom_mois_minuscule(int mois)
 {
-    return mois_minuscules[static_cast<std::size_t>(mois >= 1 && mois <= 12 ? mois : 0)];
+    return noms_mois_minuscules()[static_cast<std::size_t>(mois >= 1 && mois <= 12 ? mois : 0)];
 }
 
 const std::string& nom_mois(int mois)
 {
-    return mois_capitales[static_cast<std::size_t>(mois >= 1 && mois <= 12 ? mois : 0)];
+    static const std::array<std::string, 13> noms = initiales(noms_mois_minuscules(), true);
+    return noms[static_cast<std::size_t>(mois >= 1 && mois <= 12 ? mois : 0)];
 }
 
 namespace {
@@ -157,8 +162,7 @@ std::string formate(const Jma& x, int jour_semaine, std::string_view motif)
     auto commence = [&](std::string_view jeton) { return motif.substr(i, jeton.size()) == jeton; };
     while (i < motif.size()) {
         if (commence("dddd")) {
-            if (jour_semaine >= 1 && jour_semaine <= 7)
-                r += jours_minuscules[static_cast<std::size_t>(jour_semaine)];
+            r += nom_jour_minuscule(jour_semaine);
             i += 4;
         } else if (commence("dd")) {
             r += deux_chiffres(x.jour);

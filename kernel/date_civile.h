@@ -27,6 +27,9 @@ bool date_valide(int jour, int mois, int annee);
 // Civil date of a day (no check: the caller gives a valid date).
 DateCivile date_civile(int jour, int mois, int annee);
 
+// The same when the day exists (date_valide); nothing otherwise.
+std::optional<DateCivile> date_civile_verifiee(int jour, int mois, int annee);
+
 // Day, month and year of a civil date (its time of day is dropped).
 Jma jma(DateCivile d);
 

@@ -13,12 +13,17 @@ DatePaques depuis_indice(int indice, Calendrier calendrier)
 
 } // namespace
 
+DatePaques paques_julienne(int annee)
+{
+    return depuis_indice(indice_paques_julienne(annee), Calendrier::julien);
+}
+
 std::optional<DatePaques> date_comput(int annee)
 {
-    if (annee > 1582)
-        return depuis_indice(indice_paques_gregorienne(annee), Calendrier::Gregorien);
-    if (annee >= 325)
-        return depuis_indice(indice_paques_julienne(annee), Calendrier::Julien);
+    if (annee > derniere_annee_paques_julienne)
+        return depuis_indice(indice_paques_gregorienne(annee), Calendrier::gregorien);
+    if (annee >= premiere_annee_paques)
+        return paques_julienne(annee);
     return std::nullopt;
 }
 

@@ -9,7 +9,12 @@
 
 namespace orbilune {
 
-enum class Calendrier { Gregorien, Julien };
+// The two calendars that count Easter (and its distribution, and the Orthodox feasts).
+enum class Calendrier { julien, gregorien };
+
+// Easter is known from the Council of Nicaea on, by the Julian rule up to the reform.
+inline constexpr int premiere_annee_paques = 325;
+inline constexpr int derniere_annee_paques_julienne = 1582;
 
 struct DatePaques {
     int jour;   // 1..31
@@ -46,6 +51,9 @@ constexpr int indice_paques_gregorienne(std::int32_t annee)
     const std::int32_t m = (a + 11 * h + 22 * l) / 451;
     return h + l - 7 * m + 22;
 }
+
+// Easter by the Julian rule for any positive year, as the Orthodox Church keeps it.
+DatePaques paques_julienne(int annee);
 
 std::optional<DatePaques> date_comput(int annee);
 

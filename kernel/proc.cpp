@@ -1,15 +1,12 @@
 #include "kernel/proc.h"
 
+#include "kernel/textes.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace orbilune {
-
-namespace {
-const std::array<std::string, 8> noms_jours = {
-    "", "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
-}
 
 double jour_julien(std::int16_t annee, std::int16_t mois, double jour)
 {
@@ -42,11 +39,27 @@ std::int16_t jour_semaine(std::int16_t jour, std::int16_t mois, std::int16_t ann
     return static_cast<std::int16_t>(indice_jour(jour_julien(annee, mois, jour)));
 }
 
+namespace {
+
+// Built on first use, so that other files' tables may be built from it.
+const std::array<std::string, 8>& noms_jours()
+{
+    static const std::array<std::string, 8> noms = {"",      "Dimanche", "Lundi",    "Mardi",
+                                                    "Mercredi", "Jeudi", "Vendredi", "Samedi"};
+    return noms;
+}
+
+} // namespace
+
 const std::string& nom_jour_indice(int indice)
 {
-    if (indice < 1 || indice > 7)
-        return noms_jours[0];
-    return noms_jours[static_cast<std::size_t>(indice)];
+    return noms_jours()[static_cast<std::size_t>(indice >= 1 && indice <= 7 ? indice : 0)];
+}
+
+const std::string& nom_jour_minuscule(int indice)
+{
+    static const std::array<std::string, 8> noms = initiales(noms_jours(), false);
+    return noms[static_cast<std::size_t>(indice >= 1 && indice <= 7 ? indice : 0)];
 }
 
 std::string nom_jour(double jd)

@@ -19,8 +19,9 @@ int indice_jour(double jd);
 // French weekday name of a Julian Day ("Dimanche" .. "Samedi"), empty for index 0.
 std::string nom_jour(double jd);
 
-// French weekday name by index 1..7, empty otherwise.
+// French weekday name by index 1..7, empty otherwise; the same in lower case ("dimanche").
 const std::string& nom_jour_indice(int indice);
+const std::string& nom_jour_minuscule(int indice);
 
 // Julian centuries since JD 2415020 (noon, 31 December 1899).
 double siecle_julien(double jd);

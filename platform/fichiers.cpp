@@ -23,12 +23,6 @@ ResultatFichier echec_de(int e, std::string* raison = nullptr)
     return e == EIO || e == ENXIO || e == ENODEV ? ResultatFichier::panne : ResultatFichier::echec;
 }
 
-std::string nom_de(const std::string& chemin)
-{
-    const auto p = chemin.find_last_of('/');
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
 std::string parent_de(const std::string& chemin)
 {
     const auto p = chemin.find_last_of('/');
@@ -145,7 +139,7 @@ ResultatFichier copier_fichier(const std::string& source, const std::string& des
     }
 
     // Written beside the destination under a temporary name, then renamed over it.
-    std::string tmp = parent_de(destination) + "/." + nom_de(destination) + ".XXXXXX";
+    std::string tmp = parent_de(destination) + "/." + nom_fichier(destination) + ".XXXXXX";
     Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
     if (out.get() < 0)
         return echec(errno);
@@ -222,7 +216,7 @@ Lecture lire_fichier(const std::string& chemin, bool sans_lien, std::size_t tail
 ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& octets, unsigned droits,
                                std::string* raison)
 {
-    std::string tmp = parent_de(chemin) + "/." + nom_de(chemin) + ".XXXXXX";
+    std::string tmp = parent_de(chemin) + "/." + nom_fichier(chemin) + ".XXXXXX";
     Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
     if (out.get() < 0)
         return echec_de(errno, raison);
@@ -298,7 +292,7 @@ bool dossier_existe(const std::string& chemin)
 bool fichier_ordinaire(const std::string& chemin)
 {
     struct stat st {};
-    const std::string nom = nom_de(chemin);
+    const std::string nom = nom_fichier(chemin);
     return !nom.empty() && nom.front() != '.' && ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -331,7 +325,7 @@ std::vector<std::string> fichiers_ordinaires(const std::string& dossier)
         return r;
     while (const dirent* e = ::readdir(d)) {
         const std::string nom = e->d_name;
-        if (fichier_ordinaire(dossier + "/" + nom))
+        if (fichier_ordinaire(joindre(dossier, nom)))
             r.push_back(nom);
     }
     ::closedir(d);
@@ -384,6 +378,21 @@ bool racine_systeme_fichiers(const std::string& chemin)
     if (::stat(chemin.c_str(), &ici) != 0 || ::stat((chemin + "/..").c_str(), &parent) != 0)
         return false;
     return ici.st_dev != parent.st_dev || ici.st_ino == parent.st_ino;
+}
+
+std::string joindre(const std::string& dossier, const std::string& nom)
+{
+    if (nom.empty())
+        return dossier;
+    if (!dossier.empty() && dossier.back() == '/')
+        return dossier + nom;
+    return dossier + "/" + nom;
+}
+
+std::string nom_fichier(const std::string& chemin)
+{
+    const auto p = chemin.find_last_of('/');
+    return p == std::string::npos ? chemin : chemin.substr(p + 1);
 }
 
 } // namespace orbilune::plateforme

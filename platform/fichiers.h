@@ -82,4 +82,10 @@ bool supprimer_du_dossier(const std::string& dossier, const std::string& nom);
 // The root of a file system: "/" or a mount point.
 bool racine_systeme_fichiers(const std::string& chemin);
 
+// A folder and a name below it, joined with one "/"; the folder alone when the name is empty.
+std::string joindre(const std::string& dossier, const std::string& nom);
+
+// The part of a path after its last "/", or the whole path when it has none.
+std::string nom_fichier(const std::string& chemin);
+
 } // namespace orbilune::plateforme

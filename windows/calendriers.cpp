@@ -1,6 +1,8 @@
 #include "windows/calendriers.h"
 
 #include "calendars/annee_juive.h"
+#include "calendars/annee_pataphysique.h"
+#include "calendars/pataphysique.h"
 #include "windows/form_festara.h"
 #include "windows/form_festara_images.h"
 #include "windows/controles.h"
@@ -108,20 +110,17 @@ QToolButton* bouton_image(QWidget* parent, const char* nom, const QString& texte
     return b;
 }
 
-// The legend of the Pataphysical feast classes, from the top.
-struct LigneLegende {
-    const char* texte;
-    QColor couleur;
-    bool gras;
-};
-const LigneLegende legende[] = {
-    {"Fête Suprême Première première", QColor(255, 0, 0), true},
-    {"Fête Suprême Première seconde", QColor(255, 0, 0), false},
-    {"Fête Suprême Seconde", QColor(0, 128, 0), true},
-    {"Fête Suprême Tierce", QColor(0, 128, 0), false},
-    {"Fête Suprême Quarte", bleu_titre, true},
-    {"Vacuation", bleu_titre, false},
-};
+// This window's shades of the Pataphysical feast classes' colours, in the legend.
+QColor teinte_legende(std::string_view classe)
+{
+    switch (teinte_fete(classe)) {
+    case TeinteFete::rouges: return QColor(255, 0, 0);
+    case TeinteFete::vertes: return QColor(0, 128, 0);
+    case TeinteFete::bleues: return bleu_titre;
+    case TeinteFete::aucune: break;
+    }
+    return Qt::black;
+}
 
 // Layout of the calendar column, in twips.
 constexpr int gauche_cal = 240, haut_cal = 330, pas_cal = 390, largeur_cal = 2100, hauteur_cal = 300;
@@ -316,11 +315,13 @@ void Calendriers::construit_controles()
     frame1_->setGeometry(rect_tw(5400, 6100, 3550, 1900));
     frame1_->setFrameShape(QFrame::Box);
     frame1_->setAutoFillBackground(true);
-    for (int k = 0; k < 6; ++k) {
-        auto* l = new QLabel(QString::fromUtf8(legende[k].texte), frame1_);
+    const auto legende = legende_fetes_pataphysiques();
+    for (int k = 0; k < static_cast<int>(legende.size()); ++k) {
+        const LigneLegende& ligne = legende[static_cast<std::size_t>(k)];
+        auto* l = new QLabel(QString::fromStdString(ligne.texte), frame1_);
         l->setObjectName(nom_indice("Label5", k));
-        l->setFont(police("Arial", 9, legende[k].gras));
-        couleur_texte(l, legende[k].couleur);
+        l->setFont(police("Arial", 9, ligne.style.gras));
+        couleur_texte(l, teinte_legende(ligne.classe));
         l->setGeometry(rect_tw(120, 90 + 290 * k, 3300, 270));
     }
     frame1_->hide();
@@ -336,7 +337,7 @@ void Calendriers::connecte()
     });
     connect(groupe_, &QButtonGroup::idClicked, this, [this](int i) {
         if (i == nombre_calendriers) {
-            ouvre("CalJuif");
+            ouvre(Ouverture::cal_juif);
             evenement([this] { clic_hebreu(saisie_); });
         } else {
             evenement([this, i] { return clic_calendrier(saisie_, i); });
@@ -344,9 +345,9 @@ void Calendriers::connecte()
     });
     connect(text1_, &QLineEdit::textEdited, this,
             [this](const QString& t) { change_jour_julien(saisie_, t.toStdString()); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this, [this] { ouvre("CalJuif"); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this, [this] { ouvre("CalArab"); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this, [this] { ouvre("CalPata"); });
+    connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_juif); });
+    connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_arab); });
+    connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_pata); });
     connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this, &QWidget::close);
 }
 
@@ -463,10 +464,10 @@ void Calendriers::dit_hors_limites()
     QMessageBox::warning(this, windowTitle(), qtexte(message_hors_limites));
 }
 
-void Calendriers::ouvre(const char* fenetre)
+void Calendriers::ouvre(Ouverture fenetre)
 {
     if (principal_)
-        principal_->ouvre(QLatin1String(fenetre));
+        principal_->ouvre(fenetre);
 }
 
 QString Calendriers::date_hebraique() const

@@ -20,6 +20,7 @@ class QToolButton;
 namespace orbilune {
 
 class FormFestara;
+enum class Ouverture;
 
 class Calendriers : public QWidget {
     Q_OBJECT
@@ -59,7 +60,7 @@ private:
             dit_hors_limites();
     }
 
-    void ouvre(const char* fenetre);
+    void ouvre(Ouverture fenetre);
     QString date_hebraique() const;
 
     FormFestara* principal_ = nullptr;

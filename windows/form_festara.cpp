@@ -1,6 +1,7 @@
 #include "windows/form_festara.h"
 
 #include "astro/lieu.h"
+#include "kernel/annees.h"
 #include "windows/param.h"
 #include "kernel/paques.h"
 #include "kernel/proc.h"
@@ -93,19 +94,22 @@ const CaseOption cases_options[] = {
 
 } // namespace
 
-// The years of Combo1, "0" to "4000", each text made when the list asks for it: no 4001
-// strings built at every start.
+// The years of Combo1, "0" to "4000", each text made when the list asks for it: no four
+// thousand strings built at every start.
 class ModeleAnnees : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4001; }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : derniere_annee_calendrier - premiere_annee_calendrier + 1;
+    }
 
     QVariant data(const QModelIndex& i, int role) const override
     {
         if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
-        return QString::number(i.row());
+        return QString::number(premiere_annee_calendrier + i.row());
     }
 };
 
@@ -314,44 +318,44 @@ void FormFestara::construit_controles()
 
     connect(boutons_[QStringLiteral("Command1")], &QToolButton::clicked, this, &FormFestara::quitte);
     connect(boutons_[QStringLiteral("Command8")], &QToolButton::clicked, this, &FormFestara::ouvre_aide);
-    const std::pair<const char*, const char*> ouvertures[] = {
-        {"Command5", "Russe"},    {"Command4", "Calendriers"}, {"Command7", "CalJuif"},
-        {"Command6", "CalArab"},  {"Command10", "CalPata"},    {"Command9", "LeverCoucher"},
-        {"Command2", "Saints"},
+    const std::pair<const char*, Ouverture> ouvertures[] = {
+        {"Command5", Ouverture::russe},     {"Command4", Ouverture::calendriers},
+        {"Command7", Ouverture::cal_juif},  {"Command6", Ouverture::cal_arab},
+        {"Command10", Ouverture::cal_pata}, {"Command9", Ouverture::lever_coucher},
+        {"Command2", Ouverture::saints},
     };
-    for (const auto& [bouton, fenetre] : ouvertures) {
-        const QString f = QLatin1String(fenetre);
-        connect(boutons_[QLatin1String(bouton)], &QToolButton::clicked, this, [this, f] { ouvre(f); });
-    }
+    for (const auto& [bouton, fenetre] : ouvertures)
+        connect(boutons_[QLatin1String(bouton)], &QToolButton::clicked, this, [this, f = fenetre] { ouvre(f); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &FormFestara::ouvre_aide);
 }
 
 void FormFestara::construit_menus()
 {
-    auto action = [this](QMenu* menu, const char* nom, const QString& texte, const QString& fenetre = {}) {
+    auto action = [this](QMenu* menu, const char* nom, const QString& texte,
+                         std::optional<Ouverture> fenetre = std::nullopt) {
         QAction* a = menu->addAction(texte);
         a->setObjectName(QLatin1String(nom));
-        if (!fenetre.isEmpty())
-            connect(a, &QAction::triggered, this, [this, fenetre] { ouvre(fenetre); });
+        if (fenetre)
+            connect(a, &QAction::triggered, this, [this, f = *fenetre] { ouvre(f); });
         return a;
     };
     mfichiers_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
     mfichiers_->setObjectName(QStringLiteral("mFichiers"));
-    action(mfichiers_, "Mfestara_russe", QStringLiteral("&Fêtes mobiles orthodoxes russes"), QStringLiteral("Russe"));
+    action(mfichiers_, "Mfestara_russe", QStringLiteral("&Fêtes mobiles orthodoxes russes"), Ouverture::russe);
     mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien2"));
-    action(mfichiers_, "MCorresp", QStringLiteral("Correspondance des Calendriers..."), QStringLiteral("Calendriers"));
-    action(mfichiers_, "MMusul", QStringLiteral("Calendrier &Musulman"), QStringLiteral("CalArab"));
-    action(mfichiers_, "MJui", QStringLiteral("Calendrier &Juif (Hébreu)"), QStringLiteral("CalJuif"));
-    action(mfichiers_, "Mpata", QStringLiteral("Calendrier 'Pataphysique"), QStringLiteral("CalPata"));
+    action(mfichiers_, "MCorresp", QStringLiteral("Correspondance des Calendriers..."), Ouverture::calendriers);
+    action(mfichiers_, "MMusul", QStringLiteral("Calendrier &Musulman"), Ouverture::cal_arab);
+    action(mfichiers_, "MJui", QStringLiteral("Calendrier &Juif (Hébreu)"), Ouverture::cal_juif);
+    action(mfichiers_, "Mpata", QStringLiteral("Calendrier 'Pataphysique"), Ouverture::cal_pata);
     QMenu* mimp = mfichiers_->addMenu(QStringLiteral("Imprimer"));
     mimp->setObjectName(QStringLiteral("Mimp"));
-    mimprimfetes_ = action(mimp, "MimprimFetes", QStringLiteral("Fêtes de l'année"), QStringLiteral("ImprimeFetes"));
-    action(mimp, "Mpatap", QStringLiteral("Calendrier 'Pataphysique"), QStringLiteral("ImprimePata"));
+    mimprimfetes_ = action(mimp, "MimprimFetes", QStringLiteral("Fêtes de l'année"), Ouverture::imprime_fetes);
+    action(mimp, "Mpatap", QStringLiteral("Calendrier 'Pataphysique"), Ouverture::imprime_pata);
     connect(action(mfichiers_, "MexportIcs", QStringLiteral("Exporter les fêtes de l'année (iCalendar)...")),
             &QAction::triggered, this, &FormFestara::exporte_icalendar);
     mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien"));
-    action(mfichiers_, "MConfig", QStringLiteral("Configuration"), QStringLiteral("Param"));
+    action(mfichiers_, "MConfig", QStringLiteral("Configuration"), Ouverture::param);
     QAction* fin = action(mfichiers_, "mEnd", QStringLiteral("&Quitter"));
     connect(fin, &QAction::triggered, this, &FormFestara::quitte);
     connect(mfichiers_, &QMenu::aboutToShow, this, [this] {
@@ -360,15 +364,15 @@ void FormFestara::construit_menus()
 
     QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
     mp->setObjectName(QStringLiteral("Mp"));
-    action(mp, "Mderive", QStringLiteral("Dérive des équinoxes de printemps..."), QStringLiteral("FormEquinoxe"));
+    action(mp, "Mderive", QStringLiteral("Dérive des équinoxes de printemps..."), Ouverture::form_equinoxe);
     action(mp, "Mcycle", QStringLiteral("Répartition des dates de pâques selon un cycle complet..."),
-           QStringLiteral("Repartition"));
+           Ouverture::repartition);
 
     QMenu* mh = menuBar()->addMenu(QStringLiteral("&Aide"));
     mh->setObjectName(QStringLiteral("Mhelp"));
     QAction* info = action(mh, "Minfo", QStringLiteral("Aide et Infos..."));
     connect(info, &QAction::triggered, this, &FormFestara::ouvre_aide);
-    action(mh, "Mabout", QStringLiteral("A Propos..."), QStringLiteral("apropos"));
+    action(mh, "Mabout", QStringLiteral("A Propos..."), Ouverture::apropos);
 }
 
 void FormFestara::demarre()
@@ -382,7 +386,8 @@ void FormFestara::demarre()
         combo1_->setCurrentIndex(-1);
     }
     // Selecting the year runs the year handler; the grid is skipped until start-up ends.
-    combo1_->setCurrentIndex(std::clamp(annee_, 0, 4000));
+    combo1_->setCurrentIndex(std::clamp(annee_, premiere_annee_calendrier, derniere_annee_calendrier) -
+                             premiere_annee_calendrier);
 
     for (std::size_t k = 0; k < 5; ++k) {
         const auto& o = options_fetes[k];
@@ -457,7 +462,9 @@ void FormFestara::affiche_comput()
 
 void FormFestara::liste_fetes()
 {
-    const ListesFetes l = orbilune::liste_fetes(annee_, festara_, saisons_, familles());
+    fetes_ = fetes_annee(annee_, festara_, saisons_, familles());
+    journees_ = regroupe_fetes(fetes_);
+    const ListesFetes l = listes_fetes(annee_, fetes_);
     auto remplit = [](QListWidget* liste, const std::vector<std::string>& lignes) {
         liste->setUpdatesEnabled(false);
         liste->clear();
@@ -504,11 +511,7 @@ void FormFestara::affiche_mois()
     // for it (the frame is neither hidden and shown again, which would lay out its two hundred
     // controls, nor its updates turned off and on, which would mark every one of them).
     mois_ = combo2_->currentIndex() + 1;
-    std::vector<std::string> fetes;
-    fetes.reserve(static_cast<std::size_t>(list2b_->count()));
-    for (int k = 0; k < list2b_->count(); ++k)
-        fetes.push_back(list2b_->item(k)->text().toStdString());
-    grille_ = grille_mois(annee_, mois_, fetes, aujourdhui());
+    grille_ = grille_mois(annee_, mois_, journees_, aujourdhui());
     for (int i = 1; i <= 37; ++i)
         jour_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
     peint_cases(grille_);
@@ -578,7 +581,7 @@ void FormFestara::bascule_lever_coucher()
         return;
     }
     if (reglages().lire("Coord", "Lat", "").empty())
-        ouvre(QStringLiteral("Param"));
+        ouvre(Ouverture::param);
     const double lat = lit_coordonnee(reglages().lire("Coord", "Lat", "49000"));
     const double lon = lit_coordonnee(reglages().lire("Coord", "Lon", "-2200"));
     GrilleMois g = grille_;
@@ -663,7 +666,8 @@ bool FormFestara::eventFilter(QObject* o, QEvent* e)
 void FormFestara::clic_aujourdhui()
 {
     const Jma j = aujourdhui();
-    combo1_->setCurrentIndex(std::clamp(j.annee, 0, 4000));
+    combo1_->setCurrentIndex(std::clamp(j.annee, premiere_annee_calendrier, derniere_annee_calendrier) -
+                             premiere_annee_calendrier);
     if (combo2_->currentIndex() == j.mois - 1)
         affiche_mois();
     else

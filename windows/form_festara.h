@@ -29,6 +29,23 @@ namespace plateforme {
 class Reglages;
 }
 
+// What the toolbar and the menus open, or switch, beyond the main window itself.
+enum class Ouverture {
+    russe,         // Orthodox feasts
+    calendriers,   // correspondences between calendars
+    cal_juif,      // Hebrew year
+    cal_arab,      // Islamic year
+    cal_pata,      // Pataphysical year
+    imprime_pata,  // prints the Pataphysical year
+    imprime_fetes, // prints the year's feasts
+    lever_coucher, // sunrise and sunset mode of the grid
+    param,         // observer's place
+    saints,        // saints view of the grid
+    repartition,   // Easter distribution
+    form_equinoxe, // equinox drift
+    apropos,       // about box
+};
+
 class FormFestara : public QMainWindow {
     Q_OBJECT
 
@@ -57,9 +74,8 @@ public:
     // message box.
     void exporte_icalendar_vers(const QString& chemin);
 
-    // Opens another window of the calendar by its form name ("Russe", "CalJuif", ...),
-    // as the toolbar and the menus do; a window not built yet does nothing.
-    void ouvre(const QString& fenetre);
+    // Opens another window of the calendar, as the toolbar and the menus do.
+    void ouvre(Ouverture fenetre);
 
 public slots:
     void calcule_annee();
@@ -109,6 +125,8 @@ private:
     int mois_ = 1;
     DateCivile festara_ = 0;
     SaisonsAnnee saisons_{};
+    std::vector<Fete> fetes_;             // the year's feasts of the ticked families
+    std::vector<JourneeFetes> journees_;  // the same, merged by day as List2b shows them
     GrilleMois grille_;
     bool tag_ok_ = false;
     bool en_fermeture_ = false;

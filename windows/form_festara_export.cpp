@@ -13,7 +13,7 @@ namespace orbilune {
 
 bool FormFestara::ecrit_icalendar(const QString& chemin)
 {
-    return ecrit_icalendar(chemin, fetes_datees(annee_, festara_, saisons_, familles()));
+    return ecrit_icalendar(chemin, fetes_datees(annee_, fetes_));
 }
 
 bool FormFestara::ecrit_icalendar(const QString& chemin, const std::vector<FeteDatee>& fetes)
@@ -33,7 +33,7 @@ void FormFestara::dit_annee_sans_fete()
 
 void FormFestara::exporte_icalendar()
 {
-    const auto fetes = fetes_datees(annee_, festara_, saisons_, familles());
+    const auto fetes = fetes_datees(annee_, fetes_);
     if (fetes.empty()) {
         dit_annee_sans_fete();
         return;
@@ -58,7 +58,7 @@ void FormFestara::exporte_icalendar()
 
 void FormFestara::exporte_icalendar_vers(const QString& chemin)
 {
-    const auto fetes = fetes_datees(annee_, festara_, saisons_, familles());
+    const auto fetes = fetes_datees(annee_, fetes_);
     if (fetes.empty())
         dit_annee_sans_fete();
     else

@@ -1,4 +1,4 @@
-// How the main window opens the other windows of the calendar, one branch per window.
+// How the main window opens the other windows of the calendar, one case per window.
 #include "windows/form_festara.h"
 
 #include "windows/param.h"
@@ -15,16 +15,17 @@
 
 namespace orbilune {
 
-void FormFestara::ouvre(const QString& fenetre)
+void FormFestara::ouvre(Ouverture fenetre)
 {
-    if (fenetre == QLatin1String("Russe")) { // Orthodox feasts: hides this window
+    switch (fenetre) {
+    case Ouverture::russe: { // Orthodox feasts: hides this window
         auto* russe = findChild<Russe*>(QString(), Qt::FindDirectChildrenOnly);
         if (!russe)
             russe = new Russe(this); // loaded once, then only hidden and shown
         russe->ouvre();
         return;
     }
-    if (fenetre == QLatin1String("Calendriers")) { // correspondences: hides this window
+    case Ouverture::calendriers: { // correspondences: hides this window
         auto* f = findChild<Calendriers*>();
         if (!f || !f->isVisible()) // a closed one is on its way out
             f = new Calendriers(this);
@@ -33,7 +34,7 @@ void FormFestara::ouvre(const QString& fenetre)
         hide();
         return;
     }
-    if (fenetre == QLatin1String("CalJuif")) { // Hebrew year, beside this window; one at a time
+    case Ouverture::cal_juif: { // Hebrew year, beside this window; one at a time
         auto* f = findChild<CalJuif*>();
         if (!f || !f->isVisible()) // a closed one is on its way out
             f = new CalJuif(this);
@@ -42,7 +43,7 @@ void FormFestara::ouvre(const QString& fenetre)
         f->activateWindow();
         return;
     }
-    if (fenetre == QLatin1String("CalArab")) { // Islamic year, beside this window; one at a time
+    case Ouverture::cal_arab: { // Islamic year, beside this window; one at a time
         auto* f = findChild<CalArab*>();
         if (!f || !f->isVisible()) // a closed one is on its way out
             f = new CalArab(this);
@@ -51,7 +52,7 @@ void FormFestara::ouvre(const QString& fenetre)
         f->activateWindow();
         return;
     }
-    if (fenetre == QLatin1String("CalPata")) { // Pataphysical year, beside this window
+    case Ouverture::cal_pata: { // Pataphysical year, beside this window
         for (CalPata* c : findChildren<CalPata*>())
             if (c->isVisible()) {
                 c->raise();
@@ -62,19 +63,19 @@ void FormFestara::ouvre(const QString& fenetre)
         c->showMaximized();
         return;
     }
-    if (fenetre == QLatin1String("ImprimePata")) { // prints the Pataphysical year
+    case Ouverture::imprime_pata: { // prints the Pataphysical year
         imprime_calendrier_pataphysique(annee_);
         return;
     }
-    if (fenetre == QLatin1String("ImprimeFetes")) { // prints the year's feasts
+    case Ouverture::imprime_fetes: { // prints the year's feasts
         imprime_fetes();
         return;
     }
-    if (fenetre == QLatin1String("LeverCoucher")) { // sunrise and sunset mode of the grid
+    case Ouverture::lever_coucher: { // sunrise and sunset mode of the grid
         bascule_lever_coucher();
         return;
     }
-    if (fenetre == QLatin1String("Param")) { // observer's place, modal
+    case Ouverture::param: { // observer's place, modal
         if (mode_lever_coucher())
             affiche_mois();
         Param p(this, lville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")),
@@ -82,11 +83,11 @@ void FormFestara::ouvre(const QString& fenetre)
         p.exec();
         return;
     }
-    if (fenetre == QLatin1String("Saints")) { // saints view of the grid
+    case Ouverture::saints: { // saints view of the grid
         bascule_saints();
         return;
     }
-    if (fenetre == QLatin1String("Repartition")) { // Easter distribution, shows itself
+    case Ouverture::repartition: { // Easter distribution, shows itself
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* r = qobject_cast<Repartition*>(w); r && r->isVisible()) {
                 r->raise();
@@ -98,16 +99,17 @@ void FormFestara::ouvre(const QString& fenetre)
         r->showMaximized();
         return;
     }
-    if (fenetre == QLatin1String("FormEquinoxe")) { // equinox drift, modal
+    case Ouverture::form_equinoxe: { // equinox drift, modal
         FormEquinoxe f(windowIcon(), image_bouton(QStringLiteral("Command8")), this);
         f.exec();
         return;
     }
-    if (fenetre == QLatin1String("apropos")) { // about box: hides this window
+    case Ouverture::apropos: { // about box: hides this window
         auto* a = new Apropos(this);
         a->show();
         hide();
         return;
+    }
     }
 }
 

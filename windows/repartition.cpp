@@ -163,8 +163,8 @@ void Repartition::construit_controles()
     command2_ = bouton(feuille_, QStringLiteral("Command2"), QStringLiteral("&Retour"), rect_tw(14100, 10080, 1050, 570));
     command2_->setIconSize(QSize(tw(240), tw(240)));
 
-    connect(command4_, &QPushButton::clicked, this, [this] { lance(Cycle::Julien); });
-    connect(command3_, &QPushButton::clicked, this, [this] { lance(Cycle::Gregorien); });
+    connect(command4_, &QPushButton::clicked, this, [this] { lance(Calendrier::julien); });
+    connect(command3_, &QPushButton::clicked, this, [this] { lance(Calendrier::gregorien); });
     connect(command1_, &QPushButton::clicked, this, &Repartition::arrete);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -196,7 +196,7 @@ void Repartition::arrete()
         *arret_ = true;
 }
 
-void Repartition::lance(Cycle cycle)
+void Repartition::lance(Calendrier cycle)
 {
     ++profondeur_;
     // A running count stops for good, and its chart is wiped.

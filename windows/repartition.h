@@ -37,7 +37,7 @@ protected:
 private:
     void construit_controles();
     void reinitialise_repartition();
-    void lance(Cycle cycle);
+    void lance(Calendrier cycle);
     void dessine(const EtatCompte& etat);
     void arrete();
 

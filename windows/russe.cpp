@@ -149,7 +149,7 @@ Russe::Russe(FormFestara* festara)
     annee_ = festara_ ? festara_->annee() : plateforme::maintenant_local().annee;
     const auto t = plateforme::maintenant_local();
     label17_->setText(QString::fromStdString(ligne_aujourdhui_orthodoxe(date_civile(t.jour, t.mois, t.annee))));
-    for (int a = 300; a <= 2499; ++a)
+    for (int a = premiere_annee_orthodoxe; a <= derniere_annee_orthodoxe; ++a)
         combo1_->addItem(QString::number(a));
     combo1_->setCurrentIndex(combo1_->findText(QString::number(annee_)));
     combo1_->setEditText(QString::number(annee_));
@@ -246,7 +246,7 @@ void Russe::connecte()
 void Russe::choisit_annee()
 {
     const auto a = entier_en_tete(combo1_->currentText().toStdString());
-    if (!a || *a < 300 || *a > 2499 || *a == annee_)
+    if (!a || *a < premiere_annee_orthodoxe || *a > derniere_annee_orthodoxe || *a == annee_)
         return;
     annee_ = static_cast<int>(*a);
     calcule();
@@ -267,12 +267,12 @@ void Russe::calcule()
 
 void Russe::remplit_fetes()
 {
-    const auto calendrier = option2_->isChecked() ? CalendrierOrthodoxe::gregorien : CalendrierOrthodoxe::julien;
-    const auto lignes = lignes_fetes_orthodoxes(annee_, calendrier);
+    const auto calendrier = option2_->isChecked() ? Calendrier::gregorien : Calendrier::julien;
+    const auto fetes = jours_fetes_orthodoxes(annee_, calendrier);
     list1_->clear();
-    for (const std::string& l : lignes)
-        list1_->addItem(QString::fromStdString(l));
-    const ColonnesFetes c = colonnes_fetes(lignes);
+    for (const JourFeteOrthodoxe& f : fetes)
+        list1_->addItem(QString::fromStdString(ligne_fete_orthodoxe(f)));
+    const ColonnesFetes c = colonnes_fetes(fetes);
     noms_->setPlainText(QString::fromStdString(c.noms));
     dates_->setPlainText(QString::fromStdString(c.dates));
 }

@@ -66,7 +66,9 @@ TEST(Balayage, AnneesEtMois)
             }
         }
 
-        const ListesFetes l = liste_fetes(annee, comput.festara, saisons, toutes);
+        const std::vector<Fete> fetes = fetes_annee(annee, comput.festara, saisons, toutes);
+        const std::vector<JourneeFetes> journees = regroupe_fetes(fetes);
+        const ListesFetes l = listes_fetes(annee, fetes);
         ASSERT_EQ(l.list2.empty(), annee < 32);
         for (const auto& ligne : l.list2) {
             ASSERT_TRUE(ligne_fete_valide(ligne));
@@ -88,7 +90,7 @@ TEST(Balayage, AnneesEtMois)
 
         for (int mois = 1; mois <= 12; ++mois) {
             SCOPED_TRACE("mois " + std::to_string(mois));
-            GrilleMois g = grille_mois(annee, mois, l.list2b, Jma{15, mois, annee});
+            GrilleMois g = grille_mois(annee, mois, journees, Jma{15, mois, annee});
             ASSERT_GE(g.blanc, 0);
             ASSERT_LE(g.blanc, 6);
             // The visible cells: one run from the first day, 28 to 31 of them, each with a text.

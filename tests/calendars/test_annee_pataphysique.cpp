@@ -68,14 +68,6 @@ TEST(AnneePataphysique, Legende)
     EXPECT_EQ(l[4].style, (StyleFete{{0, 0, 192}, true}));
 }
 
-TEST(AnneePataphysique, JourEtMoisDUneDate)
-{
-    EXPECT_EQ(jour_mois_pataphysique("29 Gidouille 150").jour, 29);
-    EXPECT_EQ(jour_mois_pataphysique("29 Gidouille 150").mois, "Gidouille");
-    EXPECT_EQ(jour_mois_pataphysique("28 Phalle -1").mois, "Phalle");
-    EXPECT_EQ(jour_mois_pataphysique("").jour, 0);
-    EXPECT_EQ(jour_mois_pataphysique("x Absolu 1").jour, 0);
-}
 
 TEST(ImpressionPataphysique, AnneeDeDepart)
 {

@@ -62,6 +62,12 @@ TEST(FetePataphysique, RechercheParMoisEtJour)
     EXPECT_EQ(fete_pataphysique("Absolu", 0), "");
     EXPECT_EQ(fete_pataphysique("Brumaire", 1), "");
     EXPECT_EQ(fete_pataphysique("", 1), "");
+    // By the date's numbers: 13 July 2023 is 29 Gidouille 150.
+    const auto d = jour_pataphysique(13, 7, 2023);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->mois, 11);
+    EXPECT_EQ(fete_pataphysique(*d), fete_pataphysique("Gidouille", 29));
+    EXPECT_FALSE(jour_pataphysique(1, 13, 2000));
 }
 
 // The table follows its own rules: day numbers in order, the week starting on Sunday,
@@ -107,9 +113,9 @@ TEST(FetePataphysique, ChampsEtClasses)
     EXPECT_EQ(nom_classe_fete("sq"), "");
     EXPECT_EQ(nom_classe_fete("X"), "");
 
-    EXPECT_EQ(teinte_fete("SPs"), TeinteFete::rouge);
-    EXPECT_EQ(teinte_fete("ST"), TeinteFete::verte);
-    EXPECT_EQ(teinte_fete("V"), TeinteFete::bleue);
+    EXPECT_EQ(teinte_fete("SPs"), TeinteFete::rouges);
+    EXPECT_EQ(teinte_fete("ST"), TeinteFete::vertes);
+    EXPECT_EQ(teinte_fete("V"), TeinteFete::bleues);
     EXPECT_EQ(teinte_fete("sq"), TeinteFete::aucune);
     EXPECT_TRUE(fete_en_gras("SQ"));
     EXPECT_FALSE(fete_en_gras("SPs"));

@@ -19,7 +19,7 @@ std::int64_t total(const EtatCompte& e)
 }
 
 // A whole count with no stop, keeping the years at which it asked for a redraw.
-EtatCompte compte_complet(Cycle cycle, std::int64_t depart, std::vector<std::int64_t>* dessins = nullptr)
+EtatCompte compte_complet(Calendrier cycle, std::int64_t depart, std::vector<std::int64_t>* dessins = nullptr)
 {
     EtatCompte e;
     e.cycle = cycle;
@@ -38,7 +38,7 @@ EtatCompte compte_complet(Cycle cycle, std::int64_t depart, std::vector<std::int
 TEST(DistributionPaques, CycleJulienQuelQueSoitLeDepart)
 {
     for (std::int64_t depart : {325, 1582, 2023, 9'999'999}) {
-        const EtatCompte e = compte_complet(Cycle::Julien, depart);
+        const EtatCompte e = compte_complet(Calendrier::julien, depart);
         EXPECT_EQ(total(e), 532) << depart;
         EXPECT_EQ(e.annee, depart + 532);
         for (int i = premier_jour_paques; i <= dernier_jour_paques; ++i) {
@@ -60,7 +60,7 @@ TEST(DistributionPaques, CycleJulienQuelQueSoitLeDepart)
 TEST(DistributionPaques, CycleGregorien)
 {
     std::vector<std::int64_t> dessins;
-    const EtatCompte e = compte_complet(Cycle::Gregorien, 2023, &dessins);
+    const EtatCompte e = compte_complet(Calendrier::gregorien, 2023, &dessins);
     EXPECT_EQ(total(e), 5'700'000);
     EXPECT_EQ(compte_du(e, 50), 220'400); // 19 April, the most frequent
     EXPECT_EQ(compte_du(e, 22), 27'550);  // 22 March, the rarest
@@ -73,13 +73,13 @@ TEST(DistributionPaques, CycleGregorien)
     EXPECT_EQ(dessins[1], 50'000);
     EXPECT_EQ(dessins.back(), 5'700'000);
     // The cycle is a true cycle: another start gives the same counts.
-    EXPECT_EQ(compte_complet(Cycle::Gregorien, 9'999'999).comptes, e.comptes);
+    EXPECT_EQ(compte_complet(Calendrier::gregorien, 9'999'999).comptes, e.comptes);
 }
 
 TEST(DistributionPaques, RedessinsDuCycleJulien)
 {
     std::vector<std::int64_t> dessins;
-    compte_complet(Cycle::Julien, 2023, &dessins);
+    compte_complet(Calendrier::julien, 2023, &dessins);
     ASSERT_EQ(dessins.size(), 1u + 107u);
     EXPECT_EQ(dessins[1], 2025);
     EXPECT_EQ(dessins.back(), 2555);
@@ -88,7 +88,7 @@ TEST(DistributionPaques, RedessinsDuCycleJulien)
 TEST(DistributionPaques, ArretPendantLeCompte)
 {
     EtatCompte e;
-    e.cycle = Cycle::Gregorien;
+    e.cycle = Calendrier::gregorien;
     e.depart = 2023;
     bool arret = false;
     int dessins = 0;
@@ -134,7 +134,7 @@ TEST(DistributionPaques, AnneeDeDepart)
 TEST(DistributionPaques, Dessin)
 {
     EtatCompte e;
-    e.cycle = Cycle::Julien;
+    e.cycle = Calendrier::julien;
     e.depart = 2023;
     e.annee = 2023 + 266;
     e.comptes[0] = 4;
@@ -152,7 +152,7 @@ TEST(DistributionPaques, Dessin)
 
     e.annee = 2023 + 532;
     EXPECT_EQ(dessine_repartition(e, 6855).pourcentage, "100 %");
-    e.cycle = Cycle::Gregorien;
+    e.cycle = Calendrier::gregorien;
     e.annee = 2023 + 5'699'999;
     e.comptes[28] = 220'400;
     const DessinRepartition g = dessine_repartition(e, 6855);

@@ -62,13 +62,16 @@ TEST(FetesAnnee, RegroupementParJour)
     EXPECT_EQ(ligne(listes(2022).list2b, "Armistice 1945"),
               " 05 08   =  Armistice 1945   +   Fête de Jeanne d'Arc (Catho)");
     // Five feasts on one day: four merged, the fifth starts a new line with the same key.
-    const std::vector<std::string> cinq = {" 01 01   =  a", " 01 01   =  b", " 01 01   =  c", " 01 01   =  d",
-                                           " 01 01   =  e", " 01 02   =  f"};
-    const auto r = regroupe_fetes(cinq);
-    ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0], " 01 01   =  a +   b +   c +   d");
-    EXPECT_EQ(r[1], " 01 01   =  e");
-    EXPECT_EQ(date_fetes(2000, r)[2], "Dimanche 2 Janvier =  f");
+    std::vector<Fete> cinq;
+    for (const char* nom : {"a", "b", "c", "d", "e"})
+        cinq.push_back({date_civile(1, 1, 2000), nom, FamilleFete::jf});
+    cinq.push_back({date_civile(2, 1, 2000), "f", FamilleFete::jf});
+    const auto r = listes_fetes(2000, cinq);
+    ASSERT_EQ(r.list2b.size(), 3u);
+    EXPECT_EQ(r.list2b[0], " 01 01   =  a +   b +   c +   d");
+    EXPECT_EQ(r.list2b[1], " 01 01   =  e");
+    EXPECT_EQ(r.list3[2], "Dimanche 2 Janvier =  f");
+    EXPECT_EQ(texte_case_fetes(regroupe_fetes(cinq)[0]), " a +   b +   c +   d");
 }
 
 TEST(FetesAnnee, AnneesAnciennes)
@@ -85,6 +88,25 @@ TEST(FetesAnnee, AnneesAnciennes)
     EXPECT_FALSE(ligne(listes(326).list2, "Epiphanie").empty());
     EXPECT_TRUE(ligne(listes(375).list2, "Noël").empty());
     EXPECT_FALSE(ligne(listes(376).list2, "Noël").empty());
+}
+
+TEST(FetesAnnee, PremieresAnneesDesFetesDeLaTable)
+{
+    struct Cas {
+        const char* nom;
+        int premiere_annee;
+    };
+    const Cas cas[] = {
+        {"Fête des Mères", 1940}, {"Fête des Pères", 1952},  {"Heure d'été", 1941},
+        {"Heure d'hiver", 1941},  {"Beaujolais", 1971},      {"Fête du travail", 1947},
+        {"Armistice 1945", 1951}, {"Fête nationale", 1790},  {"Armistice 1918", 1922},
+        {"Noël", 376},            {"Premier dimanche d'Avent", 1584}, {"Jeanne d'Arc", 1584},
+        {"Epiphanie", 326},       {"Chandeleur", 326},       {"Toussaint", 326},
+    };
+    for (const auto& c : cas) {
+        EXPECT_TRUE(ligne(listes(c.premiere_annee - 1).list2, c.nom).empty()) << c.nom;
+        EXPECT_FALSE(ligne(listes(c.premiere_annee).list2, c.nom).empty()) << c.nom;
+    }
 }
 
 TEST(FetesAnnee, FetesMusulmanes)

@@ -60,9 +60,12 @@ TEST(Grille, AnneesBissextilesEtReforme)
 
 TEST(Grille, FetesEtAujourdhui)
 {
-    const std::vector<std::string> fetes = {
-        " 05 08   =  Armistice 1945   +   Fête de Jeanne d'Arc (Catho)",
-        " 05 31   =  x", " 06 01   =  Juin", " 05 32   =  jour qui n'existe pas"};
+    const DateCivile d = date_civile(8, 5, 2022); // the cells take the day from the group
+    const std::vector<JourneeFetes> fetes = {
+        {5, 8, {{d, "Armistice 1945", FamilleFete::jf, true, "  "}, {d, "Fête de Jeanne d'Arc", FamilleFete::catho}}},
+        {5, 31, {{d, "x", FamilleFete::jf}}},
+        {6, 1, {{d, "Juin", FamilleFete::jf}}},
+        {5, 32, {{d, "jour qui n'existe pas", FamilleFete::jf}}}};
     const auto g = grille_mois(2022, 5, fetes, Jma{15, 5, 2022});
     // May 2022 starts on a Sunday: day d is in cell d + 6.
     const auto& c = g.cases[8 + 6];
@@ -161,7 +164,7 @@ TEST(Grille, VueDesSaints)
 TEST(Grille, VueLeverCoucher)
 {
     // June 2025 starts on a Sunday (blank 6); 49° N, 2.2° E, two hours ahead of Universal Time.
-    auto g = grille_mois(2025, 6, {" 06 21   =  Eté"}, std::nullopt);
+    auto g = grille_mois(2025, 6, {{6, 21, {{date_civile(21, 6, 2025), "Eté", FamilleFete::jf}}}}, std::nullopt);
     const auto normale = g;
     vue_lever_coucher(g, 2025, 6, -2.2, 49, 2, Jma{1, 6, 2025});
     EXPECT_EQ(g.cases[21 + 6].texte, "(21)   Soleil   \r\n05:47 - 21:59");

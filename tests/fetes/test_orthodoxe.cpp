@@ -83,26 +83,27 @@ TEST(Orthodoxe, TextesDeLaFenetre)
 
 TEST(Orthodoxe, FetesMobiles)
 {
-    const auto gregorien = lignes_fetes_orthodoxes(2000, CalendrierOrthodoxe::gregorien);
+    const auto gregorien = lignes_fetes_orthodoxes(2000, Calendrier::gregorien);
     ASSERT_EQ(gregorien.size(), 15u);
     EXPECT_EQ(gregorien.front(), "   Livre du Carême - Triode ...dimanche 20 février 2000");
     EXPECT_EQ(gregorien[7], "   Pâques ...dimanche 30 avril 2000");
     EXPECT_EQ(gregorien.back(), "   Tous les Saints russes ...dimanche 02 juillet 2000");
-    const auto julien = lignes_fetes_orthodoxes(2000, CalendrierOrthodoxe::julien);
+    const auto julien = lignes_fetes_orthodoxes(2000, Calendrier::julien);
     EXPECT_EQ(julien.front(), "   Livre du Carême - Triode ...Dimanche 07 février 2000");
     EXPECT_EQ(julien[8], "   Semaine pascale ...Lundi 18 avril 2000");
-    EXPECT_TRUE(lignes_fetes_orthodoxes(324, CalendrierOrthodoxe::julien).empty());
+    EXPECT_TRUE(lignes_fetes_orthodoxes(324, Calendrier::julien).empty());
 
-    const ColonnesFetes c = colonnes_fetes({gregorien[0], gregorien[1]});
+    const auto jours = jours_fetes_orthodoxes(2000, Calendrier::gregorien);
+    const ColonnesFetes c = colonnes_fetes({jours[0], jours[1]});
     EXPECT_EQ(c.noms, "\n   Livre du Carême - Triode \n   Commémoration des défunts ");
     EXPECT_EQ(c.dates, "\n dimanche 20 février 2000\n samedi 04 mars 2000");
 
     // The year list's view: trimmed names, the same days.
-    const auto fetes = fetes_orthodoxes(2000, CalendrierOrthodoxe::gregorien);
+    const auto fetes = fetes_orthodoxes(2000, Calendrier::gregorien);
     ASSERT_EQ(fetes.size(), 15u);
     EXPECT_EQ(fetes[9].nom, "Ascencion");
     EXPECT_EQ(fetes[9].date, date_civile(8, 6, 2000));
-    EXPECT_TRUE(fetes_orthodoxes(324, CalendrierOrthodoxe::gregorien).empty());
+    EXPECT_TRUE(fetes_orthodoxes(324, Calendrier::gregorien).empty());
 }
 
 TEST(Orthodoxe, LigneDuJour)

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(a->page(), QStringLiteral("calendrier-juif.html"));
 
         // The Orthodox window's "Infos" opens its own page.
-        f.ouvre(QStringLiteral("Russe"));
+        f.ouvre(Ouverture::russe);
         auto* russe = f.findChild<Russe*>();
         QVERIFY(russe);
         QTest::mouseClick(russe->findChild<QToolButton*>("Command1"), Qt::LeftButton);
@@ -84,12 +84,20 @@ private slots:
     {
         FormFestara f;
         f.demarre();
-        const QList<QPair<QString, QString>> fenetres{
-            {"CalJuif", "calendrier-juif.html"},      {"CalArab", "calendrier-musulman.html"},
-            {"CalPata", "calendrier-pataphysique.html"}, {"Calendriers", "correspondances.html"},
-            {"Russe", "fetes-orthodoxes.html"},        {"apropos", "a-propos.html"}};
-        for (const auto& [nom, page] : fenetres) {
-            f.ouvre(nom);
+        struct Fenetre {
+            Ouverture ouverture;
+            QString nom;
+            QString page;
+        };
+        const QList<Fenetre> fenetres{
+            {Ouverture::cal_juif, "CalJuif", "calendrier-juif.html"},
+            {Ouverture::cal_arab, "CalArab", "calendrier-musulman.html"},
+            {Ouverture::cal_pata, "CalPata", "calendrier-pataphysique.html"},
+            {Ouverture::calendriers, "Calendriers", "correspondances.html"},
+            {Ouverture::russe, "Russe", "fetes-orthodoxes.html"},
+            {Ouverture::apropos, "apropos", "a-propos.html"}};
+        for (const auto& [ouverture, nom, page] : fenetres) {
+            f.ouvre(ouverture);
             QWidget* w = nullptr;
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t->objectName() == nom && t->isVisible())

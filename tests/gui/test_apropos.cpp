@@ -48,7 +48,7 @@ private slots:
     {
         FormFestara f;
         f.demarre();
-        f.ouvre(QStringLiteral("apropos"));
+        f.ouvre(Ouverture::apropos);
         QPointer<Apropos> a = boite();
         QVERIFY(a);
         QVERIFY(!f.isVisible());

@@ -138,15 +138,15 @@ private slots:
             {"Command9", 36}, {"Command2", 36}, {"Command8", 36}, {"Image1", 32},   {"Imprim", 32},
             {"Icone", 16},    {"Icone", 32},    {"Icone", 36},
         };
-        for (const auto& [nom, cote] : images)
+        for (const auto& [nom, taille] : images)
             for (int ratio : {1, 2}) {
                 const QString n = QLatin1String(nom);
-                QVERIFY2(QResource(QStringLiteral(":/images/%1-%2").arg(n).arg(ratio * cote)).isValid(), nom);
-                const QPixmap p = image_prete(n, cote, ratio);
-                QCOMPARE(p.size(), QSize(ratio * cote, ratio * cote));
+                QVERIFY2(QResource(QStringLiteral(":/images/%1-%2").arg(n).arg(ratio * taille)).isValid(), nom);
+                const QPixmap p = image_prete(n, taille, ratio);
+                QCOMPARE(p.size(), QSize(ratio * taille, ratio * taille));
                 QCOMPARE(p.devicePixelRatio(), qreal(ratio));
                 QCOMPARE(pixels(p, QImage::Format_ARGB32_Premultiplied),
-                         pixels(image_festara(n, ratio * cote), QImage::Format_ARGB32_Premultiplied));
+                         pixels(image_festara(n, ratio * taille), QImage::Format_ARGB32_Premultiplied));
             }
         // The program's icon offers the sizes of title bars and of the Quit button.
         const QList<QSize> tailles = icone_orbilune().availableSizes();

@@ -4,6 +4,7 @@
 #include "pdf_texte.h"
 #include "platform/imprimante.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPrinterInfo>
@@ -18,11 +19,11 @@ class TestImpression : public QObject {
 private:
     QTemporaryDir dossier_;
 
-    QString imprime(FormFestara& f, const char* commande, const QString& nom)
+    QString imprime(FormFestara& f, Ouverture commande, const QString& nom)
     {
         const QString pdf = dossier_.filePath(nom);
         qputenv("ORBILUNE_IMPRIMANTE", pdf.toUtf8());
-        f.ouvre(QLatin1String(commande));
+        f.ouvre(commande);
         qunsetenv("ORBILUNE_IMPRIMANTE");
         return pdf;
     }
@@ -41,7 +42,7 @@ private slots:
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
         FormFestara f;
         f.demarre();
-        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-2025.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-2025.pdf"));
         const QStringList l = lignes_pdf(pdf);
         QVERIFY(!l.isEmpty());
         QCOMPARE(l.first(), QStringLiteral("Fêtes de l'année 2025"));
@@ -60,20 +61,21 @@ private slots:
 
     void longueListeSurPlusieursPages()
     {
-        // A list longer than a page runs on at the top of the next pages; nothing is lost.
+        // A list longer than a page (every family ticked) runs on at the top of the next page;
+        // nothing is lost.
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
         FormFestara f;
         f.demarre();
+        for (const char* nom : {"CheckJF", "CheckCatho", "CheckOrtho", "CheckJuif", "CheckIslam"})
+            f.findChild<QCheckBox*>(QLatin1String(nom))->setChecked(true);
         auto* list3 = f.findChild<QListWidget*>("List3");
-        for (int i = 1; i <= 150; ++i)
-            list3->addItem(QStringLiteral("Ligne ajoutée %1").arg(i));
-        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-longues.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-longues.pdf"));
         const QStringList l = lignes_pdf(pdf);
         QCOMPARE(l.size(), 1 + list3->count());
-        QCOMPARE(l.last(), QStringLiteral("Ligne ajoutée 150"));
+        QCOMPARE(l.last(), list3->item(list3->count() - 1)->text().simplified());
         // Every line after the title starts at one fifth of the page, on every page.
         const auto marges = marges_lignes_pdf(pdf);
-        QVERIFY(marges.size() >= 3);
+        QVERIFY(marges.size() >= 2);
         const double cinquieme = marges[0][1];
         for (const auto& page : marges)
             for (double x : page)
@@ -86,7 +88,7 @@ private slots:
         FormFestara f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(20);
-        const QString pdf = imprime(f, "ImprimeFetes", QStringLiteral("fetes-20.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-20.pdf"));
         QCOMPARE(lignes_pdf(pdf), QStringList{QStringLiteral("Fêtes de l'année 20")});
     }
 
@@ -97,7 +99,7 @@ private slots:
         FormFestara f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
-        const QString pdf = imprime(f, "ImprimePata", QStringLiteral("pata-2000.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_pata, QStringLiteral("pata-2000.pdf"));
         QCOMPARE(titre_pdf(pdf), QStringLiteral("Orbilune — Calendrier 'pataphysique 1999-2000"));
         const QStringList l = lignes_pdf(pdf);
         QCOMPARE(l.size(), 1 + 367);

@@ -174,8 +174,8 @@ private slots:
         FormFestara f;
         f.demarre();
         // The distribution shows itself, once, from the year on display; the main window stays.
-        f.ouvre(QStringLiteral("Repartition"));
-        f.ouvre(QStringLiteral("Repartition"));
+        f.ouvre(Ouverture::repartition);
+        f.ouvre(Ouverture::repartition);
         QList<Repartition*> ouvertes;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* r = qobject_cast<Repartition*>(w); r && r->isVisible())
@@ -197,7 +197,7 @@ private slots:
                 titre = e->findChild<QLabel*>("Label2")->text();
                 e->findChild<QToolButton*>("Command1")->click();
             });
-        f.ouvre(QStringLiteral("FormEquinoxe"));
+        f.ouvre(Ouverture::form_equinoxe);
         QCOMPARE(titre, QStringLiteral("De -44 à 456"));
     }
 };

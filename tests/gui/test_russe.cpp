@@ -57,7 +57,7 @@ private slots:
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
         f.show();
-        f.ouvre(QStringLiteral("Russe"));
+        f.ouvre(Ouverture::russe);
         auto* r = f.findChild<Russe*>();
         QVERIFY(r);
         QVERIFY(r->isVisible());
@@ -101,7 +101,7 @@ private slots:
         r->findChild<QToolButton*>("Command2")->click();
         QVERIFY(!r->isVisible());
         QVERIFY(f.isVisible());
-        f.ouvre(QStringLiteral("Russe"));
+        f.ouvre(Ouverture::russe);
         QCOMPARE(f.findChildren<Russe*>().size(), 1);
         QVERIFY(r->isVisible());
         QVERIFY(r->findChild<QRadioButton*>("Option2")->isChecked());
@@ -116,7 +116,7 @@ private slots:
     {
         FormFestara f;
         f.demarre();
-        f.ouvre(QStringLiteral("Russe"));
+        f.ouvre(Ouverture::russe);
         auto* r = f.findChild<Russe*>();
         QCOMPARE(r->findChild<QComboBox*>("Combo1")->currentText(), QStringLiteral("2023"));
 

@@ -11,12 +11,12 @@ TEST(Comput, DatesConnues)
         Calendrier calendrier;
     };
     const Cas cas[] = {
-        {1583, 10, 4, Calendrier::Gregorien}, {1818, 22, 3, Calendrier::Gregorien},
-        {1943, 25, 4, Calendrier::Gregorien}, {2000, 23, 4, Calendrier::Gregorien},
-        {2024, 31, 3, Calendrier::Gregorien}, {2025, 20, 4, Calendrier::Gregorien},
-        {2285, 22, 3, Calendrier::Gregorien}, {4000, 9, 4, Calendrier::Gregorien},
-        {325, 18, 4, Calendrier::Julien},     {1000, 31, 3, Calendrier::Julien},
-        {1500, 19, 4, Calendrier::Julien},    {1582, 15, 4, Calendrier::Julien},
+        {1583, 10, 4, Calendrier::gregorien}, {1818, 22, 3, Calendrier::gregorien},
+        {1943, 25, 4, Calendrier::gregorien}, {2000, 23, 4, Calendrier::gregorien},
+        {2024, 31, 3, Calendrier::gregorien}, {2025, 20, 4, Calendrier::gregorien},
+        {2285, 22, 3, Calendrier::gregorien}, {4000, 9, 4, Calendrier::gregorien},
+        {325, 18, 4, Calendrier::julien},     {1000, 31, 3, Calendrier::julien},
+        {1500, 19, 4, Calendrier::julien},    {1582, 15, 4, Calendrier::julien},
     };
     for (const auto& c : cas) {
         const auto p = date_comput(c.annee);
