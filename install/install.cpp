@@ -138,7 +138,7 @@ QCheckBox* case_a_cocher(QWidget* parent, const char* nom, const QString& texte,
     return c;
 }
 
-// A straight line of the design, drawn inside the rectangle its two ends span.
+// A straight line of the form, drawn inside the rectangle its two ends span.
 class Ligne : public QWidget {
 public:
     Ligne(QWidget* parent, const char* nom, QPoint de_tw, QPoint a_tw, const QColor& couleur, int epaisseur)
@@ -264,7 +264,7 @@ void Install::construit_page_installation()
                             rect_tw(3855, 765, 3390, 345), false);
     all_users_ = case_a_cocher(f, "AllUSERs", QStringLiteral("Accessible à tous les utilisateurs"),
                                rect_tw(3855, 1170, 2835, 240), false);
-    // The designed widths were measured in a narrower font: the first box takes the room up to
+    // The form's widths were measured in a narrower font: the first box takes the room up to
     // the label beside it, the second breaks its caption over two lines.
     ch_icones_->resize(std::max(ch_icones_->width(), ch_icones_->sizeHint().width()), ch_icones_->height());
     const int marge_case = ch_dem_->sizeHint().width() - ch_dem_->fontMetrics().horizontalAdvance(ch_dem_->text());

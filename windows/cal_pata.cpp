@@ -137,7 +137,7 @@ void CalPata::construit_controles()
     image1_->setGeometry(rect_tw(14130, 9690, 720, 720));
     image1_->setPixmap(image_festara(QStringLiteral("Command10"), tw(720)));
 
-    // Outside the visible area, as in the design; it does nothing.
+    // Outside the visible area, as in the form; it does nothing.
     auto* command1 = new QToolButton(this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(-tw(2000), -tw(2000), tw(1000), tw(400));

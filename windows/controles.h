@@ -66,12 +66,22 @@ inline void couleur_texte(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-// A label at its place in a window.
-inline QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& r)
+// A label at its place in a window, its text aligned as given.
+inline QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& r,
+                         Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setGeometry(r);
+    l->setAlignment(alignement);
+    return l;
+}
+
+// A label whose top left corner is at `coin`, as large as its text.
+inline QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, QPoint coin)
+{
+    auto* l = etiquette(parent, nom, texte, QRect(coin, QSize()));
+    l->adjustSize();
     return l;
 }
 

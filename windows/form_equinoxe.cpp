@@ -59,15 +59,6 @@ QToolButton* bouton(QWidget* parent, const char* nom, const QRect& place)
     return b;
 }
 
-QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, double gauche, double haut)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->move(tw(gauche), tw(haut));
-    l->adjustSize();
-    return l;
-}
-
 } // namespace
 
 FormEquinoxe::FormEquinoxe(const QIcon& icone, const QPixmap& image_info, QWidget* parent)
@@ -95,28 +86,28 @@ void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_
     picture1_->setGeometry(rect_tw(315, 105, largeur_picture, hauteur_picture));
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    etiquette(picture1_, QStringLiteral("Label1(0)"), QStringLiteral("Mois de Mars"), 105, 540);
+    etiquette(picture1_, QStringLiteral("Label1(0)"), QStringLiteral("Mois de Mars"), QPoint(tw(105), tw(540)));
     for (int d = 9; d <= 24; ++d)
-        etiquette(picture1_, QStringLiteral("Label1(%1)").arg(d), QString::number(d), 200,
-                  y_jour_mars(d, hauteur_picture) - 120);
+        etiquette(picture1_, QStringLiteral("Label1(%1)").arg(d), QString::number(d),
+                  QPoint(tw(200), tw(y_jour_mars(d, hauteur_picture) - 120)));
 
     command3_ = bouton(this, "Command3", rect_tw(1275, 8865, 1860, 975));
     command3_->setIcon(fleche(false));
     command3_->setToolTip(QStringLiteral("Période précédente"));
-    etiquette(this, QStringLiteral("Label3(0)"), QStringLiteral("Affichage sur"), 3585, 9150);
+    etiquette(this, QStringLiteral("Label3(0)"), QStringLiteral("Affichage sur"), QPoint(tw(3585), tw(9150)));
     zoom_ = new QLineEdit(QStringLiteral("500"), this);
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setGeometry(rect_tw(4710, 9120, 540, 300));
     zoom_->setAlignment(Qt::AlignCenter);
     // A few pixels of room between the span box and its unit.
-    auto* ans = etiquette(this, QStringLiteral("Label3(1)"), QStringLiteral("ans"), 5265, 9150);
+    auto* ans = etiquette(this, QStringLiteral("Label3(1)"), QStringLiteral("ans"), QPoint(tw(5265), tw(9150)));
     ans->setIndent(4);
     ans->adjustSize();
     command2_ = bouton(this, "Command2", rect_tw(6180, 8865, 1860, 975));
     command2_->setIcon(fleche(true));
     command2_->setToolTip(QStringLiteral("Période suivante"));
 
-    label2_ = etiquette(this, QStringLiteral("Label2"), QString(), 8880, 8970);
+    label2_ = etiquette(this, QStringLiteral("Label2"), QString(), QPoint(tw(8880), tw(8970)));
     QFont titre(QStringLiteral("Arial"));
     titre.setPointSizeF(9.75);
     titre.setBold(true);

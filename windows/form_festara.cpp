@@ -190,7 +190,7 @@ void FormFestara::construit_controles()
     text2_->setAlignment(Qt::AlignCenter);
     text2_->setReadOnly(true);
     couleur_texte(text2_, QColor(0, 0, 128));
-    // Bold 8.25 in the design, but the Easter line sets bold 10 before the box is ever shown:
+    // Bold 8.25 in the form, but the Easter line sets bold 10 before the box is ever shown:
     // built in that font, the box does not lay out its text in a font never seen.
     text2_->setFont(police("MS Sans Serif", 10, true));
 

@@ -45,13 +45,6 @@ std::string s(const QString& q)
     return q.toStdString();
 }
 
-QLabel* etiquette(QWidget* parent, const QString& texte, const QRect& place)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    return l;
-}
-
 QLineEdit* boite(QWidget* parent, const char* nom, const QRect& place)
 {
     auto* b = new QLineEdit(parent);
@@ -160,8 +153,8 @@ void Param::construit_controles()
     setFont(police);
     setFixedSize(tw(11340), tw(8010));
 
-    etiquette(this, QStringLiteral("Fuseau horaire:"), rect_tw(240, 180, 1320, 255))->setObjectName(QStringLiteral("Label1"));
-    label2_ = etiquette(this, QString(), rect_tw(1560, 180, 6840, 255));
+    etiquette(this, QStringLiteral("Label1"), QStringLiteral("Fuseau horaire:"), rect_tw(240, 180, 1320, 255));
+    label2_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 6840, 255));
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
     QFont gras(police);
@@ -175,9 +168,9 @@ void Param::construit_controles()
         f->setObjectName(QLatin1String(nom));
         f->setGeometry(rect_tw(gauche, 540, 3720, 1140));
         td = boite(f, degres, rect_tw(180, 390, 660, 330));
-        etiquette(f, QStringLiteral(" °"), rect_tw(855, 390, 240, 330));
+        etiquette(f, QString(), QStringLiteral(" °"), rect_tw(855, 390, 240, 330));
         tm = boite(f, minutes, rect_tw(1110, 390, 540, 330));
-        etiquette(f, QStringLiteral(" '"), rect_tw(1665, 390, 240, 330));
+        etiquette(f, QString(), QStringLiteral(" '"), rect_tw(1665, 390, 240, 330));
         return f;
     };
     QGroupBox* frame11 = cadre("Frame11", QStringLiteral("Latitude"), 240, "TDL", "TML", tdl_, tml_);
@@ -198,14 +191,14 @@ void Param::construit_controles()
     gros.setBold(true);
     command1_->setFont(gros);
 
-    auto* label4 = etiquette(this, QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
+    auto* label4 = etiquette(this, QString(), QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
                              rect_tw(240, 1800, 10860, 255));
     label4->setObjectName(QStringLiteral("Label4"));
 
     command2_ = new QPushButton(texte_villes, this);
     command2_->setObjectName(QStringLiteral("Command2"));
     command2_->setGeometry(rect_tw(240, 2190, 4200, 390));
-    label3_ = etiquette(this, consigne_carte, rect_tw(4620, 2190, 6480, 390));
+    label3_ = etiquette(this, QString(), consigne_carte, rect_tw(4620, 2190, 6480, 390));
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette3 = label3_->palette();

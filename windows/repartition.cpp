@@ -55,16 +55,6 @@ QString texte_heure_courante()
     return QString::fromStdString(texte_heure(m.heure, m.minute, m.seconde));
 }
 
-QLabel* etiquette_alignee(QWidget* parent, const QString& nom, const QString& texte, const QRect& place,
-                  Qt::Alignment alignement = Qt::AlignCenter)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->setGeometry(place);
-    l->setAlignment(alignement);
-    return l;
-}
-
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const QRect& place)
 {
     auto* b = new QPushButton(texte, parent);
@@ -95,13 +85,13 @@ void Repartition::construit_controles()
     setFont(police("MS Sans Serif", 8));
     setMinimumSize(tw(15240), tw(11130));
 
-    // The chart keeps its designed size and stands in the middle of the maximised window.
+    // The chart keeps the size of its form and stands in the middle of the maximised window.
     feuille_ = new QWidget(this);
     feuille_->setFixedSize(tw(15240), tw(11130));
     dessin_ = new FeuilleRepartition(feuille_);
     dessin_->setGeometry(feuille_->rect());
 
-    label1_ = etiquette_alignee(feuille_, QStringLiteral("Label1"), QString(), rect_tw(120, 90, 15000, 330),
+    label1_ = etiquette(feuille_, QStringLiteral("Label1"), QString(), rect_tw(120, 90, 15000, 330),
                         Qt::AlignLeft | Qt::AlignVCenter);
     label1_->setFont(police("MS Sans Serif", 10, true));
     label1_->setStyleSheet(QStringLiteral("color: #000080"));
@@ -119,7 +109,7 @@ void Repartition::construit_controles()
         barre->show();
         l_[k] = barre;
 
-        auto* compte = etiquette_alignee(feuille_, QStringLiteral("Lj(%1)").arg(i), QString(),
+        auto* compte = etiquette(feuille_, QStringLiteral("Lj(%1)").arg(i), QString(),
                                  rect_tw(gauche_barre(i) - 70, base_barres - ecart_compte, largeur_barre + 140, 180),
                                  Qt::AlignHCenter | Qt::AlignBottom);
         compte->setFont(petite);
@@ -128,8 +118,8 @@ void Repartition::construit_controles()
     }
 
     // The controls under the chart: start year, the two cycles, progress, year reached, stop, back.
-    etiquette_alignee(feuille_, QStringLiteral("Label6"), QStringLiteral("Année de départ du cycle"),
-              rect_tw(150, 10020, 2400, 240));
+    etiquette(feuille_, QStringLiteral("Label6"), QStringLiteral("Année de départ du cycle"),
+              rect_tw(150, 10020, 2400, 240), Qt::AlignCenter);
     text1_ = new QLineEdit(feuille_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setAlignment(Qt::AlignCenter);
@@ -139,7 +129,7 @@ void Repartition::construit_controles()
     command3_ = bouton(feuille_, QStringLiteral("Command3"), QStringLiteral("Grégorien"), rect_tw(4260, 10080, 1450, 570));
 
     const double gauche_progression = 6000;
-    label3_ = etiquette_alignee(feuille_, QStringLiteral("Label3"), QString(), rect_tw(gauche_progression, 10020, largeur_picture1, 240));
+    label3_ = etiquette(feuille_, QStringLiteral("Label3"), QString(), rect_tw(gauche_progression, 10020, largeur_picture1, 240), Qt::AlignCenter);
     label3_->hide();
     picture1_ = new QWidget(feuille_);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -151,10 +141,10 @@ void Repartition::construit_controles()
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setStyleSheet(QStringLiteral("background: #800000"));
     label2_->setGeometry(0, 0, tw(15), tw(225));
-    label4_ = etiquette_alignee(feuille_, QStringLiteral("Label4"), QString(), rect_tw(gauche_progression, 10560, largeur_picture1, 240));
-    etiquette_alignee(feuille_, QStringLiteral("Label5"), QStringLiteral("Année "), rect_tw(8400, 10810, 1200, 270),
+    label4_ = etiquette(feuille_, QStringLiteral("Label4"), QString(), rect_tw(gauche_progression, 10560, largeur_picture1, 240), Qt::AlignCenter);
+    etiquette(feuille_, QStringLiteral("Label5"), QStringLiteral("Année "), rect_tw(8400, 10810, 1200, 270),
               Qt::AlignRight | Qt::AlignVCenter);
-    label7_ = etiquette_alignee(feuille_, QStringLiteral("Label7"), QString(), rect_tw(9600, 10810, 1800, 270),
+    label7_ = etiquette(feuille_, QStringLiteral("Label7"), QString(), rect_tw(9600, 10810, 1800, 270),
                         Qt::AlignLeft | Qt::AlignVCenter);
     label7_->setFont(police("MS Sans Serif", 9, true));
 

@@ -38,11 +38,10 @@ QGroupBox* cadre(QWidget* parent, const char* nom, const QString& titre, const Q
     return g;
 }
 
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const QRect& place)
+// The window's labels are dark blue.
+QLabel* etiquette_bleue(QWidget* parent, const char* nom, const QString& texte, const QRect& place)
 {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QLatin1String(nom));
-    l->setGeometry(place);
+    QLabel* l = etiquette(parent, QLatin1String(nom), texte, place);
     couleur_texte(l, bleu_fonce);
     return l;
 }
@@ -172,10 +171,10 @@ void Russe::construit_controles()
 
     auto* frame1 = cadre(this, "Frame1", QStringLiteral("La Pâques russe"), rect_tw(240, 120, 6900, 3000), rouge_cadre);
     auto* frame2 = cadre(frame1, "Frame2", QStringLiteral("Dans le calendrier julien"), rect_tw(150, 330, 6600, 1230), bleu_fonce);
-    labeljulien_ = etiquette(frame2, "Labeljulien", QString(), rect_tw(180, 330, 6240, 300));
+    labeljulien_ = etiquette_bleue(frame2, "Labeljulien", QString(), rect_tw(180, 330, 6240, 300));
     text3_ = boite(frame2, "Text3", rect_tw(180, 690, 6240, 375), false);
     auto* frame3 = cadre(frame1, "Frame3", QStringLiteral("Dans le calendrier grégorien"), rect_tw(150, 1650, 6600, 1230), bleu_fonce);
-    labelgregorien_ = etiquette(frame3, "Labelgregorien", QString(), rect_tw(180, 330, 6240, 300));
+    labelgregorien_ = etiquette_bleue(frame3, "Labelgregorien", QString(), rect_tw(180, 330, 6240, 300));
     text4_ = boite(frame3, "Text4", rect_tw(180, 690, 6240, 375), false);
 
     auto* frame6 = cadre(this, "Frame6", QStringLiteral("Année à choisir"), rect_tw(7380, 120, 2640, 1140), rouge_cadre);
@@ -202,9 +201,9 @@ void Russe::construit_controles()
     command2_ = bouton_image(this, "Command2", QStringLiteral("&Retour"), image_retour, rect_tw(12660, 150, 1140, 1110));
 
     auto* frame7 = cadre(this, "Frame7", QStringLiteral("La Pâques catholique en France"), rect_tw(7380, 1380, 6420, 1740), rouge_cadre);
-    label2_ = etiquette(frame7, "Label2", QStringLiteral("Calendrier"), rect_tw(240, 330, 5940, 300));
+    label2_ = etiquette_bleue(frame7, "Label2", QStringLiteral("Calendrier"), rect_tw(240, 330, 5940, 300));
     text2_ = boite(frame7, "Text2", rect_tw(240, 660, 5940, 375), true);
-    etiquette(frame7, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"), rect_tw(240, 1200, 4200, 300));
+    etiquette_bleue(frame7, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"), rect_tw(240, 1200, 4200, 300));
     text1_ = boite(frame7, "Text1", rect_tw(4560, 1140, 1620, 375), true);
 
     auto* frame5 = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes Russes"), rect_tw(240, 3240, 13560, 5280), rouge_cadre);
@@ -223,7 +222,7 @@ void Russe::construit_controles()
     noms_ = colonne(frame5, "Text5(0)", rect_tw(240, 780, 6660, 4320), Qt::AlignRight);
     dates_ = colonne(frame5, "Text5(1)", rect_tw(6900, 780, 6420, 4320), Qt::AlignLeft);
 
-    label17_ = etiquette(this, "Label17", QString(), rect_tw(240, 8640, 13560, 900));
+    label17_ = etiquette_bleue(this, "Label17", QString(), rect_tw(240, 8640, 13560, 900));
     label17_->setAlignment(Qt::AlignCenter);
     label17_->setWordWrap(true);
 }

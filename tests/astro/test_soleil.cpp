@@ -17,10 +17,11 @@ TEST(CoordonneesSoleil, LongitudeApparenteEtReductions)
     EXPECT_EQ(p.T, 0);
     EXPECT_DOUBLE_EQ(p.L0, 279.69668);
     EXPECT_DOUBLE_EQ(p.M, 358.47583);
-    // C is negative near M = 358.5° and comes back reduced, the true longitude absorbs it.
-    EXPECT_GT(p.C, 359.9);
-    EXPECT_NEAR(p.longitude_vraie, 279.69668 + p.C - 360, 1e-9);
-    EXPECT_NEAR(p.lambda, p.longitude_vraie - 0.00569 - 0.00479 * std::sin(d_r(259.18)), 1e-12);
+    // C is negative near M = 358.5° (−0.0521470°) and comes back reduced; the true and apparent
+    // longitudes, worked out by hand from the series.
+    EXPECT_NEAR(p.C, 360 - 0.0521469663, 1e-8);
+    EXPECT_NEAR(p.longitude_vraie, 279.6445330337, 1e-8);
+    EXPECT_NEAR(p.lambda, 279.6435478760, 1e-8);
 
     // Spring equinox 2000: 20 March at 7:35 UT, λ crosses 0°.
     EXPECT_NEAR(coordonnees_soleil(2451623.816).lambda, 0.0, 0.02);

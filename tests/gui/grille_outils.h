@@ -1,5 +1,5 @@
 #pragma once
-// Reading the year windows' grid in tests: labels by design name, slot dates, visibility, clicks.
+// Reading the year windows' grid in tests: labels by control name, slot dates, visibility, clicks.
 #include "windows/controles.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-// The setup wizard in tests: its controls by design name, the bytes of a file.
+// The setup wizard in tests: its controls by control name, the bytes of a file.
 #include <QFile>
 #include <QWidget>
 #include <QtGlobal>
