@@ -37,8 +37,8 @@ double jj(int annee, int mois, int jour)
 
 } // namespace
 
-// The Julian Easter falls e days after 28 March; the Gregorian date is the same day read
-// e' = e + (days between the calendars) on, running into April from e' = 4 and into May from e' = 34.
+// The Gregorian date is the Julian one moved on by the days between the calendars, which grow by
+// one a century three centuries in four (21 days from 3000, 28 by 4000).
 PaquesOrthodoxe paques_orthodoxe(int annee)
 {
     PaquesOrthodoxe p;
@@ -51,13 +51,11 @@ PaquesOrthodoxe paques_orthodoxe(int annee)
         return p;
 
     p.definie = true;
-    const std::int64_t y = annee;
-    const std::int64_t e = indice_paques_julienne(annee) - 28;
-    const std::int64_t siecle = div_floor(y, 100);
-    const std::int64_t ep = e + siecle - div_floor(siecle, 4) - 2;
-    p.pmoisg = static_cast<int>(3 + div_floor(ep + 40, 44) + (ep >= 34 ? ep / 34 : 0));
-    p.pdayg = static_cast<int>(ep + 28 - 31 * (p.pmoisg / 4) - 30 * (p.pmoisg / 5));
-    p.festarag = date_civile(p.pdayg, p.pmoisg, annee);
+    const std::int64_t siecle = div_floor(annee, 100);
+    p.festarag = p.festaraj + static_cast<int>(siecle - div_floor(siecle, 4) - 2);
+    const Jma g = jma(p.festarag);
+    p.pmoisg = g.mois;
+    p.pdayg = g.jour;
     p.jour_julien = annee > 1582 ? jj(annee, p.pmoisg, p.pdayg) + 0.5 : jj(annee, p.pmoisj, p.pdayj) + 0.5;
     return p;
 }

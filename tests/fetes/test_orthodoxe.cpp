@@ -16,6 +16,8 @@ TEST(Orthodoxe, PaquesDansLesDeuxCalendriers)
         {2013, 22, 4, 5, 5},  // e' = 39: May
         {1582, 15, 4, 25, 4},
         {1000, 31, 3, 6, 4},
+        {3047, 25, 4, 16, 5}, // the latest Julian Easter, 21 days on: the middle of May
+        {3800, 7, 4, 4, 5},   // 27 days between the calendars
     };
     for (const auto& c : cas) {
         const PaquesOrthodoxe p = paques_orthodoxe(c.annee);
@@ -32,18 +34,20 @@ TEST(Orthodoxe, PaquesDansLesDeuxCalendriers)
     EXPECT_FALSE(paques_orthodoxe(324).definie);
 }
 
-// An early Julian Easter with a shift of a day or two gives a negative e': the Gregorian date
-// stays in March (27 March for e' = -1), never a "February" one. Every Gregorian Easter from 325 on
-// is a Sunday in March, April or May, the Julian one moved on by the days between the calendars.
+// An early Julian Easter with a shift of a day or two stays in March (27 March in 327), never a
+// "February" one. Every Gregorian Easter from 325 to 4000 is a Sunday in March, April or May (the
+// latest, 25 April, moved on by at most 28 days), the Julian one moved on by the days between
+// the calendars, its month and day those of that date.
 TEST(Orthodoxe, PaquesGregorienneToujoursDimanche)
 {
-    const PaquesOrthodoxe p = paques_orthodoxe(327); // e = -2, e' = -1
+    const PaquesOrthodoxe p = paques_orthodoxe(327);
     EXPECT_EQ(p.pmoisg, 3);
     EXPECT_EQ(p.pdayg, 27);
-    for (int y = 325; y <= 2499; ++y) {
+    for (int y = 325; y <= 4000; ++y) {
         const PaquesOrthodoxe q = paques_orthodoxe(y);
         ASSERT_GE(q.pmoisg, 3) << y;
         ASSERT_LE(q.pmoisg, 5) << y;
+        EXPECT_EQ(q.festarag, date_civile(q.pdayg, q.pmoisg, y)) << y;
         EXPECT_EQ(jour_semaine_civil(q.festarag), 1) << y;
         EXPECT_EQ(q.festarag - q.festaraj, y / 100 - y / 400 - 2) << y;
     }
