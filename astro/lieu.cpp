@@ -54,7 +54,7 @@ DegresMinutes degres_minutes(double valeur)
 
 PositionAffichee position_affichee(double latitude, double longitude_est)
 {
-    return {degres_minutes(latitude), latitude < 0, degres_minutes(longitude_est), longitude_est > 0};
+    return {degres_minutes(latitude), latitude<0, degres_minutes(longitude_est), longitude_est> 0};
 }
 
 double coordonnee_saisie(const std::string& degres, const std::string& minutes, bool negative)

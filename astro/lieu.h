@@ -25,9 +25,9 @@ DegresMinutes degres_minutes(double valeur);
 // A place as the window shows it.
 struct PositionAffichee {
     DegresMinutes latitude;
-    bool sud = false;     // OptN(1) "Sud", else OptN(0) "Nord"
+    bool sud = false; // OptN(1) "Sud", else OptN(0) "Nord"
     DegresMinutes longitude;
-    bool est = false;     // OptE(0) "Est", else OptE(1) "Ouest"
+    bool est = false; // OptE(0) "Est", else OptE(1) "Ouest"
     bool operator==(const PositionAffichee&) const = default;
 };
 // From a latitude (north positive) and a longitude EAST positive: east when above 0.
@@ -43,10 +43,10 @@ std::string texte_coordonnee(double degres);
 
 // The world map spans 180° W (left edge) to 180° E (right edge) and 85° N (top) to 84° S
 // (bottom), linearly. A point (x, y) of a map `largeur` × `hauteur` gives a place, and back.
-inline constexpr double carte_ouest = 180;  // OrigineGx
-inline constexpr double carte_est = 180;    // OrigineDx
-inline constexpr double carte_nord = 85;    // OrigineBy
-inline constexpr double carte_sud = -84;    // OrigineHy
+inline constexpr double carte_ouest = 180; // OrigineGx
+inline constexpr double carte_est = 180;   // OrigineDx
+inline constexpr double carte_nord = 85;   // OrigineBy
+inline constexpr double carte_sud = -84;   // OrigineHy
 struct PointCarte {
     double latitude;      // north positive
     double longitude_est; // east positive

@@ -23,11 +23,11 @@ constexpr std::int16_t phase_dernier_quartier = 3;
 struct ArgumentsLune {
     float k;
     float T, T2, T3, T4;
-    double JDE; // mean phase, Julian Ephemeris Day
-    double E;   // eccentricity factor of the Earth's orbit
-    double M;   // Sun's mean anomaly
-    double Mp;  // Moon's mean anomaly
-    double F;   // Moon's argument of latitude
+    double JDE;   // mean phase, Julian Ephemeris Day
+    double E;     // eccentricity factor of the Earth's orbit
+    double M;     // Sun's mean anomaly
+    double Mp;    // Moon's mean anomaly
+    double F;     // Moon's argument of latitude
     double Omega; // longitude of the ascending node
     std::array<double, 14> A;
 };

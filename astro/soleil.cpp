@@ -19,16 +19,14 @@ PositionSoleil coordonnees_soleil(double jd, double pi)
     p.M = reduit_angle(358.47583 + 35999.04975 * T - 0.00015 * T * T - 0.0000033 * T * T * T);
     // A negative C comes back as C + 360, which the reduction of L0 + C absorbs.
     p.C = reduit_angle((1.91946 - 0.004789 * T - 0.000014 * T * T) * std::sin(d_r(p.M, pi))
-                       + (0.020094 - 0.0001 * T) * std::sin(d_r(2 * p.M, pi))
-                       + 0.000293 * std::sin(d_r(3 * p.M, pi)));
+                       + (0.020094 - 0.0001 * T) * std::sin(d_r(2 * p.M, pi)) + 0.000293 * std::sin(d_r(3 * p.M, pi)));
     p.longitude_vraie = reduit_angle(p.L0 + p.C);
     const double Omega = 259.18 - 1934.142 * T;
     p.lambda = p.longitude_vraie - 0.00569 - 0.00479 * std::sin(d_r(Omega, pi));
     return p;
 }
 
-std::vector<std::optional<double>> premiers_passages(double debut, std::span<const int> degres,
-                                                     double pi)
+std::vector<std::optional<double>> premiers_passages(double debut, std::span<const int> degres, double pi)
 {
     std::vector<std::optional<double>> trouves(degres.size());
     std::size_t restants = degres.size();
@@ -159,8 +157,8 @@ std::string heure_minute(double t)
 
 } // namespace
 
-std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude,
-                                 double latitude, std::int16_t decalage)
+std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude,
+                                 std::int16_t decalage)
 {
     const double rad = PI / 180;
     const double h0 = -50.0 / 60 * rad; // refraction and the Sun's radius
@@ -168,7 +166,7 @@ std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double lo
     const double lon = longitude * rad;
 
     const int m = mois < 3 ? mois + 12 : mois;
-    const double t0 = 12 + lon / (PI / 12); // local noon in Universal Time, hours
+    const double t0 = 12 + lon / (PI / 12);                              // local noon in Universal Time, hours
     const double N = jour + std::floor(30.61 * (m + 1)) + t0 / 24 - 123; // 0 on 1 March
 
     const double Ma = (N - 308.67) * 0.0172024;

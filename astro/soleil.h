@@ -29,8 +29,7 @@ PositionSoleil coordonnees_soleil(double jd, double pi = PI);
 // Scans the Sun every 0.1 day from `debut` to `debut` + 366 and gives, for each longitude
 // of `degres`, the first sample at which the whole part of λ equals it (nothing if never).
 // The scan stops as soon as every longitude is found.
-std::vector<std::optional<double>> premiers_passages(double debut, std::span<const int> degres,
-                                                     double pi = PI);
+std::vector<std::optional<double>> premiers_passages(double debut, std::span<const int> degres, double pi = PI);
 
 // The four season dates of a year, as civil dates (0 when not found).
 struct Saisons {
@@ -47,7 +46,7 @@ Saisons equinoxes_solstices(std::int16_t annee);
 // Sunrise and sunset of a day at a place (latitude north positive, longitude WEST positive,
 // `decalage` hours added to Universal Time): "   Soleil   ", CR LF, "hh:mm - hh:mm";
 // or "Ne se lève pas" / "Ne se couche pas" where the Sun stays below / above the horizon.
-std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude,
-                                 double latitude, std::int16_t decalage);
+std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude,
+                                 std::int16_t decalage);
 
 } // namespace orbilune

@@ -32,8 +32,8 @@ std::vector<std::string> noms_tries(const std::vector<LigneVille>& villes);
 // A town line read by its fields, split at spaces: nothing unless the first two read as numbers
 // and a third field and a name follow.
 struct Ville {
-    double latitude;         // north positive
-    double longitude_ouest;  // west positive
+    double latitude;        // north positive
+    double longitude_ouest; // west positive
     std::string code;
     std::string nom;
 };

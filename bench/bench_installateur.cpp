@@ -51,7 +51,8 @@ static void BM_decode_inf_cp1252(benchmark::State& s)
 {
     std::string octets;
     while (octets.size() < 32767)
-        octets += "R\xE9pertoireInstallD\xE9" "faut=\xC9ph\xE9m\xE9rides\r\n";
+        octets += "R\xE9pertoireInstallD\xE9"
+                  "faut=\xC9ph\xE9m\xE9rides\r\n";
     for (auto _ : s)
         benchmark::DoNotOptimize(decode_inf(octets));
     s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * octets.size()));
@@ -72,14 +73,14 @@ namespace {
 
 struct Silencieux : Interlocuteur {
     Reponse demande(const Boite&) override { return Reponse::ok; }
-    void fichier_en_cours(const std::string&) override {}
-    void bulle_fichier(const std::string&) override {}
-    void compte_copies(const std::string&) override {}
-    void debut_copie() override {}
-    void progression(int, float) override {}
-    void sablier(bool) override {}
+    void fichier_en_cours(const std::string&) override { }
+    void bulle_fichier(const std::string&) override { }
+    void compte_copies(const std::string&) override { }
+    void debut_copie() override { }
+    void progression(int, float) override { }
+    void sablier(bool) override { }
     bool evenements() override { return true; }
-    void installation_terminee() override {}
+    void installation_terminee() override { }
 };
 
 } // namespace

@@ -11,7 +11,8 @@ namespace {
 
 const std::vector<std::string>& lignes()
 {
-    static const auto l = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt").value_or(std::vector<std::string>{});
+    static const auto l =
+        plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt").value_or(std::vector<std::string>{});
     return l;
 }
 

@@ -10,8 +10,7 @@ using namespace orbilune;
 namespace {
 
 // Runs `calcul` on the years 326..4000 in turn, as the windows and the year list ask for them.
-template <class Calcul>
-void par_annee(benchmark::State& s, Calcul calcul)
+template <class Calcul> void par_annee(benchmark::State& s, Calcul calcul)
 {
     std::int16_t a = 326;
     for (auto _ : s) {

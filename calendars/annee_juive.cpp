@@ -8,9 +8,9 @@ namespace orbilune {
 
 namespace {
 
-const std::array<std::string_view, 14> noms_mois_juifs = {
-    "",       "Tishri", "Heshvan", "Kislev", "Tevet", "Shevat", "Adar",
-    "Veadar", "Nisan",  "Iyar",    "Sivan",  "Tammuz", "Av",    "Elul"};
+const std::array<std::string_view, 14> noms_mois_juifs = {"",       "Tishri", "Heshvan", "Kislev", "Tevet",
+                                                          "Shevat", "Adar",   "Veadar",  "Nisan",  "Iyar",
+                                                          "Sivan",  "Tammuz", "Av",      "Elul"};
 
 constexpr int colonne_de_case(int i)
 {
@@ -131,8 +131,8 @@ std::optional<AnneeJuive> annee_juive(std::int16_t an_greg, DateCivile aujourdhu
     a.texte_rosh_hashana = format_date(donnees->rosh_hashana, "dd/mm/yyyy");
     a.texte_rosh_hashana_suivante = format_date(donnees->rosh_hashana_suivante, "dd/mm/yyyy");
     a.label_pessah = format_date(donnees->jour_pessah, "dddd dd mmmm yyyy");
-    a.annees = std::to_string(jma(donnees->rosh_hashana).annee) + " - " +
-               std::to_string(jma(donnees->rosh_hashana_suivante).annee);
+    a.annees = std::to_string(jma(donnees->rosh_hashana).annee) + " - "
+        + std::to_string(jma(donnees->rosh_hashana_suivante).annee);
     for (int i = 1; i <= nombre_cases_juives; ++i)
         a.cases[static_cast<std::size_t>(i)].jour = i % 30 == 0 ? 30 : i % 30;
     dispose_mois(a);

@@ -28,33 +28,33 @@ inline constexpr Couleur gris_veadar{224, 224, 224}; // the Veadar title of a co
 
 struct CaseJuive {
     bool visible = false;
-    int jour = 0;            // the Hebrew day number (caption of Jour(i))
-    std::string texte;       // "dd/mm/yy", or the feast's name (caption of JourG(i))
-    std::string infobulle;   // the feast's name, empty on other days
-    int numero = 0;          // day of the Hebrew year, 1 = 1 Tishri (tag of JourG(i)); 0 when hidden
-    DateCivile date = 0;     // the day of a visible slot: Julian as it stands before the reform
-                             // (a Julian-only 29 February shares 1 March's civil date)
+    int jour = 0;                 // the Hebrew day number (caption of Jour(i))
+    std::string texte;            // "dd/mm/yy", or the feast's name (caption of JourG(i))
+    std::string infobulle;        // the feast's name, empty on other days
+    int numero = 0;               // day of the Hebrew year, 1 = 1 Tishri (tag of JourG(i)); 0 when hidden
+    DateCivile date = 0;          // the day of a visible slot: Julian as it stands before the reform
+                                  // (a Julian-only 29 February shares 1 March's civil date)
     Couleur couleur_jour = rouge; // blue for 15 Nisan
     Couleur couleur_date = noir;  // blue on feast days and on 10 Tevet
-    bool aujourdhui = false; // white background and bold text on both labels
+    bool aujourdhui = false;      // white background and bold text on both labels
 };
 
 struct AnneeJuive {
-    std::int16_t an_greg = 0;           // the Gregorian year Y of the year's Pessah
-    DonneesAnneeJuive donnees;          // H, the Pessah texts, the two Rosh Hashana, length, type
-    std::string texte_pessah_precedente; // Text3(0): date_pessah(Y − 1)
-    std::string texte_pessah;            // Text3(1): date_pessah(Y)
-    std::string texte_rosh_hashana;      // Text1(0): "dd/mm/yyyy"
-    std::string texte_rosh_hashana_suivante; // Text1(1)
-    std::string label_pessah;            // "jeudi 06 avril 2023"
-    std::string annees;                  // "2022 - 2023"
-    bool veadar = false;                 // the year has a Veadar (13 months)
-    Couleur couleur_veadar = gris_veadar; // black when it has one
-    std::array<int, 14> longueurs_mois{}; // index 1..13, 0 for an absent Veadar
+    std::int16_t an_greg = 0;                               // the Gregorian year Y of the year's Pessah
+    DonneesAnneeJuive donnees;                              // H, the Pessah texts, the two Rosh Hashana, length, type
+    std::string texte_pessah_precedente;                    // Text3(0): date_pessah(Y − 1)
+    std::string texte_pessah;                               // Text3(1): date_pessah(Y)
+    std::string texte_rosh_hashana;                         // Text1(0): "dd/mm/yyyy"
+    std::string texte_rosh_hashana_suivante;                // Text1(1)
+    std::string label_pessah;                               // "jeudi 06 avril 2023"
+    std::string annees;                                     // "2022 - 2023"
+    bool veadar = false;                                    // the year has a Veadar (13 months)
+    Couleur couleur_veadar = gris_veadar;                   // black when it has one
+    std::array<int, 14> longueurs_mois{};                   // index 1..13, 0 for an absent Veadar
     std::array<CaseJuive, nombre_cases_juives + 1> cases{}; // index 1..389
-    std::vector<std::string> fetes;      // the hidden feast lines, "dd/mm/yy>name "
-    int case_aujourdhui = 0;             // 0 when today is not in the year
-    std::string jour_juif;               // today's Hebrew date, "15 Nisan"; empty when not in the year
+    std::vector<std::string> fetes;                         // the hidden feast lines, "dd/mm/yy>name "
+    int case_aujourdhui = 0;                                // 0 when today is not in the year
+    std::string jour_juif; // today's Hebrew date, "15 Nisan"; empty when not in the year
 };
 
 // The Hebrew year H = an_greg + 3760, from Rosh Hashana P(an_greg − 1) + 163 to the day before

@@ -19,22 +19,22 @@ inline constexpr int nombre_cases_musulmanes = 360;
 
 struct CaseMusulmane {
     bool visible = false;
-    int jour = 0;            // the Islamic day number (caption of Jour(i))
-    std::string texte;       // "dd/mm/yy" or the feast's name; empty in a negative year
-    std::string infobulle;   // the feast's name, empty on other days
-    int numero = 0;          // day of the Islamic year, 1 = 1 Mouharram; 0 when hidden
+    int jour = 0;                // the Islamic day number (caption of Jour(i))
+    std::string texte;           // "dd/mm/yy" or the feast's name; empty in a negative year
+    std::string infobulle;       // the feast's name, empty on other days
+    int numero = 0;              // day of the Islamic year, 1 = 1 Mouharram; 0 when hidden
     Couleur couleur_date = noir; // blue on feast days
-    bool aujourdhui = false; // white background and bold text on both labels
+    bool aujourdhui = false;     // white background and bold text on both labels
 };
 
 struct AnneeMusulmane {
-    int annee = 0;                 // H, may be negative
-    std::string type;              // "Abondante" or "Commune"; empty for a negative year
-    std::string annees;            // "2023 - 2024"; empty for a negative year
+    int annee = 0;      // H, may be negative
+    std::string type;   // "Abondante" or "Commune"; empty for a negative year
+    std::string annees; // "2023 - 2024"; empty for a negative year
     std::array<CaseMusulmane, nombre_cases_musulmanes + 1> cases{}; // index 1..360
-    std::vector<std::string> fetes; // the hidden feast lines, "dd/mm/yy>name "
-    int case_aujourdhui = 0;       // 0 when today is not in the year
-    std::string jour_musul;        // today's Islamic date, "14 Mouharram"; empty when not in the year
+    std::vector<std::string> fetes;                                 // the hidden feast lines, "dd/mm/yy>name "
+    int case_aujourdhui = 0;                                        // 0 when today is not in the year
+    std::string jour_musul; // today's Islamic date, "14 Mouharram"; empty when not in the year
 };
 
 // The Islamic year H with `aujourdhui` marked. A negative year keeps its slots but no dates;

@@ -33,10 +33,17 @@ StyleFete style_fete_pataphysique(std::string_view classe)
 {
     StyleFete s{noir, fete_en_gras(classe)};
     switch (teinte_fete(classe)) {
-    case TeinteFete::rouges: s.couleur = rouge; break;
-    case TeinteFete::vertes: s.couleur = vert_fonce; break;
-    case TeinteFete::bleues: s.couleur = bleu_fonce; break;
-    case TeinteFete::aucune: break;
+    case TeinteFete::rouges:
+        s.couleur = rouge;
+        break;
+    case TeinteFete::vertes:
+        s.couleur = vert_fonce;
+        break;
+    case TeinteFete::bleues:
+        s.couleur = bleu_fonce;
+        break;
+    case TeinteFete::aucune:
+        break;
     }
     return s;
 }
@@ -68,7 +75,8 @@ std::array<LigneLegende, 6> legende_fetes_pataphysiques()
     static constexpr std::array<std::string_view, 6> classes{"SPp", "SPs", "SS", "ST", "SQ", "V"};
     std::array<LigneLegende, 6> l;
     for (std::size_t i = 0; i < classes.size(); ++i)
-        l[i] = {classes[i], std::string(sans_espaces(nom_classe_fete(classes[i]))), style_fete_pataphysique(classes[i])};
+        l[i] = {classes[i], std::string(sans_espaces(nom_classe_fete(classes[i]))),
+                style_fete_pataphysique(classes[i])};
     return l;
 }
 
@@ -79,8 +87,8 @@ int annee_debut_impression(int annee, int mois_aujourdhui)
 
 std::string sujet_impression_pataphysique(int annee_debut)
 {
-    return std::string(titre_calendrier_pataphysique) + " " + std::to_string(annee_debut) + "-" +
-           std::to_string(annee_debut + 1);
+    return std::string(titre_calendrier_pataphysique) + " " + std::to_string(annee_debut) + "-"
+        + std::to_string(annee_debut + 1);
 }
 
 std::vector<std::string> lignes_calendrier_pataphysique(int annee_debut)

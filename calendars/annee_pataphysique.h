@@ -35,7 +35,7 @@ struct CasePataphysique {
 
 struct AnneePataphysique {
     std::array<CasePataphysique, nombre_cases_pataphysiques + 1> cases; // 1..377, index 0 unused
-    int case_du_jour = 0;      // today's cell, 0 if none
+    int case_du_jour = 0;                                               // today's cell, 0 if none
     std::string ligne_du_jour; // "Nous sommes le 29 Gidouille 150 ( hunyadi gras - Nom d'Ubu)."
 };
 

@@ -15,34 +15,34 @@ namespace orbilune {
 namespace {
 
 constexpr std::array<std::string_view, nombre_calendriers> legendes{
-    "Egyptien",      "Arménien",     "Yazdgardi",     "Alexandre",    "Ethiopien",      "Copte",
-    "Macédonien",    "Syrien",       "Julien I",      "Julien II",    "Julien Romain",  "Grégorien",
-    "Islamique I",   "Islamique II", "Islamique III", "Islamique IV", "Républicain",    "BahaÏ",
-    "Romain I",      "Romain II",    "' Pataphysique", "Musulman moderne",
+    "Egyptien",    "Arménien",     "Yazdgardi",      "Alexandre",        "Ethiopien",     "Copte",
+    "Macédonien",  "Syrien",       "Julien I",       "Julien II",        "Julien Romain", "Grégorien",
+    "Islamique I", "Islamique II", "Islamique III",  "Islamique IV",     "Républicain",   "BahaÏ",
+    "Romain I",    "Romain II",    "' Pataphysique", "Musulman moderne",
 };
 
 // Calendars 1 to 20:       Y      J   M   N   R      P   Q   V    U     S   T   W
 constexpr std::array<ParametresCalendrier, 20> lignes_parametres{{
-    {3968,   47,  1, 13,  1,   365,  0,  0,   1,   30,  0,  0}, //  1 Egyptien
-    {5268,  317,  1, 13,  1,   365,  0,  0,   1,   30,  0,  0}, //  2 Arménien
-    {5348,  317,  1, 13,  1,   365,  0,  0,   1,   30,  0,  0}, //  3 Yazdgardi
-    {-780,  124,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, //  4 Alexandre
-    {4720,  124,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, //  5 Ethiopien
-    {4996,  124,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, //  6 Copte
-    {4405, 1401,  7, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, //  7 Macédonien
-    {4405, 1401,  6, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, //  8 Syrien
-    {4712,  329,  3, 12,  3,  1096,  1,  1,   5,  153,  2,  2}, //  9 Julien I
-    {4716,  221,  3, 12,  1,   365,  0,  0,   5,  153,  2,  2}, // 10 Julien II
-    {4716, 1401,  3, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, // 11 Julien Romain
-    {4716, 1401,  3, 12,  4,  1461,  0,  3,   5,  153,  2,  2}, // 12 Grégorien
-    {5519, 7665,  1, 12, 30, 10631, 14, 15, 100, 2951, 51, 10}, // 13 Islamique I
-    {5519, 7665,  1, 12, 30, 10631, 15, 14, 100, 2951, 51, 10}, // 14 Islamique II
-    {5519, 7664,  1, 12, 30, 10631, 14, 15, 100, 2951, 51, 10}, // 15 Islamique III
-    {5519, 7664,  1, 12, 30, 10631, 15, 14, 100, 2951, 51, 10}, // 16 Islamique IV
-    {6504,  111,  1, 13,  4,  1461,  0,  3,   1,   30,  0,  0}, // 17 Républicain
-    {6560, 1412, 20, 20,  4,  1461,  0,  3,   1,   19,  0,  0}, // 18 BahaÏ
-    {3959,  329,  3, 12,  3,  1096,  0,  2,   5,  153,  2,  2}, // 19 Romain I
-    {3963,  221,  3, 12,  1,   365,  0,  0,   5,  153,  2,  2}, // 20 Romain II
+    {3968, 47, 1, 13, 1, 365, 0, 0, 1, 30, 0, 0},              //  1 Egyptien
+    {5268, 317, 1, 13, 1, 365, 0, 0, 1, 30, 0, 0},             //  2 Arménien
+    {5348, 317, 1, 13, 1, 365, 0, 0, 1, 30, 0, 0},             //  3 Yazdgardi
+    {-780, 124, 1, 13, 4, 1461, 0, 3, 1, 30, 0, 0},            //  4 Alexandre
+    {4720, 124, 1, 13, 4, 1461, 0, 3, 1, 30, 0, 0},            //  5 Ethiopien
+    {4996, 124, 1, 13, 4, 1461, 0, 3, 1, 30, 0, 0},            //  6 Copte
+    {4405, 1401, 7, 12, 4, 1461, 0, 3, 5, 153, 2, 2},          //  7 Macédonien
+    {4405, 1401, 6, 12, 4, 1461, 0, 3, 5, 153, 2, 2},          //  8 Syrien
+    {4712, 329, 3, 12, 3, 1096, 1, 1, 5, 153, 2, 2},           //  9 Julien I
+    {4716, 221, 3, 12, 1, 365, 0, 0, 5, 153, 2, 2},            // 10 Julien II
+    {4716, 1401, 3, 12, 4, 1461, 0, 3, 5, 153, 2, 2},          // 11 Julien Romain
+    {4716, 1401, 3, 12, 4, 1461, 0, 3, 5, 153, 2, 2},          // 12 Grégorien
+    {5519, 7665, 1, 12, 30, 10631, 14, 15, 100, 2951, 51, 10}, // 13 Islamique I
+    {5519, 7665, 1, 12, 30, 10631, 15, 14, 100, 2951, 51, 10}, // 14 Islamique II
+    {5519, 7664, 1, 12, 30, 10631, 14, 15, 100, 2951, 51, 10}, // 15 Islamique III
+    {5519, 7664, 1, 12, 30, 10631, 15, 14, 100, 2951, 51, 10}, // 16 Islamique IV
+    {6504, 111, 1, 13, 4, 1461, 0, 3, 1, 30, 0, 0},            // 17 Républicain
+    {6560, 1412, 20, 20, 4, 1461, 0, 3, 1, 19, 0, 0},          // 18 BahaÏ
+    {3959, 329, 3, 12, 3, 1096, 0, 2, 5, 153, 2, 2},           // 19 Romain I
+    {3963, 221, 3, 12, 1, 365, 0, 0, 5, 153, 2, 2},            // 20 Romain II
 }};
 
 using Noms = std::vector<std::string_view>;
@@ -53,26 +53,26 @@ const Noms mois_juliens = [] {
         n.push_back(nom_mois(m));
     return n;
 }();
-const Noms mois_islamiques{"Moharram", "Safar",  "Rabi I",   "Rabi II", "Djoumada I",  "Djoumada II",
+const Noms mois_islamiques{"Moharram", "Safar",   "Rabi I",  "Rabi II", "Djoumada I",  "Djoumada II",
                            "Radjad",   "Sa'abar", "Ramadan", "Sawal",   "Dzou'l kada", "Dzou'l hidja"};
 const Noms mois_romains{"Januarius", "Februarius", "Martius",   "Aprilis", "Maius",    "Junius",
                         "Quintilis", "Sextilis",   "September", "October", "November", "December"};
 
 // Month names of calendars 1 to 20, from month 1; calendars 4 and 8 have none.
 const std::array<Noms, 20> noms_mois_calendriers{{
-    {"Thoth", "Paophi", "Athyr", "Choéac", "Tybi", "Méchir", "Phanénoth", "Pharmouti", "Pachon", "Paynée",
-     "Epiphi", "Mesori"},
+    {"Thoth", "Paophi", "Athyr", "Choéac", "Tybi", "Méchir", "Phanénoth", "Pharmouti", "Pachon", "Paynée", "Epiphi",
+     "Mesori"},
     {"Navasart", "Hori", "Sahmi", "Dreh", "Kaghotz", "Aratz", "Mehegan", "Arek", "Ahegan", "Mareri", "Markatz",
      "Hroditz", "Havelouatz"},
-    {"Farvardin", "Ordibehesht", "Chordad", "Tir", "Mordad", "Shahrivar", "Mehr", "Aban", "Azar", "Dej",
-     "Bahman", "Esfand"},
+    {"Farvardin", "Ordibehesht", "Chordad", "Tir", "Mordad", "Shahrivar", "Mehr", "Aban", "Azar", "Dej", "Bahman",
+     "Esfand"},
     {},
-    {"Meskerem", "Tekemt", "Hedar", "Tahesas", "Ter", "Yekatit", "Meggabit", "Miyazia", "Genbot", "Sené",
-     "Hamlé", "Nahasé", "Pagumé"},
-    {"Tout", "Bâbâ", "Hâtour", "Kyahn", "Toubah", "Amshîr", "Barmahât", "Barmoudah", "Bashans", "Ba'ounah",
-     "Abîb", "Misra", "Al-Nasi"},
-    {"Dios", "Apellaios", "Audynaios", "Peritios", "Dystros", "Xanthikos", "Artemisios", "Daisios", "Panemos",
-     "Loos", "Gorpiaios", "Hyperberetaios"},
+    {"Meskerem", "Tekemt", "Hedar", "Tahesas", "Ter", "Yekatit", "Meggabit", "Miyazia", "Genbot", "Sené", "Hamlé",
+     "Nahasé", "Pagumé"},
+    {"Tout", "Bâbâ", "Hâtour", "Kyahn", "Toubah", "Amshîr", "Barmahât", "Barmoudah", "Bashans", "Ba'ounah", "Abîb",
+     "Misra", "Al-Nasi"},
+    {"Dios", "Apellaios", "Audynaios", "Peritios", "Dystros", "Xanthikos", "Artemisios", "Daisios", "Panemos", "Loos",
+     "Gorpiaios", "Hyperberetaios"},
     {},
     mois_juliens,
     mois_juliens,
@@ -84,8 +84,8 @@ const std::array<Noms, 20> noms_mois_calendriers{{
     mois_islamiques,
     {"Vendémiaire", "Brumaire", "Frimaire", "Nivose", "Pluviose", "Ventose", "Germinal", "Floréal", "Prairial",
      "Messidor", "Thermidor", "Fructidor"},
-    {"Baha", "Jalal", "Jamal", "'Azamat", "Nur", "Rahmat", "Kalimat", "Kamal", "Azma", "'Izzat", "Mashiyyat",
-     "'Ilm", "Qudrat", "Qawl", "Masa'il", "Sharaf", "Sultan", "Mulk", "Ayyam-i-Ha", "Ala"},
+    {"Baha",      "Jalal", "Jamal",  "'Azamat", "Nur",     "Rahmat", "Kalimat", "Kamal", "Azma",       "'Izzat",
+     "Mashiyyat", "'Ilm",  "Qudrat", "Qawl",    "Masa'il", "Sharaf", "Sultan",  "Mulk",  "Ayyam-i-Ha", "Ala"},
     mois_romains,
     mois_romains,
 }};
@@ -246,14 +246,22 @@ LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std
             jour_semaine = nom_jour_indice(static_cast<int>(k) + 1);
 
     LigneCorrespondance l;
-    l.texte = " :  " + t + " ... " + std::string(f.nom) + " ... " + std::string(nom_classe_fete(f.classe)) + "  (" +
-              jour_semaine + ")  ";
+    l.texte = " :  " + t + " ... " + std::string(f.nom) + " ... " + std::string(nom_classe_fete(f.classe)) + "  ("
+        + jour_semaine + ")  ";
     l.fond = blanc;
     switch (teinte_fete(f.classe)) {
-    case TeinteFete::rouges: l.couleur = rouge; break;
-    case TeinteFete::vertes: l.couleur = Couleur{0, 128, 0}; break;
-    case TeinteFete::bleues: l.couleur = bleu; break;
-    case TeinteFete::aucune: l.couleur = noir; break;
+    case TeinteFete::rouges:
+        l.couleur = rouge;
+        break;
+    case TeinteFete::vertes:
+        l.couleur = Couleur{0, 128, 0};
+        break;
+    case TeinteFete::bleues:
+        l.couleur = bleu;
+        break;
+    case TeinteFete::aucune:
+        l.couleur = noir;
+        break;
     }
     l.gras = fete_en_gras(f.classe);
     return l;

@@ -17,10 +17,10 @@ enum class Origine { pessah, pessah_des_1953, pessah_1948_a_1952, jeune_tevet, h
 struct RegleFeteJuive {
     std::string_view nom;
     Origine origine;
-    int jours = 0;              // days after Pessah
-    int si_vendredi = aucun;    // replaces `jours` when that day is a Friday
-    int si_samedi = aucun;      // replaces `jours` when that day is a Saturday
-    int si_lundi = aucun;       // replaces `jours` when that day is a Monday, from 2004 on
+    int jours = 0;           // days after Pessah
+    int si_vendredi = aucun; // replaces `jours` when that day is a Friday
+    int si_samedi = aucun;   // replaces `jours` when that day is a Saturday
+    int si_lundi = aucun;    // replaces `jours` when that day is a Monday, from 2004 on
 };
 
 const RegleFeteJuive regles_fetes_juives[] = {
@@ -153,7 +153,13 @@ std::optional<DateCivile> date_hannouka(std::int16_t annee)
 bool annee_embolismique(int annee_hebraique)
 {
     switch (((annee_hebraique % 19) + 19) % 19) {
-    case 0: case 3: case 6: case 8: case 11: case 14: case 17:
+    case 0:
+    case 3:
+    case 6:
+    case 8:
+    case 11:
+    case 14:
+    case 17:
         return true;
     default:
         return false;
@@ -164,13 +170,20 @@ std::string type_annee_juive(int annee_hebraique, int longueur)
 {
     std::string t = annee_embolismique(annee_hebraique) ? "Année Embolismique" : "Année Commune";
     switch (longueur) {
-    case 353: return t + " (Commune Déficiente)";
-    case 354: return t + " (Commune Régulière)";
-    case 355: return t + " (Commune Complète)";
-    case 383: return t + " (Embolismique Déficiente)";
-    case 384: return t + " (Embolismique Régulière)";
-    case 385: return t + " (Embolismique Complète)";
-    default: return t;
+    case 353:
+        return t + " (Commune Déficiente)";
+    case 354:
+        return t + " (Commune Régulière)";
+    case 355:
+        return t + " (Commune Complète)";
+    case 383:
+        return t + " (Embolismique Déficiente)";
+    case 384:
+        return t + " (Embolismique Régulière)";
+    case 385:
+        return t + " (Embolismique Complète)";
+    default:
+        return t;
     }
 }
 

@@ -45,13 +45,13 @@ std::string type_annee_juive(int annee_hebraique, int longueur);
 // What the windows show of the Hebrew year H = Y + 3760 whose Pessah falls in year Y.
 struct DonneesAnneeJuive {
     int annee_hebraique = 0;
-    std::string pessah_precedente;         // date_pessah(Y − 1)
-    std::string pessah;                    // date_pessah(Y)
-    DateCivile jour_pessah = 0;            // P(Y)
-    DateCivile rosh_hashana = 0;           // 1 Tishri of H: P(Y − 1) + 163
-    DateCivile rosh_hashana_suivante = 0;  // 1 Tishri of H + 1: P(Y) + 163
-    int longueur = 0;                      // P(Y) − P(Y − 1) days, each date in its own calendar
-    std::string type;                      // type_annee_juive(H, longueur)
+    std::string pessah_precedente;        // date_pessah(Y − 1)
+    std::string pessah;                   // date_pessah(Y)
+    DateCivile jour_pessah = 0;           // P(Y)
+    DateCivile rosh_hashana = 0;          // 1 Tishri of H: P(Y − 1) + 163
+    DateCivile rosh_hashana_suivante = 0; // 1 Tishri of H + 1: P(Y) + 163
+    int longueur = 0;                     // P(Y) − P(Y − 1) days, each date in its own calendar
+    std::string type;                     // type_annee_juive(H, longueur)
 };
 std::optional<DonneesAnneeJuive> donnees_annee_juive(std::int16_t annee);
 

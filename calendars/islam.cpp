@@ -10,8 +10,8 @@ namespace orbilune {
 namespace {
 
 const std::array<std::string_view, 13> noms_mois_musulmans = {
-    "",           "Mouharram",        "Safar",  "Rabi'-oul Aououal", "Rabi'-out-Tani", "Djoumada-I Oula",
-    "Djoumada-t Tania", "Radjab", "Cha'Ban", "Ramadan", "Chaououal", "Dou-l Qa'da", "Dou-I Hidjja"};
+    "",       "Mouharram", "Safar",   "Rabi'-oul Aououal", "Rabi'-out-Tani", "Djoumada-I Oula", "Djoumada-t Tania",
+    "Radjab", "Cha'Ban",   "Ramadan", "Chaououal",         "Dou-l Qa'da",    "Dou-I Hidjja"};
 
 // Int and the remainder with the dividend's sign, on doubles as the tabular counts use them.
 double ent(double x)

@@ -55,8 +55,8 @@ extern const std::array<FeteMusulmane, 12> table_fetes_musulmanes;
 // One feast of an Islamic year placed in the Christian calendar.
 struct FeteMusulmaneDatee {
     const FeteMusulmane* fete;
-    Jma date;                          // Christian day, month, year (Julian before the reform)
-    std::optional<DateCivile> civile;  // as hegire_vers_gregorien gives it
+    Jma date;                         // Christian day, month, year (Julian before the reform)
+    std::optional<DateCivile> civile; // as hegire_vers_gregorien gives it
 };
 std::vector<FeteMusulmaneDatee> fetes_musulmanes_datees(std::int16_t annee);
 

@@ -25,9 +25,8 @@ constexpr std::string_view note_egyptien =
     "qui annonçait la crue du Nil, parcourait ainsi peu à peu tous les mois du calendrier avant de "
     "revenir à sa date de départ.";
 
-constexpr std::string_view note_armenien =
-    "Calendrier solaire pur qui doit ses origines dans le calendrier Egyptien.\n"
-    "Origine = 11 / 7 / 552";
+constexpr std::string_view note_armenien = "Calendrier solaire pur qui doit ses origines dans le calendrier Egyptien.\n"
+                                           "Origine = 11 / 7 / 552";
 
 constexpr std::string_view note_yazdgardi =
     "parfois appelé IEZDEJERD ou Khwarizmien : une variante du calendrier zoroastrien, calendrier "
@@ -183,11 +182,10 @@ constexpr std::string_view note_hebreu =
 
 // The note of each calendar number, 1 to 22.
 constexpr std::array<std::string_view, nombre_calendriers> notes{
-    note_egyptien,        note_armenien,        note_yazdgardi,  note_alexandre, note_ethiopien,
-    note_copte,           note_macedonien,      note_syrien,     note_juliens_errones,
-    note_juliens_errones, note_julien,          note_gregorien,  note_islamique, note_islamique,
-    note_islamique,       note_islamique,       note_republicain, note_bahai,    note_romains,
-    note_romains,         note_pataphysique,    note_musulman,
+    note_egyptien,   note_armenien,  note_yazdgardi,       note_alexandre,       note_ethiopien,   note_copte,
+    note_macedonien, note_syrien,    note_juliens_errones, note_juliens_errones, note_julien,      note_gregorien,
+    note_islamique,  note_islamique, note_islamique,       note_islamique,       note_republicain, note_bahai,
+    note_romains,    note_romains,   note_pataphysique,    note_musulman,
 };
 
 } // namespace

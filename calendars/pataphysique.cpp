@@ -6,8 +6,8 @@
 namespace orbilune {
 
 const std::array<std::string_view, 14> noms_mois_pataphysiques{
-    "",        "Absolu",   "Haha",      "As",     "Sable",  "Décervelage", "Gueules",
-    "Pédale",  "Clinamen", "Palotin",   "Merdre", "Gidouille", "Tatane",   "Phalle",
+    "",       "Absolu",   "Haha",    "As",     "Sable",     "Décervelage", "Gueules",
+    "Pédale", "Clinamen", "Palotin", "Merdre", "Gidouille", "Tatane",      "Phalle",
 };
 
 std::optional<DatePataphysique> jour_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)

@@ -61,8 +61,7 @@ bool etape_date(SaisieCorrespondances& s)
 }
 
 // Runs an event on a copy of the saisie and keeps the copy only when its day could be converted.
-template <typename Evenement>
-bool dans_les_limites(SaisieCorrespondances& s, Evenement&& evenement)
+template <typename Evenement> bool dans_les_limites(SaisieCorrespondances& s, Evenement&& evenement)
 {
     SaisieCorrespondances copie = s;
     if (!evenement(copie))

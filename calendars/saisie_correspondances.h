@@ -13,17 +13,17 @@
 namespace orbilune {
 
 // The option buttons from the top of their column, by calendar number.
-inline constexpr std::array<int, nombre_calendriers> ordre_calendriers{
-    1, 6, 3, 8, 5, 2, 4, 7, 18, 19, 9, 20, 10, 11, 12, 13, 14, 15, 16, 22, 21, 17};
+inline constexpr std::array<int, nombre_calendriers> ordre_calendriers{1,  6,  3,  8,  5,  2,  4,  7,  18, 19, 9,
+                                                                       20, 10, 11, 12, 13, 14, 15, 16, 22, 21, 17};
 
 struct SaisieCorrespondances {
     EtatConversion etat;
     std::array<std::string, 3> tdate{"1", "1", "2000"}; // day, month, year of the input date
-    std::string text1;                                   // the Julian day
-    std::string tag = "12";                              // the selected calendar number
-    int selection = 11;                                  // index of the checked option button
-    std::string label4;                                  // weekday of the Julian day
-    std::string label_jj = " ??? ";                      // today's Hebrew date
+    std::string text1;                                  // the Julian day
+    std::string tag = "12";                             // the selected calendar number
+    int selection = 11;                                 // index of the checked option button
+    std::string label4;                                 // weekday of the Julian day
+    std::string label_jj = " ??? ";                     // today's Hebrew date
     std::array<LigneCorrespondance, nombre_calendriers> lignes{};
     std::string titre_note;
     std::string texte_note; // the note's text (the welcome text at load)

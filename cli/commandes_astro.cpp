@@ -61,8 +61,9 @@ int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         return 2;
     const auto code = lire_entier(args[0], -32768, 32767);
     if (!code)
-        return erreur_argument(erreurs, "Code de phase invalide : " + cite(args[0]) +
-                                            " (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier).");
+        return erreur_argument(erreurs,
+                               "Code de phase invalide : " + cite(args[0])
+                                   + " (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier).");
     const auto date = lire_date(args[1]);
     if (!date)
         return erreur_argument(erreurs, "Date invalide : " + cite(args[1]) + " (JJ/MM/AAAA ou AAAA-MM-JJ).");
@@ -86,7 +87,8 @@ int date_jour_julien(const Arguments& args, std::ostream& sortie, std::ostream& 
 std::vector<Commande> commandes_astro()
 {
     return {
-        {"saisons", "saisons ANNEE", "Équinoxes et solstices de l'année (années " + texte_annees_calendrier() + ")", saisons},
+        {"saisons", "saisons ANNEE", "Équinoxes et solstices de l'année (années " + texte_annees_calendrier() + ")",
+         saisons},
         {"soleil", "soleil JOUR MOIS --lat LATITUDE --lon LONGITUDE --decalage HEURES",
          "Lever et coucher du Soleil (longitude de -180 à 180, positive à l'ouest ; décalage de -14 à 14 heures sur "
          "le temps universel)",

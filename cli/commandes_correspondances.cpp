@@ -136,12 +136,14 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
     } else {
         const auto n = calendrier ? lire_entier(*calendrier, 1, nombre_calendriers) : std::optional<long long>(12);
         if (!n || *n == calendrier_pataphysique)
-            return erreur_argument(erreurs, "Calendrier invalide : " + cite(calendrier.value_or("")) +
-                                                " (de 1 à 22 ; le 21, pataphysique, ne sert pas de départ).");
+            return erreur_argument(erreurs,
+                                   "Calendrier invalide : " + cite(calendrier.value_or(""))
+                                       + " (de 1 à 22 ; le 21, pataphysique, ne sert pas de départ).");
         for (const std::string* d : {&date->debut, date->fin ? &*date->fin : nullptr}) {
             if (d && !lire_champs(*d))
-                return erreur_argument(erreurs, "Date invalide : " + cite(*d) +
-                                                    " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
+                return erreur_argument(erreurs,
+                                       "Date invalide : " + cite(*d)
+                                           + " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
         }
         if (!saisit_date(s, *lire_champs(date->debut), *n))
             return erreur_argument(erreurs, std::string(message_hors_limites));
@@ -185,10 +187,11 @@ int annee_pataphysique_imprimee(const Arguments& args, std::ostream& sortie, std
 {
     if (args.size() > 2)
         return argument_en_trop(erreurs, args[2]);
-    const auto annee = args.size() == 2 ? lire_entier(args[1], premiere_annee_calendrier, derniere_annee_calendrier)
-                                          : std::nullopt;
+    const auto annee =
+        args.size() == 2 ? lire_entier(args[1], premiere_annee_calendrier, derniere_annee_calendrier) : std::nullopt;
     if (!annee)
-        return erreur_argument(erreurs, "Il faut une année de " + texte_annees_calendrier() + " après --annee-imprimee.");
+        return erreur_argument(erreurs,
+                               "Il faut une année de " + texte_annees_calendrier() + " après --annee-imprimee.");
     for (const std::string& l : lignes_calendrier_pataphysique(annee_debut_impression(static_cast<int>(*annee), 9)))
         sortie << l << '\n';
     return 0;
@@ -202,7 +205,8 @@ int pataphysique(const Arguments& args, std::ostream& sortie, std::ostream& erre
         return 2;
     const auto d = lire_date(args[0]);
     if (!d)
-        return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (J/M/A ou AAAA-MM-JJ, de -9999 à 9999).");
+        return erreur_argument(erreurs,
+                               "Date invalide : " + cite(args[0]) + " (J/M/A ou AAAA-MM-JJ, de -9999 à 9999).");
     const Jma x = jma(*d);
     // A civil date's month is always one of 1..12.
     const DatePataphysique p = jour_pataphysique(static_cast<std::int16_t>(x.jour), static_cast<std::int16_t>(x.mois),
@@ -223,8 +227,8 @@ std::vector<Commande> commandes_correspondances()
          "Un jour, ou chaque jour d'une plage, dans les 22 calendriers (DATE J/M/A ou AAAA-MM-JJ ; N de 1 à 22, 12 "
          "grégorien par défaut ; --csv : une ligne par calendrier, date ISO, texte, calendrier)",
          correspondances_cmd},
-        {"pataphysique", "pataphysique J/M/A|AAAA-MM-JJ | --annee-imprimee ANNEE", "Date et fête du calendrier pataphysique d'une date grégorienne",
-         pataphysique},
+        {"pataphysique", "pataphysique J/M/A|AAAA-MM-JJ | --annee-imprimee ANNEE",
+         "Date et fête du calendrier pataphysique d'une date grégorienne", pataphysique},
     };
 }
 

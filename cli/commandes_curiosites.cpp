@@ -94,7 +94,8 @@ std::vector<Commande> commandes_curiosites()
          "Répartition des dates de Pâques sur un cycle complet (départ : l'année en cours)", repartition},
         {"derive", "derive [--ans N] [--pages K]",
          "Dérive de l'équinoxe de printemps : jour de mars année par année (N ans par page, 500 par défaut ; "
-         "K pages après 45 av. J.-C., négatif pour reculer)", derive},
+         "K pages après 45 av. J.-C., négatif pour reculer)",
+         derive},
     };
 }
 

@@ -126,11 +126,12 @@ int ics(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     }
     // An iCalendar file holds one event at least.
     if (fetes.empty())
-        return erreur_argument(erreurs, "Aucune fête " +
-                                            (premiere == derniere ? "en " + std::to_string(premiere)
-                                                                  : "de " + std::to_string(premiere) + " à " +
-                                                                        std::to_string(derniere)) +
-                                            " dans les familles choisies : un calendrier iCalendar ne peut être vide.");
+        return erreur_argument(erreurs,
+                               "Aucune fête "
+                                   + (premiere == derniere
+                                          ? "en " + std::to_string(premiere)
+                                          : "de " + std::to_string(premiere) + " à " + std::to_string(derniere))
+                                   + " dans les familles choisies : un calendrier iCalendar ne peut être vide.");
     const auto t = plateforme::maintenant_utc();
     sortie << calendrier_icalendar(premiere, derniere, fetes,
                                    horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));

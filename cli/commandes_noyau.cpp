@@ -31,8 +31,8 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
         // One day written AAAA-MM-JJ, read in the calendar of its time as the three numbers are: a
         // 29 February that only the Julian calendar has passes.
         const auto d = lire_date_iso(args[0]);
-        if (!d || d->annee < -32768 || d->annee > 32767 || d->mois < 1 || d->mois > 12 || d->jour < 1 ||
-            d->jour > jours_dans_mois(d->mois, 2000))
+        if (!d || d->annee < -32768 || d->annee > 32767 || d->mois < 1 || d->mois > 12 || d->jour < 1
+            || d->jour > jours_dans_mois(d->mois, 2000))
             return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (AAAA-MM-JJ).");
         annee = d->annee, mois = d->mois, jour = d->jour;
     } else {
@@ -58,8 +58,10 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
 std::vector<Commande> commandes_noyau()
 {
     return {
-        {"paques", "paques ANNEE", "Date de Pâques et calendrier en usage (années " + texte_annees_calendrier() + ")", paques},
-        {"jour-julien", "jour-julien ANNEE MOIS JOUR | AAAA-MM-JJ", "Jour julien d'une date et nom du jour", jour_julien_cmd},
+        {"paques", "paques ANNEE", "Date de Pâques et calendrier en usage (années " + texte_annees_calendrier() + ")",
+         paques},
+        {"jour-julien", "jour-julien ANNEE MOIS JOUR | AAAA-MM-JJ", "Jour julien d'une date et nom du jour",
+         jour_julien_cmd},
     };
 }
 

@@ -100,13 +100,13 @@ std::vector<Commande> commandes_religieuses()
 {
     return {
         {"hebreu", "hebreu ANNEE [ANNEE_FIN]",
-         "Pessah, année hébraïque et fêtes juives d'une année ou de chaque année d'une plage (" +
-             texte_plage(1, derniere_annee_calendrier) + ")",
+         "Pessah, année hébraïque et fêtes juives d'une année ou de chaque année d'une plage ("
+             + texte_plage(1, derniere_annee_calendrier) + ")",
          hebreu},
         {"islam", "islam ANNEE", "Année musulmane (0 à 32767) : type, années chrétiennes et fêtes", islam},
         {"orthodoxe", "orthodoxe ANNEE [--gregorien]",
-         "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes (" +
-             texte_plage(premiere_annee_orthodoxe, derniere_annee_orthodoxe) + ")",
+         "Pâques orthodoxe et catholique, fêtes mobiles orthodoxes russes ("
+             + texte_plage(premiere_annee_orthodoxe, derniere_annee_orthodoxe) + ")",
          orthodoxe},
     };
 }

@@ -9,7 +9,8 @@ namespace {
 std::vector<Commande> toutes_les_commandes()
 {
     std::vector<Commande> liste;
-    for (auto&& partie : {commandes_noyau(), commandes_astro(), commandes_religieuses(), commandes_correspondances(), commandes_curiosites(), commandes_mois()})
+    for (auto&& partie : {commandes_noyau(), commandes_astro(), commandes_religieuses(), commandes_correspondances(),
+                          commandes_curiosites(), commandes_mois()})
         liste.insert(liste.end(), partie.begin(), partie.end());
     return liste;
 }

@@ -164,8 +164,9 @@ std::optional<PlageAnnees> lit_plage_annees(const Arguments& args, int min, int 
     if (lus == 1)
         annees[1] = annees[0];
     if (annees[1] < annees[0]) {
-        erreur_argument(erreurs, "La plage finit avant de commencer : de " + std::to_string(annees[0]) + " à " +
-                                     std::to_string(annees[1]) + ".");
+        erreur_argument(erreurs,
+                        "La plage finit avant de commencer : de " + std::to_string(annees[0]) + " à "
+                            + std::to_string(annees[1]) + ".");
         return std::nullopt;
     }
     return PlageAnnees{annees[0], annees[1], lus};
@@ -187,8 +188,8 @@ OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur,
     } else if (option == "--decalage" && !lieu.decalage) {
         // The world's time zones lie between 14 hours behind and 14 hours ahead of Universal Time.
         if (!(lieu.decalage = lire_entier(valeur, -14, 14)))
-            return erreur_argument(erreurs, "Décalage invalide : " + cite(valeur) +
-                                                " (un nombre entier d'heures, de -14 à 14)."),
+            return erreur_argument(
+                       erreurs, "Décalage invalide : " + cite(valeur) + " (un nombre entier d'heures, de -14 à 14)."),
                    OptionLieu::invalide;
     } else {
         return OptionLieu::aucune;

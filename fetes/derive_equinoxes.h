@@ -23,10 +23,10 @@ std::string Sol(double d_ep);
 // The page on display. Org, Arr and DiFF are single precision, as the chart always had them:
 // the start points of the years, and so the days found, depend on their rounding.
 struct EtatDerive {
-    double duree = 500;   // years on one page
-    float Org = 0;        // Julian day of the first year's start point
-    float Arr = 0;        // Julian day of the end: Org + duree × 365.25
-    float DiFF = 0;       // one page: duree × 365.2422 days
+    double duree = 500; // years on one page
+    float Org = 0;      // Julian day of the first year's start point
+    float Arr = 0;      // Julian day of the end: Org + duree × 365.25
+    float DiFF = 0;     // one page: duree × 365.2422 days
 };
 
 inline constexpr float origine_derive = 1705067; // 21 March 45 BC at noon
@@ -51,9 +51,9 @@ std::vector<std::string> verifie_page(EtatDerive& e);
 
 // What one page plots, in twips of a chart `largeur` wide.
 struct PointDerive {
-    double X;  // Julian day of the year's start point
-    double x;  // its place on the chart
-    int jour;  // day of March of the equinox (0 when not found)
+    double X; // Julian day of the year's start point
+    double x; // its place on the chart
+    int jour; // day of March of the equinox (0 when not found)
 };
 struct SiecleDerive {
     double x;

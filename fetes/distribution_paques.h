@@ -53,10 +53,10 @@ std::optional<std::string> controle_annee_depart(double depart);
 std::int64_t annee_entiere(double depart);
 
 // What the chart shows of a count. Lengths and places in twips.
-inline constexpr double base_barres = 9700;    // the bars stand on this line
+inline constexpr double base_barres = 9700; // the bars stand on this line
 inline constexpr double largeur_barre = 350;
-inline constexpr double ecart_compte = 200;    // the count stands this far above its bar
-double gauche_barre(int indice);               // left edge of the bar of a day index
+inline constexpr double ecart_compte = 200; // the count stands this far above its bar
+double gauche_barre(int indice);            // left edge of the bar of a day index
 
 struct BarreDessinee {
     double hauteur;

@@ -17,8 +17,8 @@ namespace {
 
 // By FamilleFete.
 struct Famille {
-    const char* code;   // in the UID
-    std::string nom;    // the category
+    const char* code; // in the UID
+    std::string nom;  // the category
 };
 
 const std::array<Famille, 5> familles_fetes{{
@@ -70,12 +70,12 @@ std::vector<FeteDatee> fetes_datees(int annee, const std::vector<Fete>& fetes)
         // The family becomes the category; the name goes without its tag and its spaces.
         const Jma d = jma(f.date);
         const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(d.mois), d.jour);
-        r.push_back({jma(jd - jour_julien_date_civile_zero), std::string(sans_espaces(f.nom)),
-                     static_cast<int>(f.famille)});
+        r.push_back(
+            {jma(jd - jour_julien_date_civile_zero), std::string(sans_espaces(f.nom)), static_cast<int>(f.famille)});
     }
     std::stable_sort(r.begin(), r.end(), [](const FeteDatee& a, const FeteDatee& b) {
-        return std::tie(a.jour.annee, a.jour.mois, a.jour.jour, a.famille) <
-               std::tie(b.jour.annee, b.jour.mois, b.jour.jour, b.famille);
+        return std::tie(a.jour.annee, a.jour.mois, a.jour.jour, a.famille)
+            < std::tie(b.jour.annee, b.jour.mois, b.jour.jour, b.famille);
     });
     return r;
 }
@@ -157,9 +157,10 @@ std::string calendrier_icalendar(int premiere, int derniere, const std::vector<F
     ligne("PRODID:-//Orbilune//Fetes de l'annee//FR");
     ligne("CALSCALE:GREGORIAN");
     ligne("METHOD:PUBLISH");
-    ligne("X-WR-CALNAME:" + echappe_texte(premiere == derniere ? "Fêtes de l'année " + std::to_string(premiere)
-                                                                : "Fêtes des années " + std::to_string(premiere) +
-                                                                      " à " + std::to_string(derniere)));
+    ligne("X-WR-CALNAME:"
+          + echappe_texte(premiere == derniere
+                              ? "Fêtes de l'année " + std::to_string(premiere)
+                              : "Fêtes des années " + std::to_string(premiere) + " à " + std::to_string(derniere)));
     std::set<std::string> uids;
     for (const auto& f : fetes) {
         const Famille& fam = familles_fetes[static_cast<std::size_t>(std::clamp(f.famille, 0, 4))];
@@ -176,8 +177,9 @@ std::string calendrier_icalendar(int premiere, int derniere, const std::vector<F
         ligne("DTSTART;VALUE=DATE:" + date_ical(f.jour));
         ligne("DTEND;VALUE=DATE:" + date_ical(jma(d + 1)));
         // The family tag tells apart two feasts of one name on one day (Catholic and Orthodox Easter).
-        ligne("SUMMARY:" + echappe_texte(f.nom + std::string(etiquette_famille(static_cast<FamilleFete>(
-                                                       std::clamp(f.famille, 0, 4))))));
+        ligne("SUMMARY:"
+              + echappe_texte(f.nom
+                              + std::string(etiquette_famille(static_cast<FamilleFete>(std::clamp(f.famille, 0, 4))))));
         ligne("CATEGORIES:" + echappe_texte(fam.nom));
         ligne("TRANSP:TRANSPARENT");
         ligne("END:VEVENT");

@@ -11,9 +11,9 @@
 namespace orbilune {
 
 struct FeteDatee {
-    Jma jour;            // the day on the Gregorian calendar
-    std::string nom;     // "Pâques", without the family tag of the list
-    int famille;         // 0 French holidays, 1 Catholic, 2 Orthodox, 3 Jewish, 4 Muslim
+    Jma jour;        // the day on the Gregorian calendar
+    std::string nom; // "Pâques", without the family tag of the list
+    int famille;     // 0 French holidays, 1 Catholic, 2 Orthodox, 3 Jewish, 4 Muslim
     friend bool operator==(const FeteDatee&, const FeteDatee&) = default;
 };
 

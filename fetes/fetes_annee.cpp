@@ -26,17 +26,17 @@ namespace {
 // Where a French or Catholic feast falls in a year: a fixed day, a day counted from Easter, one
 // of the Sundays and Thursday computed once a year, or one of the four seasons.
 enum class Regle {
-    jour_fixe,   // `jour` of `mois`
-    paques,      // `jour` days after Easter
-    meres,       // the last Sunday of May, a week later when it is Pentecost
-    peres,       // the third Sunday of June
-    heure_ete,   // the last Sunday of March
-    heure_hiver, // the last Sunday of October
-    beaujolais,  // the third Thursday of November
-    avent,       // the Sunday between 27 November and 3 December
-    epiphanie,   // the Sunday between 2 and 8 January
+    jour_fixe,    // `jour` of `mois`
+    paques,       // `jour` days after Easter
+    meres,        // the last Sunday of May, a week later when it is Pentecost
+    peres,        // the third Sunday of June
+    heure_ete,    // the last Sunday of March
+    heure_hiver,  // the last Sunday of October
+    beaujolais,   // the third Thursday of November
+    avent,        // the Sunday between 27 November and 3 December
+    epiphanie,    // the Sunday between 2 and 8 January
     jeanne_d_arc, // the second Sunday of May
-    saison,      // season `jour` (0 spring equinox .. 3 winter solstice)
+    saison,       // season `jour` (0 spring equinox .. 3 winter solstice)
 };
 
 inline constexpr int sans_fin = std::numeric_limits<int>::max();
@@ -141,17 +141,28 @@ JoursAnnee jours_annee(int annee, DateCivile festara, const SaisonsAnnee& saison
 std::optional<DateCivile> date_regle(const RegleFete& r, int annee, const JoursAnnee& j)
 {
     switch (r.regle) {
-    case Regle::jour_fixe: return date_civile_verifiee(r.jour, r.mois, annee);
-    case Regle::paques: return j.festara != 0 ? std::optional(j.festara + r.jour) : std::nullopt;
-    case Regle::meres: return j.meres;
-    case Regle::peres: return j.peres;
-    case Regle::heure_ete: return j.heure_ete;
-    case Regle::heure_hiver: return j.heure_hiver;
-    case Regle::beaujolais: return j.beaujolais;
-    case Regle::avent: return j.avent;
-    case Regle::epiphanie: return j.epiphanie;
-    case Regle::jeanne_d_arc: return j.jeanne_d_arc;
-    case Regle::saison: return j.saisons[static_cast<std::size_t>(r.jour)];
+    case Regle::jour_fixe:
+        return date_civile_verifiee(r.jour, r.mois, annee);
+    case Regle::paques:
+        return j.festara != 0 ? std::optional(j.festara + r.jour) : std::nullopt;
+    case Regle::meres:
+        return j.meres;
+    case Regle::peres:
+        return j.peres;
+    case Regle::heure_ete:
+        return j.heure_ete;
+    case Regle::heure_hiver:
+        return j.heure_hiver;
+    case Regle::beaujolais:
+        return j.beaujolais;
+    case Regle::avent:
+        return j.avent;
+    case Regle::epiphanie:
+        return j.epiphanie;
+    case Regle::jeanne_d_arc:
+        return j.jeanne_d_arc;
+    case Regle::saison:
+        return j.saisons[static_cast<std::size_t>(r.jour)];
     }
     return std::nullopt;
 }
@@ -159,11 +170,16 @@ std::optional<DateCivile> date_regle(const RegleFete& r, int annee, const JoursA
 bool famille_cochee(FamilleFete f, const FamillesFetes& familles)
 {
     switch (f) {
-    case FamilleFete::jf: return familles.jf;
-    case FamilleFete::catho: return familles.catho;
-    case FamilleFete::ortho: return familles.ortho;
-    case FamilleFete::juif: return familles.juif;
-    case FamilleFete::islam: return familles.islam;
+    case FamilleFete::jf:
+        return familles.jf;
+    case FamilleFete::catho:
+        return familles.catho;
+    case FamilleFete::ortho:
+        return familles.ortho;
+    case FamilleFete::juif:
+        return familles.juif;
+    case FamilleFete::islam:
+        return familles.islam;
     }
     return false;
 }
@@ -228,8 +244,7 @@ void fetes_musulmanes(int hegire, int annee, std::vector<Fete>& fetes)
             fetes.push_back({*f.civile, f.fete->nom_liste_annee, FamilleFete::islam});
 }
 
-std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons,
-                              const FamillesFetes& familles)
+std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons, const FamillesFetes& familles)
 {
     std::vector<Fete> fetes;
     if (annee < premiere_annee_liste_fetes)

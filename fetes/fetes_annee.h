@@ -42,8 +42,8 @@ struct Fete {
     DateCivile date; // day and month as the list writes them: Julian-calendar numbers before the reform
     std::string_view nom;
     FamilleFete famille;
-    bool etiquetee = true;   // false for Yom Haatzmaout of 1948 to 1952 (the French family has no tag)
-    std::string_view fin{};  // the spaces the label ends with
+    bool etiquetee = true;  // false for Yom Haatzmaout of 1948 to 1952 (the French family has no tag)
+    std::string_view fin{}; // the spaces the label ends with
 };
 
 // The feasts of a year (none below 32) in List2's order: by day, then by name as a French reader

@@ -21,11 +21,11 @@ struct BoiteFeuille {
 };
 
 struct FeuilleAnnee {
-    BoiteFeuille titre;                 // across the whole sheet, centred
-    std::vector<BoiteFeuille> mois;     // the month titles, centred
-    std::vector<double> separateurs;    // x of the vertical line at each month's left edge
+    BoiteFeuille titre;              // across the whole sheet, centred
+    std::vector<BoiteFeuille> mois;  // the month titles, centred
+    std::vector<double> separateurs; // x of the vertical line at each month's left edge
     double separateur_haut = 0, separateur_bas = 0;
-    std::vector<BoiteFeuille> jours;    // " 15 Pessah", centred
+    std::vector<BoiteFeuille> jours; // " 15 Pessah", centred
 };
 
 // Lays the sheet out on a page of `largeur` × `hauteur` twips.

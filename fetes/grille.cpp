@@ -71,8 +71,8 @@ std::int64_t lunaison_du_cercle(int annee, int mois)
 
 std::string ligne_nouvelle_lune(int annee, int mois)
 {
-    return "La Nouvelle Lune a lieu le " +
-           texte_date_heure(instant_phase_lunaison(phase_nouvelle_lune, lunaison_du_cercle(annee, mois)));
+    return "La Nouvelle Lune a lieu le "
+        + texte_date_heure(instant_phase_lunaison(phase_nouvelle_lune, lunaison_du_cercle(annee, mois)));
 }
 
 std::array<int, 38> indices_lunes(int annee, int mois)
@@ -158,9 +158,9 @@ void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, dou
         c.couleur = cyan;
         const int jour = i - g.blanc;
         if (jour > 0)
-            c.texte = "(" + std::to_string(jour) + ")" +
-                      lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois),
-                                           longitude, latitude, static_cast<std::int16_t>(decalage));
+            c.texte = "(" + std::to_string(jour) + ")"
+                + lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois), longitude,
+                                       latitude, static_cast<std::int16_t>(decalage));
     }
     marque_aujourdhui(g, annee, mois, aujourdhui);
 }

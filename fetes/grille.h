@@ -23,11 +23,11 @@ struct CaseJour {
 };
 
 struct GrilleMois {
-    int blanc = 0;                     // cells before day 1 (0 = Monday .. 6 = Sunday)
-    std::array<CaseJour, 38> cases{};  // index 1..37 used; 0 stays hidden
-    std::array<int, 7> rang_entete{};  // row above which header i sits (0 or 1)
-    std::string lab_cal;               // calendar label when the year is 1582, else empty
-    std::string nouvelle_lune;         // the line under the grid: the instant of the month's new moon
+    int blanc = 0;                    // cells before day 1 (0 = Monday .. 6 = Sunday)
+    std::array<CaseJour, 38> cases{}; // index 1..37 used; 0 stays hidden
+    std::array<int, 7> rang_entete{}; // row above which header i sits (0 or 1)
+    std::string lab_cal;              // calendar label when the year is 1582, else empty
+    std::string nouvelle_lune;        // the line under the grid: the instant of the month's new moon
 };
 
 // Cells before day 1 of a month: 0 when day 1 is a Monday .. 6 when a Sunday
@@ -35,8 +35,14 @@ struct GrilleMois {
 int cases_avant(int annee, int mois);
 
 // Column 0..6 (Monday first) and row 0..5 of a cell 1..37.
-inline int colonne_case(int i) { return (i - 1) % 7; }
-inline int rang_case(int i) { return (i - 1) / 7; }
+inline int colonne_case(int i)
+{
+    return (i - 1) % 7;
+}
+inline int rang_case(int i)
+{
+    return (i - 1) / 7;
+}
 
 // The Moon picture of each cell 0..37 (-1 for none), counted from the mean new moon of the
 // month's lunation: the day of the mean new moon shows AL(1), later days grow to AL(30).

@@ -9,17 +9,20 @@ namespace orbilune {
 inline const std::string application_reglages = "Orbilune";
 
 struct OptionFete {
-    const char* cle;   // key in section "Options"
-    bool defaut;       // value when the key is absent or unreadable
+    const char* cle; // key in section "Options"
+    bool defaut;     // value when the key is absent or unreadable
 };
 
 // In the order JF, Catho, Ortho, Juif, Islam.
-inline constexpr std::array<OptionFete, 5> options_fetes = {{
-    {"JF", true}, {"Catho", true}, {"Ortho", false}, {"Juif", false}, {"Islam", false}}};
+inline constexpr std::array<OptionFete, 5> options_fetes = {
+    {{"JF", true}, {"Catho", true}, {"Ortho", false}, {"Juif", false}, {"Islam", false}}};
 
 // A stored value read as a box state: "0" or "1", anything else gives the default.
 bool lit_option(const std::string& valeur, bool defaut);
-inline std::string texte_option(bool valeur) { return valeur ? "1" : "0"; }
+inline std::string texte_option(bool valeur)
+{
+    return valeur ? "1" : "0";
+}
 
 // The box a window that saves the settings shows, once a session, when they cannot be saved:
 // `illisible` when the file could not be read at start (it is then left as it is), else when

@@ -80,8 +80,9 @@ std::vector<JourFeteOrthodoxe> jours_fetes_orthodoxes(int annee, Calendrier cale
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
         if (calendrier == Calendrier::julien)
-            r.push_back({f.nom, nom_jour(p.jour_julien - 0.5 + f.jours) + " " +
-                                    format_date(p.festaraj + f.jours, "dd mmmm yyyy")});
+            r.push_back(
+                {f.nom,
+                 nom_jour(p.jour_julien - 0.5 + f.jours) + " " + format_date(p.festaraj + f.jours, "dd mmmm yyyy")});
         else
             r.push_back({f.nom, format_date(p.festarag + f.jours, "dddd dd mmmm yyyy")});
     }
@@ -148,8 +149,8 @@ std::string ligne_aujourdhui_orthodoxe(DateCivile aujourdhui)
 {
     const Jma j = jma(aujourdhui);
     const double jd = jj(j.annee, j.mois, j.jour) + 0.5;
-    return "Nous sommes le " + format_date(aujourdhui, "dddd dd mmmm yyyy") +
-           ", le jour julien (référence astronomique universelle) est le : " + std::to_string(std::llround(jd));
+    return "Nous sommes le " + format_date(aujourdhui, "dddd dd mmmm yyyy")
+        + ", le jour julien (référence astronomique universelle) est le : " + std::to_string(std::llround(jd));
 }
 
 } // namespace orbilune

@@ -13,8 +13,8 @@ namespace orbilune {
 
 struct PaquesOrthodoxe {
     int annee = 0;
-    int pmoisj = 0, pdayj = 0;   // month and day in the Julian calendar
-    DateCivile festaraj = 0;     // that day and month held in a civil date as they stand
+    int pmoisj = 0, pdayj = 0; // month and day in the Julian calendar
+    DateCivile festaraj = 0;   // that day and month held in a civil date as they stand
     // From 325 on: the same Sunday in the Gregorian calendar and its Julian day (whole, at noon),
     // counted on the Gregorian day after 1582 and on the Julian one before.
     bool definie = false;

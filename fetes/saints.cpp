@@ -135,11 +135,12 @@ const std::array<std::vector<std::string>, 13> saints = {{
 
 } // namespace
 
-const std::string &saint_du_jour(int jour, int mois) {
+const std::string& saint_du_jour(int jour, int mois)
+{
     static const std::string vide;
     if (mois < 1 || mois > 12)
         return vide;
-    const auto &m = saints[static_cast<std::size_t>(mois)];
+    const auto& m = saints[static_cast<std::size_t>(mois)];
     if (jour < 1 || jour > static_cast<int>(m.size()))
         return vide;
     return m[static_cast<std::size_t>(jour - 1)];

@@ -21,15 +21,14 @@ void page_choisie(ChangementPage& c, Choix choix, bool en_avant)
 
 std::string texte_version()
 {
-    return std::to_string(version_majeure) + "." + std::to_string(version_mineure) + "." +
-           std::to_string(version_revision);
+    return std::to_string(version_majeure) + "." + std::to_string(version_mineure) + "."
+        + std::to_string(version_revision);
 }
 
 Legendes legendes(const DescriptionInstallation& d)
 {
-    return {"Bienvenue dans le programme d'installation de " + d.groupe,
-            "Installation du programme " + d.nom_programme, "Lancer " + d.nom_programme,
-            "Désinstallation complète de " + d.nom_programme};
+    return {"Bienvenue dans le programme d'installation de " + d.groupe, "Installation du programme " + d.nom_programme,
+            "Lancer " + d.nom_programme, "Désinstallation complète de " + d.nom_programme};
 }
 
 ChangementPage page_suivante(std::int16_t page, Choix choix)

@@ -29,8 +29,8 @@ std::string Desinstallation::refus(const DescriptionInstallation& d) const
 void Desinstallation::refuse(const std::string& raison, Interlocuteur& ui)
 {
     ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
-                "Le répertoire: " + dossier_installe + " " + raison +
-                    " : la désinstallation complète n'y supprime aucun fichier."});
+                "Le répertoire: " + dossier_installe + " " + raison
+                    + " : la désinstallation complète n'y supprime aucun fichier."});
     uninst_actif = false;
     dossier_liste.clear();
     fichiers.clear();
@@ -140,17 +140,18 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
                "Voulez vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????", true};
     if (ui.demande(tous) != Reponse::oui)
         return dossiers_crees();
-    const Boite un_par_un{IconeBoite::question, BoutonsBoite::oui_non, titre,
-                          "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" +
-                              std::string(10, ' ') + " Il y a " + std::to_string(fichiers.size()) +
-                              " fichiers ?\r\n\r\n- Si vous cliquez sur Non tous les fichiers partiront d'un coup..."};
+    const Boite un_par_un{
+        IconeBoite::question, BoutonsBoite::oui_non, titre,
+        "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" + std::string(10, ' ')
+            + " Il y a " + std::to_string(fichiers.size())
+            + " fichiers ?\r\n\r\n- Si vous cliquez sur Non tous les fichiers partiront d'un coup..."};
     const bool un_a_un = ui.demande(un_par_un) == Reponse::oui;
     // The list as it stood: the loop does not refresh it.
     const std::vector<std::string> liste = fichiers;
     for (const auto& nom : liste) {
         if (un_a_un) {
-            const Reponse r =
-                ui.demande({IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer " + nom + " ?"});
+            const Reponse r = ui.demande(
+                {IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer " + nom + " ?"});
             if (r == Reponse::non)
                 continue;
             if (r != Reponse::oui) {

@@ -14,13 +14,13 @@ namespace orbilune::installateur {
 
 class Desinstallation {
 public:
-    std::string dossier_installe;         // root / "RépertoireInstallDéfaut"
-    std::string dossier_liste;            // the folder File2 lists, "" when none
-    std::vector<std::string> fichiers;    // File2's items
-    bool uninst_actif = true;             // once false, for the rest of the run
-    bool confirmer = true;                // false: no question, every file at once
-    Coquille* coquille = nullptr;         // the machine's shell services unless set
-    std::vector<std::string> echecs;      // what could not be removed, each "what : reason"
+    std::string dossier_installe;      // root / "RépertoireInstallDéfaut"
+    std::string dossier_liste;         // the folder File2 lists, "" when none
+    std::vector<std::string> fichiers; // File2's items
+    bool uninst_actif = true;          // once false, for the rest of the run
+    bool confirmer = true;             // false: no question, every file at once
+    Coquille* coquille = nullptr;      // the machine's shell services unless set
+    std::vector<std::string> echecs;   // what could not be removed, each "what : reason"
 
     // Lists the installation folder; tells the user when it is gone or refused, and then
     // turns the complete uninstallation off.

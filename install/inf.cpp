@@ -39,7 +39,7 @@ std::size_t nb_caracteres(const std::string& s, std::size_t fin)
     return n;
 }
 
-const char* const cles_fichiers[15] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
+const char* const cles_fichiers[15] = {"F1", "F2",  "F3",  "F4",  "F5",  "F6",  "F7", "F8",
                                        "F9", "F10", "F11", "F12", "F13", "F14", "F15"};
 const char* const cles_systeme[8] = {"Fs1", "Fs2", "Fs3", "Fs4", "Fs5", "Fs6", "Fs7", "Fs8"};
 
@@ -91,12 +91,18 @@ std::string message_inf_illisible(plateforme::EtatLecture etat, int erreur)
 {
     const std::string debut = "Installation impossible, le fichier Install.INF ";
     switch (etat) {
-    case plateforme::EtatLecture::ok: return {};
-    case plateforme::EtatLecture::absent: return debut + "est absent";
-    case plateforme::EtatLecture::dossier: return debut + "ne peut pas être lu : c'est un dossier.";
-    case plateforme::EtatLecture::pas_ordinaire: return debut + "ne peut pas être lu : ce n'est pas un fichier ordinaire.";
-    case plateforme::EtatLecture::trop_grand: return debut + "ne peut pas être lu : il est trop grand.";
-    case plateforme::EtatLecture::erreur: break;
+    case plateforme::EtatLecture::ok:
+        return {};
+    case plateforme::EtatLecture::absent:
+        return debut + "est absent";
+    case plateforme::EtatLecture::dossier:
+        return debut + "ne peut pas être lu : c'est un dossier.";
+    case plateforme::EtatLecture::pas_ordinaire:
+        return debut + "ne peut pas être lu : ce n'est pas un fichier ordinaire.";
+    case plateforme::EtatLecture::trop_grand:
+        return debut + "ne peut pas être lu : il est trop grand.";
+    case plateforme::EtatLecture::erreur:
+        break;
     }
     return debut + "ne peut pas être lu : " + plateforme::texte_erreur(erreur) + ".";
 }
@@ -114,8 +120,8 @@ std::string lire_cle(const std::string& texte_inf, const std::string& section, c
     const std::size_t longueur_h = nb_caracteres(h, h.size());
     // Just past the header and the CR LF that ends its line; from near the start when absent.
     const std::size_t p = texte_inf.find(h);
-    const std::size_t debut = p == std::string::npos ? avance(texte_inf, 0, longueur_h + 1)
-                                                     : avance(texte_inf, p + h.size(), 2);
+    const std::size_t debut =
+        p == std::string::npos ? avance(texte_inf, 0, longueur_h + 1) : avance(texte_inf, p + h.size(), 2);
     if (debut > texte_inf.size())
         return {};
     const std::string k = cle + "=";
@@ -185,8 +191,8 @@ void compter_fichiers(DescriptionInstallation& d)
 
 bool nom_fichier_simple(const std::string& nom)
 {
-    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("/\\") == std::string::npos &&
-           nom.find('\0') == std::string::npos;
+    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("/\\") == std::string::npos
+        && nom.find('\0') == std::string::npos;
 }
 
 bool dossier_relatif_sur(const std::string& dossier)

@@ -13,22 +13,22 @@ namespace orbilune::installateur {
 
 // What the installer knows of the program it installs, one field per key of Install.inf.
 struct DescriptionInstallation {
-    std::string disque = ":";   // "DisqueInstallDéfaut": its first character + ":"
-    std::string repertoire;     // "RépertoireInstallDéfaut", "\" read as "/"
-    std::string groupe;         // "NomGroupeDéfaut"
-    std::string programme;      // "Programme"
-    std::string nom_programme;  // "NomProgramme"
-    std::string nom_aide;       // "NomAide"
-    std::string espace_texte;   // "EspaceRequis" as written
-    double espace_requis = 0;   // ... and its megabytes once normalised
-    std::array<std::string, 15> fichiers;         // "F1" to "F15"
-    std::array<std::string, 8> fichiers_systeme;  // "Fs1" to "Fs8"
-    std::string raccourci_web;  // "RaccourciWEB"
-    std::string url_web;        // "URLRaccourciWEB"
-    std::string nom_web;        // "NomRaccourciWEB"
-    std::string info1;          // "Info1", caption of the final page's first text
-    std::string info2;          // "Info2"
-    float nb_fichiers = 0;      // scale of the progress bar
+    std::string disque = ":";                    // "DisqueInstallDéfaut": its first character + ":"
+    std::string repertoire;                      // "RépertoireInstallDéfaut", "\" read as "/"
+    std::string groupe;                          // "NomGroupeDéfaut"
+    std::string programme;                       // "Programme"
+    std::string nom_programme;                   // "NomProgramme"
+    std::string nom_aide;                        // "NomAide"
+    std::string espace_texte;                    // "EspaceRequis" as written
+    double espace_requis = 0;                    // ... and its megabytes once normalised
+    std::array<std::string, 15> fichiers;        // "F1" to "F15"
+    std::array<std::string, 8> fichiers_systeme; // "Fs1" to "Fs8"
+    std::string raccourci_web;                   // "RaccourciWEB"
+    std::string url_web;                         // "URLRaccourciWEB"
+    std::string nom_web;                         // "NomRaccourciWEB"
+    std::string info1;                           // "Info1", caption of the final page's first text
+    std::string info2;                           // "Info2"
+    float nb_fichiers = 0;                       // scale of the progress bar
 };
 
 // The file's bytes as UTF-8 text, line by line: a line that is valid UTF-8 is kept as it

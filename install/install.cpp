@@ -142,7 +142,9 @@ QCheckBox* case_a_cocher(QWidget* parent, const char* nom, const QString& texte,
 class Ligne : public QWidget {
 public:
     Ligne(QWidget* parent, const char* nom, QPoint de_tw, QPoint a_tw, const QColor& couleur, int epaisseur)
-        : QWidget(parent), couleur_(couleur), epaisseur_(epaisseur)
+        : QWidget(parent),
+          couleur_(couleur),
+          epaisseur_(epaisseur)
     {
         setObjectName(QString::fromUtf8(nom));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -171,8 +173,9 @@ private:
 } // namespace
 
 Install::Install(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Install"));
     setWindowTitle(QString());
@@ -235,7 +238,8 @@ void Install::construit_page_depart()
     picture1_->setGeometry(rect_tw(2475, 1740, 615, 615));
 
     etiquette(frame_depart_, "Label4", QStringLiteral("Que désirez vous faire ?"), rect_tw(480, 2535, 2790, 375));
-    option_installer_ = new QRadioButton(QStringLiteral("Installer le programme et les fichiers nécessaires"), frame_depart_);
+    option_installer_ =
+        new QRadioButton(QStringLiteral("Installer le programme et les fichiers nécessaires"), frame_depart_);
     option_installer_->setObjectName(QStringLiteral("OptionDépart(1)"));
     option_installer_->setGeometry(rect_tw(480, 3135, 4545, 300));
     option_desinstaller_ = new QRadioButton(QStringLiteral("Désinstaller le programme"), frame_depart_);
@@ -259,7 +263,8 @@ void Install::construit_page_installation()
     reper_->setObjectName(QStringLiteral("Reper"));
     reper_->setGeometry(rect_tw(1110, 480, 2670, 315));
 
-    ch_icones_ = case_a_cocher(f, "CHIcones", QStringLiteral("Installer les icônes"), rect_tw(3855, 510, 1620, 270), true);
+    ch_icones_ =
+        case_a_cocher(f, "CHIcones", QStringLiteral("Installer les icônes"), rect_tw(3855, 510, 1620, 270), true);
     ch_dem_ = case_a_cocher(f, "ChDem", QStringLiteral("Lancement automatique au démarrage de Windows"),
                             rect_tw(3855, 765, 3390, 345), false);
     all_users_ = case_a_cocher(f, "AllUSERs", QStringLiteral("Accessible à tous les utilisateurs"),
@@ -345,7 +350,8 @@ void Install::construit_page_finale()
     }
     command3_ = bouton_image(picture2_, "Command3", QStringLiteral("Lancer..."), rect_tw(3375, 3015, 2985, 1125));
     command13_ = bouton(picture2_, "Command13", QStringLiteral("Quitter..."), rect_tw(3375, 4230, 2985, 840));
-    command4_ = bouton(picture2_, "Command4", QStringLiteral("@ propos de cet installateur."), rect_tw(8040, 4710, 1395, 480));
+    command4_ =
+        bouton(picture2_, "Command4", QStringLiteral("@ propos de cet installateur."), rect_tw(8040, 4710, 1395, 480));
     command4_->setText(replie(command4_->text(), command4_->fontMetrics(), command4_->width() - 8));
     // The version lies under the about button, as a label lies under the buttons of its container.
     label2_ = etiquette(picture2_, "Label2", QString(), rect_tw(8715, 4950, 675, 210));
@@ -400,9 +406,10 @@ bool Install::demarre()
     const auto l = installateur::legendes(d);
     lab_info_->setText(q(l.lab_info));
     picture1_->set_persistant(true);
-    dessiner_icone(picture1_, installateur::nom_fichier_simple(d.programme)
-                                  ? installateur::joindre(dossier_installateur_, d.programme)
-                                  : std::string());
+    dessiner_icone(picture1_,
+                   installateur::nom_fichier_simple(d.programme)
+                       ? installateur::joindre(dossier_installateur_, d.programme)
+                       : std::string());
     picture1_->set_persistant(false);
     const QIcon icone(QPixmap::fromImage(picture1_->image()));
     command1_->setIcon(icone);
@@ -452,9 +459,11 @@ installateur::Choix Install::choix() const
 void Install::applique(const installateur::ChangementPage& c)
 {
     page_ = c.page;
-    const std::pair<QWidget*, std::optional<bool>> pages[] = {
-        {frame_depart_, c.depart}, {frame_install_, c.installation}, {frame_desinst_, c.desinstallation},
-        {picture2_, c.finale}, {pb_, c.barre}};
+    const std::pair<QWidget*, std::optional<bool>> pages[] = {{frame_depart_, c.depart},
+                                                              {frame_install_, c.installation},
+                                                              {frame_desinst_, c.desinstallation},
+                                                              {picture2_, c.finale},
+                                                              {pb_, c.barre}};
     for (const auto& [w, v] : pages)
         if (v)
             w->setVisible(*v);
@@ -548,10 +557,11 @@ void Install::lancer()
 
 void Install::a_propos()
 {
-    boite(this, {IconeBoite::information, BoutonsBoite::ok, "@ propos de cet installateur.",
-                 "Assistant installateur, version " + installateur::texte_version() +
-                     ".\n\nUn assistant d'installation général : tout ce qu'il sait du programme qu'il installe "
-                     "vient du fichier Install.inf placé à côté de lui.\n\nL'équipe Orbilune, orbilune@example.org"});
+    boite(this,
+          {IconeBoite::information, BoutonsBoite::ok, "@ propos de cet installateur.",
+           "Assistant installateur, version " + installateur::texte_version()
+               + ".\n\nUn assistant d'installation général : tout ce qu'il sait du programme qu'il installe "
+                 "vient du fichier Install.inf placé à côté de lui.\n\nL'équipe Orbilune, orbilune@example.org"});
 }
 
 void Install::terminer()
@@ -607,7 +617,9 @@ Reponse Install::boite(QWidget* parent, const Boite& b)
         return Reponse::non;
     if (clic && clic == annuler)
         return Reponse::annuler;
-    return b.boutons == BoutonsBoite::ok ? Reponse::ok : b.boutons == BoutonsBoite::oui_non ? Reponse::non : Reponse::annuler;
+    return b.boutons == BoutonsBoite::ok     ? Reponse::ok
+        : b.boutons == BoutonsBoite::oui_non ? Reponse::non
+                                             : Reponse::annuler;
 }
 
 Reponse Install::demande(const Boite& b)

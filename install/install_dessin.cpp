@@ -41,8 +41,8 @@ void carton_et_disque(QPainter& p, QPointF coin, double echelle)
 } // namespace
 
 BoiteImage::BoiteImage(QWidget* parent)
-    : QWidget(parent)
-    , fond_(palette().color(QPalette::Window))
+    : QWidget(parent),
+      fond_(palette().color(QPalette::Window))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     recalcule_echelle();

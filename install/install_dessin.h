@@ -21,9 +21,9 @@ public:
     // The drawing settings that a painter saves and restores.
     struct Reglages {
         bool persistant = false;
-        int epaisseur = 1;  // line width
-        int style = 0;      // line style (6: inside solid)
-        int mode = 13;      // drawing mode (13: copy pen)
+        int epaisseur = 1; // line width
+        int style = 0;     // line style (6: inside solid)
+        int mode = 13;     // drawing mode (13: copy pen)
         double largeur_echelle = 0;
         double hauteur_echelle = 0;
         int mode_echelle = twips;

@@ -153,9 +153,9 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     const auto libre = espace_libre_mo(espace.taille_bloc, espace.blocs_libres, espace.lu, desc.espace_requis);
     if (desc.espace_requis > libre) {
         const Boite b{IconeBoite::critique, BoutonsBoite::oui_non, " oh, oh ??",
-                      " Il me semble que le lecteur " + (nom_lecteur.empty() ? lecteur : nom_lecteur) +
-                          " ne contient pas les " + texte_nombre(desc.espace_requis) +
-                          " Mo nécessaires... mais je peux me tromper... Voulez vous continuer ?"};
+                      " Il me semble que le lecteur " + (nom_lecteur.empty() ? lecteur : nom_lecteur)
+                          + " ne contient pas les " + texte_nombre(desc.espace_requis)
+                          + " Mo nécessaires... mais je peux me tromper... Voulez vous continuer ?"};
         if (ui.demande(b) != Reponse::oui)
             return fin(FinInstallation::abandonnee);
     }
@@ -165,14 +165,14 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     reper = separateurs_unix(reper);
     if (!dossier_relatif_sur(reper)) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                    "Le répertoire " + reper + " doit se trouver dans " + lecteur +
-                        " : ni chemin absolu, ni « .. ». Rien n'a été créé."});
+                    "Le répertoire " + reper + " doit se trouver dans " + lecteur
+                        + " : ni chemin absolu, ni « .. ». Rien n'a été créé."});
         return fin(FinInstallation::abandonnee);
     }
     if (const std::string raison = refus_installation(lecteur, reper); !raison.empty()) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                    "Le répertoire " + joindre(lecteur, reper) + " " + raison +
-                        " : l'installation n'y est pas possible. Rien n'a été créé."});
+                    "Le répertoire " + joindre(lecteur, reper) + " " + raison
+                        + " : l'installation n'y est pas possible. Rien n'a été créé."});
         return fin(FinInstallation::abandonnee);
     }
     prevu = joindre(lecteur, reper);
@@ -188,8 +188,8 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
             if (pf::creer_dossier(chemin) == pf::ResultatFichier::panne)
                 return fin(FinInstallation::panne);
             if (!pf::dossier_existe(chemin)) {
-                ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                            "Impossible de créér " + reper});
+                ui.demande(
+                    {IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation", "Impossible de créér " + reper});
                 reper = desc.repertoire;
                 return fin(FinInstallation::abandonnee);
             }
@@ -222,13 +222,13 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
         if (!pf::dossier_existe(dossier_de(dossier_installe)))
             raison = "le répertoire " + dossier_de(dossier_installe) + " n'existe pas";
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                    "Impossible de créer le répertoire " + dossier_installe + " : " + raison +
-                        ". L'installation s'arrête sans créer de raccourci."});
+                    "Impossible de créer le répertoire " + dossier_installe + " : " + raison
+                        + ". L'installation s'arrête sans créer de raccourci."});
         return fin(FinInstallation::arretee);
     }
 
-    if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false, programme_present_) ==
-        Suite::arreter)
+    if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false, programme_present_)
+        == Suite::arreter)
         return arret();
     avancer_progression();
     if (desc.nom_aide.empty())
@@ -261,7 +261,8 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     }
     ui.installation_terminee();
     std::string web = desc.raccourci_web;
-    std::transform(web.begin(), web.end(), web.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(web.begin(), web.end(), web.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (web == "oui")
         creer_raccourcis_web();
     if (!echecs.empty())
@@ -307,7 +308,8 @@ Installation::Suite Installation::copier_fichiers_systeme()
         return Suite::continuer;
     nb_copies = 0;
     // The shared files' folder is made only when a shared file is to go there.
-    if (std::any_of(desc.fichiers_systeme.begin(), desc.fichiers_systeme.end(), [](const auto& f) { return !f.empty(); }))
+    if (std::any_of(desc.fichiers_systeme.begin(), desc.fichiers_systeme.end(),
+                    [](const auto& f) { return !f.empty(); }))
         pf::creer_dossiers(dossier_systeme);
     return copier_liste(desc.fichiers_systeme, &Installation::copier_fichier_systeme);
 }

@@ -37,32 +37,32 @@ public:
     // Shows the box and waits for the user's answer.
     virtual Reponse demande(const Boite& boite) = 0;
     // Caption and tooltip of the line naming the file being copied (Lfic).
-    virtual void fichier_en_cours(const std::string&) {}
-    virtual void bulle_fichier(const std::string&) {}
+    virtual void fichier_en_cours(const std::string&) { }
+    virtual void bulle_fichier(const std::string&) { }
     // Caption of the count of copied files (Label6).
-    virtual void compte_copies(const std::string&) {}
+    virtual void compte_copies(const std::string&) { }
     // The copying starts: the progress bar is shown and cleared, the file lines shown.
-    virtual void debut_copie() {}
+    virtual void debut_copie() { }
     // The progress bar draws nb_etapes steps on a scale nb_fichiers wide.
-    virtual void progression(int, float) {}
-    virtual void sablier(bool) {}
+    virtual void progression(int, float) { }
+    virtual void sablier(bool) { }
     // Repaints and lets pending events run; false once the user has ended the program.
     virtual bool evenements() { return true; }
     // The copying is over: the wizard may go to its final page.
-    virtual void installation_terminee() {}
+    virtual void installation_terminee() { }
     // The computer beeps (a shortcut had to be written as an Internet shortcut).
-    virtual void bip() {}
+    virtual void bip() { }
     // "Icônes installées !" is shown.
-    virtual void icones_installees() {}
+    virtual void icones_installees() { }
 };
 
 enum class FinInstallation {
-    terminee,     // everything done: "Installation terminée"
-    incomplete,   // finished, but files were not copied or shortcuts not written, each named
-    arretee,      // the installation folder could not be made: stopped before any shortcut
-    abandonnee,   // the user said No, or the folder was refused: nothing written
-    panne,        // "Lecteur indisponible"
-    interrompue,  // the user ended the program meanwhile
+    terminee,    // everything done: "Installation terminée"
+    incomplete,  // finished, but files were not copied or shortcuts not written, each named
+    arretee,     // the installation folder could not be made: stopped before any shortcut
+    abandonnee,  // the user said No, or the folder was refused: nothing written
+    panne,       // "Lecteur indisponible"
+    interrompue, // the user ended the program meanwhile
 };
 
 // Free megabytes of a root as the wizard counts them: block size in kilobytes, then kilobytes
@@ -107,20 +107,20 @@ Boite boite_aide_absente(const std::string& nom_aide);
 class Installation {
 public:
     DescriptionInstallation desc;
-    std::string dossier_source;    // the installer's folder
-    std::string lecteur;           // the chosen root
-    std::string dossier_systeme;   // shared files go there
-    bool paire_32 = false;         // the system keeps a "32" sibling of that folder
-    std::string nom_lecteur;       // the root as the drive list shows it ("" : the root itself)
-    std::string dossier_installe;  // set by the installation
-    std::int16_t nb_etapes = 0;    // progress steps drawn, never reset
+    std::string dossier_source;   // the installer's folder
+    std::string lecteur;          // the chosen root
+    std::string dossier_systeme;  // shared files go there
+    bool paire_32 = false;        // the system keeps a "32" sibling of that folder
+    std::string nom_lecteur;      // the root as the drive list shows it ("" : the root itself)
+    std::string dossier_installe; // set by the installation
+    std::int16_t nb_etapes = 0;   // progress steps drawn, never reset
     int nb_copies = 0;
-    bool icones = false;             // "Installer les icônes"
-    bool demarrage = false;          // "Lancement automatique au démarrage de Windows"
-    bool tous_utilisateurs = false;  // "Accessible à tous les utilisateurs"; cleared when the
-                                     // all-users group cannot be made
-    Coquille* coquille = nullptr;    // the machine's shell services unless set
-    bool sans_interface = false;     // no one to ask: a missing folder is made without a question
+    bool icones = false;            // "Installer les icônes"
+    bool demarrage = false;         // "Lancement automatique au démarrage de Windows"
+    bool tous_utilisateurs = false; // "Accessible à tous les utilisateurs"; cleared when the
+                                    // all-users group cannot be made
+    Coquille* coquille = nullptr;   // the machine's shell services unless set
+    bool sans_interface = false;    // no one to ask: a missing folder is made without a question
 
     // What went wrong in the last installation: each file not copied ("name : reason"), and
     // the number of shortcuts not written (each told through the window).
@@ -167,9 +167,9 @@ private:
     bool panne_ = false;
     bool interrompue_ = false;
     bool ecrit_ = false;
-    bool programme_present_ = false;  // the program lies in the installation folder
-    bool aide_presente_ = false;      // ... and its help file
-    std::string groupe_;              // the program group made, "" when none
+    bool programme_present_ = false; // the program lies in the installation folder
+    bool aide_presente_ = false;     // ... and its help file
+    std::string groupe_;             // the program group made, "" when none
 };
 
 } // namespace orbilune::installateur

@@ -7,10 +7,10 @@
 namespace orbilune::installateur {
 
 struct DossiersProteges {
-    std::vector<std::string> racines;   // "/" and the roots offered for installation
-    std::string maison;                 // the home folder
-    std::string systeme;                // the shared files' folder
-    std::vector<std::string> speciaux;  // the desktop's special folders
+    std::vector<std::string> racines;  // "/" and the roots offered for installation
+    std::string maison;                // the home folder
+    std::string systeme;               // the shared files' folder
+    std::vector<std::string> speciaux; // the desktop's special folders
 };
 
 // The protected folders of this machine.

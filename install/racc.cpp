@@ -137,8 +137,8 @@ std::string adresse_url(const std::string& o)
 bool ecrit_raccourci(const std::string& chemin, const std::string& octets, unsigned droits,
                      const std::string& dossier_installe, std::string* raison)
 {
-    if (pf::nature(chemin) != pf::Nature::rien && pf::lire_fichier(chemin, true).octets != octets &&
-        !raccourci_a_nous(chemin, dossier_installe)) {
+    if (pf::nature(chemin) != pf::Nature::rien && pf::lire_fichier(chemin, true).octets != octets
+        && !raccourci_a_nous(chemin, dossier_installe)) {
         if (raison)
             *raison = "un fichier que cet installateur n'a pas écrit porte déjà ce nom";
         return false;
@@ -163,7 +163,8 @@ RaccourciFait fallback_url(const std::string& dossier, const std::string& nom, c
     std::string raison;
     const bool url = signale(ecrire_raccourci_url(dossier, nom, cible, cible, 0, &raison),
                              chemin_raccourci_url(dossier, nom), raison, ui);
-    const bool lanceur = signale(ecrire_lanceur(dossier, nom, cible, &raison), dossier + "/" + nom + ".desktop", raison, ui);
+    const bool lanceur =
+        signale(ecrire_lanceur(dossier, nom, cible, &raison), dossier + "/" + nom + ".desktop", raison, ui);
     return url && lanceur ? RaccourciFait::url : RaccourciFait::echec;
 }
 
@@ -253,8 +254,8 @@ std::string lien_modifie(const std::string& recent, const ProprietesLien& p, con
     std::string l = recent.substr(0, m);
     l.resize(m, '\0');
     const std::string icone = emplacement_icone(p, cible);
-    const int drapeaux = 3 + (p.dossier_travail.empty() ? 0 : 16) + (p.arguments.empty() ? 0 : 32) +
-                         (icone.empty() ? 0 : 64);
+    const int drapeaux =
+        3 + (p.dossier_travail.empty() ? 0 : 16) + (p.arguments.empty() ? 0 : 32) + (icone.empty() ? 0 : 64);
     const std::pair<std::size_t, int> entete[] = {
         {octet_drapeaux, drapeaux}, {octet_icone, p.index_icone}, {octet_affichage, p.commande_affichage}};
     for (const auto& [position, valeur] : entete)
@@ -327,8 +328,7 @@ bool ecrire_raccourci_url(const std::string& dossier, const std::string& nom, co
                            installation, raison);
 }
 
-std::string texte_lanceur(const std::string& nom, const std::string& cible, const std::string& icone,
-                          bool executable)
+std::string texte_lanceur(const std::string& nom, const std::string& cible, const std::string& icone, bool executable)
 {
     for (char c : cible + nom + icone)
         if (static_cast<unsigned char>(c) < 0x20)
@@ -358,7 +358,8 @@ bool ecrire_lanceur(const std::string& dossier, const std::string& nom, const st
         }
     std::error_code ec;
     const auto droits = fs::status(cible, ec).permissions();
-    const bool executable = !ec && fs::is_regular_file(cible, ec) && (droits & fs::perms::owner_exec) != fs::perms::none;
+    const bool executable =
+        !ec && fs::is_regular_file(cible, ec) && (droits & fs::perms::owner_exec) != fs::perms::none;
     const std::string texte = texte_lanceur(nom, cible, icone, executable);
     if (texte.empty()) {
         if (raison)
@@ -374,8 +375,8 @@ std::string texte_lanceur_web(const std::string& nom, const std::string& adresse
     for (char c : nom + adresse + dossier_installe)
         if (static_cast<unsigned char>(c) < 0x20)
             return {};
-    return "[Desktop Entry]\nType=Link\nName=" + valeur_lanceur(nom) + "\nURL=" + valeur_lanceur(adresse) + "\n" +
-           cle_installation + "=" + valeur_lanceur(dossier_installe) + "\n";
+    return "[Desktop Entry]\nType=Link\nName=" + valeur_lanceur(nom) + "\nURL=" + valeur_lanceur(adresse) + "\n"
+        + cle_installation + "=" + valeur_lanceur(dossier_installe) + "\n";
 }
 
 bool ecrire_lanceur_web(const std::string& dossier, const std::string& nom, const std::string& adresse,
@@ -443,8 +444,8 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
     const ProprietesLien p{arguments, dossier_travail, index_icone, fichier_icone, commande_affichage};
     if (const std::string raison = limite_lien(p, cible); !raison.empty()) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Raccourci",
-                    "Le raccourci " + nom + " ne peut pas être un lien .lnk : " + raison +
-                        ". Il est écrit en raccourci Internet (.url)."});
+                    "Le raccourci " + nom + " ne peut pas être un lien .lnk : " + raison
+                        + ". Il est écrit en raccourci Internet (.url)."});
         return fallback_url(d, nom, cible, ui);
     }
 
@@ -463,8 +464,9 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
 
     std::string raison;
     const std::string chemin = d + "/" + nom + ".lnk";
-    const bool lien = signale(ecrit_raccourci(chemin, lien_modifie(recent.octets, p, cible), 0644, dossier_de(cible), &raison),
-                              chemin, raison, ui);
+    const bool lien =
+        signale(ecrit_raccourci(chemin, lien_modifie(recent.octets, p, cible), 0644, dossier_de(cible), &raison),
+                chemin, raison, ui);
     const bool lanceur = signale(ecrire_lanceur(d, nom, cible, &raison), d + "/" + nom + ".desktop", raison, ui);
     return lien && lanceur ? RaccourciFait::lien : RaccourciFait::echec;
 }

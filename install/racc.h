@@ -86,8 +86,7 @@ inline constexpr const char* cle_installation = "X-Orbilune-Installation";
 
 // The desktop launcher of a target: a program is run, a document opened; marked with the
 // target's folder; "" when the target's path cannot be written into a launcher.
-std::string texte_lanceur(const std::string& nom, const std::string& cible, const std::string& icone,
-                          bool executable);
+std::string texte_lanceur(const std::string& nom, const std::string& cible, const std::string& icone, bool executable);
 
 // Writes dossier/nom.desktop for the target, with the target's icon when one lies beside it.
 bool ecrire_lanceur(const std::string& dossier, const std::string& nom, const std::string& cible,

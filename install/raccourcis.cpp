@@ -34,8 +34,9 @@ bool Installation::creer_groupe(std::string& g)
 {
     if (!nom_fichier_simple(desc.groupe)) {
         ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Création des icônes",
-                      "Le nom de groupe « " + desc.groupe + " » n'est pas un simple nom de dossier : le groupe "
-                                                             "de programmes n'est pas créé."});
+                      "Le nom de groupe « " + desc.groupe
+                          + " » n'est pas un simple nom de dossier : le groupe "
+                            "de programmes n'est pas créé."});
         return false;
     }
     for (;;) {

@@ -29,7 +29,10 @@ struct Options {
 // answered No (or Cancel), which makes the installation refuse.
 class Console : public Interlocuteur {
 public:
-    explicit Console(std::ostream& e) : e_(e) {}
+    explicit Console(std::ostream& e)
+        : e_(e)
+    {
+    }
     Reponse demande(const Boite& b) override
     {
         std::string t = b.texte;

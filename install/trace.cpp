@@ -57,9 +57,9 @@ std::vector<std::string> dossiers_possibles(const DescriptionInstallation& d, co
     std::vector<std::string> r{dossier_installe};
     if (!dossier_systeme.empty())
         r.push_back(dossier_systeme);
-    for (int id : {csidl::bureau, csidl::programmes, csidl::favoris, csidl::demarrage, csidl::recents,
-                   csidl::dossier_bureau, csidl::programmes_communs, csidl::demarrage_commun, csidl::bureau_commun,
-                   csidl::favoris_communs}) {
+    for (int id :
+         {csidl::bureau, csidl::programmes, csidl::favoris, csidl::demarrage, csidl::recents, csidl::dossier_bureau,
+          csidl::programmes_communs, csidl::demarrage_commun, csidl::bureau_commun, csidl::favoris_communs}) {
         const std::string s = c.dossier_special(id, false);
         if (s.empty())
             continue;
@@ -112,7 +112,7 @@ void retirer_dossiers_crees(const std::string& dossier_installe, const std::vect
     std::sort(notes.begin(), notes.end(),
               [](const std::string& a, const std::string& b) { return profondeur(a) > profondeur(b); });
     std::vector<std::string> restent;
-    std::vector<std::string> installation;  // the installation folder and its noted parents: the note lies there
+    std::vector<std::string> installation; // the installation folder and its noted parents: the note lies there
     for (const auto& d : notes) {
         if (!permis(d) || pf::nature(d) != pf::Nature::dossier)
             continue;

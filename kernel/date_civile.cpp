@@ -13,7 +13,6 @@ namespace orbilune {
 
 namespace {
 
-
 // Days since 1 March of year 0 shifted to the Unix epoch (H. Hinnant's days_from_civil):
 // counting years from March puts the leap day last, so each 400-year era is regular.
 std::int64_t jours_depuis_civil(std::int64_t y, int m, int d)
@@ -131,10 +130,9 @@ namespace {
 // Built on first use, so that other files' tables may be built from it.
 const std::array<std::string, 13>& noms_mois_minuscules()
 {
-    static const std::array<std::string, 13> noms = {"",          "janvier", "février",  "mars",
-                                                     "avril",     "mai",     "juin",     "juillet",
-                                                     "août",      "septembre", "octobre", "novembre",
-                                                     "décembre"};
+    static const std::array<std::string, 13> noms = {"",        "janvier",  "février", "mars", "avril",
+                                                     "mai",     "juin",     "juillet", "août", "septembre",
+                                                     "octobre", "novembre", "décembre"};
     return noms;
 }
 

@@ -17,8 +17,8 @@ inline constexpr int premiere_annee_paques = 325;
 inline constexpr int derniere_annee_paques_julienne = 1582;
 
 struct DatePaques {
-    int jour;   // 1..31
-    int mois;   // 3 or 4
+    int jour; // 1..31
+    int mois; // 3 or 4
     Calendrier calendrier;
 };
 

@@ -44,8 +44,8 @@ namespace {
 // Built on first use, so that other files' tables may be built from it.
 const std::array<std::string, 8>& noms_jours()
 {
-    static const std::array<std::string, 8> noms = {"",      "Dimanche", "Lundi",    "Mardi",
-                                                    "Mercredi", "Jeudi", "Vendredi", "Samedi"};
+    static const std::array<std::string, 8> noms = {"",         "Dimanche", "Lundi",    "Mardi",
+                                                    "Mercredi", "Jeudi",    "Vendredi", "Samedi"};
     return noms;
 }
 

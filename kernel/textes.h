@@ -13,8 +13,7 @@ std::string_view sans_espaces(std::string_view texte, std::string_view blancs = 
 std::string_view sans_espaces_a_droite(std::string_view texte, std::string_view blancs = " ");
 
 // A table of names whose first letters, all ASCII, are put in capitals or in lower case.
-template <std::size_t N>
-std::array<std::string, N> initiales(std::array<std::string, N> noms, bool capitales)
+template <std::size_t N> std::array<std::string, N> initiales(std::array<std::string, N> noms, bool capitales)
 {
     for (std::string& nom : noms)
         if (!nom.empty() && nom[0] >= (capitales ? 'a' : 'A') && nom[0] <= (capitales ? 'z' : 'Z'))

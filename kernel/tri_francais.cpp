@@ -38,27 +38,75 @@ std::u32string_view base(char32_t c, char32_t& seul)
     if (c < 0xC0)
         return {&seul, 1};
     switch (c) {
-    case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å':
-    case U'À': case U'Á': case U'Â': case U'Ã': case U'Ä': case U'Å':
+    case U'à':
+    case U'á':
+    case U'â':
+    case U'ã':
+    case U'ä':
+    case U'å':
+    case U'À':
+    case U'Á':
+    case U'Â':
+    case U'Ã':
+    case U'Ä':
+    case U'Å':
         return U"a";
-    case U'æ': case U'Æ':
+    case U'æ':
+    case U'Æ':
         return U"ae";
-    case U'ç': case U'Ç':
+    case U'ç':
+    case U'Ç':
         return U"c";
-    case U'è': case U'é': case U'ê': case U'ë': case U'È': case U'É': case U'Ê': case U'Ë':
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë':
+    case U'È':
+    case U'É':
+    case U'Ê':
+    case U'Ë':
         return U"e";
-    case U'ì': case U'í': case U'î': case U'ï': case U'Ì': case U'Í': case U'Î': case U'Ï':
+    case U'ì':
+    case U'í':
+    case U'î':
+    case U'ï':
+    case U'Ì':
+    case U'Í':
+    case U'Î':
+    case U'Ï':
         return U"i";
-    case U'ñ': case U'Ñ':
+    case U'ñ':
+    case U'Ñ':
         return U"n";
-    case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': case U'ø':
-    case U'Ò': case U'Ó': case U'Ô': case U'Õ': case U'Ö': case U'Ø':
+    case U'ò':
+    case U'ó':
+    case U'ô':
+    case U'õ':
+    case U'ö':
+    case U'ø':
+    case U'Ò':
+    case U'Ó':
+    case U'Ô':
+    case U'Õ':
+    case U'Ö':
+    case U'Ø':
         return U"o";
-    case U'œ': case U'Œ':
+    case U'œ':
+    case U'Œ':
         return U"oe";
-    case U'ù': case U'ú': case U'û': case U'ü': case U'Ù': case U'Ú': case U'Û': case U'Ü':
+    case U'ù':
+    case U'ú':
+    case U'û':
+    case U'ü':
+    case U'Ù':
+    case U'Ú':
+    case U'Û':
+    case U'Ü':
         return U"u";
-    case U'ý': case U'ÿ': case U'Ý': case U'Ÿ':
+    case U'ý':
+    case U'ÿ':
+    case U'Ý':
+    case U'Ÿ':
         return U"y";
     default:
         return {&seul, 1};

@@ -144,8 +144,8 @@ std::optional<std::string> depuis_utf16le(const std::string& octets)
     r.reserve(octets.size() / 2);
     for (std::size_t i = 0; i + 1 < octets.size(); i += 2) {
         const auto unite = [&](std::size_t k) {
-            return static_cast<char32_t>(static_cast<unsigned char>(octets[k]) |
-                                         static_cast<unsigned char>(octets[k + 1]) << 8);
+            return static_cast<char32_t>(static_cast<unsigned char>(octets[k])
+                                         | static_cast<unsigned char>(octets[k + 1]) << 8);
         };
         char32_t u = unite(i);
         if (u >= 0xD800 && u <= 0xDBFF && i + 3 < octets.size() && unite(i + 2) >= 0xDC00 && unite(i + 2) <= 0xDFFF) {

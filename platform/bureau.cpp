@@ -61,8 +61,8 @@ void ajoute_entier(std::string& s, std::uint64_t v, int octets)
 // A file time: hundreds of nanoseconds since 1 January 1601.
 std::uint64_t temps_fichier(const struct timespec& t)
 {
-    return (static_cast<std::uint64_t>(t.tv_sec) + 11644473600ULL) * 10000000ULL +
-           static_cast<std::uint64_t>(t.tv_nsec) / 100;
+    return (static_cast<std::uint64_t>(t.tv_sec) + 11644473600ULL) * 10000000ULL
+        + static_cast<std::uint64_t>(t.tv_nsec) / 100;
 }
 
 } // namespace
@@ -73,14 +73,29 @@ std::string dossier_special(int id, bool creer)
     bool personnel = true;
     switch (id) {
     case 0:
-    case 16: d = dossier_bureau(); break;
-    case 2: d = (fs::path(dossier_xdg("XDG_DATA_HOME", ".local/share")) / "applications").string(); break;
-    case 6: d = (fs::path(dossier_xdg("XDG_DATA_HOME", ".local/share")) / "Favoris").string(); break;
-    case 7: d = (fs::path(dossier_xdg("XDG_CONFIG_HOME", ".config")) / "autostart").string(); break;
-    case 8: d = (fs::path(dossier_xdg("XDG_DATA_HOME", ".local/share")) / "Documents récents").string(); break;
-    case 23: d = commun("/usr/local/share/applications"), personnel = false; break;
-    case 24: d = commun("/etc/xdg/autostart"), personnel = false; break;
-    default: return {};
+    case 16:
+        d = dossier_bureau();
+        break;
+    case 2:
+        d = (fs::path(dossier_xdg("XDG_DATA_HOME", ".local/share")) / "applications").string();
+        break;
+    case 6:
+        d = (fs::path(dossier_xdg("XDG_DATA_HOME", ".local/share")) / "Favoris").string();
+        break;
+    case 7:
+        d = (fs::path(dossier_xdg("XDG_CONFIG_HOME", ".config")) / "autostart").string();
+        break;
+    case 8:
+        d = (fs::path(dossier_xdg("XDG_DATA_HOME", ".local/share")) / "Documents récents").string();
+        break;
+    case 23:
+        d = commun("/usr/local/share/applications"), personnel = false;
+        break;
+    case 24:
+        d = commun("/etc/xdg/autostart"), personnel = false;
+        break;
+    default:
+        return {};
     }
     if (creer && personnel) {
         std::error_code ec;
@@ -100,7 +115,7 @@ std::vector<std::string> dossiers_speciaux()
 
 std::string lien_shell(const std::string& cible)
 {
-    struct stat st {};
+    struct stat st { };
     const bool existe = ::stat(cible.c_str(), &st) == 0;
 
     // Header: size, class identifier, flags (an item list and link information), the
@@ -113,9 +128,9 @@ std::string lien_shell(const std::string& cible)
     for (const auto* t : {&st.st_ctim, &st.st_atim, &st.st_mtim})
         ajoute_entier(l, existe ? temps_fichier(*t) : 0, 8);
     ajoute_entier(l, existe ? static_cast<std::uint64_t>(st.st_size) & 0xFFFFFFFF : 0, 4);
-    ajoute_entier(l, 0, 4);   // icon index
-    ajoute_entier(l, 1, 4);   // show command: normal
-    ajoute_entier(l, 0, 12);  // hot key and reserved fields
+    ajoute_entier(l, 0, 4);  // icon index
+    ajoute_entier(l, 1, 4);  // show command: normal
+    ajoute_entier(l, 0, 12); // hot key and reserved fields
 
     // An empty item list: its size, then the terminal item.
     ajoute_entier(l, 2, 2);
@@ -125,7 +140,7 @@ std::string lien_shell(const std::string& cible)
     // UTF-16, an empty common path suffix in both.
     std::string volume;
     ajoute_entier(volume, 0x11, 4);
-    ajoute_entier(volume, 3, 4);  // a fixed drive
+    ajoute_entier(volume, 3, 4); // a fixed drive
     ajoute_entier(volume, existe ? static_cast<std::uint64_t>(st.st_dev) & 0xFFFFFFFF : 0, 4);
     ajoute_entier(volume, 0x10, 4);
     volume += '\0';
@@ -138,8 +153,8 @@ std::string lien_shell(const std::string& cible)
                       o_chemin_u = o_suffixe + suffixe.size(), o_suffixe_u = o_chemin_u + chemin_u.size(),
                       taille = o_suffixe_u + suffixe_u.size();
     std::string info;
-    for (std::size_t v : {taille, entete, std::size_t{1}, o_volume, o_chemin, std::size_t{0}, o_suffixe, o_chemin_u,
-                          o_suffixe_u})
+    for (std::size_t v :
+         {taille, entete, std::size_t{1}, o_volume, o_chemin, std::size_t{0}, o_suffixe, o_chemin_u, o_suffixe_u})
         ajoute_entier(info, v, 4);
     info += volume + chemin + suffixe + chemin_u + suffixe_u;
     l += info;

@@ -36,10 +36,10 @@ std::string desechappe_montage(const std::string& s)
 
 bool systeme_virtuel(const std::string& type)
 {
-    static const char* const types[] = {"proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "cgroup", "cgroup2",
-                                        "mqueue", "debugfs", "tracefs", "securityfs", "pstore", "bpf",
-                                        "hugetlbfs", "fusectl", "configfs", "autofs", "binfmt_misc",
-                                        "efivarfs", "ramfs", "nsfs", "rpc_pipefs", "overlay", "squashfs"};
+    static const char* const types[] = {"proc",     "sysfs",     "devtmpfs", "devpts",     "tmpfs",      "cgroup",
+                                        "cgroup2",  "mqueue",    "debugfs",  "tracefs",    "securityfs", "pstore",
+                                        "bpf",      "hugetlbfs", "fusectl",  "configfs",   "autofs",     "binfmt_misc",
+                                        "efivarfs", "ramfs",     "nsfs",     "rpc_pipefs", "overlay",    "squashfs"};
     for (const char* t : types)
         if (type == t)
             return true;
@@ -79,8 +79,8 @@ std::vector<std::string> lecteurs()
         if (!(l >> source >> point >> type))
             continue;
         point = desechappe_montage(point);
-        if (systeme_virtuel(type) || sous(point, "/proc") || sous(point, "/sys") || sous(point, "/dev") ||
-            sous(point, "/run"))
+        if (systeme_virtuel(type) || sous(point, "/proc") || sous(point, "/sys") || sous(point, "/dev")
+            || sous(point, "/run"))
             continue;
         if (::access(point.c_str(), W_OK) != 0)
             continue;
@@ -100,7 +100,7 @@ EspaceDisque espace_disque(const std::string& racine)
         e.panne = true;
         return e;
     }
-    struct statvfs s {};
+    struct statvfs s { };
     if (::statvfs(racine.c_str(), &s) != 0) {
         e.panne = errno == EIO || errno == ENXIO || errno == ENODEV;
         return e;

@@ -17,10 +17,10 @@ std::vector<std::string> lecteurs();
 std::string dossier_personnel();
 
 struct EspaceDisque {
-    bool lu = false;             // the system answered
-    bool panne = false;          // the device answered with an input/output error
+    bool lu = false;    // the system answered
+    bool panne = false; // the device answered with an input/output error
     std::uint64_t taille_bloc = 0;
-    std::uint64_t blocs_libres = 0;  // blocks an ordinary user may still fill
+    std::uint64_t blocs_libres = 0; // blocks an ordinary user may still fill
 };
 EspaceDisque espace_disque(const std::string& racine);
 

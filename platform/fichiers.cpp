@@ -33,7 +33,10 @@ std::string parent_de(const std::string& chemin)
 
 class Descripteur {
 public:
-    explicit Descripteur(int fd) : fd_(fd) {}
+    explicit Descripteur(int fd)
+        : fd_(fd)
+    {
+    }
     ~Descripteur()
     {
         if (fd_ >= 0)
@@ -127,7 +130,7 @@ int ouvre_ordinaire(const std::string& chemin, bool sans_lien, struct stat& st, 
 ResultatFichier copier_fichier(const std::string& source, const std::string& destination, std::string* raison)
 {
     const auto echec = [&](int e) { return echec_de(e, raison); };
-    struct stat st {};
+    struct stat st { };
     int e = 0;
     Descripteur in(ouvre_ordinaire(source, false, st, e));
     if (in.get() < 0) {
@@ -173,7 +176,7 @@ ResultatFichier copier_fichier(const std::string& source, const std::string& des
 Lecture lire_fichier(const std::string& chemin, bool sans_lien, std::size_t taille_max)
 {
     Lecture l;
-    struct stat st {};
+    struct stat st { };
     int e = 0;
     Descripteur fd(ouvre_ordinaire(chemin, sans_lien, st, e));
     if (fd.get() < 0) {
@@ -236,7 +239,7 @@ ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& oct
 
 Nature nature(const std::string& chemin)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(chemin.c_str(), &st) != 0)
         return Nature::rien;
     if (S_ISLNK(st.st_mode))
@@ -249,21 +252,34 @@ Nature nature(const std::string& chemin)
 std::string texte_erreur(int erreur)
 {
     switch (erreur) {
-    case ENOENT: return "fichier ou dossier introuvable";
+    case ENOENT:
+        return "fichier ou dossier introuvable";
     case EACCES:
-    case EPERM: return "accès refusé";
+    case EPERM:
+        return "accès refusé";
     case ENOSPC:
-    case EDQUOT: return "disque plein";
-    case EROFS: return "disque en lecture seule";
-    case EISDIR: return "c'est un dossier";
-    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
-    case EIO: return "erreur d'entrée-sortie";
-    case ELOOP: return "lien symbolique";
-    case ENAMETOOLONG: return "nom trop long";
-    case EEXIST: return "existe déjà";
-    case EBUSY: return "en cours d'utilisation";
-    case EFBIG: return "fichier trop grand";
-    default: return "erreur système " + std::to_string(erreur);
+    case EDQUOT:
+        return "disque plein";
+    case EROFS:
+        return "disque en lecture seule";
+    case EISDIR:
+        return "c'est un dossier";
+    case ENOTDIR:
+        return "un élément du chemin n'est pas un dossier";
+    case EIO:
+        return "erreur d'entrée-sortie";
+    case ELOOP:
+        return "lien symbolique";
+    case ENAMETOOLONG:
+        return "nom trop long";
+    case EEXIST:
+        return "existe déjà";
+    case EBUSY:
+        return "en cours d'utilisation";
+    case EFBIG:
+        return "fichier trop grand";
+    default:
+        return "erreur système " + std::to_string(erreur);
     }
 }
 
@@ -285,20 +301,20 @@ bool creer_dossiers(const std::string& chemin)
 
 bool dossier_existe(const std::string& chemin)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool fichier_ordinaire(const std::string& chemin)
 {
-    struct stat st {};
+    struct stat st { };
     const std::string nom = nom_fichier(chemin);
     return !nom.empty() && nom.front() != '.' && ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::optional<std::int64_t> date_modification(const std::string& chemin)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(chemin.c_str(), &st) != 0)
         return std::nullopt;
     return static_cast<std::int64_t>(st.st_mtim.tv_sec);
@@ -306,7 +322,7 @@ std::optional<std::int64_t> date_modification(const std::string& chemin)
 
 bool supprimer_fichier(const std::string& chemin)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(chemin.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
     return ::unlink(chemin.c_str()) == 0;
@@ -352,9 +368,9 @@ std::optional<std::vector<std::string>> fichiers_du_dossier(const std::string& d
     std::vector<std::string> r;
     while (const dirent* e = ::readdir(d)) {
         const std::string nom = e->d_name;
-        struct stat st {};
-        if (!nom.empty() && nom.front() != '.' && ::fstatat(fd, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
+        struct stat st { };
+        if (!nom.empty() && nom.front() != '.' && ::fstatat(fd, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode))
             r.push_back(nom);
     }
     ::closedir(d);
@@ -367,14 +383,15 @@ bool supprimer_du_dossier(const std::string& dossier, const std::string& nom)
     if (nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos)
         return false;
     Descripteur d(ouvre_sans_lien(dossier));
-    struct stat st {};
-    return d.get() >= 0 && ::fstatat(d.get(), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-           ::unlinkat(d.get(), nom.c_str(), 0) == 0;
+    struct stat st { };
+    return d.get() >= 0 && ::fstatat(d.get(), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+        && ::unlinkat(d.get(), nom.c_str(), 0) == 0;
 }
 
 bool racine_systeme_fichiers(const std::string& chemin)
 {
-    struct stat ici {}, parent {};
+    struct stat ici {
+    }, parent{};
     if (::stat(chemin.c_str(), &ici) != 0 || ::stat((chemin + "/..").c_str(), &parent) != 0)
         return false;
     return ici.st_dev != parent.st_dev || ici.st_ino == parent.st_ino;

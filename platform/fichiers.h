@@ -24,7 +24,7 @@ enum class EtatLecture { ok, absent, dossier, pas_ordinaire, trop_grand, erreur 
 struct Lecture {
     EtatLecture etat = EtatLecture::erreur;
     std::string octets;
-    int erreur = 0;  // the system's error number when etat is erreur
+    int erreur = 0; // the system's error number when etat is erreur
 };
 
 // Reads a regular file whole; anything else (a folder, a pipe, a device) is refused at once,

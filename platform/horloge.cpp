@@ -34,8 +34,8 @@ std::optional<std::tm> lit_maintenant(std::string_view v)
         const char* d = p;
         while (p != fin && p - d < 5 && *p >= '0' && *p <= '9')
             ++p;
-        if (p == d || p - d > 4 || std::from_chars(d, p, champs[lus]).ec != std::errc() || champs[lus] < min[lus] ||
-            champs[lus] > max[lus])
+        if (p == d || p - d > 4 || std::from_chars(d, p, champs[lus]).ec != std::errc() || champs[lus] < min[lus]
+            || champs[lus] > max[lus])
             return std::nullopt;
     }
     if (lus < 3 || p != fin)

@@ -14,7 +14,9 @@
 namespace orbilune::plateforme {
 
 Imprimante::Imprimante(const QString& nom_document)
-    : police_(QStringLiteral("Arial"), 10), couleur_(Qt::black), nom_document_(nom_document)
+    : police_(QStringLiteral("Arial"), 10),
+      couleur_(Qt::black),
+      nom_document_(nom_document)
 {
     const char* fichier = std::getenv("ORBILUNE_IMPRIMANTE");
     if (fichier && *fichier) {
@@ -217,7 +219,8 @@ void Imprimante::imprime_dans(const QString& texte, double x, double y, double l
         f.setPointSizeF(f.pointSizeF() - 0.25);
     const bool au_centre = centre && QFontMetricsF(f, printer_.get()).horizontalAdvance(texte) <= boite.width();
     painter_->setFont(f);
-    painter_->drawText(boite, (au_centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine, texte);
+    painter_->drawText(boite, (au_centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine,
+                       texte);
     painter_->restore();
 }
 

@@ -23,8 +23,8 @@ char minuscule(char c)
 
 bool egal_sans_casse(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return minuscule(x) == minuscule(y); });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return minuscule(x) == minuscule(y); });
 }
 
 // The user's home: HOME, else the password database's (never the current folder).
@@ -36,8 +36,8 @@ fs::path dossier_maison()
     std::string tampon(taille > 0 ? static_cast<std::size_t>(taille) : 16384, '\0');
     passwd pw{};
     passwd* trouve = nullptr;
-    if (::getpwuid_r(::getuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve && trouve->pw_dir &&
-        *trouve->pw_dir == '/')
+    if (::getpwuid_r(::getuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve && trouve->pw_dir
+        && *trouve->pw_dir == '/')
         return trouve->pw_dir;
     return {};
 }
@@ -120,8 +120,8 @@ std::string_view valeur_brute(std::string_view l)
 
 bool nom_sur(const std::string& s)
 {
-    return !s.empty() && s.find('/') == std::string::npos && s.find('\\') == std::string::npos &&
-           s.find('\0') == std::string::npos && s.front() != '.';
+    return !s.empty() && s.find('/') == std::string::npos && s.find('\\') == std::string::npos
+        && s.find('\0') == std::string::npos && s.front() != '.';
 }
 
 // The file a path names once its symbolic links are followed (a link may point to a file not
@@ -162,13 +162,13 @@ bool remplace_fichier(const fs::path& p, std::string_view contenu)
         return false;
     std::error_code ec;
     fs::create_directories(c.parent_path(), ec);
-    struct stat st {};
+    struct stat st { };
     const bool existe = ::stat(c.c_str(), &st) == 0;
     fs::path tmp;
     int fd = -1;
     for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        tmp = c.parent_path() / ("." + c.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                 std::to_string(essai));
+        tmp = c.parent_path()
+            / ("." + c.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(essai));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existe ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
@@ -226,7 +226,7 @@ void Reglages::lit_fichier()
         illisible_ = errno != ENOENT && errno != ENOTDIR;
         return;
     }
-    struct stat st {};
+    struct stat st { };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         illisible_ = true;
         ::close(fd);
@@ -322,8 +322,8 @@ bool Reglages::ecrire(const std::string& section, const std::string& cle, const 
         return false;
     }
     // A section or key that would not read back as itself.
-    if (section.empty() || section.find_first_of("[]\n\r") != std::string::npos || cle.empty() ||
-        cle.find('=') != std::string::npos || cle[0] == ';' || cle[0] == '#' || cle[0] == '[')
+    if (section.empty() || section.find_first_of("[]\n\r") != std::string::npos || cle.empty()
+        || cle.find('=') != std::string::npos || cle[0] == ';' || cle[0] == '#' || cle[0] == '[')
         return false;
     const std::string retour = saut_ == "\r\n" ? "\r" : "";
     const std::size_t i = cherche_cle(section, cle);

@@ -43,9 +43,9 @@ QString sortie_commande(const QString& programme, const QStringList& arguments)
 
 bool programme_associe(const std::string& chemin)
 {
-    const QString type = sortie_commande(QStringLiteral("xdg-mime"),
-                                         {QStringLiteral("query"), QStringLiteral("filetype"),
-                                          QString::fromStdString(chemin)});
+    const QString type =
+        sortie_commande(QStringLiteral("xdg-mime"),
+                        {QStringLiteral("query"), QStringLiteral("filetype"), QString::fromStdString(chemin)});
     if (type.isEmpty())
         return false;
     return !sortie_commande(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type})

@@ -12,4 +12,4 @@ bool programme_associe(const std::string& chemin);
 
 // The computer's beep.
 void bip();
-}
+} // namespace orbilune::plateforme

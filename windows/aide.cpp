@@ -56,8 +56,8 @@ void ouvre_aide(QWidget* parent, const QString& page)
     // A compiled help file beside the program wins when something on this system can show it.
     const std::filesystem::path chm = std::filesystem::path(plateforme::dossier_programme()) / "festara.chm";
     std::error_code ec;
-    if (std::filesystem::exists(chm, ec) && plateforme::programme_associe(chm.string()) &&
-        plateforme::ouvrir_document(chm.string()))
+    if (std::filesystem::exists(chm, ec) && plateforme::programme_associe(chm.string())
+        && plateforme::ouvrir_document(chm.string()))
         return;
 
     const std::string index = plateforme::chemin_donnee("aide/index.html");
@@ -87,7 +87,8 @@ void ouvre_aide(QWidget* parent, const QString& page)
 }
 
 Aide::Aide(const QString& dossier, QWidget* parent)
-    : QWidget(parent, Qt::Window), dossier_(dossier)
+    : QWidget(parent, Qt::Window),
+      dossier_(dossier)
 {
     setObjectName(QStringLiteral("Aide"));
     setWindowIcon(icone_orbilune());
@@ -131,8 +132,8 @@ void Aide::construit_controles()
         const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : police_sommaire;
         largeur = std::max(largeur, QFontMetrics(f).horizontalAdvance(it->text()));
     }
-    largeur += 2 * sommaire_->spacing() + 2 * sommaire_->frameWidth() + 12 +
-               sommaire_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sommaire_);
+    largeur += 2 * sommaire_->spacing() + 2 * sommaire_->frameWidth() + 12
+        + sommaire_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sommaire_);
     sommaire_->setMinimumWidth(largeur);
     vg->addWidget(sommaire_);
 

@@ -21,7 +21,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 const QColor fond(0, 0, 64);
@@ -107,7 +106,8 @@ Apropos::Apropos(QWidget* principal)
     image1->setGeometry(rect_tw(510, 105, 3870, 5760));
     image1->setPixmap(image_apropos(tw(3870), tw(5760)));
 
-    QLabel* l = etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu_lien, police_apropos("Comic Sans MS", 48));
+    QLabel* l =
+        etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu_lien, police_apropos("Comic Sans MS", 48));
     l->setGeometry(rect_tw(4455, -105, 4305, 1365));
     l->setAlignment(Qt::AlignCenter);
     const int milieu = l->geometry().center().x();
@@ -118,7 +118,8 @@ Apropos::Apropos(QWidget* principal)
         const int gauche = std::clamp(milieu - x->width() / 2, 0, std::max(0, width() - x->width()));
         x->move(gauche, tw(haut));
     };
-    l = etiquette(QStringLiteral("Label6(0)"), qtexte(version_programme), bleu_lien, police_apropos("Comic Sans MS", 24));
+    l = etiquette(QStringLiteral("Label6(0)"), qtexte(version_programme), bleu_lien,
+                  police_apropos("Comic Sans MS", 24));
     l->setAlignment(Qt::AlignCenter);
     centre_sous_nom(l, 1095);
 
@@ -127,9 +128,11 @@ Apropos::Apropos(QWidget* principal)
     l->setGeometry(rect_tw(5055, 1980, 3345, 675));
     l->setWordWrap(true);
 
-    label3_ = etiquette(QStringLiteral("Label3"), qtexte(auteurs[0].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
+    label3_ =
+        etiquette(QStringLiteral("Label3"), qtexte(auteurs[0].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
     label3_->move(tw(6165), tw(2625));
-    label4_ = etiquette(QStringLiteral("Label4"), qtexte(auteurs[1].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
+    label4_ =
+        etiquette(QStringLiteral("Label4"), qtexte(auteurs[1].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
     label4_->move(tw(6165), tw(2985));
 
     l = etiquette(QStringLiteral("Label2(0)"),
@@ -147,8 +150,7 @@ Apropos::Apropos(QWidget* principal)
     centre_sous_nom(site_, 5130);
 
     // The build's version and the licence, small, at the foot of the text column.
-    l = etiquette(QStringLiteral("Licence"),
-                  QStringLiteral("Logiciel libre, licence GNU GPL version 3 ou ultérieure"),
+    l = etiquette(QStringLiteral("Licence"), QStringLiteral("Logiciel libre, licence GNU GPL version 3 ou ultérieure"),
                   Qt::white, police_apropos("MS Sans Serif", 7, false, false));
     l->setAlignment(Qt::AlignCenter);
     centre_sous_nom(l, 5700);

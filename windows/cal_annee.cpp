@@ -17,10 +17,10 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 CalAnnee::CalAnnee(FormFestara* principal, const char* nom, const QString& titre, const char* image,
                    const QString& tag_imprim)
-    : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), principal_(principal),
+    : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      principal_(principal),
       tag_imprim_(tag_imprim)
 {
     setObjectName(QLatin1String(nom));
@@ -39,8 +39,10 @@ CalAnnee::CalAnnee(FormFestara* principal, const char* nom, const QString& titre
 
 void CalAnnee::construit_boutons()
 {
-    auto* precedente = bouton(this, "Command2", QStringLiteral("<<"), rect_tw(6270, 8610, 750, 330), police("Arial", 12, true));
-    auto* suivante = bouton(this, "Command4", QStringLiteral(">>"), rect_tw(7215, 8610, 720, 330), police("Arial", 14.25));
+    auto* precedente =
+        bouton(this, "Command2", QStringLiteral("<<"), rect_tw(6270, 8610, 750, 330), police("Arial", 12, true));
+    auto* suivante =
+        bouton(this, "Command4", QStringLiteral(">>"), rect_tw(7215, 8610, 720, 330), police("Arial", 14.25));
     auto* imprime = bouton(this, "Command5", QStringLiteral("&Imprime"), rect_tw(11280, 8670, 1005, 1005), font());
     auto* retour = bouton(this, "Command3", QStringLiteral("&Retour"), rect_tw(12270, 8670, 1560, 1005), font());
     for (auto* b : {imprime, retour}) {
@@ -90,7 +92,7 @@ void CalAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int larg
         const int gauche = colonne * ((i - 1) / 30) + 150;
         const int numero = i % 30 == 0 ? 30 : i % 30;
         auto* jour = fenetres::etiquette(cadre, fenetres::nom_indice("Jour", i), QString::number(numero),
-                                           rect_tw(gauche, haut, 225, 165));
+                                         rect_tw(gauche, haut, 225, 165));
         jour->setFont(police_jour);
         // A feast's name too long for its line is set smaller, or on two lines that take the room
         // between the rows; the date stands where its one line always stood, and no text runs

@@ -27,7 +27,8 @@ public:
 
 protected:
     // `image` names the main window's toolbar picture that serves as the window's icon.
-    CalAnnee(FormFestara* principal, const char* nom, const QString& titre, const char* image, const QString& tag_imprim);
+    CalAnnee(FormFestara* principal, const char* nom, const QString& titre, const char* image,
+             const QString& tag_imprim);
 
     // Creates Command2 "<<", Command4 ">>", Command5 "&Imprime", Command3 "&Retour" and connects them.
     void construit_boutons();
@@ -46,7 +47,7 @@ protected:
 
 private:
     QString tag_imprim_;
-    std::vector<QLabel*> jour_;   // by slot, from 1
+    std::vector<QLabel*> jour_; // by slot, from 1
     std::vector<QLabel*> jour_g_;
     QFrame* marque_ = nullptr; // frames today's slot
     int case_marquee_ = 0;

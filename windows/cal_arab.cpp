@@ -12,7 +12,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 const QColor bleu_marine(0, 0, 128);
@@ -86,7 +85,6 @@ void CalArab::construit_controles()
     label3_->setFont(police("Arial", 11.25, true));
     text4_ = etiquette(this, QStringLiteral("Text4"), QString(), rect_tw(8055, 8610, 1380, 315));
     text4_->setAlignment(Qt::AlignCenter);
-
 }
 
 void CalArab::change_annee(int pas)

@@ -10,7 +10,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 CalJuif::CalJuif(FormFestara* principal)
     : CalAnnee(principal, "CalJuif", QStringLiteral("Calendrier Hébreu moderne."), "Command7", QStringLiteral("J"))
 {
@@ -68,14 +67,15 @@ void CalJuif::construit_controles()
     peint_jour(label3_, QColor(0, 0, 128), false);
     label3_->setFont(police("Comic Sans MS", 9.75));
     // "Cette année comporte", the length and "jours." read as one sentence, one space apart.
-    auto* label5 = etiquette(this, QStringLiteral("Label5"), QStringLiteral("Cette année comporte"), rect_tw(7650, 9450, 2000, 240));
+    auto* label5 = etiquette(this, QStringLiteral("Label5"), QStringLiteral("Cette année comporte"),
+                             rect_tw(7650, 9450, 2000, 240));
     duree_ = etiquette(this, QStringLiteral("Duree(1)"), QString(), rect_tw(9700, 9450, 450, 240));
     auto* label6 = etiquette(this, QStringLiteral("Label6"), QStringLiteral("jours."), rect_tw(10200, 9450, 700, 240));
     const QFontMetrics m(font());
     const int espace = m.horizontalAdvance(QLatin1Char(' '));
     label5->resize(m.horizontalAdvance(label5->text()) + 1, label5->height());
-    duree_->setGeometry(label5->geometry().right() + 1 + espace, label5->y(), m.horizontalAdvance(QStringLiteral("888")) + 1,
-                        label5->height());
+    duree_->setGeometry(label5->geometry().right() + 1 + espace, label5->y(),
+                        m.horizontalAdvance(QStringLiteral("888")) + 1, label5->height());
     label6->move(duree_->geometry().right() + 1 + espace, label5->y());
 
     // Working fields: the two Pessah texts and the two Rosh Hashana dates; kept off the grid.

@@ -19,7 +19,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 // Design size of the window's client area, in twips.
@@ -66,7 +65,8 @@ void imprime_calendrier_pataphysique(int annee)
 }
 
 CalPata::CalPata(FormFestara* principal)
-    : QWidget(principal, Qt::Window), principal_(principal)
+    : QWidget(principal, Qt::Window),
+      principal_(principal)
 {
     setObjectName(QStringLiteral("CalPata"));
     installe_touche_aide(this);
@@ -128,9 +128,8 @@ void CalPata::construit_controles()
     command5_->setIcon(QIcon(image_festara(QStringLiteral("Imprim"), 64)));
     command5_->setIconSize(QSize(tw(720) - 10, tw(720) - 10));
     command5_->setToolTip(QStringLiteral("Imprimer le calendrier 'pataphysique de l'année"));
-    connect(command5_, &QToolButton::clicked, this, [this] {
-        imprime_calendrier_pataphysique(principal_ ? principal_->annee() : aujourdhui().annee);
-    });
+    connect(command5_, &QToolButton::clicked, this,
+            [this] { imprime_calendrier_pataphysique(principal_ ? principal_->annee() : aujourdhui().annee); });
 
     image1_ = new QLabel(frame1_);
     image1_->setObjectName(QStringLiteral("Image1"));

@@ -26,7 +26,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 const QColor bleu_titre(0, 0, 128);
@@ -36,7 +35,9 @@ const QColor violet_cadre(128, 0, 128);
 class Forme : public QWidget {
 public:
     Forme(QWidget* parent, const QColor& couleur, int epaisseur)
-        : QWidget(parent), couleur_(couleur), epaisseur_(epaisseur)
+        : QWidget(parent),
+          couleur_(couleur),
+          epaisseur_(epaisseur)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -114,10 +115,14 @@ QToolButton* bouton_image(QWidget* parent, const char* nom, const QString& texte
 QColor teinte_legende(std::string_view classe)
 {
     switch (teinte_fete(classe)) {
-    case TeinteFete::rouges: return QColor(255, 0, 0);
-    case TeinteFete::vertes: return QColor(0, 128, 0);
-    case TeinteFete::bleues: return bleu_titre;
-    case TeinteFete::aucune: break;
+    case TeinteFete::rouges:
+        return QColor(255, 0, 0);
+    case TeinteFete::vertes:
+        return QColor(0, 128, 0);
+    case TeinteFete::bleues:
+        return bleu_titre;
+    case TeinteFete::aucune:
+        break;
     }
     return Qt::black;
 }
@@ -252,8 +257,10 @@ void Calendriers::construit_controles()
         const char* nom;
         const char* texte;
     };
-    const Bouton boutons[] = {
-        {"Command5", "'Pataphysique"}, {"Command4", "Calendrier juif"}, {"Command9", " Musulman"}, {"Command2", "&Retour"}};
+    const Bouton boutons[] = {{"Command5", "'Pataphysique"},
+                              {"Command4", "Calendrier juif"},
+                              {"Command9", " Musulman"},
+                              {"Command2", "&Retour"}};
     for (int k = 0; k < 4; ++k) {
         auto* b = bouton_image(this, boutons[k].nom, QString::fromUtf8(boutons[k].texte),
                                rect_tw(gauche_droite + 1185 * k, 8520, 1125, 1125));
@@ -345,9 +352,12 @@ void Calendriers::connecte()
     });
     connect(text1_, &QLineEdit::textEdited, this,
             [this](const QString& t) { change_jour_julien(saisie_, t.toStdString()); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_juif); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_arab); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_pata); });
+    connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this,
+            [this] { ouvre(Ouverture::cal_juif); });
+    connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
+            [this] { ouvre(Ouverture::cal_arab); });
+    connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
+            [this] { ouvre(Ouverture::cal_pata); });
     connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this, &QWidget::close);
 }
 
@@ -362,7 +372,8 @@ void Calendriers::chargement()
         const std::pair<const char*, const char*> images[] = {
             {"Command9", "Command6"}, {"Command4", "Command7"}, {"Command5", "Command10"}};
         for (const auto& [ici, la_bas] : images)
-            findChild<QToolButton*>(QLatin1String(ici))->setIcon(QIcon(principal_->image_bouton(QLatin1String(la_bas))));
+            findChild<QToolButton*>(QLatin1String(ici))
+                ->setIcon(QIcon(principal_->image_bouton(QLatin1String(la_bas))));
     }
     setWindowIcon(icone);
     findChild<QToolButton*>(QStringLiteral("Command2"))->setIcon(icone);
@@ -397,8 +408,8 @@ void Calendriers::ecris_controles()
         text3_->setPlainText(QString::fromStdString(s.texte_note));
 
     QAbstractButton* choisi = s.selection >= 0 && s.selection < nombre_calendriers
-                                  ? static_cast<QAbstractButton*>(cal_[static_cast<std::size_t>(s.selection)])
-                                  : option1_;
+        ? static_cast<QAbstractButton*>(cal_[static_cast<std::size_t>(s.selection)])
+        : option1_;
     if (!choisi->isChecked())
         choisi->setChecked(true);
 
@@ -425,8 +436,8 @@ bool Calendriers::eventFilter(QObject* o, QEvent* e)
     for (int i = 0; i < 4; ++i) {
         // A press steps by one; the second press of a double click comes as a double click and
         // steps by one more, so that a double click steps by two.
-        if ((o == plus_[static_cast<std::size_t>(i)] || o == moins_[static_cast<std::size_t>(i)]) &&
-            (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+        if ((o == plus_[static_cast<std::size_t>(i)] || o == moins_[static_cast<std::size_t>(i)])
+            && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
             const int pas = o == plus_[static_cast<std::size_t>(i)] ? 1 : -1;
             evenement([this, i, pas] { return pas_date(saisie_, i, pas); });
             return true;

@@ -46,8 +46,7 @@ private:
     void lis_controles();
     void ecris_controles();
     void dit_hors_limites();
-    template <typename F>
-    void evenement(F&& f)
+    template <typename F> void evenement(F&& f)
     {
         lis_controles();
         bool converti = true;

@@ -89,7 +89,9 @@ TexteAjuste ajuste_texte(const QString& texte, const QFont& police, int largeur,
 }
 
 EtiquetteAjustee::EtiquetteAjustee(QWidget* parent, int lignes_max, double minimum)
-    : QLabel(parent), lignes_max_(lignes_max), minimum_(minimum)
+    : QLabel(parent),
+      lignes_max_(lignes_max),
+      minimum_(minimum)
 {
 }
 
@@ -152,11 +154,12 @@ void ecrit_ligne_ajustee(QLineEdit* champ, const QString& texte, const QFont& po
 {
     QStyleOptionFrame option;
     option.initFrom(champ);
-    option.lineWidth = champ->hasFrame() ? champ->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, champ) : 0;
+    option.lineWidth =
+        champ->hasFrame() ? champ->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, champ) : 0;
     const QMargins marges = champ->textMargins();
     // The box keeps two pixels on each side of its text.
     const int largeur = champ->style()->subElementRect(QStyle::SE_LineEditContents, &option, champ).width()
-                        - marges.left() - marges.right() - 4;
+        - marges.left() - marges.right() - 4;
     const TexteAjuste t = ajuste_texte(texte, police, largeur, QFontMetrics(police).height(), 1, minimum);
     champ->setFont(t.police);
     champ->setText(t.coupe ? t.lignes.value(0) : texte);

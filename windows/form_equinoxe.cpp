@@ -18,7 +18,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 constexpr double largeur_picture = 14355;
@@ -62,8 +61,9 @@ QToolButton* bouton(QWidget* parent, const char* nom, const QRect& place)
 } // namespace
 
 FormEquinoxe::FormEquinoxe(const QIcon& icone, const QPixmap& image_info, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormEquinoxe"));
     setWindowTitle(QStringLiteral("Dérive des équinoxes de printemps"));

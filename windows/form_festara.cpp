@@ -36,7 +36,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 // A day cell label: its text and background colours.
@@ -130,8 +129,9 @@ protected:
 
 FormFestara::FormFestara(QWidget* parent)
     // A fixed size: no maximise button.
-    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormFestara"));
     setWindowTitle(QStringLiteral("Calendrier & fêtes mobiles en France"));
@@ -319,9 +319,8 @@ void FormFestara::construit_controles()
     connect(boutons_[QStringLiteral("Command1")], &QToolButton::clicked, this, &FormFestara::quitte);
     connect(boutons_[QStringLiteral("Command8")], &QToolButton::clicked, this, &FormFestara::ouvre_aide);
     const std::pair<const char*, Ouverture> ouvertures[] = {
-        {"Command5", Ouverture::russe},     {"Command4", Ouverture::calendriers},
-        {"Command7", Ouverture::cal_juif},  {"Command6", Ouverture::cal_arab},
-        {"Command10", Ouverture::cal_pata}, {"Command9", Ouverture::lever_coucher},
+        {"Command5", Ouverture::russe},    {"Command4", Ouverture::calendriers}, {"Command7", Ouverture::cal_juif},
+        {"Command6", Ouverture::cal_arab}, {"Command10", Ouverture::cal_pata},   {"Command9", Ouverture::lever_coucher},
         {"Command2", Ouverture::saints},
     };
     for (const auto& [bouton, fenetre] : ouvertures)
@@ -358,9 +357,8 @@ void FormFestara::construit_menus()
     action(mfichiers_, "MConfig", QStringLiteral("Configuration"), Ouverture::param);
     QAction* fin = action(mfichiers_, "mEnd", QStringLiteral("&Quitter"));
     connect(fin, &QAction::triggered, this, &FormFestara::quitte);
-    connect(mfichiers_, &QMenu::aboutToShow, this, [this] {
-        mimprimfetes_->setText(QStringLiteral("Imprimer les fêtes de l'année %1").arg(annee_));
-    });
+    connect(mfichiers_, &QMenu::aboutToShow, this,
+            [this] { mimprimfetes_->setText(QStringLiteral("Imprimer les fêtes de l'année %1").arg(annee_)); });
 
     QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
     mp->setObjectName(QStringLiteral("Mp"));
@@ -386,8 +384,8 @@ void FormFestara::demarre()
         combo1_->setCurrentIndex(-1);
     }
     // Selecting the year runs the year handler; the grid is skipped until start-up ends.
-    combo1_->setCurrentIndex(std::clamp(annee_, premiere_annee_calendrier, derniere_annee_calendrier) -
-                             premiere_annee_calendrier);
+    combo1_->setCurrentIndex(std::clamp(annee_, premiere_annee_calendrier, derniere_annee_calendrier)
+                             - premiere_annee_calendrier);
 
     for (std::size_t k = 0; k < 5; ++k) {
         const auto& o = options_fetes[k];
@@ -666,8 +664,8 @@ bool FormFestara::eventFilter(QObject* o, QEvent* e)
 void FormFestara::clic_aujourdhui()
 {
     const Jma j = aujourdhui();
-    combo1_->setCurrentIndex(std::clamp(j.annee, premiere_annee_calendrier, derniere_annee_calendrier) -
-                             premiere_annee_calendrier);
+    combo1_->setCurrentIndex(std::clamp(j.annee, premiere_annee_calendrier, derniere_annee_calendrier)
+                             - premiere_annee_calendrier);
     if (combo2_->currentIndex() == j.mois - 1)
         affiche_mois();
     else

@@ -125,8 +125,8 @@ private:
     int mois_ = 1;
     DateCivile festara_ = 0;
     SaisonsAnnee saisons_{};
-    std::vector<Fete> fetes_;             // the year's feasts of the ticked families
-    std::vector<JourneeFetes> journees_;  // the same, merged by day as List2b shows them
+    std::vector<Fete> fetes_;            // the year's feasts of the ticked families
+    std::vector<JourneeFetes> journees_; // the same, merged by day as List2b shows them
     GrilleMois grille_;
     bool tag_ok_ = false;
     bool en_fermeture_ = false;

@@ -68,9 +68,9 @@ void FormFestara::exporte_icalendar_vers(const QString& chemin)
 void FormFestara::exporte_fetes_vers(const QString& chemin, const std::vector<FeteDatee>& fetes)
 {
     if (!ecrit_icalendar(chemin, fetes))
-        QMessageBox::warning(this, QStringLiteral("Exporter les fêtes de l'année"),
-                             QStringLiteral("Impossible d'écrire le fichier « %1 ».")
-                                 .arg(QDir::toNativeSeparators(chemin)));
+        QMessageBox::warning(
+            this, QStringLiteral("Exporter les fêtes de l'année"),
+            QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(QDir::toNativeSeparators(chemin)));
 }
 
 } // namespace orbilune

@@ -244,7 +244,7 @@ bool ecrit_image_brute(const QImage& image, QImage::Format format, const QString
     const QImage i = image.convertToFormat(format);
     QFile f(fichier);
     return i.width() == i.height() && i.bytesPerLine() == 4 * i.width() && f.open(QIODevice::WriteOnly)
-           && f.write(reinterpret_cast<const char*>(i.constBits()), i.sizeInBytes()) == i.sizeInBytes();
+        && f.write(reinterpret_cast<const char*>(i.constBits()), i.sizeInBytes()) == i.sizeInBytes();
 }
 
 QImage lit_image_brute(const QString& ressource, int cote, QImage::Format format)

@@ -19,15 +19,15 @@ namespace {
 // full Moon, 270 the last quarter; -1 marks a black picture and 1000 the new-moon sign.
 // Quarters and full Moon fall on the pictures the grid expects (8, 15 to 17, 23).
 constexpr std::array<double, nombre_images_lune> angles_phase = {
-    -1, 1000, -1,                 // 0 .. 2
-    36, 47, 58, 69, 80,           // 3 .. 7 waxing crescents
-    90,                           // 8 first quarter
-    102, 115, 128, 141, 154, 167, // 9 .. 14 waxing gibbous
-    180, 180, 180,                // 15 .. 17 full Moon
-    195, 210, 225, 240, 255,      // 18 .. 22 waning gibbous
-    270,                          // 23 last quarter
-    280, 291, 302, 313, 324,      // 24 .. 28 waning crescents
-    -1, -1,                       // 29, 30
+    -1,  1000, -1,                 // 0 .. 2
+    36,  47,   58,  69,  80,       // 3 .. 7 waxing crescents
+    90,                            // 8 first quarter
+    102, 115,  128, 141, 154, 167, // 9 .. 14 waxing gibbous
+    180, 180,  180,                // 15 .. 17 full Moon
+    195, 210,  225, 240, 255,      // 18 .. 22 waning gibbous
+    270,                           // 23 last quarter
+    280, 291,  302, 313, 324,      // 24 .. 28 waning crescents
+    -1,  -1,                       // 29, 30
 };
 
 // The great dark plains of the visible face, as soft shadows on the disc (unit radius,
@@ -36,9 +36,8 @@ struct Mer {
     double x, y, r, profondeur;
 };
 constexpr Mer mers[] = {
-    {-0.30, -0.35, 0.26, 0.22}, {0.18, -0.36, 0.16, 0.20}, {0.34, -0.05, 0.19, 0.20},
-    {0.66, -0.30, 0.10, 0.22},  {-0.58, 0.02, 0.30, 0.16}, {-0.20, 0.36, 0.16, 0.15},
-    {0.55, 0.18, 0.12, 0.16},   {0.05, 0.05, 0.10, 0.10},
+    {-0.30, -0.35, 0.26, 0.22}, {0.18, -0.36, 0.16, 0.20}, {0.34, -0.05, 0.19, 0.20}, {0.66, -0.30, 0.10, 0.22},
+    {-0.58, 0.02, 0.30, 0.16},  {-0.20, 0.36, 0.16, 0.15}, {0.55, 0.18, 0.12, 0.16},  {0.05, 0.05, 0.10, 0.10},
 };
 
 // The Moon's soft grey.

@@ -15,8 +15,9 @@ int main(int argc, char** argv)
     const bool fenetre = argc > 1 && std::strcmp(argv[1], "--fenetre") == 0;
     const int premier = fenetre ? 2 : 1;
     if (argc < premier + 2) {
-        std::fprintf(stderr, "Usage : genere_icones DOSSIER TAILLE...\n"
-                             "        genere_icones --fenetre DOSSIER NOM-PIXELS...\n");
+        std::fprintf(stderr,
+                     "Usage : genere_icones DOSSIER TAILLE...\n"
+                     "        genere_icones --fenetre DOSSIER NOM-PIXELS...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,12 +29,14 @@ int main(int argc, char** argv)
         if (fenetre) {
             const int t = arg.section(QLatin1Char('-'), -1).toInt();
             ecrit = t > 0
-                    && orbilune::ecrit_image_brute(orbilune::image_festara(arg.section(QLatin1Char('-'), 0, -2), t).toImage(),
-                                                   QImage::Format_ARGB32_Premultiplied, racine + QLatin1Char('/') + arg);
+                && orbilune::ecrit_image_brute(
+                        orbilune::image_festara(arg.section(QLatin1Char('-'), 0, -2), t).toImage(),
+                        QImage::Format_ARGB32_Premultiplied, racine + QLatin1Char('/') + arg);
         } else {
             const int t = arg.toInt();
             const QString dossier = QStringLiteral("%1/%2x%2/apps").arg(racine).arg(t);
-            ecrit = t > 0 && QDir().mkpath(dossier) && orbilune::image_icone(t).save(dossier + QStringLiteral("/orbilune.png"));
+            ecrit = t > 0 && QDir().mkpath(dossier)
+                && orbilune::image_icone(t).save(dossier + QStringLiteral("/orbilune.png"));
         }
         if (!ecrit) {
             std::fprintf(stderr, "Impossible d'écrire l'image %s\n", argv[i]);

@@ -15,7 +15,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 // The text of a label or of a text box of the year window.
@@ -48,9 +47,9 @@ Imprim::Imprim(FormFestara* principal, double largeur, double hauteur)
     setPalette(p);
 
     const QString tag = principal ? principal->tag_imprim() : QString();
-    const QString nom_source = tag == QLatin1String("J")   ? QStringLiteral("CalJuif")
-                               : tag == QLatin1String("M") ? QStringLiteral("CalArab")
-                                                           : QString();
+    const QString nom_source = tag == QLatin1String("J") ? QStringLiteral("CalJuif")
+        : tag == QLatin1String("M")                      ? QStringLiteral("CalArab")
+                                                         : QString();
     const CalAnnee* source = nom_source.isEmpty() ? nullptr : principal->findChild<CalAnnee*>(nom_source);
     if (!source) {
         feuille_ = dispose_feuille(largeur, hauteur, {}, {}, {});
@@ -85,7 +84,7 @@ void Imprim::construit_controles()
 {
     auto place = [this](const char* base, int i, const BoiteFeuille& b, const QFont& f) {
         auto* l = fenetres::etiquette(this, i < 0 ? QLatin1String(base) : nom_indice(base, i),
-                                        QString::fromStdString(b.texte), rect_tw(b.gauche, b.haut, b.largeur, b.hauteur));
+                                      QString::fromStdString(b.texte), rect_tw(b.gauche, b.haut, b.largeur, b.hauteur));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(f);
         l->setVisible(b.visible);

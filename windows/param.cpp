@@ -27,7 +27,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 const QString texte_villes = QStringLiteral("Choisir sa position dans une liste de villes");
@@ -76,8 +75,9 @@ std::optional<std::vector<std::string>> lignes_villes(QWidget* parent)
 {
     if (auto l = plateforme::lire_lignes(plateforme::chemin_donnee("Villes.txt")))
         return l;
-    QMessageBox::critical(parent, QStringLiteral("Impossible"),
-                          QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
+    QMessageBox::critical(
+        parent, QStringLiteral("Impossible"),
+        QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
     return std::nullopt;
 }
 
@@ -123,11 +123,11 @@ protected:
 
 Param::Param(QWidget* parent, QLabel* lville, const QPixmap& image_ok, const QPixmap& image_villes,
              plateforme::Reglages* reglages)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , lville_(lville)
-    , image_ok_(image_ok)
-    , image_villes_(image_villes)
-    , reglages_(reglages)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      lville_(lville),
+      image_ok_(image_ok),
+      image_villes_(image_villes),
+      reglages_(reglages)
 {
     if (!reglages_) {
         reglages_propres_ = std::make_unique<plateforme::Reglages>(application_reglages);
@@ -191,7 +191,8 @@ void Param::construit_controles()
     gros.setBold(true);
     command1_->setFont(gros);
 
-    auto* label4 = etiquette(this, QString(), QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
+    auto* label4 = etiquette(this, QString(),
+                             QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
                              rect_tw(240, 1800, 10860, 255));
     label4->setObjectName(QStringLiteral("Label4"));
 
@@ -361,9 +362,9 @@ void Param::sauve_position()
         reglages_propres_->enregistrer();
     // Told once a session, here or by the main window when it saves at quit.
     if (reglages_->a_signaler())
-        QMessageBox::warning(this, QString::fromStdString(titre_reglages_non_enregistres),
-                             QString::fromStdString(
-                                 message_reglages_non_enregistres(reglages_->illisible(), reglages_->fichier())));
+        QMessageBox::warning(
+            this, QString::fromStdString(titre_reglages_non_enregistres),
+            QString::fromStdString(message_reglages_non_enregistres(reglages_->illisible(), reglages_->fichier())));
 }
 
 void Param::done(int resultat)

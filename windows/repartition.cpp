@@ -16,7 +16,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 // The window's surface: it keeps what is printed on it (the date axis) and paints it again
 // whenever it is uncovered.
 class FeuilleRepartition : public QWidget {
@@ -126,10 +125,12 @@ void Repartition::construit_controles()
     text1_->setGeometry(rect_tw(450, 10290, 1800, 360));
 
     command4_ = bouton(feuille_, QStringLiteral("Command4"), QStringLiteral("Julien"), rect_tw(2700, 10080, 1450, 570));
-    command3_ = bouton(feuille_, QStringLiteral("Command3"), QStringLiteral("Grégorien"), rect_tw(4260, 10080, 1450, 570));
+    command3_ =
+        bouton(feuille_, QStringLiteral("Command3"), QStringLiteral("Grégorien"), rect_tw(4260, 10080, 1450, 570));
 
     const double gauche_progression = 6000;
-    label3_ = etiquette(feuille_, QStringLiteral("Label3"), QString(), rect_tw(gauche_progression, 10020, largeur_picture1, 240), Qt::AlignCenter);
+    label3_ = etiquette(feuille_, QStringLiteral("Label3"), QString(),
+                        rect_tw(gauche_progression, 10020, largeur_picture1, 240), Qt::AlignCenter);
     label3_->hide();
     picture1_ = new QWidget(feuille_);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -141,16 +142,19 @@ void Repartition::construit_controles()
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setStyleSheet(QStringLiteral("background: #800000"));
     label2_->setGeometry(0, 0, tw(15), tw(225));
-    label4_ = etiquette(feuille_, QStringLiteral("Label4"), QString(), rect_tw(gauche_progression, 10560, largeur_picture1, 240), Qt::AlignCenter);
+    label4_ = etiquette(feuille_, QStringLiteral("Label4"), QString(),
+                        rect_tw(gauche_progression, 10560, largeur_picture1, 240), Qt::AlignCenter);
     etiquette(feuille_, QStringLiteral("Label5"), QStringLiteral("Année "), rect_tw(8400, 10810, 1200, 270),
               Qt::AlignRight | Qt::AlignVCenter);
     label7_ = etiquette(feuille_, QStringLiteral("Label7"), QString(), rect_tw(9600, 10810, 1800, 270),
                         Qt::AlignLeft | Qt::AlignVCenter);
     label7_->setFont(police("MS Sans Serif", 9, true));
 
-    command1_ = bouton(feuille_, QStringLiteral("Command1"), QStringLiteral("STOP !!!"), rect_tw(13020, 10080, 1020, 570));
+    command1_ =
+        bouton(feuille_, QStringLiteral("Command1"), QStringLiteral("STOP !!!"), rect_tw(13020, 10080, 1020, 570));
     command1_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
-    command2_ = bouton(feuille_, QStringLiteral("Command2"), QStringLiteral("&Retour"), rect_tw(14100, 10080, 1050, 570));
+    command2_ =
+        bouton(feuille_, QStringLiteral("Command2"), QStringLiteral("&Retour"), rect_tw(14100, 10080, 1050, 570));
     command2_->setIconSize(QSize(tw(240), tw(240)));
 
     connect(command4_, &QPushButton::clicked, this, [this] { lance(Calendrier::julien); });

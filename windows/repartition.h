@@ -60,7 +60,7 @@ private:
     // The stop flag of the running count (each count has its own, so that a new start can
     // stop the one it interrupts for good); null when no count runs.
     bool* arret_ = nullptr;
-    int profondeur_ = 0;          // counts on the stack (a new start runs inside the old one's turn)
+    int profondeur_ = 0;           // counts on the stack (a new start runs inside the old one's turn)
     long long debut_secondes_ = 0; // the start time, for the elapsed time
     bool liberer_ = false;
     bool ferme_ = false;

@@ -23,7 +23,6 @@ namespace orbilune {
 
 using namespace fenetres;
 
-
 namespace {
 
 const QColor rouge_cadre(255, 0, 0);
@@ -75,7 +74,8 @@ QPlainTextEdit* colonne(QWidget* parent, const char* nom, const QRect& place, Qt
     return t;
 }
 
-QToolButton* bouton_image(QWidget* parent, const char* nom, const QString& texte, const QPixmap& image, const QRect& place)
+QToolButton* bouton_image(QWidget* parent, const char* nom, const QString& texte, const QPixmap& image,
+                          const QRect& place)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(nom));
@@ -133,8 +133,8 @@ QPixmap image_coupole(int taille)
 } // namespace
 
 Russe::Russe(FormFestara* festara)
-    : QWidget(festara, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , festara_(festara)
+    : QWidget(festara, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      festara_(festara)
 {
     setObjectName(QStringLiteral("Russe"));
     installe_touche_aide(this);
@@ -170,14 +170,17 @@ void Russe::construit_controles()
     setFixedSize(fenetres::tw(13980), fenetres::tw(9750));
 
     auto* frame1 = cadre(this, "Frame1", QStringLiteral("La Pâques russe"), rect_tw(240, 120, 6900, 3000), rouge_cadre);
-    auto* frame2 = cadre(frame1, "Frame2", QStringLiteral("Dans le calendrier julien"), rect_tw(150, 330, 6600, 1230), bleu_fonce);
+    auto* frame2 =
+        cadre(frame1, "Frame2", QStringLiteral("Dans le calendrier julien"), rect_tw(150, 330, 6600, 1230), bleu_fonce);
     labeljulien_ = etiquette_bleue(frame2, "Labeljulien", QString(), rect_tw(180, 330, 6240, 300));
     text3_ = boite(frame2, "Text3", rect_tw(180, 690, 6240, 375), false);
-    auto* frame3 = cadre(frame1, "Frame3", QStringLiteral("Dans le calendrier grégorien"), rect_tw(150, 1650, 6600, 1230), bleu_fonce);
+    auto* frame3 = cadre(frame1, "Frame3", QStringLiteral("Dans le calendrier grégorien"),
+                         rect_tw(150, 1650, 6600, 1230), bleu_fonce);
     labelgregorien_ = etiquette_bleue(frame3, "Labelgregorien", QString(), rect_tw(180, 330, 6240, 300));
     text4_ = boite(frame3, "Text4", rect_tw(180, 690, 6240, 375), false);
 
-    auto* frame6 = cadre(this, "Frame6", QStringLiteral("Année à choisir"), rect_tw(7380, 120, 2640, 1140), rouge_cadre);
+    auto* frame6 =
+        cadre(this, "Frame6", QStringLiteral("Année à choisir"), rect_tw(7380, 120, 2640, 1140), rouge_cadre);
     combo1_ = new QComboBox(frame6);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setGeometry(rect_tw(240, 420, 2160, 480));
@@ -198,15 +201,19 @@ void Russe::construit_controles()
     const QPixmap image_info = festara_ ? festara_->image_bouton(QStringLiteral("Command8")) : QPixmap();
     const QPixmap image_retour = festara_ ? festara_->image_bouton(QStringLiteral("Command5")) : QPixmap();
     command1_ = bouton_image(this, "Command1", QStringLiteral("Infos"), image_info, rect_tw(11460, 150, 1140, 1110));
-    command2_ = bouton_image(this, "Command2", QStringLiteral("&Retour"), image_retour, rect_tw(12660, 150, 1140, 1110));
+    command2_ =
+        bouton_image(this, "Command2", QStringLiteral("&Retour"), image_retour, rect_tw(12660, 150, 1140, 1110));
 
-    auto* frame7 = cadre(this, "Frame7", QStringLiteral("La Pâques catholique en France"), rect_tw(7380, 1380, 6420, 1740), rouge_cadre);
+    auto* frame7 = cadre(this, "Frame7", QStringLiteral("La Pâques catholique en France"),
+                         rect_tw(7380, 1380, 6420, 1740), rouge_cadre);
     label2_ = etiquette_bleue(frame7, "Label2", QStringLiteral("Calendrier"), rect_tw(240, 330, 5940, 300));
     text2_ = boite(frame7, "Text2", rect_tw(240, 660, 5940, 375), true);
-    etiquette_bleue(frame7, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"), rect_tw(240, 1200, 4200, 300));
+    etiquette_bleue(frame7, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"),
+                    rect_tw(240, 1200, 4200, 300));
     text1_ = boite(frame7, "Text1", rect_tw(4560, 1140, 1620, 375), true);
 
-    auto* frame5 = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes Russes"), rect_tw(240, 3240, 13560, 5280), rouge_cadre);
+    auto* frame5 = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes Russes"),
+                         rect_tw(240, 3240, 13560, 5280), rouge_cadre);
     option1_ = new QRadioButton(QStringLiteral("Calendrier Julien"), frame5);
     option1_->setObjectName(QStringLiteral("Option1"));
     option1_->setGeometry(rect_tw(3000, 330, 2700, 330));

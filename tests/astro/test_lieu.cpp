@@ -16,9 +16,8 @@ TEST(Lieu, LectureDUnNombre)
         const char* texte;
         double attendu;
     } cas[] = {
-        {"48850", 48850}, {" -2350 ", -2350}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"1 2 3", 123},
-        {"4.5e1", 45}, {"-.5", -0.5}, {"+7", 7}, {"3e", 3}, {"--3", 0}, {"e5", 0}, {"1e999", 0},
-        {"48,85", 48},
+        {"48850", 48850}, {" -2350 ", -2350}, {"12abc", 12}, {"abc", 0}, {"", 0},   {"1 2 3", 123}, {"4.5e1", 45},
+        {"-.5", -0.5},    {"+7", 7},          {"3e", 3},     {"--3", 0}, {"e5", 0}, {"1e999", 0},   {"48,85", 48},
     };
     for (const auto& c : cas)
         EXPECT_DOUBLE_EQ(lit_nombre(c.texte), c.attendu) << c.texte;
@@ -30,8 +29,8 @@ TEST(Lieu, DegresEtMinutes)
         double valeur;
         DegresMinutes attendu;
     } cas[] = {
-        {48.85, {"48", "51"}}, {-2.35, {"2", "21"}}, {0, {"0", "00"}}, {0.5, {"0", "30"}},
-        {-180, {"180", "00"}}, {48.9999, {"49", "00"}}, // 59.99 minutes round up and carry
+        {48.85, {"48", "51"}},   {-2.35, {"2", "21"}},  {0, {"0", "00"}},
+        {0.5, {"0", "30"}},      {-180, {"180", "00"}}, {48.9999, {"49", "00"}}, // 59.99 minutes round up and carry
         {45.0083, {"45", "00"}},
     };
     for (const auto& c : cas)
@@ -73,7 +72,10 @@ TEST(Lieu, ProjectionDeLaCarte)
     const struct {
         double x, y, latitude, longitude;
     } cas[] = {
-        {0, 0, 85, -180}, {l, h, -84, 180}, {l / 2, h / 2, 0.5, 0}, {l / 4, h * 85 / 169, 0, -90},
+        {0, 0, 85, -180},
+        {l, h, -84, 180},
+        {l / 2, h / 2, 0.5, 0},
+        {l / 4, h * 85 / 169, 0, -90},
     };
     for (const auto& c : cas) {
         const PointCarte p = point_carte(c.x, c.y, l, h);
@@ -96,9 +98,9 @@ TEST(Lieu, EcartAvecLeTempsUniversel)
         int decalage;
     } cas[] = {
         {{1, 8, 2023}, 10, {1, 8, 2023}, 8, 2, 2},
-        {{2, 8, 2023}, 0, {1, 8, 2023}, 22, 2, 2},       // local clock already on the next day
-        {{1, 1, 2024}, 1, {31, 12, 2023}, 23, 2, 2},     // and on the next year
-        {{1, 8, 2023}, 20, {2, 8, 2023}, 1, -5, 19},     // west of Greenwich, UTC on the next day
+        {{2, 8, 2023}, 0, {1, 8, 2023}, 22, 2, 2},   // local clock already on the next day
+        {{1, 1, 2024}, 1, {31, 12, 2023}, 23, 2, 2}, // and on the next year
+        {{1, 8, 2023}, 20, {2, 8, 2023}, 1, -5, 19}, // west of Greenwich, UTC on the next day
         {{1, 8, 2023}, 5, {1, 8, 2023}, 15, -10, 14},
         {{2, 8, 2023}, 1, {1, 8, 2023}, 11, 14, 14},
         {{1, 8, 2023}, 12, {1, 8, 2023}, 12, 0, 0},
@@ -195,7 +197,8 @@ TEST(Villes, LocaleFrancaise)
         std::vector<std::string> r;
         for (const auto& v : villes_du_pays(*lignes, "France"))
             if (const auto ville = lit_ligne_ville(v.ligne))
-                r.push_back(v.nom + " " + texte_coordonnee(ville->latitude) + " " + texte_coordonnee(ville->longitude_ouest));
+                r.push_back(v.nom + " " + texte_coordonnee(ville->latitude) + " "
+                            + texte_coordonnee(ville->longitude_ouest));
         return r;
     };
     const auto c = france("C.UTF-8");
@@ -243,12 +246,16 @@ TEST(Villes, FichierLivre)
 TEST(Villes, LigneDeMegaoctetsSautee)
 {
     const std::string nom_geant(5'000'000, 'x');
-    const std::vector<std::string> lignes = {
-        ";France", "48.85 -2.35 FR Paris", "48 2 FR " + nom_geant, "50.63 -3.06 FR Lille", ";" + nom_geant,
-        std::string(5'000'000, ' ') + ";", "45.04 -3.88 FR Le Puy-en-Velay", ";"};
+    const std::vector<std::string> lignes = {";France",
+                                             "48.85 -2.35 FR Paris",
+                                             "48 2 FR " + nom_geant,
+                                             "50.63 -3.06 FR Lille",
+                                             ";" + nom_geant,
+                                             std::string(5'000'000, ' ') + ";",
+                                             "45.04 -3.88 FR Le Puy-en-Velay",
+                                             ";"};
     EXPECT_EQ(pays_villes(lignes), (std::vector<std::string>{"France"}));
-    EXPECT_EQ(noms(villes_du_pays(lignes, "France")),
-              (std::vector<std::string>{"Paris", "Lille", "Le Puy-en-Velay"}));
+    EXPECT_EQ(noms(villes_du_pays(lignes, "France")), (std::vector<std::string>{"Paris", "Lille", "Le Puy-en-Velay"}));
     EXPECT_FALSE(lit_ligne_ville(lignes[2]));
     // The bound leaves room for any real town line.
     const std::string longue = "48 2 FR " + std::string(longueur_max_ligne_ville - 8, 'y');

@@ -97,8 +97,7 @@ TEST(EquinoxesSolstices, MemesDatesQueLeBalayage)
         const std::array<DateCivile, 4> attendu = balayage(a);
         for (std::size_t i = 0; i < 4; ++i)
             if (d[i] != attendu[i] && ++differences <= 10)
-                ADD_FAILURE() << "année " << a << " saison " << i << " : " << d[i] << " au lieu de "
-                              << attendu[i];
+                ADD_FAILURE() << "année " << a << " saison " << i << " : " << d[i] << " au lieu de " << attendu[i];
     }
     EXPECT_EQ(differences, 0);
 }

@@ -157,7 +157,8 @@ TEST(Balayage, JoursJuliens)
             ASSERT_GE(x.DC, 1) << "calendrier " << c;
             ASSERT_LE(x.DC, 31) << "calendrier " << c;
             date_vers_jour_julien(x);
-            ASSERT_EQ(x.jj, static_cast<double>(jj)) << "calendrier " << c << " : " << x.DC << "/" << x.MC << "/" << x.YC;
+            ASSERT_EQ(x.jj, static_cast<double>(jj))
+                << "calendrier " << c << " : " << x.DC << "/" << x.MC << "/" << x.YC;
         }
     }
 }

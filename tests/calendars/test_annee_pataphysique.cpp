@@ -10,8 +10,8 @@ namespace {
 
 int lignes_hunyadi(const std::vector<std::string>& lignes)
 {
-    return static_cast<int>(std::count_if(lignes.begin(), lignes.end(),
-                                          [](const std::string& l) { return l.starts_with("Hu 29 "); }));
+    return static_cast<int>(
+        std::count_if(lignes.begin(), lignes.end(), [](const std::string& l) { return l.starts_with("Hu 29 "); }));
 }
 
 } // namespace
@@ -32,8 +32,8 @@ TEST(AnneePataphysique, CaseEtLigneDuJour)
         {{1, 11, 2000}, 2, 27, nullptr},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.aujourdhui.jour) + "/" + std::to_string(c.aujourdhui.mois) + "/" +
-                     std::to_string(c.aujourdhui.annee));
+        SCOPED_TRACE(std::to_string(c.aujourdhui.jour) + "/" + std::to_string(c.aujourdhui.mois) + "/"
+                     + std::to_string(c.aujourdhui.annee));
         const AnneePataphysique a = annee_pataphysique(c.aujourdhui);
         EXPECT_EQ(a.case_du_jour, case_pataphysique(c.mois, c.jour));
         if (c.ligne) {
@@ -67,7 +67,6 @@ TEST(AnneePataphysique, Legende)
     EXPECT_EQ(l[3].style, (StyleFete{{0, 128, 0}, false}));
     EXPECT_EQ(l[4].style, (StyleFete{{0, 0, 192}, true}));
 }
-
 
 TEST(ImpressionPataphysique, AnneeDeDepart)
 {

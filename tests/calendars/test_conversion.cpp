@@ -48,13 +48,13 @@ TEST(Conversion, VingtCalendriersAllerRetour)
         double an_1;
     };
     const Cas cas[] = {
-        {1, {13, 9, 2748}, 1448638},   {2, {8, 6, 1449}, 1922868},    {3, {8, 6, 1369}, 1952068},
-        {4, {22, 4, 7492}, -284654},   {5, {22, 4, 1992}, 1724221},   {6, {22, 4, 1716}, 1825030},
-        {7, {19, 4, 2311}, 1607709},   {8, {19, 3, 2311}, 1607739},   {9, {1, 7, 1999}, 1721428},
-        {10, {1, 5, 2001}, 1721425},   {11, {19, 12, 1999}, 1721424}, {12, {1, 1, 2000}, 1721426},
-        {13, {25, 9, 1420}, 1948439},  {14, {25, 9, 1420}, 1948439},  {15, {24, 9, 1420}, 1948440},
-        {16, {24, 9, 1420}, 1948440},  {17, {9, 4, 208}, 2375840},    {18, {1, 16, 156}, 2394647},
-        {19, {1, 7, 2752}, 1446331},   {20, {1, 5, 2754}, 1446580},
+        {1, {13, 9, 2748}, 1448638},  {2, {8, 6, 1449}, 1922868},    {3, {8, 6, 1369}, 1952068},
+        {4, {22, 4, 7492}, -284654},  {5, {22, 4, 1992}, 1724221},   {6, {22, 4, 1716}, 1825030},
+        {7, {19, 4, 2311}, 1607709},  {8, {19, 3, 2311}, 1607739},   {9, {1, 7, 1999}, 1721428},
+        {10, {1, 5, 2001}, 1721425},  {11, {19, 12, 1999}, 1721424}, {12, {1, 1, 2000}, 1721426},
+        {13, {25, 9, 1420}, 1948439}, {14, {25, 9, 1420}, 1948439},  {15, {24, 9, 1420}, 1948440},
+        {16, {24, 9, 1420}, 1948440}, {17, {9, 4, 208}, 2375840},    {18, {1, 16, 156}, 2394647},
+        {19, {1, 7, 2752}, 1446331},  {20, {1, 5, 2754}, 1446580},
     };
     EtatConversion e;
     for (const auto& c : cas) {
@@ -106,7 +106,9 @@ TEST(Conversion, CasParticuliers)
 TEST(Conversion, AnneesBissextiles)
 {
     EtatConversion e;
-    auto longueur = [&](int c, int an) { return en_jour_julien(e, c, {1, 1, an + 1}) - en_jour_julien(e, c, {1, 1, an}); };
+    auto longueur = [&](int c, int an) {
+        return en_jour_julien(e, c, {1, 1, an + 1}) - en_jour_julien(e, c, {1, 1, an});
+    };
     for (int an = 700; an < 760; ++an) {
         EXPECT_EQ(longueur(10, an), 365);
         EXPECT_EQ(longueur(20, an), 365);
@@ -167,11 +169,20 @@ TEST(Conversion, NomsDeMoisEtLignes)
         const char* nom;
     };
     const Cas cas[] = {
-        {1, 1, "Thoth"},        {1, 13, " (Mois Epagomène) "}, {2, 13, "Havelouatz (Mois Epagomène) "},
-        {4, 3, ""},             {8, 12, ""},                   {12, 8, "Août"},
-        {16, 12, "Dzou'l hidja"}, {17, 1, "Vendémiaire"},      {18, 19, "Ayyam-i-Ha"},
-        {18, 20, "Ala"},        {20, 7, "Quintilis"},          {12, 0, ""},
-        {12, 14, ""},           {21, 1, ""},
+        {1, 1, "Thoth"},
+        {1, 13, " (Mois Epagomène) "},
+        {2, 13, "Havelouatz (Mois Epagomène) "},
+        {4, 3, ""},
+        {8, 12, ""},
+        {12, 8, "Août"},
+        {16, 12, "Dzou'l hidja"},
+        {17, 1, "Vendémiaire"},
+        {18, 19, "Ayyam-i-Ha"},
+        {18, 20, "Ala"},
+        {20, 7, "Quintilis"},
+        {12, 0, ""},
+        {12, 14, ""},
+        {21, 1, ""},
     };
     EtatConversion e;
     for (const auto& c : cas) {
@@ -243,12 +254,18 @@ TEST(Conversion, LignePataphysique)
         bool gras;
     };
     const Cas cas[] = {
-        {{13, 7, 2023}, " :  29 Gidouille 150 ... hunyadi gras - Nom d'Ubu ...   Fête Suprême Seconde  (Hu)  ",
-         {0, 128, 0}, true},
-        {{8, 9, 1873}, " :  1 Absolu 1 ... Nativité d'Alfred Jarry ... Fête Suprême Première première  (Dimanche)  ",
-         {255, 0, 0}, true},
-        {{14, 9, 1873}, " :  7 Absolu 1 ... Saint Alambic, abstracteur ...   Fête Suprême Quarte  (Samedi)  ",
-         {0, 0, 255}, true},
+        {{13, 7, 2023},
+         " :  29 Gidouille 150 ... hunyadi gras - Nom d'Ubu ...   Fête Suprême Seconde  (Hu)  ",
+         {0, 128, 0},
+         true},
+        {{8, 9, 1873},
+         " :  1 Absolu 1 ... Nativité d'Alfred Jarry ... Fête Suprême Première première  (Dimanche)  ",
+         {255, 0, 0},
+         true},
+        {{14, 9, 1873},
+         " :  7 Absolu 1 ... Saint Alambic, abstracteur ...   Fête Suprême Quarte  (Samedi)  ",
+         {0, 0, 255},
+         true},
         {{17, 9, 1873}, " :  10 Absolu 1 ... Dilution ...   Vacuation  (Mardi)  ", {0, 0, 255}, false},
         {{22, 9, 1873}, " :  15 Absolu 1 ... Ethernité ...   Fête Suprême Tierce  (Dimanche)  ", {0, 128, 0}, false},
     };

@@ -34,8 +34,8 @@ long long jours_avant_tishri(long long h)
     const long long parties = 1080 * (heures % 24) + parties_mois % 1080;
     // Molad zaken (at noon or later), GaTaRaD (a common year's Tuesday molad from 9 h 204 parts),
     // BeTUTaKPaT (a Monday molad from 15 h 589 parts after a leap year)...
-    if (parties >= 19440 || (jour % 7 == 2 && parties >= 9924 && !embolismique(h)) ||
-        (jour % 7 == 1 && parties >= 16789 && embolismique(h - 1)))
+    if (parties >= 19440 || (jour % 7 == 2 && parties >= 9924 && !embolismique(h))
+        || (jour % 7 == 1 && parties >= 16789 && embolismique(h - 1)))
         ++jour;
     // ... and Lo ADU Rosh: never on a Sunday, a Wednesday or a Friday.
     if (jour % 7 == 0 || jour % 7 == 3 || jour % 7 == 5)
@@ -72,9 +72,8 @@ TEST(Hebreu, LongueursConformesAuCalculDuMolad)
 TEST(Hebreu, Pessah)
 {
     const std::pair<int, const char*> cas[] = {
-        {2021, "28/03/2021"}, {2023, "6/04/2023"}, {2024, "23/04/2024"},
-        {1582, "7/04/1582"},  // Julian calendar
-        {3430, "1/05/3430"},  // past 30 April, carried into May
+        {2021, "28/03/2021"}, {2023, "6/04/2023"}, {2024, "23/04/2024"}, {1582, "7/04/1582"}, // Julian calendar
+        {3430, "1/05/3430"}, // past 30 April, carried into May
         {4000, "2/05/4000"},
     };
     for (const auto& [annee, attendu] : cas)
@@ -128,9 +127,7 @@ TEST(Hebreu, RecherchesConformesAuxAnnees)
         tevet[jma(t).annee].push_back(t);
         kislev[jma(k).annee].push_back(k);
     }
-    auto premier = [](const std::vector<DateCivile>& v) {
-        return v.empty() ? std::optional<DateCivile>() : v.front();
-    };
+    auto premier = [](const std::vector<DateCivile>& v) { return v.empty() ? std::optional<DateCivile>() : v.front(); };
     for (std::int16_t y = 1584; y <= 4000; ++y) {
         EXPECT_EQ(date_jeune_tevet(y), premier(tevet[y])) << y;
         EXPECT_EQ(date_hannouka(y), premier(kislev[y])) << y;

@@ -10,7 +10,8 @@ namespace {
 // Islamic date to Christian day, month, year through the overwritten arguments.
 Jma vers_chretien(int jour, int mois, int annee)
 {
-    std::int16_t j = static_cast<std::int16_t>(jour), m = static_cast<std::int16_t>(mois), a = static_cast<std::int16_t>(annee);
+    std::int16_t j = static_cast<std::int16_t>(jour), m = static_cast<std::int16_t>(mois),
+                 a = static_cast<std::int16_t>(annee);
     hegire_vers_gregorien(j, m, a);
     return {j, m, a};
 }
@@ -25,7 +26,7 @@ TEST(Islam, DatesConnues)
         Jma attendu;
     };
     const Cas cas[] = {
-        {1, 1, 1445, {19, 7, 2023}},  {1, 9, 1444, {23, 3, 2023}},  {1, 10, 1444, {22, 4, 2023}},
+        {1, 1, 1445, {19, 7, 2023}},   {1, 9, 1444, {23, 3, 2023}},  {1, 10, 1444, {22, 4, 2023}},
         {10, 12, 1444, {29, 6, 2023}}, {30, 12, 1445, {7, 7, 2024}}, {1, 1, 1446, {8, 7, 2024}},
         {1, 1, 1, {16, 7, 622}}, // the epoch, Julian calendar
     };

@@ -78,8 +78,8 @@ TEST(FetePataphysique, TableCoherente)
     std::map<std::string, int> classes;
     for (int k = 1; k <= 13; ++k) {
         for (int j = 1; j <= 29; ++j) {
-            const auto e = fete_pataphysique(noms_mois_pataphysiques[static_cast<std::size_t>(k)],
-                                             static_cast<std::int16_t>(j));
+            const auto e =
+                fete_pataphysique(noms_mois_pataphysiques[static_cast<std::size_t>(k)], static_cast<std::int16_t>(j));
             SCOPED_TRACE(std::string(e));
             const auto c = champs_fete(e);
             ++classes[std::string(c.classe)];

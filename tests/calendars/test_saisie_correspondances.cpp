@@ -35,7 +35,7 @@ TEST(SaisieCorrespondances, NormalisationDesChamps)
         {{"5", "0", "156"}, 20, {"5", "20", "155"}},
         {{"31", "2", "2000"}, 12, {"31", "2", "2000"}}, // left to count on into March
         {{"", "1", "2000"}, 12, {"", "1", "2000"}},
-        {{"x", "1", "2000"}, 12, {"31", "12", "1999"}},  // no number reads as 0
+        {{"x", "1", "2000"}, 12, {"31", "12", "1999"}}, // no number reads as 0
     };
     for (const auto& c : cas) {
         Champs t = c.avant;
@@ -119,9 +119,9 @@ TEST(SaisieCorrespondances, HorsDesLimites)
     // the event is refused and the saisie stays as it was.
     struct Cas {
         const char* quoi;
-        Champs champs;    // empty: the Julian day `jj` is converted
+        Champs champs; // empty: the Julian day `jj` is converted
         double jj;
-        int calendrier;   // the option button clicked (index), or -1 for Calcul
+        int calendrier; // the option button clicked (index), or -1 for Calcul
     };
     const Cas refuses[] = {
         {"année de 40000", {"1", "1", "40000"}, 0, -1},

@@ -14,7 +14,7 @@ TEST(CliCorrespondances, Pataphysique)
 TEST(CliCorrespondances, MauvaisArguments)
 {
     const std::vector<std::vector<std::string>> lignes = {
-        {"pataphysique"}, {"pataphysique", "30/2/2001"}, {"pataphysique", "1/1"},
+        {"pataphysique"},          {"pataphysique", "30/2/2001"},     {"pataphysique", "1/1"},
         {"pataphysique", "a/b/c"}, {"pataphysique", "1/1/2000", "x"},
     };
     for (const auto& l : lignes) {

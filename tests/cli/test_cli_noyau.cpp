@@ -21,9 +21,15 @@ TEST(CliNoyau, JourJulien)
 TEST(CliNoyau, MauvaisArguments)
 {
     const std::vector<std::vector<std::string>> lignes = {
-        {"paques", "4001"},        {"paques", "-1"},          {"paques", "deux"},   {"paques"},
-        {"jour-julien", "2000", "13", "1"}, {"jour-julien", "40000", "1", "1"},
-        {"jour-julien", "2000", "1", "x"},  {"inconnue"},     {},
+        {"paques", "4001"},
+        {"paques", "-1"},
+        {"paques", "deux"},
+        {"paques"},
+        {"jour-julien", "2000", "13", "1"},
+        {"jour-julien", "40000", "1", "1"},
+        {"jour-julien", "2000", "1", "x"},
+        {"inconnue"},
+        {},
     };
     for (const auto& l : lignes) {
         const auto r = lance_cli(l);

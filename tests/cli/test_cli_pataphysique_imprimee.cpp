@@ -16,12 +16,12 @@ TEST(CliPataphysiqueImprimee, AnneeDepuisLe8Septembre)
 
 TEST(CliPataphysiqueImprimee, MauvaisesAnnees)
 {
-    for (const std::vector<std::string>& l : std::vector<std::vector<std::string>>{
-             {"pataphysique", "--annee-imprimee"},
-             {"pataphysique", "--annee-imprimee", "4001"},
-             {"pataphysique", "--annee-imprimee", "-1"},
-             {"pataphysique", "--annee-imprimee", "deux"},
-             {"pataphysique", "--annee-imprimee", "2000", "2001"}}) {
+    for (const std::vector<std::string>& l :
+         std::vector<std::vector<std::string>>{{"pataphysique", "--annee-imprimee"},
+                                               {"pataphysique", "--annee-imprimee", "4001"},
+                                               {"pataphysique", "--annee-imprimee", "-1"},
+                                               {"pataphysique", "--annee-imprimee", "deux"},
+                                               {"pataphysique", "--annee-imprimee", "2000", "2001"}}) {
         const auto r = lance_cli(l);
         EXPECT_EQ(r.statut, 2);
         EXPECT_TRUE(r.sortie.empty());

@@ -24,8 +24,9 @@ TEST(CliPlages, UneListePourPlusieursAnnees)
 {
     const auto r = lance_cli({"fetes", "2025", "2026", "--catho"});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    EXPECT_EQ(r.sortie, "Année 2025\n" + lance_cli({"fetes", "2025", "--catho"}).sortie + "Année 2026\n" +
-                            lance_cli({"fetes", "2026", "--catho"}).sortie);
+    EXPECT_EQ(r.sortie,
+              "Année 2025\n" + lance_cli({"fetes", "2025", "--catho"}).sortie + "Année 2026\n"
+                  + lance_cli({"fetes", "2026", "--catho"}).sortie);
     const auto h = lance_cli({"hebreu", "2023", "2024"});
     ASSERT_EQ(h.statut, 0) << h.erreurs;
     EXPECT_EQ(h.sortie, lance_cli({"hebreu", "2023"}).sortie + "\n" + lance_cli({"hebreu", "2024"}).sortie);
@@ -39,12 +40,14 @@ TEST(CliPlages, UnBlocParJour)
     // Julian days and dates, in the Gregorian calendar or another: each day as it comes alone.
     const std::pair<Arguments, std::vector<Arguments>> cas[] = {
         {{"correspondances", "--jj", "2460000", "2460002"},
-         {{"correspondances", "--jj", "2460000"}, {"correspondances", "--jj", "2460001"},
+         {{"correspondances", "--jj", "2460000"},
+          {"correspondances", "--jj", "2460001"},
           {"correspondances", "--jj", "2460002"}}},
         {{"correspondances", "--jj", "-0.5", "1.4"},
          {{"correspondances", "--jj", "-0.5"}, {"correspondances", "--jj", "0.5"}}},
         {{"correspondances", "--date", "2024-02-28", "1/3/2024"},
-         {{"correspondances", "--date", "28/2/2024"}, {"correspondances", "--date", "29/2/2024"},
+         {{"correspondances", "--date", "28/2/2024"},
+          {"correspondances", "--date", "29/2/2024"},
           {"correspondances", "--date", "1/3/2024"}}},
         {{"correspondances", "--date", "29/12/1446", "2/1/1447", "--calendrier", "22"},
          {{"correspondances", "--date", "29/12/1446", "--calendrier", "22"},

@@ -74,8 +74,9 @@ TEST(CliProcessus, VersionEtAide)
 {
     const auto v = cli({"--version"});
     EXPECT_EQ(v.statut, 0);
-    EXPECT_EQ(v.sortie, "orbilune-cli (Orbilune) " ORBILUNE_VERSION "\n"
-                        "Licence GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n");
+    EXPECT_EQ(v.sortie,
+              "orbilune-cli (Orbilune) " ORBILUNE_VERSION "\n"
+              "Licence GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n");
     const auto ics = cli({"ics", "--help"});
     EXPECT_EQ(ics.statut, 0);
     EXPECT_TRUE(ics.sortie.starts_with("Usage : orbilune-cli ics ANNEE [ANNEE_FIN]")) << ics.sortie;

@@ -32,11 +32,20 @@ TEST(CliReligieuses, Islam)
 
 TEST(CliReligieuses, ArgumentsRefuses)
 {
-    for (const auto& ligne : std::vector<std::vector<std::string>>{
-             {"islam"}, {"islam", "-1"}, {"islam", "32768"}, {"islam", "abc"}, {"islam", "1445", "2"},
-             {"hebreu"}, {"hebreu", "0"}, {"hebreu", "4001"}, {"hebreu", "2023x"},
-             {"orthodoxe"}, {"orthodoxe", "299"}, {"orthodoxe", "2500"}, {"orthodoxe", "2000", "--julien"},
-             {"orthodoxe", "2000", "--gregorien", "x"}}) {
+    for (const auto& ligne : std::vector<std::vector<std::string>>{{"islam"},
+                                                                   {"islam", "-1"},
+                                                                   {"islam", "32768"},
+                                                                   {"islam", "abc"},
+                                                                   {"islam", "1445", "2"},
+                                                                   {"hebreu"},
+                                                                   {"hebreu", "0"},
+                                                                   {"hebreu", "4001"},
+                                                                   {"hebreu", "2023x"},
+                                                                   {"orthodoxe"},
+                                                                   {"orthodoxe", "299"},
+                                                                   {"orthodoxe", "2500"},
+                                                                   {"orthodoxe", "2000", "--julien"},
+                                                                   {"orthodoxe", "2000", "--gregorien", "x"}}) {
         const auto r = lance_cli(ligne);
         EXPECT_EQ(r.statut, 2) << ligne[0] << " " << ligne.size();
         EXPECT_NE(r.erreurs.find("Usage : orbilune-cli " + ligne[0]), std::string::npos);
@@ -126,7 +135,8 @@ TEST(CliReligieuses, Orthodoxe)
 TEST(CliReligieuses, YomHaatzmaoutDuLundiAuMardi)
 {
     // 5 Iyar 5784 fell on Monday 13 May 2024; since 2004 the day is kept on the Tuesday.
-    EXPECT_NE(lance_cli({"hebreu", "2024"}).sortie.find("14/05/24>Yom Haatzmaout (indépendance) \n"), std::string::npos);
+    EXPECT_NE(lance_cli({"hebreu", "2024"}).sortie.find("14/05/24>Yom Haatzmaout (indépendance) \n"),
+              std::string::npos);
     const std::string fetes = lance_cli({"fetes", "2024", "--juif"}).sortie;
     const auto yom = fetes.find("Yom Haatzmaout");
     ASSERT_NE(yom, std::string::npos) << fetes;

@@ -17,8 +17,9 @@ TEST(OrbiluneTerminal, VersionEtAideSansFenetre)
 {
     const auto v = lance_orbilune({"--version"});
     EXPECT_EQ(v.statut, 0) << v.erreurs;
-    EXPECT_EQ(v.sortie, "orbilune (Orbilune) " ORBILUNE_VERSION "\n"
-                        "Licence GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n");
+    EXPECT_EQ(v.sortie,
+              "orbilune (Orbilune) " ORBILUNE_VERSION "\n"
+              "Licence GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n");
     EXPECT_EQ(v.erreurs, "");
     for (const char* option : {"--help", "-h"}) {
         const auto h = lance_orbilune({option});

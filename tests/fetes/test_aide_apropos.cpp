@@ -49,12 +49,13 @@ TEST(Apropos, NomDuProgrammeDansLesTextes)
 {
     const std::pair<const char*, const char*> de[] = {
         {"Orbilune", "d'Orbilune"}, {"Éphémérides", "d'Éphémérides"}, {"almanach", "d'almanach"},
-        {"Lunaire", "de Lunaire"},  {"Yazdgardi", "de Yazdgardi"},     {"", "de "},
+        {"Lunaire", "de Lunaire"},  {"Yazdgardi", "de Yazdgardi"},    {"", "de "},
     };
     for (const auto& [nom, texte] : de)
         EXPECT_EQ(de_nom(nom), texte) << nom;
     EXPECT_EQ(nom_document("Fêtes de l'année 2025"), "Orbilune — Fêtes de l'année 2025");
-    EXPECT_EQ(nom_document(" Calendrier Juif: An 5784  =  2023 - 2024 "), "Orbilune — Calendrier Juif: An 5784 = 2023 - 2024");
+    EXPECT_EQ(nom_document(" Calendrier Juif: An 5784  =  2023 - 2024 "),
+              "Orbilune — Calendrier Juif: An 5784 = 2023 - 2024");
 }
 
 TEST(Aide, LesPagesDuSommaireSontLesPagesDuDossier)

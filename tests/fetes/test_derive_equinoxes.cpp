@@ -40,8 +40,9 @@ TEST(DeriveEquinoxes, Outils)
     EXPECT_DOUBLE_EQ(y_jour_mars(24, 8670), 1070);
 
     const std::pair<const char*, std::optional<double>> durees[] = {
-        {"500", 500}, {" 1 000 ", 1000}, {"12,5", 12.5}, {"0", std::nullopt}, {"-50", std::nullopt},
-        {"", std::nullopt}, {"cent", std::nullopt}, {"50ans", std::nullopt}, {"0.001", std::nullopt},
+        {"500", 500},           {" 1 000 ", 1000},       {"12,5", 12.5},
+        {"0", std::nullopt},    {"-50", std::nullopt},   {"", std::nullopt},
+        {"cent", std::nullopt}, {"50ans", std::nullopt}, {"0.001", std::nullopt},
     };
     for (const auto& [texte, attendu] : durees)
         EXPECT_EQ(lire_duree(texte), attendu) << texte;

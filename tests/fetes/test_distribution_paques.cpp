@@ -44,10 +44,23 @@ TEST(DistributionPaques, CycleJulienQuelQueSoitLeDepart)
         for (int i = premier_jour_paques; i <= dernier_jour_paques; ++i) {
             std::int64_t attendu = 0;
             switch (i) {
-            case 22: case 56: attendu = 4; break;             // 22 March, 25 April
-            case 23: case 24: case 54: case 55: attendu = 8; break;
-            case 25: case 52: case 53: attendu = 12; break;   // 25 March, 21 and 22 April
-            default: break;
+            case 22:
+            case 56:
+                attendu = 4;
+                break; // 22 March, 25 April
+            case 23:
+            case 24:
+            case 54:
+            case 55:
+                attendu = 8;
+                break;
+            case 25:
+            case 52:
+            case 53:
+                attendu = 12;
+                break; // 25 March, 21 and 22 April
+            default:
+                break;
             }
             if (attendu != 0)
                 EXPECT_EQ(compte_du(e, i), attendu) << depart << " " << texte_jour_paques(i);

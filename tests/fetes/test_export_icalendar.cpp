@@ -54,9 +54,27 @@ TEST(ExportICalendar, PliageA75OctetsSansCouperUnCaractere)
     };
     const Cas cas[] = {
         {"SUMMARY:" + std::string(40, 'x') + "é" + std::string(100, 'y')},
-        {"SUMMARY:" + [] { std::string s; for (int i = 0; i < 60; ++i) s += "é"; return s; }()},
-        {"X:" + [] { std::string s; for (int i = 0; i < 40; ++i) s += "€œ"; return s; }()},
-        {"X:a" + [] { std::string s; for (int i = 0; i < 30; ++i) s += "\xF0\x9F\x8C\x99"; return s; }()},
+        {"SUMMARY:" +
+         [] {
+             std::string s;
+             for (int i = 0; i < 60; ++i)
+                 s += "é";
+             return s;
+         }()},
+        {"X:" +
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i)
+                 s += "€œ";
+             return s;
+         }()},
+        {"X:a" +
+         [] {
+             std::string s;
+             for (int i = 0; i < 30; ++i)
+                 s += "\xF0\x9F\x8C\x99";
+             return s;
+         }()},
     };
     for (const auto& c : cas) {
         const auto l = lignes_crlf(plie_ligne(c.ligne));

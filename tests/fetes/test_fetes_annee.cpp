@@ -20,7 +20,8 @@ ListesFetes listes(int annee, FamillesFetes f = {}, SaisonsAnnee s = sans_saison
 // The raw line of a feast whose name contains `nom`, or empty.
 std::string ligne(const std::vector<std::string>& l, const std::string& nom)
 {
-    const auto it = std::find_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(nom) != std::string::npos; });
+    const auto it =
+        std::find_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(nom) != std::string::npos; });
     return it == l.end() ? std::string() : *it;
 }
 
@@ -34,10 +35,10 @@ TEST(FetesAnnee, DatesDe2025)
         const char* cle;
     };
     const Cas cas[] = {
-        {"Pâques (Catho)", " 04 20"},     {"Ascension", " 05 29"},           {"Pentecôte (Catho)", " 06 08"},
-        {"Fête des Mères", " 05 25"},     {"Fête des Pères", " 06 15"},      {"Heure d'été", " 03 30"},
-        {"Heure d'hiver", " 10 26"},      {"Beaujolais", " 11 20"},          {"Premier dimanche d'Avent", " 11 30"},
-        {"Epiphanie", " 01 05"},          {"Jeanne d'Arc", " 05 11"},        {"Mardi Gras", " 03 04"},
+        {"Pâques (Catho)", " 04 20"}, {"Ascension", " 05 29"},      {"Pentecôte (Catho)", " 06 08"},
+        {"Fête des Mères", " 05 25"}, {"Fête des Pères", " 06 15"}, {"Heure d'été", " 03 30"},
+        {"Heure d'hiver", " 10 26"},  {"Beaujolais", " 11 20"},     {"Premier dimanche d'Avent", " 11 30"},
+        {"Epiphanie", " 01 05"},      {"Jeanne d'Arc", " 05 11"},   {"Mardi Gras", " 03 04"},
         {"Sacré Coeur", " 06 27"},
     };
     for (const auto& c : cas)
@@ -97,11 +98,21 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeLaTable)
         int premiere_annee;
     };
     const Cas cas[] = {
-        {"Fête des Mères", 1940}, {"Fête des Pères", 1952},  {"Heure d'été", 1941},
-        {"Heure d'hiver", 1941},  {"Beaujolais", 1971},      {"Fête du travail", 1947},
-        {"Armistice 1945", 1951}, {"Fête nationale", 1790},  {"Armistice 1918", 1922},
-        {"Noël", 376},            {"Premier dimanche d'Avent", 1584}, {"Jeanne d'Arc", 1584},
-        {"Epiphanie", 326},       {"Chandeleur", 326},       {"Toussaint", 326},
+        {"Fête des Mères", 1940},
+        {"Fête des Pères", 1952},
+        {"Heure d'été", 1941},
+        {"Heure d'hiver", 1941},
+        {"Beaujolais", 1971},
+        {"Fête du travail", 1947},
+        {"Armistice 1945", 1951},
+        {"Fête nationale", 1790},
+        {"Armistice 1918", 1922},
+        {"Noël", 376},
+        {"Premier dimanche d'Avent", 1584},
+        {"Jeanne d'Arc", 1584},
+        {"Epiphanie", 326},
+        {"Chandeleur", 326},
+        {"Toussaint", 326},
     };
     for (const auto& c : cas) {
         EXPECT_TRUE(ligne(listes(c.premiere_annee - 1).list2, c.nom).empty()) << c.nom;
@@ -113,7 +124,9 @@ TEST(FetesAnnee, FetesMusulmanes)
 {
     const auto l = listes(2008, {false, false, false, false, true}).list3;
     // 1 Mouharram falls on 10 January and again on 29 December 2008: listed twice.
-    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.find("Hégire") != std::string::npos; }), 2);
+    EXPECT_EQ(
+        std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.find("Hégire") != std::string::npos; }),
+        2);
     EXPECT_EQ(l.front(), "Jeudi 10 Janvier =  Jour de l'Hégire (Musul)");
     EXPECT_EQ(l.back(), "Lundi 29 Décembre =  Jour de l'Hégire (Musul)");
     EXPECT_NE(std::find(l.begin(), l.end(), "Jeudi 18 Septembre =  Bataille de Badr (Musul)"), l.end());
@@ -154,7 +167,8 @@ TEST(FetesAnnee, FamillesDecochees)
 {
     EXPECT_TRUE(listes(2025, {false, false, false, false, false}).list2.empty());
     const auto catho = listes(2025, {false, true, false, false, false}).list2;
-    EXPECT_TRUE(std::all_of(catho.begin(), catho.end(), [](const std::string& s) { return s.find("(Catho)") != std::string::npos; }));
+    EXPECT_TRUE(std::all_of(catho.begin(), catho.end(),
+                            [](const std::string& s) { return s.find("(Catho)") != std::string::npos; }));
 }
 
 TEST(TriFrancais, CasseEtAccents)
@@ -181,11 +195,20 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeFrance)
         int derniere_absente;
     };
     const Cas cas[] = {
-        {"Fête des Mères", 1939}, {"Fête des Pères", 1951}, {"Heure d'été", 1940},
-        {"Heure d'hiver", 1940},  {"Beaujolais", 1970},     {"Fête du travail", 1946},
-        {"Armistice 1945", 1950}, {"Fête nationale", 1789}, {"Armistice 1918", 1921},
-        {"Noël", 375},            {"Premier dimanche d'Avent", 1583}, {"Jeanne d'Arc", 1583},
-        {"Epiphanie", 325},       {"Assomption", 325},
+        {"Fête des Mères", 1939},
+        {"Fête des Pères", 1951},
+        {"Heure d'été", 1940},
+        {"Heure d'hiver", 1940},
+        {"Beaujolais", 1970},
+        {"Fête du travail", 1946},
+        {"Armistice 1945", 1950},
+        {"Fête nationale", 1789},
+        {"Armistice 1918", 1921},
+        {"Noël", 375},
+        {"Premier dimanche d'Avent", 1583},
+        {"Jeanne d'Arc", 1583},
+        {"Epiphanie", 325},
+        {"Assomption", 325},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(ligne(listes(c.derniere_absente).list2, c.nom), "") << c.nom;

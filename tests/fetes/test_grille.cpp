@@ -106,12 +106,8 @@ TEST(Grille, NouvelleLuneDuCercle)
         int annee, mois;
         const char* ligne;
     } cas[] = {
-        {2000, 1, "06/01/2000 à 18:14:46"},
-        {2000, 5, "04/05/2000 à 04:13:05"},
-        {1450, 1, "14/01/1450 à 00:21:45"},
-        {1500, 2, "29/02/1500 à 06:26:42"},
-        {400, 5, "10/05/400 à 09:51:42"},
-        {0, 5, "22/05/0 à 06:43:31"},
+        {2000, 1, "06/01/2000 à 18:14:46"}, {2000, 5, "04/05/2000 à 04:13:05"}, {1450, 1, "14/01/1450 à 00:21:45"},
+        {1500, 2, "29/02/1500 à 06:26:42"}, {400, 5, "10/05/400 à 09:51:42"},   {0, 5, "22/05/0 à 06:43:31"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::to_string(c.annee) + "-" + std::to_string(c.mois));
@@ -170,7 +166,7 @@ TEST(Grille, VueLeverCoucher)
     EXPECT_EQ(g.cases[21 + 6].texte, "(21)   Soleil   \r\n05:47 - 21:59");
     EXPECT_EQ(g.cases[21 + 6].couleur, cyan);
     EXPECT_EQ(g.cases[21 + 6].info_bulle, normale.cases[21 + 6].info_bulle); // the feast stays as tooltip
-    EXPECT_EQ(g.cases[1 + 6].fond, blanc);                                    // today
+    EXPECT_EQ(g.cases[1 + 6].fond, blanc);                                   // today
     EXPECT_EQ(g.cases[1 + 6].couleur, bleu);
     // Cells before day 1 stay empty, the one past the month's end gets its text but stays hidden.
     EXPECT_EQ(g.cases[6].texte, "");

@@ -11,14 +11,16 @@ TEST(Orthodoxe, PaquesDansLesDeuxCalendriers)
         int jour_julien, mois_julien;
         int jour_gregorien, mois_gregorien;
     };
-    const Cas cas[] = {
-        {2000, 17, 4, 30, 4}, {2001, 2, 4, 15, 4}, {1900, 9, 4, 22, 4},
-        {2013, 22, 4, 5, 5},  // e' = 39: May
-        {1582, 15, 4, 25, 4},
-        {1000, 31, 3, 6, 4},
-        {3047, 25, 4, 16, 5}, // the latest Julian Easter, 21 days on: the middle of May
-        {3800, 7, 4, 4, 5},   // 27 days between the calendars
-    };
+    const Cas
+        cas
+            [] =
+                {
+                    {2000, 17, 4, 30, 4}, {2001, 2, 4, 15, 4},
+                    {1900, 9, 4, 22, 4},  {2013, 22, 4, 5, 5}, // e' = 39: May
+                    {1582, 15, 4, 25, 4}, {1000, 31, 3, 6, 4},
+                    {3047, 25, 4, 16, 5}, // the latest Julian Easter, 21 days on: the middle of May
+                    {3800, 7, 4, 4, 5},   // 27 days between the calendars
+                };
     for (const auto& c : cas) {
         const PaquesOrthodoxe p = paques_orthodoxe(c.annee);
         EXPECT_TRUE(p.definie);
@@ -60,18 +62,24 @@ TEST(Orthodoxe, TextesDeLaFenetre)
         AffichageOrthodoxe attendu;
     };
     const Cas cas[] = {
-        {2000, {" abandonné depuis le 31 janvier 1918", "Dimanche 17 avril 2000", "en usage depuis le jeudi 14 février 1918",
-                "dimanche 30 avril 2000", "Calendrier grégorien", "Dimanche 23 avril 2000", "7"}},
-        {2001, {" abandonné depuis le 31 janvier 1918", "Dimanche 02 avril 2001", "en usage depuis le jeudi 14 février 1918",
-                "dimanche 15 avril 2001", "Calendrier grégorien", "Dimanche 15 avril 2001", "0"}},
-        {1900, {"en usage en Russie", "Dimanche 09 avril 1900", "adopté en France depuis le 15 octobre 1582",
-                "dimanche 22 avril 1900", "Calendrier grégorien", "Dimanche 15 avril 1900", "7"}},
-        {1918, {" abandonné depuis le 31 janvier 1918", "Dimanche 22 avril 1918", "en usage depuis le jeudi 14 février 1918",
-                "dimanche 05 mai 1918", "Calendrier grégorien", "Dimanche 31 mars 1918", "35"}},
-        {1582, {"en usage en Russie", "Dimanche 15 avril 1582", "n'existe qu'à partir du 15 octobre 1582",
-                "dimanche 25 avril 1582", "Calendrier julien", "Dimanche 15 avril 1582", "0"}},
-        {324, {"La date n'est pas définie...", " Voir le Saint-Siège à Rome...", "n'existe qu'à partir du 15 octobre 1582", "",
-               "Calendrier julien", "Impossible à connaitre", ""}},
+        {2000,
+         {" abandonné depuis le 31 janvier 1918", "Dimanche 17 avril 2000", "en usage depuis le jeudi 14 février 1918",
+          "dimanche 30 avril 2000", "Calendrier grégorien", "Dimanche 23 avril 2000", "7"}},
+        {2001,
+         {" abandonné depuis le 31 janvier 1918", "Dimanche 02 avril 2001", "en usage depuis le jeudi 14 février 1918",
+          "dimanche 15 avril 2001", "Calendrier grégorien", "Dimanche 15 avril 2001", "0"}},
+        {1900,
+         {"en usage en Russie", "Dimanche 09 avril 1900", "adopté en France depuis le 15 octobre 1582",
+          "dimanche 22 avril 1900", "Calendrier grégorien", "Dimanche 15 avril 1900", "7"}},
+        {1918,
+         {" abandonné depuis le 31 janvier 1918", "Dimanche 22 avril 1918", "en usage depuis le jeudi 14 février 1918",
+          "dimanche 05 mai 1918", "Calendrier grégorien", "Dimanche 31 mars 1918", "35"}},
+        {1582,
+         {"en usage en Russie", "Dimanche 15 avril 1582", "n'existe qu'à partir du 15 octobre 1582",
+          "dimanche 25 avril 1582", "Calendrier julien", "Dimanche 15 avril 1582", "0"}},
+        {324,
+         {"La date n'est pas définie...", " Voir le Saint-Siège à Rome...", "n'existe qu'à partir du 15 octobre 1582",
+          "", "Calendrier julien", "Impossible à connaitre", ""}},
     };
     for (const auto& c : cas) {
         const AffichageOrthodoxe a = affichage_orthodoxe(c.annee);
@@ -112,6 +120,7 @@ TEST(Orthodoxe, FetesMobiles)
 
 TEST(Orthodoxe, LigneDuJour)
 {
-    EXPECT_EQ(ligne_aujourdhui_orthodoxe(date_civile(1, 8, 2023)),
-              "Nous sommes le mardi 01 août 2023, le jour julien (référence astronomique universelle) est le : 2460158");
+    EXPECT_EQ(
+        ligne_aujourdhui_orthodoxe(date_civile(1, 8, 2023)),
+        "Nous sommes le mardi 01 août 2023, le jour julien (référence astronomique universelle) est le : 2460158");
 }

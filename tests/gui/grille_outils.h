@@ -15,10 +15,22 @@ inline QLabel* label(QWidget* f, const QString& nom)
         qFatal("contrôle introuvable : %s", qPrintable(nom));
     return w;
 }
-inline QString texte(QWidget* f, const QString& nom) { return label(f, nom)->text(); }
-inline QString date(QWidget* f, int i) { return texte(f, QStringLiteral("JourG(%1)").arg(i)); }
-inline bool visible(QWidget* f, int i) { return !label(f, QStringLiteral("JourG(%1)").arg(i))->isHidden(); }
-inline QColor couleur(QWidget* f, const QString& nom) { return label(f, nom)->palette().color(QPalette::WindowText); }
+inline QString texte(QWidget* f, const QString& nom)
+{
+    return label(f, nom)->text();
+}
+inline QString date(QWidget* f, int i)
+{
+    return texte(f, QStringLiteral("JourG(%1)").arg(i));
+}
+inline bool visible(QWidget* f, int i)
+{
+    return !label(f, QStringLiteral("JourG(%1)").arg(i))->isHidden();
+}
+inline QColor couleur(QWidget* f, const QString& nom)
+{
+    return label(f, nom)->palette().color(QPalette::WindowText);
+}
 inline void clic(QWidget* f, const char* nom)
 {
     QTest::mouseClick(f->findChild<QToolButton*>(QLatin1String(nom)), Qt::LeftButton);
@@ -28,8 +40,8 @@ inline void clic(QWidget* f, const char* nom)
 inline bool encadre(QWidget* f, int i)
 {
     const auto* m = f->findChild<QFrame*>(QStringLiteral("MarqueJour"));
-    return m && m->isVisibleTo(f) && m->geometry().contains(label(f, QStringLiteral("Jour(%1)").arg(i))->geometry()) &&
-           m->geometry().contains(label(f, QStringLiteral("JourG(%1)").arg(i))->geometry().center());
+    return m && m->isVisibleTo(f) && m->geometry().contains(label(f, QStringLiteral("Jour(%1)").arg(i))->geometry())
+        && m->geometry().contains(label(f, QStringLiteral("JourG(%1)").arg(i))->geometry().center());
 }
 inline bool aucun_encadre(QWidget* f)
 {

@@ -6,8 +6,7 @@
 
 namespace install_outils {
 
-template <class T>
-T* controle(QWidget& f, const char* nom)
+template <class T> T* controle(QWidget& f, const char* nom)
 {
     auto* c = f.findChild<T*>(QString::fromUtf8(nom));
     if (!c)

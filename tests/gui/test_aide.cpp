@@ -89,13 +89,12 @@ private slots:
             QString nom;
             QString page;
         };
-        const QList<Fenetre> fenetres{
-            {Ouverture::cal_juif, "CalJuif", "calendrier-juif.html"},
-            {Ouverture::cal_arab, "CalArab", "calendrier-musulman.html"},
-            {Ouverture::cal_pata, "CalPata", "calendrier-pataphysique.html"},
-            {Ouverture::calendriers, "Calendriers", "correspondances.html"},
-            {Ouverture::russe, "Russe", "fetes-orthodoxes.html"},
-            {Ouverture::apropos, "apropos", "a-propos.html"}};
+        const QList<Fenetre> fenetres{{Ouverture::cal_juif, "CalJuif", "calendrier-juif.html"},
+                                      {Ouverture::cal_arab, "CalArab", "calendrier-musulman.html"},
+                                      {Ouverture::cal_pata, "CalPata", "calendrier-pataphysique.html"},
+                                      {Ouverture::calendriers, "Calendriers", "correspondances.html"},
+                                      {Ouverture::russe, "Russe", "fetes-orthodoxes.html"},
+                                      {Ouverture::apropos, "apropos", "a-propos.html"}};
         for (const auto& [ouverture, nom, page] : fenetres) {
             f.ouvre(ouverture);
             QWidget* w = nullptr;
@@ -219,8 +218,7 @@ private slots:
         QCOMPARE(a->page(), QStringLiteral("index.html"));
         emit texte(a)->anchorClicked(QUrl(QStringLiteral("calendrier-pataphysique.html")));
         QCOMPARE(a->page(), QStringLiteral("calendrier-pataphysique.html"));
-        QCOMPARE(a->findChild<QListWidget*>("Sommaire")->currentRow(),
-                 rang_page_aide("calendrier-pataphysique.html"));
+        QCOMPARE(a->findChild<QListWidget*>("Sommaire")->currentRow(), rang_page_aide("calendrier-pataphysique.html"));
         // A link to nowhere and a foreign scheme change nothing; the web goes to the desktop.
         emit texte(a)->anchorClicked(QUrl(QStringLiteral("absente.html")));
         emit texte(a)->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));

@@ -63,16 +63,15 @@ private slots:
         QCOMPARE(a->palette().color(QPalette::Window), QColor(0, 0, 64));
         // The build's version and the licence, beside the form's texts.
         const QString licence = a->findChild<QLabel*>("Licence")->text();
-        QVERIFY2(licence.contains(QStringLiteral("GNU GPL")),
-                 qPrintable(licence));
+        QVERIFY2(licence.contains(QStringLiteral("GNU GPL")), qPrintable(licence));
 
         // The links ask the desktop to open them and leave the box open.
         QTest::mouseClick(a->findChild<QLabel*>("Label3"), Qt::LeftButton);
         QTest::mouseClick(a->findChild<QLabel*>("Label4"), Qt::LeftButton);
         QTest::mouseClick(a->findChild<QLabel*>("Label6(1)"), Qt::LeftButton);
-        QCOMPARE(ouvertures(), (QStringList{"mailto:claire.lunel@orbilune.example",
-                                            "mailto:julien.gregoire@orbilune.example",
-                                            "https://orbilune.example/"}));
+        QCOMPARE(ouvertures(),
+                 (QStringList{"mailto:claire.lunel@orbilune.example", "mailto:julien.gregoire@orbilune.example",
+                              "https://orbilune.example/"}));
         QVERIFY(a->isVisible());
 
         // Any other click closes it and shows the main window again.

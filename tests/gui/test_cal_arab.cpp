@@ -55,7 +55,8 @@ private slots:
         QVERIFY(encadre(f, 14));
         // The month titles hold within their borders; the feasts' names read whole or end with "…".
         for (int n = 1; n <= 12; ++n)
-            QVERIFY2(entier(label(f, QStringLiteral("Mois(%1)").arg(n))), qPrintable(texte(f, QStringLiteral("Mois(%1)").arg(n))));
+            QVERIFY2(entier(label(f, QStringLiteral("Mois(%1)").arg(n))),
+                     qPrintable(texte(f, QStringLiteral("Mois(%1)").arg(n))));
         for (int i = 1; i <= 360; ++i)
             QVERIFY2(!visible(f, i) || lisible(label(f, QStringLiteral("JourG(%1)").arg(i))), qPrintable(date(f, i)));
         QVERIFY(entier(label(f, "JourG(1)"))); // Jour de l'Hégire
@@ -125,10 +126,8 @@ private slots:
             const char* annee;
             const char* annees;
         } cas[] = {
-            {"1500", Qt::Key_Return, "1500", "2076 - 2077"},
-            {"1445a", Qt::Key_Enter, "1445", "2023 - 2024"},
-            {"1446.5", Qt::Key_unknown, "1446", "2024 - 2025"},
-            {"abc", Qt::Key_Return, "1446", "2024 - 2025"},
+            {"1500", Qt::Key_Return, "1500", "2076 - 2077"},    {"1445a", Qt::Key_Enter, "1445", "2023 - 2024"},
+            {"1446.5", Qt::Key_unknown, "1446", "2024 - 2025"}, {"abc", Qt::Key_Return, "1446", "2024 - 2025"},
             {"99999", Qt::Key_unknown, "1446", "2024 - 2025"},
         };
         for (const auto& c : cas) {

@@ -110,7 +110,8 @@ private slots:
         for (int i : {1, 10, 191})
             QVERIFY2(entier(label(&f, QStringLiteral("JourG(%1)").arg(i))), qPrintable(date(&f, i)));
         for (int i = 1; i <= 389; ++i)
-            QVERIFY2(!visible(&f, i) || lisible(label(&f, QStringLiteral("JourG(%1)").arg(i))), qPrintable(date(&f, i)));
+            QVERIFY2(!visible(&f, i) || lisible(label(&f, QStringLiteral("JourG(%1)").arg(i))),
+                     qPrintable(date(&f, i)));
         QVERIFY(encadre(&f, 16)); // 16 Tishri
         clic(&f, "Command2");
         QVERIFY(aucun_encadre(&f));

@@ -67,8 +67,8 @@ private slots:
         CalPata c(nullptr);
         QCOMPARE(cases_surlignees(c), QStringList{cellule});
         const QStringList kj = cellule.split(QLatin1Char('/'));
-        QVERIFY(surligne(c.findChild<QLabel*>(
-            QStringLiteral("Jour(%1)").arg(29 * (kj[0].toInt() - 1) + kj[1].toInt()))));
+        QVERIFY(
+            surligne(c.findChild<QLabel*>(QStringLiteral("Jour(%1)").arg(29 * (kj[0].toInt() - 1) + kj[1].toInt()))));
         QCOMPARE(c.findChild<QLabel*>("Label1")->text(), ligne);
     }
 
@@ -95,12 +95,12 @@ private slots:
             const char* fete;
         };
         const Cas cas[] = {
-            {1, 1, QColor(255, 0, 0), true, "Nativité d'Alfred Jarry"},          // SPp
-            {5, 4, QColor(255, 0, 0), false, "Décervelage"},                     // SPs
-            {2, 8, QColor(0, 128, 0), true, "Fête du Haha"},                     // SS
-            {1, 15, QColor(0, 128, 0), false, "Ethernité"},                      // ST
-            {1, 7, QColor(0, 0, 192), true, "Saint Alambic, abstracteur"},       // SQ
-            {1, 10, QColor(0, 0, 192), false, "Dilution"},                       // V
+            {1, 1, QColor(255, 0, 0), true, "Nativité d'Alfred Jarry"},    // SPp
+            {5, 4, QColor(255, 0, 0), false, "Décervelage"},               // SPs
+            {2, 8, QColor(0, 128, 0), true, "Fête du Haha"},               // SS
+            {1, 15, QColor(0, 128, 0), false, "Ethernité"},                // ST
+            {1, 7, QColor(0, 0, 192), true, "Saint Alambic, abstracteur"}, // SQ
+            {1, 10, QColor(0, 0, 192), false, "Dilution"},                 // V
         };
         for (const Cas& x : cas) {
             QLabel* l = jourg(c, x.mois, x.jour);
@@ -136,8 +136,12 @@ private slots:
 
         QCoreApplication::sendEvent(label2, &entree);
         QVERIFY(frame2->isVisible());
-        const QStringList legende{"Fête Suprême Première première", "Fête Suprême Première seconde",
-                                  "Fête Suprême Seconde", "Fête Suprême Tierce", "Fête Suprême Quarte", "Vacuation"};
+        const QStringList legende{"Fête Suprême Première première",
+                                  "Fête Suprême Première seconde",
+                                  "Fête Suprême Seconde",
+                                  "Fête Suprême Tierce",
+                                  "Fête Suprême Quarte",
+                                  "Vacuation"};
         for (int i = 0; i < legende.size(); ++i)
             QCOMPARE(frame2->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(i))->text(), legende[i]);
         // Moving away, onto a day or the background, hides the legend again.
@@ -181,7 +185,8 @@ private slots:
                                       "Première première).";
         // Today in October: the year begins this September and its 367th day is 2 Absolu.
         QTest::newRow("octobre 2001") << QByteArray("2001-10-05T10:00:00") << "Di 1 Absolu 129 = 08/09/2001"
-                                      << "Di 1 Absolu 130 = 08/09/2002" << "Lu 2 Absolu 130 = 09/09/2002";
+                                      << "Di 1 Absolu 130 = 08/09/2002"
+                                      << "Lu 2 Absolu 130 = 09/09/2002";
     }
     void imprimeLAnnee()
     {

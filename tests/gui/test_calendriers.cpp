@@ -23,8 +23,7 @@ class TestCalendriers : public QObject {
 private:
     QTemporaryDir dossier_;
 
-    template <typename T = QWidget>
-    static T* controle(QWidget* f, const QString& nom)
+    template <typename T = QWidget> static T* controle(QWidget* f, const QString& nom)
     {
         auto* w = f->findChild<T*>(nom);
         if (!w)
@@ -99,7 +98,9 @@ private slots:
         QCOMPARE(controle<QLabel>(f, "Label4")->text(), QStringLiteral("Mardi"));
         QCOMPARE(controle<QLabel>(f, "Label3")->text(), QStringLiteral("Grégorien"));
         QCOMPARE(controle<QLabel>(f, "LabelJJ")->text(), QStringLiteral(": 14 Av"));
-        QVERIFY(controle<QPlainTextEdit>(f, "Text3")->toPlainText().contains(QStringLiteral("Cliquez sur les boutons radios")));
+        QVERIFY(controle<QPlainTextEdit>(f, "Text3")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Cliquez sur les boutons radios")));
         // The Pataphysical line: 1 August 2023 is 19 Tatane 150.
         QVERIFY(ligne(f, 20).startsWith(QStringLiteral(" :  19 Tatane 150 ... ")));
         QVERIFY(controle<QLabel>(f, "LabCal(20)")->autoFillBackground());
@@ -229,8 +230,9 @@ private slots:
         QCOMPARE(controle<QLabel>(&f, "Label3")->text(), QStringLiteral("Républicain"));
         clic(&f, "Option1");
         QCOMPARE(controle<QLabel>(&f, "Label3")->text(), QStringLiteral("Juif - Hébreu"));
-        QVERIFY(controle<QPlainTextEdit>(&f, "Text3")->toPlainText().startsWith(
-            QStringLiteral(" Le calendrier le plus compliqué du monde, mais notre préféré,")));
+        QVERIFY(controle<QPlainTextEdit>(&f, "Text3")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral(" Le calendrier le plus compliqué du monde, mais notre préféré,")));
 
         // "Aujourd'hui" comes back to the Gregorian calendar and today's date.
         clic(&f, "Command3");
@@ -297,12 +299,9 @@ private slots:
             const char* bouton;
         };
         const Essai essais[] = {
-            {"1", "40000", nullptr, "Command1"},
-            {"1", "32767", nullptr, "Plus(2)"},
-            {"99999", "2000", nullptr, "Command1"},
-            {"1", "40000", nullptr, "cal(21)"},
-            {"1", "40000", nullptr, "cal(0)"},
-            {nullptr, nullptr, "20000000", "Command1"},
+            {"1", "40000", nullptr, "Command1"},    {"1", "32767", nullptr, "Plus(2)"},
+            {"99999", "2000", nullptr, "Command1"}, {"1", "40000", nullptr, "cal(21)"},
+            {"1", "40000", nullptr, "cal(0)"},      {nullptr, nullptr, "20000000", "Command1"},
             {nullptr, nullptr, "1e300", "Plus(3)"},
         };
         for (const Essai& e : essais) {

@@ -25,13 +25,13 @@ private slots:
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("largeur");
-        QTest::addColumn<int>("lignes");    // lines the box holds
+        QTest::addColumn<int>("lignes"); // lines the box holds
         QTest::addColumn<double>("minimum");
         QTest::addColumn<QStringList>("attendu"); // lines shown; a last one ending "…" when cut
         QTest::addColumn<bool>("coupe");
         QTest::newRow("tient") << "Pâques (Catho)" << 200 << 2 << 0.0 << QStringList{"Pâques (Catho)"} << false;
         QTest::newRow("deux lignes") << " Lundi de Pentecôte (Catho)" << 90 << 2 << 0.0
-                                             << QStringList{"Lundi de", "Pentecôte (Catho)"} << false;
+                                     << QStringList{"Lundi de", "Pentecôte (Catho)"} << false;
         QTest::newRow("sauts de ligne gardés") << "(15)   Soleil   \r\n06:43 - 21:07" << 200 << 2 << 0.0
                                                << QStringList{"(15)   Soleil", "06:43 - 21:07"} << false;
         QTest::newRow("coupé") << "Pessah (Juif) +   Rameaux (Catho) +   Rameaux (Ortho)" << 100 << 2 << 0.0
@@ -96,7 +96,8 @@ private slots:
     {
         QLineEdit champ;
         champ.resize(200, 24);
-        const QString longue = QStringLiteral("Dimanche 13 Avril =  Pessah (Juif) +   Rameaux (Catho) +   Rameaux (Ortho)");
+        const QString longue =
+            QStringLiteral("Dimanche 13 Avril =  Pessah (Juif) +   Rameaux (Catho) +   Rameaux (Ortho)");
         ecrit_ligne_ajustee(&champ, longue, police(), 6.5);
         // Too long even at 6.5 points: cut with "…" at its own size, and whole in the tooltip.
         QCOMPARE(champ.font().pointSizeF(), police().pointSizeF());

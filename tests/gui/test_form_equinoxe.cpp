@@ -141,7 +141,9 @@ private slots:
         // Too long to draw even from 45 BC: one message, and 500 years again.
         zoom->setText(QStringLiteral("20000"));
         clic(f, "Command2");
-        QCOMPARE(messages_, QStringList{QStringLiteral("Le calcul n'est pas précis pour de telles dates... Je ne le ferai pas !")});
+        QCOMPARE(
+            messages_,
+            QStringList{QStringLiteral("Le calcul n'est pas précis pour de telles dates... Je ne le ferai pas !")});
         QCOMPARE(zoom->text(), QStringLiteral("500"));
         QCOMPARE(titre(f), QStringLiteral("De -44 à 456"));
     }

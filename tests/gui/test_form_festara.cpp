@@ -107,8 +107,10 @@ private slots:
             if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
                 QSKIP("setpriv absent : le programme ne peut pas être lancé en simple utilisateur");
             // A build tree in a folder closed to others (root's home) cannot be run by that user.
-            if (QProcess::execute(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                                              "/usr/bin/test", "-x", QStringLiteral(ORBILUNE_PROGRAMME)}) != 0)
+            if (QProcess::execute(QStringLiteral("setpriv"),
+                                  {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/test", "-x",
+                                   QStringLiteral(ORBILUNE_PROGRAMME)})
+                != 0)
                 QSKIP("le programme n'est pas accessible à un simple utilisateur depuis ce dossier");
             QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
             for (const QString& p : {maison, maison + "/.config", maison + "/.config/Orbilune", fichier})
@@ -129,7 +131,7 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString erreurs = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(erreurs.count(QStringLiteral("n'a pas pu être lu\u00a0: il est laissé tel quel")), 1);
-        struct stat st {};
+        struct stat st { };
         QVERIFY(::stat(QFile::encodeName(fichier).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, 0200u);
         QVERIFY(::chmod(QFile::encodeName(fichier).constData(), 0600) == 0);
@@ -219,8 +221,8 @@ private slots:
                 QStringList g;
                 for (int i = 1; i <= 37; ++i) {
                     const auto* l = f.findChild<QLabel*>(QStringLiteral("JouLab(%1)").arg(i));
-                    g << l->text() + QLatin1Char('|') + l->palette().color(QPalette::WindowText).name() +
-                             QLatin1Char('|') + l->palette().color(QPalette::Window).name();
+                    g << l->text() + QLatin1Char('|') + l->palette().color(QPalette::WindowText).name()
+                            + QLatin1Char('|') + l->palette().color(QPalette::Window).name();
                 }
                 return g;
             };
@@ -231,7 +233,8 @@ private slots:
             const QString captures = QString::fromLocal8Bit(qgetenv("ORBILUNE_CAPTURE_VUES"));
             auto capture = [&](const QString& nom) {
                 if (!captures.isEmpty())
-                    f.grab().save(QStringLiteral("%1/%2_%3.png").arg(captures, QLatin1String(maintenant).left(10), nom));
+                    f.grab().save(
+                        QStringLiteral("%1/%2_%3.png").arg(captures, QLatin1String(maintenant).left(10), nom));
             };
             capture(QStringLiteral("0_avant"));
             int etape = 0;
@@ -332,7 +335,8 @@ private slots:
         QCOMPARE(c->alignment(), Qt::AlignHCenter | Qt::AlignTop);
         QVERIFY(c->coupe());
         QVERIFY(c->mise_en_page().lignes.constLast().endsWith(QChar(0x2026)));
-        QVERIFY(c->toolTip().contains(QStringLiteral("Pessah (Juif)")) && c->toolTip().contains(QStringLiteral("(Ortho)")));
+        QVERIFY(c->toolTip().contains(QStringLiteral("Pessah (Juif)"))
+                && c->toolTip().contains(QStringLiteral("(Ortho)")));
         // Whit Monday (9 June, cell 15) reads from its first word on; what the cell cannot hold
         // gives way to "…", the tooltip has it whole.
         for (const char* cle : {"Ortho", "Juif", "Islam"})
@@ -363,7 +367,8 @@ private slots:
 
         // A clicked line is set smaller to show whole; one that still cannot ends with "…".
         auto* text2 = f.findChild<QLineEdit*>("Text2");
-        const QString moyenne = QStringLiteral("Dimanche 13 Avril =  Pessah (Juif) +   Rameaux (Catho) +   Rameaux (Ortho)");
+        const QString moyenne =
+            QStringLiteral("Dimanche 13 Avril =  Pessah (Juif) +   Rameaux (Catho) +   Rameaux (Ortho)");
         const QString longue = moyenne + QStringLiteral(" +   Dimanche des Rameaux +   Entrée du Seigneur à Jérusalem");
         for (const QString& ligne : {moyenne, longue}) {
             list3->addItem(ligne);

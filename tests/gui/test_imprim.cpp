@@ -39,8 +39,8 @@ private slots:
     // by a fortieth of the page; a slot hidden in the window keeps its place but is not shown.
     void disposition()
     {
-        const std::vector<CaseSource> cases{{"1", "a", true}, {"2", "b", true}, {"1", "c", false}, {"2", "d", false},
-                                            {"1", "Pessah", true}};
+        const std::vector<CaseSource> cases{
+            {"1", "a", true}, {"2", "b", true}, {"1", "c", false}, {"2", "d", false}, {"1", "Pessah", true}};
         const FeuilleAnnee f = dispose_feuille(12000, 16000, "T", {"A", "B", "C"}, cases);
         QCOMPARE(f.titre.largeur, 12000.0);
         QCOMPARE(f.mois.size(), std::size_t(3));

@@ -58,12 +58,16 @@ private slots:
             QVERIFY(QDir().mkpath(d));
         // The medium: a description in Windows-1252, a program, its help, two files, a shared file.
         ecrit(support_ + "/Install.inf",
-              "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9" "faut=C\r\nR\xE9pertoireInstallD\xE9" "faut=Ephem\\Donnees\r\n"
-              "NomGroupeD\xE9" "faut=\xC9ph\xE9m\xE9rides\r\nProgramme=ephem\r\nNomProgramme=Ephem\r\nNomAide=ephem.chm\r\n"
+              "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9"
+              "faut=C\r\nR\xE9pertoireInstallD\xE9"
+              "faut=Ephem\\Donnees\r\n"
+              "NomGroupeD\xE9"
+              "faut=\xC9ph\xE9m\xE9rides\r\nProgramme=ephem\r\nNomProgramme=Ephem\r\nNomAide=ephem.chm\r\n"
               "EspaceRequis=1Mo\r\nInfo1=Ephem est install\xE9.\r\nInfo2=Bonne lecture !\r\n"
               "[Fichiers]\r\nF1=lune.txt\r\nF2=commun.txt\r\n[FichiersSystem]\r\nFs1=partage.so\r\n");
         ecrit(support_ + "/ephem", "#!/bin/sh\n");
-        QFile(support_ + "/ephem").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile(support_ + "/ephem")
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const char* f : {"ephem.chm", "lune.txt", "commun.txt", "partage.so"})
             ecrit(support_ + "/" + f, f);
         // A file of the same name as a program file is already in the system folder.
@@ -140,7 +144,8 @@ private slots:
 
         // A second run leaves the installed program alone when it is at least as recent.
         ecrit(dossier + "/ephem", "déjà là");
-        QFile(dossier + "/ephem").setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
+        QFile(dossier + "/ephem")
+            .setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
         controle<QLabel>(f, "Lfic")->setToolTip(QString());
         controle<QToolButton>(f, "Command1")->click();
         QCOMPARE(lit(dossier + "/ephem"), QByteArray("déjà là"));
@@ -173,8 +178,9 @@ private slots:
             controle<QPushButton>(f, "Command2")->click();
             QFile::rename(support_ + "/ailleurs.chm", support_ + "/ephem.chm");
             QCOMPARE(boites_.size(), 1);
-            QCOMPARE(boites_[0].texte,
-                     std::string("Le fichier ephem.chm n'est pas dans le répertoire spécifié par le fichier INSTALL.INF"));
+            QCOMPARE(
+                boites_[0].texte,
+                std::string("Le fichier ephem.chm n'est pas dans le répertoire spécifié par le fichier INSTALL.INF"));
             QCOMPARE(controle<QPushButton>(f, "Command2")->toolTip(), support_ + "/ephem.chm");
         }
         boites_.clear();
@@ -183,8 +189,9 @@ private slots:
         QVERIFY(!f.demarre());
         qputenv("ORBILUNE_DOSSIER_INSTALLATEUR", support_.toUtf8());
         QCOMPARE(boites_.size(), 1);
-        QCOMPARE(boites_[0], (Boite{installateur::IconeBoite::critique, installateur::BoutonsBoite::ok,
-                                    "Assistant installateur", "Installation impossible, le fichier Install.INF est absent"}));
+        QCOMPARE(boites_[0],
+                 (Boite{installateur::IconeBoite::critique, installateur::BoutonsBoite::ok, "Assistant installateur",
+                        "Installation impossible, le fichier Install.INF est absent"}));
     }
 
     void iconeDuProgramme()

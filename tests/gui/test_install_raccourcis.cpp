@@ -50,8 +50,7 @@ private:
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    template <class T>
-    static T* controle(Install& f, const char* nom)
+    template <class T> static T* controle(Install& f, const char* nom)
     {
         auto* c = f.findChild<T*>(QString::fromUtf8(nom));
         if (!c)
@@ -71,10 +70,19 @@ private:
                      const QByteArray& infos = QByteArray())
     {
         ecrit(support_ + "/Install.inf",
-              "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9" "faut=C\r\nR\xE9pertoireInstallD\xE9" "faut=" + repertoire + "\r\n"
-              "NomGroupeD\xE9" "faut=\xC9ph\xE9m\xE9rides\r\nProgramme=" + programme + "\r\nNomProgramme=Ephem\r\n"
-              "NomAide=ephem.chm\r\nEspaceRequis=1Mo\r\nRaccourciWEB=Oui\r\nURLRaccourciWEB=https://example.org/ephem\r\n"
-              "NomRaccourciWEB=Site Ephem\r\n" + infos + "[Fichiers]\r\n[FichiersSystem]\r\n");
+              "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9"
+              "faut=C\r\nR\xE9pertoireInstallD\xE9"
+              "faut="
+                  + repertoire
+                  + "\r\n"
+                    "NomGroupeD\xE9"
+                    "faut=\xC9ph\xE9m\xE9rides\r\nProgramme="
+                  + programme
+                  + "\r\nNomProgramme=Ephem\r\n"
+                    "NomAide=ephem.chm\r\nEspaceRequis=1Mo\r\nRaccourciWEB=Oui\r\nURLRaccourciWEB=https://example.org/"
+                    "ephem\r\n"
+                    "NomRaccourciWEB=Site Ephem\r\n"
+                  + infos + "[Fichiers]\r\n[FichiersSystem]\r\n");
     }
     QString applications() const { return maison_ + "/.local/share/applications/Éphémérides"; }
     QString bureau() const { return maison_ + "/Desktop"; }
@@ -138,7 +146,8 @@ private slots:
         description("Ephem\\Donnees");
         // The program notes in the home folder that it ran.
         ecrit(support_ + "/ephem", "#!/bin/sh\necho lancé > \"$HOME/lance.txt\"\n");
-        QFile(support_ + "/ephem").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile(support_ + "/ephem")
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ecrit(support_ + "/ephem.chm", "aide");
         ecrit(support_ + "/ephem.png", QByteArray());
 
@@ -179,8 +188,9 @@ private slots:
         QVERIFY(controle<QLabel>(f, "LabI1")->isVisibleTo(controle<QWidget>(f, "FrameInstall")));
         // The group holds the program, its help and the web site; desktop and startup the
         // program; each shortcut has its launcher beside it.
-        QCOMPARE(dans(applications()), (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk",
-                                                    "Ephem.desktop", "Ephem.lnk", "Site Ephem.desktop"}));
+        QCOMPARE(dans(applications()),
+                 (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk", "Ephem.desktop", "Ephem.lnk",
+                              "Site Ephem.desktop"}));
         QCOMPARE(dans(bureau()), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
         QCOMPARE(dans(demarrage()), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
         const QByteArray lien = lit(bureau() + "/Ephem.lnk");
@@ -189,16 +199,19 @@ private slots:
         QVERIFY(dans(maison_ + "/.local/share/Documents récents").isEmpty());
         const QString marque = "X-Orbilune-Installation=" + installe() + "\n";
         QCOMPARE(lit(applications() + "/Ephem.desktop"),
-                 ("[Desktop Entry]\nType=Application\nName=Ephem\nExec=\"" + installe() + "/ephem\"\nTerminal=false\n" +
-                  marque).toUtf8());
+                 ("[Desktop Entry]\nType=Application\nName=Ephem\nExec=\"" + installe() + "/ephem\"\nTerminal=false\n"
+                  + marque)
+                     .toUtf8());
         QCOMPARE(lit(applications() + "/Aide de Éphémérides.desktop"),
-                 ("[Desktop Entry]\nType=Application\nName=Aide de Éphémérides\nExec=xdg-open \"" + installe() +
-                  "/ephem.chm\"\nTerminal=false\n" + marque).toUtf8());
+                 ("[Desktop Entry]\nType=Application\nName=Aide de Éphémérides\nExec=xdg-open \"" + installe()
+                  + "/ephem.chm\"\nTerminal=false\n" + marque)
+                     .toUtf8());
         // The site opens from the menu too.
         QCOMPARE(lit(applications() + "/Site Ephem.desktop"),
                  ("[Desktop Entry]\nType=Link\nName=Site Ephem\nURL=https://example.org/ephem\n" + marque).toUtf8());
         // The web shortcut: exactly two lines.
-        QCOMPARE(lit(favoris() + "/Site Ephem.url"), QByteArray("[InternetShortcut]\r\nURL=https://example.org/ephem\r\n"));
+        QCOMPARE(lit(favoris() + "/Site Ephem.url"),
+                 QByteArray("[InternetShortcut]\r\nURL=https://example.org/ephem\r\n"));
         capture(f, "install-icones");
     }
 
@@ -208,7 +221,8 @@ private slots:
         // starts the installed program.
         Install f;
         installe_avec(f, false, false);
-        QDirIterator it(maison_ + "/.local/share/applications", {"*.desktop"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(maison_ + "/.local/share/applications", {"*.desktop"}, QDir::Files,
+                        QDirIterator::Subdirectories);
         QStringList lanceurs;
         while (it.hasNext())
             lanceurs << it.next();
@@ -279,12 +293,14 @@ private slots:
         controle<QPushButton>(f, "Uninst")->click();
         QCOMPARE(boites_.size(), 2);
         const std::string titre = "Désinstallation de Ephem";
-        QCOMPARE(boites_[0], (Boite{IconeBoite::question, BoutonsBoite::oui_non, titre,
-                                    "Voulez vous supprimer TOUS les fichiers de '' " + installe().toStdString() + " '' ????",
-                                    true}));
-        QCOMPARE(boites_[1].texte, std::string("Voudrez vous confirmer la suppression des fichiers un par un "
-                                               "(recommandé).\r\n           Il y a 3 fichiers ?\r\n\r\n- Si vous "
-                                               "cliquez sur Non tous les fichiers partiront d'un coup..."));
+        QCOMPARE(
+            boites_[0],
+            (Boite{IconeBoite::question, BoutonsBoite::oui_non, titre,
+                   "Voulez vous supprimer TOUS les fichiers de '' " + installe().toStdString() + " '' ????", true}));
+        QCOMPARE(boites_[1].texte,
+                 std::string("Voudrez vous confirmer la suppression des fichiers un par un "
+                             "(recommandé).\r\n           Il y a 3 fichiers ?\r\n\r\n- Si vous "
+                             "cliquez sur Non tous les fichiers partiront d'un coup..."));
         QCOMPARE(boites_[1].titre, titre);
         QVERIFY(dans(installe()).isEmpty());
         QVERIFY(liste(f).isEmpty());
@@ -297,13 +313,12 @@ private slots:
     void unParUn_data()
     {
         QTest::addColumn<int>("n");
-        QTest::addColumn<QList<int>>("reponses");  // after the two first questions
+        QTest::addColumn<QList<int>>("reponses"); // after the two first questions
         QTest::addColumn<QStringList>("restants");
         QTest::newRow("oui non oui") << 3 << QList<int>{int(Reponse::oui), int(Reponse::non), int(Reponse::oui)}
                                      << QStringList{"f2.txt"};
-        QTest::newRow("annuler au deuxième de cinq")
-            << 5 << QList<int>{int(Reponse::oui), int(Reponse::annuler)}
-            << QStringList{"f2.txt", "f3.txt", "f4.txt", "f5.txt"};
+        QTest::newRow("annuler au deuxième de cinq") << 5 << QList<int>{int(Reponse::oui), int(Reponse::annuler)}
+                                                     << QStringList{"f2.txt", "f3.txt", "f4.txt", "f5.txt"};
     }
     void unParUn()
     {
@@ -318,7 +333,8 @@ private slots:
             reponses_.push_back(Reponse(r));
         controle<QPushButton>(f, "Uninst")->click();
         QCOMPARE(boites_.size(), 2 + reponses.size());
-        QCOMPARE(boites_[2], (Boite{IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer f1.txt ?"}));
+        QCOMPARE(boites_[2],
+                 (Boite{IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer f1.txt ?"}));
         QCOMPARE(boites_.back().texte, "Supprimer f" + std::to_string(reponses.size()) + ".txt ?");
         QCOMPARE(dans(installe()), restants);
         QCOMPARE(liste(f), restants);
@@ -370,11 +386,13 @@ private slots:
         }
         QVERIFY(QFile::remove(inf));
         QCOMPARE(boites_.size(), 2);
-        QCOMPARE(boites_[0], (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
-                                    "Installation impossible, le fichier Install.INF ne peut pas être lu : c'est un "
-                                    "dossier."}));
-        QCOMPARE(boites_[1].texte, std::string("Installation impossible, le fichier Install.INF ne peut pas être lu : "
-                                               "ce n'est pas un fichier ordinaire."));
+        QCOMPARE(boites_[0],
+                 (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
+                        "Installation impossible, le fichier Install.INF ne peut pas être lu : c'est un "
+                        "dossier."}));
+        QCOMPARE(boites_[1].texte,
+                 std::string("Installation impossible, le fichier Install.INF ne peut pas être lu : "
+                             "ce n'est pas un fichier ordinaire."));
         QVERIFY(dans(maison_).isEmpty());
     }
 
@@ -418,15 +436,18 @@ private slots:
         controle<QRadioButton>(f, "OptionDépart(1)")->click();
         controle<QPushButton>(f, "BSuiv")->click();
         controle<QToolButton>(f, "Command1")->click();
-        QCOMPARE(controle<QLabel>(f, "Lfic")->text(), QStringLiteral("Installation incomplète : 1 fichier(s) non copié(s)"));
-        QCOMPARE(controle<QLabel>(f, "Lfic")->toolTip(), QStringLiteral("../../x : ce n'est pas un simple nom de fichier"));
+        QCOMPARE(controle<QLabel>(f, "Lfic")->text(),
+                 QStringLiteral("Installation incomplète : 1 fichier(s) non copié(s)"));
+        QCOMPARE(controle<QLabel>(f, "Lfic")->toolTip(),
+                 QStringLiteral("../../x : ce n'est pas un simple nom de fichier"));
         QVERIFY(controle<QPushButton>(f, "BSuiv")->isEnabled());
         QCOMPARE(boites_.size(), 2);
-        QCOMPARE(boites_[1], (Boite{IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
-                                    "Installation incomplète : 1 fichier(s) non copié(s) :\n../../x : ce n'est pas un "
-                                    "simple nom de fichier"}));
-        QCOMPARE(dans(applications()), (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk",
-                                                    "Site Ephem.desktop"}));
+        QCOMPARE(boites_[1],
+                 (Boite{IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
+                        "Installation incomplète : 1 fichier(s) non copié(s) :\n../../x : ce n'est pas un "
+                        "simple nom de fichier"}));
+        QCOMPARE(dans(applications()),
+                 (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk", "Site Ephem.desktop"}));
         QCOMPARE(dans(bureau()), QStringList{"Ephem.desktop"});
         QVERIFY(QFileInfo(bureau() + "/Ephem.desktop").isSymLink());
         QCOMPARE(lit(dehors), QByteArray("à moi"));
@@ -441,7 +462,8 @@ private slots:
         QVERIFY(QCoreApplication::applicationName().trimmed().isEmpty());
         QVERIFY(QDir(racine_ + "/Ephem").removeRecursively());
         description("Ephem\\Donnees");
-        ecrit(support_ + "/Install.inf", lit(support_ + "/Install.inf").replace("EspaceRequis=1Mo", "EspaceRequis=99999999999Mo"));
+        ecrit(support_ + "/Install.inf",
+              lit(support_ + "/Install.inf").replace("EspaceRequis=1Mo", "EspaceRequis=99999999999Mo"));
         Install f;
         QVERIFY(f.demarre());
         QVERIFY(f.windowTitle().isEmpty());
@@ -464,9 +486,10 @@ private slots:
         Install f;
         desinstallation(f);
         QCOMPARE(boites_.size(), 1);
-        QCOMPARE(boites_[0], (Boite{IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
-                                    "Le répertoire: " + installe().toStdString() +
-                                        " n'existe plus, la désinstallation n'est pas possible"}));
+        QCOMPARE(boites_[0],
+                 (Boite{IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
+                        "Le répertoire: " + installe().toStdString()
+                            + " n'existe plus, la désinstallation n'est pas possible"}));
         QVERIFY(!controle<QPushButton>(f, "Uninst")->isEnabled());
         // Found again later in the same run, it stays off.
         fichiers_installes(1);
@@ -527,7 +550,8 @@ private slots:
             Install f;
             desinstallation(f);
             QCOMPARE(boites_.size(), 1);
-            QVERIFY2(QString::fromStdString(boites_[0].texte).contains(QString::fromUtf8(c[1])), boites_[0].texte.c_str());
+            QVERIFY2(QString::fromStdString(boites_[0].texte).contains(QString::fromUtf8(c[1])),
+                     boites_[0].texte.c_str());
             QVERIFY(!controle<QPushButton>(f, "Uninst")->isEnabled());
             QVERIFY(QFile::exists(maison_ + "/.local/garde.txt"));
         }

@@ -85,7 +85,8 @@ private slots:
                 "44.93 -4.91 FR Valence (Auvergne-Rhône-Alpes)\r\n;\r\n;Islande\n64.14 21.90 IS Reykjavik\n"
                 ";Argentine\n-34.61 58.38 AR Buenos Aires\n;\n");
         f.close();
-        QVERIFY(QFile::copy(QStringLiteral(ORBILUNE_DONNEES_SOURCE "/carte_monde.png"), donnees_.filePath("carte_monde.png")));
+        QVERIFY(QFile::copy(QStringLiteral(ORBILUNE_DONNEES_SOURCE "/carte_monde.png"),
+                            donnees_.filePath("carte_monde.png")));
         qputenv("ORBILUNE_DONNEES", donnees_.path().toUtf8());
     }
 
@@ -152,9 +153,9 @@ private slots:
             QPoint point;
             const char* attendu;
         } cas[] = {
-            {{0, h / 2}, "0 30 N / 180 00 O"},     // left edge: 180° W (mid-height is 0.5° N)
-            {{l / 2, 0}, "85 00 N / 0 00 O"},      // top edge, centre
-            {{l / 2, h}, "84 00 S / 0 00 O"},      // bottom edge
+            {{0, h / 2}, "0 30 N / 180 00 O"}, // left edge: 180° W (mid-height is 0.5° N)
+            {{l / 2, 0}, "85 00 N / 0 00 O"},  // top edge, centre
+            {{l / 2, h}, "84 00 S / 0 00 O"},  // bottom edge
             {{l * 3 / 4, h / 2}, "0 30 N / 90 00 E"},
         };
         for (const auto& c : cas) {
@@ -235,7 +236,8 @@ private slots:
         command2->click();
         qputenv("ORBILUNE_DONNEES", donnees_.path().toUtf8());
         QCOMPARE(titre, QStringLiteral("Impossible"));
-        QCOMPARE(texte, QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
+        QCOMPARE(texte,
+                 QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
         QVERIFY(!p.findChild<QWidget*>("Frame1")->isVisibleTo(&p));
         QCOMPARE(command2->text(), QStringLiteral("Choisir sa position dans une liste de villes"));
         // Without the map picture the map is plain sea, and a press still sets the place.

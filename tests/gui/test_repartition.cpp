@@ -146,7 +146,8 @@ private slots:
         Repartition r(2023, QIcon());
         r.show();
         QTimer t;
-        pendant_le_compte(t, [&r] { return annee_atteinte(r) >= 500000; }, [&r] { bouton(r, "Command4")->click(); });
+        pendant_le_compte(
+            t, [&r] { return annee_atteinte(r) >= 500000; }, [&r] { bouton(r, "Command4")->click(); });
         bouton(r, "Command3")->click();
         QVERIFY(label(r, QStringLiteral("Label1"))->text().endsWith(QStringLiteral(" Julien ( 532 ans).")));
         QCOMPARE(annee_atteinte(r), 2555);
@@ -160,7 +161,8 @@ private slots:
         r->libere_a_la_fermeture();
         r->show();
         QTimer t;
-        pendant_le_compte(t, [&r] { return annee_atteinte(*r) >= 300000; }, [&r] { bouton(*r, "Command2")->click(); });
+        pendant_le_compte(
+            t, [&r] { return annee_atteinte(*r) >= 300000; }, [&r] { bouton(*r, "Command2")->click(); });
         bouton(*r, "Command3")->click();
         QVERIFY(r); // still there while its handler returns
         QVERIFY(!r->isVisible());

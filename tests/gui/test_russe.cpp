@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(texte(r, "Text2"), QStringLiteral("Dimanche 23 avril 2000"));
         QCOMPARE(texte(r, "Text1"), QStringLiteral("7"));
         QCOMPARE(texte(r, "Label17"),
-                 QStringLiteral("Nous sommes le mardi 01 août 2023, le jour julien (référence astronomique universelle) est le : 2460158"));
+                 QStringLiteral("Nous sommes le mardi 01 août 2023, le jour julien (référence astronomique "
+                                "universelle) est le : 2460158"));
 
         // Julian calendar at first, the Gregorian one on request.
         auto* list1 = r->findChild<QListWidget*>("List1");

@@ -111,8 +111,8 @@ private slots:
         // The shortcuts the description asks for: the group's launchers, the desktop's, the web's.
         const QStringList installes = fichiers_maison();
         for (const char* r : {".local/share/applications/Orbilune/Orbilune.desktop",
-                              ".local/share/applications/Orbilune/Aide de Orbilune.desktop",
-                              "Desktop/Orbilune.desktop", ".local/share/Favoris/Site d'Orbilune.url"})
+                              ".local/share/applications/Orbilune/Aide de Orbilune.desktop", "Desktop/Orbilune.desktop",
+                              ".local/share/Favoris/Site d'Orbilune.url"})
             QVERIFY2(installes.contains(QString::fromUtf8(r)), r);
 
         // The wizard started again from the medium: its complete uninstallation, every question

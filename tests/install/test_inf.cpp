@@ -74,8 +74,8 @@ TEST(LireCle, LimiteDe32767Caracteres)
         for (std::size_t n = 11; n < 32761; ++n)
             t += motif;
         t += "\r\nA=";
-        EXPECT_EQ(lire_cle(t + "v\r\n", "Général", "A"), "v") << motif;  // CR at 32 767
-        EXPECT_EQ(lire_cle(t + "vw\r\n", "Général", "A"), "") << motif;  // CR at 32 768
+        EXPECT_EQ(lire_cle(t + "v\r\n", "Général", "A"), "v") << motif; // CR at 32 767
+        EXPECT_EQ(lire_cle(t + "vw\r\n", "Général", "A"), "") << motif; // CR at 32 768
     }
     // A 40 000-character file is searched without harm; keys near its end read as "".
     std::string grand = texte({"[Général]", "Programme=p"}) + std::string(40000, 'x') + "\r\nNomAide=a\r\n";
@@ -129,10 +129,10 @@ TEST_F(FichierInf, LignesEtJeuxDeCaracteres)
 {
     const std::string attendu = "[Général]\r\nNomProgramme=Éphémérides\r\n";
     // Windows-1252, UTF-8 with and without a byte-order mark, LF ends, no final line break.
-    for (const std::string& octets : {std::string("[G\xE9n\xE9ral]\r\nNomProgramme=\xC9ph\xE9m\xE9rides\r\n"),
-                                     std::string("\xEF\xBB\xBF[Général]\r\nNomProgramme=Éphémérides\r\n"),
-                                     std::string("[Général]\nNomProgramme=Éphémérides\n"),
-                                     std::string("[Général]\r\nNomProgramme=Éphémérides")}) {
+    for (const std::string& octets :
+         {std::string("[G\xE9n\xE9ral]\r\nNomProgramme=\xC9ph\xE9m\xE9rides\r\n"),
+          std::string("\xEF\xBB\xBF[Général]\r\nNomProgramme=Éphémérides\r\n"),
+          std::string("[Général]\nNomProgramme=Éphémérides\n"), std::string("[Général]\r\nNomProgramme=Éphémérides")}) {
         const auto t = lire_fichier_inf(ecrit(octets));
         ASSERT_TRUE(t);
         EXPECT_EQ(*t, attendu);
@@ -159,8 +159,9 @@ TEST_F(FichierInf, IllisibleSansAttendre)
     fs::remove(chemin);
     ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
     EXPECT_FALSE(lire_fichier_inf(chemin, &message));
-    EXPECT_EQ(message,
-              "Installation impossible, le fichier Install.INF ne peut pas être lu : ce n'est pas un fichier ordinaire.");
+    EXPECT_EQ(
+        message,
+        "Installation impossible, le fichier Install.INF ne peut pas être lu : ce n'est pas un fichier ordinaire.");
 }
 
 TEST(NomsSurs, FichiersEtDossiers)

@@ -36,9 +36,9 @@ struct Temoin : Interlocuteur {
     void fichier_en_cours(const std::string& t) override { fichiers.push_back(t); }
     void bulle_fichier(const std::string& t) override { bulle = t; }
     void compte_copies(const std::string& t) override { compte = t; }
-    void debut_copie() override {}
+    void debut_copie() override { }
     void progression(int n, float) override { etapes = n; }
-    void sablier(bool) override {}
+    void sablier(bool) override { }
     bool evenements() override { return true; }
     void installation_terminee() override { termine = true; }
 };
@@ -108,13 +108,13 @@ TEST(EspaceLibre, ArrondisEtDepassements)
         double requis;
         std::int32_t mo;
     };
-    for (const Cas& c : {Cas{4096, 1000, true, 0, 4},        // 4 kB a block, 4000 kB
-                         Cas{1536, 1024, true, 0, 2},        // 1.5 kB rounds to 2
-                         Cas{2560, 1024, true, 0, 2},        // 2.5 kB rounds to 2 (halves to even)
-                         Cas{1024, 512, true, 0, 0},         // half a megabyte rounds to 0...
-                         Cas{1024, 512, true, 7.5, 8},       // ... which gives the required space
-                         Cas{4096, 600000000, true, 3, 3},   // 2.4e9 kB does not fit in 32 bits
-                         Cas{4096, 1000, false, 2.5, 2}})    // the system did not answer
+    for (const Cas& c : {Cas{4096, 1000, true, 0, 4},      // 4 kB a block, 4000 kB
+                         Cas{1536, 1024, true, 0, 2},      // 1.5 kB rounds to 2
+                         Cas{2560, 1024, true, 0, 2},      // 2.5 kB rounds to 2 (halves to even)
+                         Cas{1024, 512, true, 0, 0},       // half a megabyte rounds to 0...
+                         Cas{1024, 512, true, 7.5, 8},     // ... which gives the required space
+                         Cas{4096, 600000000, true, 3, 3}, // 2.4e9 kB does not fit in 32 bits
+                         Cas{4096, 1000, false, 2.5, 2}})  // the system did not answer
         EXPECT_EQ(espace_libre_mo(c.bloc, c.libres, c.lu, c.requis), c.mo) << c.bloc << " " << c.libres;
 }
 
@@ -146,7 +146,8 @@ TEST_F(Moteur, InstallationComplete)
     EXPECT_EQ(std::count(deuxieme.fichiers.begin(), deuxieme.fichiers.end(), "Fichier aide"), 0);
     EXPECT_EQ(deuxieme.compte, "2 fichier(s) copié(s)");
     // A newer program on the medium is copied again.
-    fs::last_write_time(base_ / "support" / "prog", fs::last_write_time(base_ / "support" / "prog") + std::chrono::hours(1));
+    fs::last_write_time(base_ / "support" / "prog",
+                        fs::last_write_time(base_ / "support" / "prog") + std::chrono::hours(1));
     Temoin troisieme;
     ASSERT_EQ(inst_.installe(reper, troisieme), FinInstallation::terminee);
     EXPECT_EQ(std::count(troisieme.fichiers.begin(), troisieme.fichiers.end(), "Programme"), 1);
@@ -181,9 +182,10 @@ TEST_F(Moteur, DossiersProfondsEtDossierSaisi)
     EXPECT_TRUE(fs::is_directory(base_ / "racine" / "Un"));
     EXPECT_FALSE(fs::exists(base_ / "racine" / "Un/Deux"));
     ASSERT_EQ(t_.boites.size(), 1u);
-    EXPECT_EQ(t_.boites[0].texte, "Impossible de créer le répertoire " + inst_.lecteur + "/Un/Deux/Trois : le répertoire " +
-                                      inst_.lecteur + "/Un/Deux n'existe pas. L'installation s'arrête sans créer de "
-                                                      "raccourci.");
+    EXPECT_EQ(t_.boites[0].texte,
+              "Impossible de créer le répertoire " + inst_.lecteur + "/Un/Deux/Trois : le répertoire " + inst_.lecteur
+                  + "/Un/Deux n'existe pas. L'installation s'arrête sans créer de "
+                    "raccourci.");
     EXPECT_FALSE(t_.termine);
     EXPECT_FALSE(inst_.rien_ecrit());
     inst_.icones = false;
@@ -193,9 +195,11 @@ TEST_F(Moteur, DossiersProfondsEtDossierSaisi)
     ASSERT_EQ(installe("Autre\\Sous"), FinInstallation::abandonnee);
     ASSERT_EQ(t_.boites.size(), 2u);
     EXPECT_EQ(t_.boites[0].titre, "Répertoire inexistant");
-    EXPECT_EQ(t_.boites[0].texte, "Le répertoire " + inst_.lecteur + "/Autre/Sous n'existe pas... voulez vous le créer ?");
-    EXPECT_EQ(t_.boites[1], (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                                   "Impossible de créér Autre/Sous"}));
+    EXPECT_EQ(t_.boites[0].texte,
+              "Le répertoire " + inst_.lecteur + "/Autre/Sous n'existe pas... voulez vous le créer ?");
+    EXPECT_EQ(
+        t_.boites[1],
+        (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation", "Impossible de créér Autre/Sous"}));
     EXPECT_EQ(reper_, "Un/Deux/Trois");
 
     // A typed folder that exists is used without a question; No to creating one ends everything.
@@ -218,9 +222,10 @@ TEST_F(Moteur, EspaceInsuffisantEtPanne)
     ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::abandonnee);
     ASSERT_EQ(t_.boites.size(), 1u);
     EXPECT_EQ(t_.boites[0].titre, " oh, oh ??");
-    EXPECT_EQ(t_.boites[0].texte, " Il me semble que le lecteur " + inst_.lecteur +
-                                      " ne contient pas les 1000000000000 Mo nécessaires... mais je peux me tromper... "
-                                      "Voulez vous continuer ?");
+    EXPECT_EQ(t_.boites[0].texte,
+              " Il me semble que le lecteur " + inst_.lecteur
+                  + " ne contient pas les 1000000000000 Mo nécessaires... mais je peux me tromper... "
+                    "Voulez vous continuer ?");
     EXPECT_FALSE(fs::exists(base_ / "racine" / "Prog"));
 
     setenv("ORBILUNE_LECTEUR_EN_PANNE", inst_.lecteur.c_str(), 1);
@@ -257,14 +262,15 @@ TEST_F(Moteur, NomsQuiSortiraientDesDossiers)
     std::vector<std::string> refuses;
     for (const auto& b : t_.boites)
         refuses.push_back(b.texte);
-    EXPECT_EQ(refuses, (std::vector<std::string>{
-                           "Le fichier « /etc/hostname » n'est pas un simple nom de fichier : il n'est pas copié.",
-                           "Le fichier « ../support/prog » n'est pas un simple nom de fichier : il n'est pas copié.",
-                           "Le fichier « ../b.txt » n'est pas un simple nom de fichier : il n'est pas copié.",
-                           "Le fichier « .. » n'est pas un simple nom de fichier : il n'est pas copié.",
-                           "Installation incomplète : 4 fichier(s) non copié(s) :\n/etc/hostname : ce n'est pas un "
-                           "simple nom de fichier\n../support/prog : ce n'est pas un simple nom de fichier\n../b.txt : "
-                           "ce n'est pas un simple nom de fichier\n.. : ce n'est pas un simple nom de fichier"}));
+    EXPECT_EQ(refuses,
+              (std::vector<std::string>{
+                  "Le fichier « /etc/hostname » n'est pas un simple nom de fichier : il n'est pas copié.",
+                  "Le fichier « ../support/prog » n'est pas un simple nom de fichier : il n'est pas copié.",
+                  "Le fichier « ../b.txt » n'est pas un simple nom de fichier : il n'est pas copié.",
+                  "Le fichier « .. » n'est pas un simple nom de fichier : il n'est pas copié.",
+                  "Installation incomplète : 4 fichier(s) non copié(s) :\n/etc/hostname : ce n'est pas un "
+                  "simple nom de fichier\n../support/prog : ce n'est pas un simple nom de fichier\n../b.txt : "
+                  "ce n'est pas un simple nom de fichier\n.. : ce n'est pas un simple nom de fichier"}));
     EXPECT_EQ(t_.fichiers.back(), "Installation incomplète : 4 fichier(s) non copié(s)");
     EXPECT_TRUE(fs::is_regular_file(base_ / "racine" / "Prog" / "a.txt"));
     EXPECT_TRUE(fs::is_regular_file(base_ / "racine" / "Prog" / "b.txt"));
@@ -289,9 +295,10 @@ TEST_F(Moteur, EchecsNommes)
     c.base = base_;
     inst_.coquille = &c;
     ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::incomplete);
-    EXPECT_EQ(inst_.echecs, (std::vector<std::string>{"prog : fichier ou dossier introuvable",
-                                                      "aide.chm : ce n'est pas un fichier ordinaire",
-                                                      "a.txt : ce n'est pas un fichier ordinaire"}));
+    EXPECT_EQ(inst_.echecs,
+              (std::vector<std::string>{"prog : fichier ou dossier introuvable",
+                                        "aide.chm : ce n'est pas un fichier ordinaire",
+                                        "a.txt : ce n'est pas un fichier ordinaire"}));
     EXPECT_TRUE(installe_dans("b.txt"));
     EXPECT_EQ(t_.fichiers.back(), "Installation incomplète : 3 fichier(s) non copié(s)");
     EXPECT_NE(t_.bulle.find("a.txt : ce n'est pas un fichier ordinaire"), std::string::npos);

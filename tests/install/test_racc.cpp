@@ -47,7 +47,8 @@ LienLu lit_lien(const std::string& o)
             v = (v << 8) | static_cast<unsigned char>(o[at + i]);
         return v;
     };
-    if (o.size() < 76 || entier(0, 4) != 0x4C || o.compare(4, 16, std::string("\x01\x14\x02\0\0\0\0\0\xC0\0\0\0\0\0\0\x46", 16)))
+    if (o.size() < 76 || entier(0, 4) != 0x4C
+        || o.compare(4, 16, std::string("\x01\x14\x02\0\0\0\0\0\xC0\0\0\0\0\0\0\x46", 16)))
         return l;
     l.drapeaux = entier(20, 4);
     l.icone = entier(56, 4);
@@ -101,15 +102,19 @@ struct CoquilleTest : Coquille {
     std::string dossier_special(int id, bool) override
     {
         switch (id) {
-        case csidl::recents: return (base / "recents").string();
-        case csidl::bureau: return (base / "bureau").string();
-        default: return {};
+        case csidl::recents:
+            return (base / "recents").string();
+        case csidl::bureau:
+            return (base / "bureau").string();
+        default:
+            return {};
         }
     }
     bool ajouter_document_recent(const std::string& cible) override
     {
         if (accepte && ecrit_lien)
-            ecrit(fs::path(dossier_special(csidl::recents, false)) / (nom_fichier(cible) + ".lnk"), pf::lien_shell(cible));
+            ecrit(fs::path(dossier_special(csidl::recents, false)) / (nom_fichier(cible) + ".lnk"),
+                  pf::lien_shell(cible));
         return accepte;
     }
     double secondes() override { return t; }
@@ -130,13 +135,13 @@ struct Temoin : Interlocuteur {
         return Reponse::ok;
     }
     void fichier_en_cours(const std::string& t) override { lfic.push_back(t); }
-    void bulle_fichier(const std::string&) override {}
-    void compte_copies(const std::string&) override {}
-    void debut_copie() override {}
-    void progression(int, float) override {}
-    void sablier(bool) override {}
+    void bulle_fichier(const std::string&) override { }
+    void compte_copies(const std::string&) override { }
+    void debut_copie() override { }
+    void progression(int, float) override { }
+    void sablier(bool) override { }
     bool evenements() override { return true; }
-    void installation_terminee() override {}
+    void installation_terminee() override { }
     void bip() override { ++bips; }
 };
 
@@ -185,7 +190,7 @@ TEST(Racc, LienModifie)
 {
     const std::string cible = "/opt/Prog/prog";
     const std::string recent = pf::lien_shell(cible);
-    const std::size_t m = recent.size() - 4;  // the end of the link information
+    const std::size_t m = recent.size() - 4; // the end of the link information
     struct Cas {
         ProprietesLien p;
         int drapeaux;
@@ -195,7 +200,7 @@ TEST(Racc, LienModifie)
         {{}, 3, {}},
         {{"-x", "", 0, "", 0}, 3 + 32, {"-x"}},
         {{"", "/opt/Prog", 0, "", 7}, 3 + 16, {"/opt/Prog"}},
-        {{"a b", "/tmp", 4, "", 3}, 3 + 16 + 32 + 64, {"/tmp", "a b", cible}},  // an icon index points at the target
+        {{"a b", "/tmp", 4, "", 3}, 3 + 16 + 32 + 64, {"/tmp", "a b", cible}}, // an icon index points at the target
         {{"", "", 2, "/opt/é.ico", 255}, 3 + 64, {pf::vers_ansi("/opt/é.ico")}},
     };
     for (const Cas& c : cas) {
@@ -229,23 +234,24 @@ TEST(Racc, PointDeCoupe)
         std::string octets;
         std::size_t m;
     };
-    for (const Cas& c : {Cas{"AB\0\0CD\0\0\0\0"s, 4},   // the pair just before the closing zeros
-                         Cas{"\0\0ABCDEFG"s, 2},         // the only pair, at the start
-                         Cas{"A\0\0BC\0\0DEFGH"s, 7},   // the last pair before the last five bytes
-                         Cas{"ABCDEFGH"s, 2},            // none
-                         Cas{"\0\0\0"s, 2}})             // too short to search
+    for (const Cas& c : {Cas{"AB\0\0CD\0\0\0\0"s, 4}, // the pair just before the closing zeros
+                         Cas{"\0\0ABCDEFG"s, 2},      // the only pair, at the start
+                         Cas{"A\0\0BC\0\0DEFGH"s, 7}, // the last pair before the last five bytes
+                         Cas{"ABCDEFGH"s, 2},         // none
+                         Cas{"\0\0\0"s, 2}})          // too short to search
         EXPECT_EQ(point_de_coupe(c.octets), c.m) << c.octets.size();
 }
 
 TEST(Racc, NomFichierEtUrl)
 {
-    for (const auto& [chemin, nom] : {std::pair{"/opt/Prog/prog", "prog"}, std::pair{"prog", "prog"},
-                                      std::pair{"/opt/Prog/", ""}})
+    for (const auto& [chemin, nom] :
+         {std::pair{"/opt/Prog/prog", "prog"}, std::pair{"prog", "prog"}, std::pair{"/opt/Prog/", ""}})
         EXPECT_EQ(nom_fichier(chemin), nom);
     EXPECT_EQ(chemin_raccourci_url("/tmp/Favoris/", "Site"), "/tmp/Favoris/Site.url");
     EXPECT_EQ(chemin_raccourci_url("/tmp/Favoris", "Site"), "/tmp/Favoris/Site.url");
     EXPECT_EQ(texte_url("https://example.org/"), "[InternetShortcut]\r\nURL=https://example.org/\r\n");
-    EXPECT_EQ(texte_url("/opt/p", "/opt/p", 0), "[InternetShortcut]\r\nURL=/opt/p\r\nIconFile=/opt/p\r\nIconIndex=0\r\n");
+    EXPECT_EQ(texte_url("/opt/p", "/opt/p", 0),
+              "[InternetShortcut]\r\nURL=/opt/p\r\nIconFile=/opt/p\r\nIconIndex=0\r\n");
 }
 
 TEST(Racc, Lanceur)
@@ -275,7 +281,7 @@ TEST(Racc, CibleDUnLien)
     EXPECT_EQ(cible_lien(pf::lien_shell(chemin)), chemin);
     EXPECT_EQ(cible_lien(lien_modifie(pf::lien_shell(chemin), {"-x", "", 0, "", 0}, chemin)), chemin);
     std::string ansi = pf::lien_shell("/opt/é/prog");
-    ansi[76 + 4 + 4] = 0x1C;  // a link information header without the Unicode offsets
+    ansi[76 + 4 + 4] = 0x1C; // a link information header without the Unicode offsets
     EXPECT_EQ(cible_lien(ansi), "/opt/é/prog");
     const std::string lien = pf::lien_shell(chemin);
     for (std::size_t n : {std::size_t{0}, std::size_t{75}, std::size_t{90}, lien.size() - 30})
@@ -292,7 +298,7 @@ TEST_F(Raccourcis, LienDejaPresentTrouveAussitot)
     ecrit(r, recent);
     DossierRaccourci dossier = csidl::bureau;
     ASSERT_EQ(creer_raccourci(dossier, "Mon Prog", cible_, "", "", 0, "", 0, ui_, c_), RaccourciFait::lien);
-    EXPECT_EQ(std::get<std::string>(dossier), (c_.base / "bureau").string());  // replaced for the caller too
+    EXPECT_EQ(std::get<std::string>(dossier), (c_.base / "bureau").string()); // replaced for the caller too
     EXPECT_EQ(c_.pauses, 0);
     EXPECT_FALSE(fs::exists(r));
     EXPECT_EQ(lit(bureau("Mon Prog.lnk")), lien_modifie(recent, {}, cible_));
@@ -337,9 +343,17 @@ TEST_F(Raccourcis, Refus)
     const Cas cas[] = {
         {"dossier absent", [&] { return cree(absent); }, RaccourciFait::echec, "Création d'un raccourci",
          "Le répertoire '" + absent + "' est introuvable."},
-        {"refus du bureau", [&] { c_.accepte = false; return cree(csidl::bureau); }, RaccourciFait::echec, "Raccourci",
-         "Erreur de création du raccourci."},
-        {"texte trop long", [&] { c_.accepte = true; return cree(csidl::bureau, std::string(256, 'a')); },
+        {"refus du bureau",
+         [&] {
+             c_.accepte = false;
+             return cree(csidl::bureau);
+         },
+         RaccourciFait::echec, "Raccourci", "Erreur de création du raccourci."},
+        {"texte trop long",
+         [&] {
+             c_.accepte = true;
+             return cree(csidl::bureau, std::string(256, 'a'));
+         },
          RaccourciFait::url, "Raccourci",
          "Le raccourci Mon Prog ne peut pas être un lien .lnk : un de ses textes dépasse 255 caractères. Il est écrit "
          "en raccourci Internet (.url)."},
@@ -382,9 +396,10 @@ TEST_F(Raccourcis, SeulementLesSiens)
     EXPECT_TRUE(fs::is_symlink(bureau("Mon Prog.desktop")));
     EXPECT_EQ(lit(bureau("Mon Prog.lnk")), "un autre lien");
     ASSERT_EQ(ui_.boites.size(), 2u);
-    EXPECT_EQ(ui_.boites[0].texte, "Le raccourci " + bureau("Mon Prog.lnk").string() +
-                                       " n'est pas écrit : un fichier que cet installateur n'a pas écrit porte déjà "
-                                       "ce nom.");
+    EXPECT_EQ(ui_.boites[0].texte,
+              "Le raccourci " + bureau("Mon Prog.lnk").string()
+                  + " n'est pas écrit : un fichier que cet installateur n'a pas écrit porte déjà "
+                    "ce nom.");
 
     // Gone, then made, then made again over its own earlier copy.
     fs::remove(bureau("Mon Prog.desktop"));
@@ -412,15 +427,15 @@ TEST_F(Raccourcis, ReconnaitreLesSiens)
     };
     const Cas cas[] = {
         {"a.desktop", texte_lanceur("P", cible_, "", true), true},
-        {"b.desktop", "[Desktop Entry]\nName=P\nExec=" + cible_ + "\n", false},  // no mark: someone else's
+        {"b.desktop", "[Desktop Entry]\nName=P\nExec=" + cible_ + "\n", false}, // no mark: someone else's
         {"c.desktop", "[Autre]\nX-Orbilune-Installation=" + installation + "\n", false},
         {"d.desktop", texte_lanceur("P", "/ailleurs/prog", "", true), false},
         {"e.desktop", texte_lanceur_web("Site", "https://example.org", installation), true},
         {"f.lnk", pf::lien_shell(cible_), true},
-        {"g.lnk", pf::lien_shell(installation), false},  // the folder itself, not inside it
+        {"g.lnk", pf::lien_shell(installation), false}, // the folder itself, not inside it
         {"h.lnk", pf::lien_shell("/usr/bin/prog"), false},
         {"i.url", texte_url(cible_, cible_, 0), true},
-        {"j.url", texte_url("https://example.org/ephem"), true},  // the description's web address
+        {"j.url", texte_url("https://example.org/ephem"), true}, // the description's web address
         {"k.url", texte_url("https://example.org/autre"), false},
         {"l.url", texte_url(installation + "/../dehors"), false},
         {"m.txt", texte_lanceur("P", cible_, "", true), false},

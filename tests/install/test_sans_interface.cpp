@@ -36,7 +36,7 @@ void ecrit(const fs::path& p, const std::string& octets)
 }
 
 struct Resultat {
-    int statut = -1;  // -1: killed after hanging
+    int statut = -1; // -1: killed after hanging
     std::string erreurs, sortie;
 };
 
@@ -51,8 +51,8 @@ Photo photo(const fs::path& racine)
          it.increment(ec)) {
         const fs::path& c = it->path();
         const auto s = fs::symlink_status(c, ec);
-        std::string v = std::to_string(static_cast<int>(s.type())) + " " +
-                        std::to_string(static_cast<unsigned>(s.permissions())) + " ";
+        std::string v = std::to_string(static_cast<int>(s.type())) + " "
+            + std::to_string(static_cast<unsigned>(s.permissions())) + " ";
         if (fs::is_symlink(s))
             v += fs::read_symlink(c, ec).string();
         else if (fs::is_regular_file(s))
@@ -73,8 +73,9 @@ protected:
         // The medium: a description in Windows-1252, a program that notes it ran, its help, a file.
         ecrit(support("Install.inf"), inf());
         ecrit(support("ephem"), "#!/bin/sh\necho lancé > \"$HOME/lance.txt\"\n");
-        fs::permissions(support("ephem"), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
-                                              fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(support("ephem"),
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read | fs::perms::group_exec
+                            | fs::perms::others_exec);
         ecrit(support("ephem.chm"), "aide");
         ecrit(support("lune.txt"), "lune");
         // The world outside the installation: files that links of the medium or the home point at.
@@ -90,11 +91,17 @@ protected:
 
     static std::string inf(const std::string& general_en_plus = "", const std::string& programme = "ephem")
     {
-        return "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9" "faut=C\r\nR\xE9pertoireInstallD\xE9" "faut=Ephem\r\n"
-               "NomGroupeD\xE9" "faut=\xC9ph\xE9m\xE9rides\r\nProgramme=" + programme + "\r\nNomProgramme=Ephem\r\n"
-               "NomAide=ephem.chm\r\nEspaceRequis=1Mo\r\nRaccourciWEB=oui\r\nURLRaccourciWEB=https://example.org/ephem\r\n"
-               "NomRaccourciWEB=Site Ephem\r\nInfo2=Bonne lecture\r\n" + general_en_plus +
-               "[Fichiers]\r\nF1=lune.txt\r\n[FichiersSystem]\r\n";
+        return "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9"
+               "faut=C\r\nR\xE9pertoireInstallD\xE9"
+               "faut=Ephem\r\n"
+               "NomGroupeD\xE9"
+               "faut=\xC9ph\xE9m\xE9rides\r\nProgramme="
+            + programme
+            + "\r\nNomProgramme=Ephem\r\n"
+              "NomAide=ephem.chm\r\nEspaceRequis=1Mo\r\nRaccourciWEB=oui\r\nURLRaccourciWEB=https://example.org/"
+              "ephem\r\n"
+              "NomRaccourciWEB=Site Ephem\r\nInfo2=Bonne lecture\r\n"
+            + general_en_plus + "[Fichiers]\r\nF1=lune.txt\r\n[FichiersSystem]\r\n";
     }
     fs::path support(const char* f) const { return base_ / "support" / f; }
     fs::path maison(const std::string& f = "") const { return f.empty() ? base_ / "maison" : base_ / "maison" / f; }
@@ -113,8 +120,8 @@ protected:
     Resultat execute(std::vector<std::string> arguments)
     {
         std::vector<std::string> env;
-        static const char* const remplaces[] = {"HOME=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "XDG_DESKTOP_DIR=",
-                                                "ORBILUNE_"};
+        static const char* const remplaces[] = {
+            "HOME=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "XDG_DESKTOP_DIR=", "ORBILUNE_"};
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             bool garde = true;
@@ -124,10 +131,10 @@ protected:
                 env.push_back(v);
         }
         const fs::path m = maison_env_.empty() ? maison() : maison_env_;
-        for (const auto& [k, v] : {std::pair{"HOME", m}, std::pair{"ORBILUNE_DOSSIER_INSTALLATEUR", base_ / "support"},
-                                   std::pair{"ORBILUNE_LECTEURS", m},
-                                   std::pair{"ORBILUNE_DOSSIER_SYSTEME", base_ / "systeme"},
-                                   std::pair{"ORBILUNE_DOSSIERS_COMMUNS", base_ / "communs"}})
+        for (const auto& [k, v] :
+             {std::pair{"HOME", m}, std::pair{"ORBILUNE_DOSSIER_INSTALLATEUR", base_ / "support"},
+              std::pair{"ORBILUNE_LECTEURS", m}, std::pair{"ORBILUNE_DOSSIER_SYSTEME", base_ / "systeme"},
+              std::pair{"ORBILUNE_DOSSIERS_COMMUNS", base_ / "communs"}})
             env.push_back(std::string(k) + "=" + v.string());
         std::vector<char*> argv, envp;
         for (auto& a : arguments)
@@ -171,7 +178,7 @@ protected:
     }
 
     fs::path base_;
-    fs::path maison_env_;  // the home as the environment names it, when not maison()
+    fs::path maison_env_; // the home as the environment names it, when not maison()
 };
 
 std::string remplace(std::string s, const std::string& de, const std::string& par)
@@ -184,7 +191,7 @@ struct Cas {
     std::function<void(SansInterface&)> prepare;
     std::vector<std::string> arguments;
     int statut;
-    std::string message;  // a line of standard error holds it
+    std::string message; // a line of standard error holds it
     std::function<void()> verifie;
 };
 
@@ -192,34 +199,52 @@ struct Cas {
 
 TEST_F(SansInterface, SupportsHostiles)
 {
-    const auto medium = [&](const std::string& octets) { return [this, octets](SansInterface&) { ecrit(support("Install.inf"), octets); }; };
+    const auto medium = [&](const std::string& octets) {
+        return [this, octets](SansInterface&) { ecrit(support("Install.inf"), octets); };
+    };
     const auto rien_dans_la_maison = [&] { EXPECT_TRUE(fs::is_empty(maison())); };
     const Cas cas[] = {
-        {"Install.inf absent", [&](SansInterface&) { fs::remove(support("Install.inf")); }, {}, 2,
-         "Installation impossible, le fichier Install.INF est absent", rien_dans_la_maison},
+        {"Install.inf absent",
+         [&](SansInterface&) { fs::remove(support("Install.inf")); },
+         {},
+         2,
+         "Installation impossible, le fichier Install.INF est absent",
+         rien_dans_la_maison},
         {"Install.inf est un dossier",
          [&](SansInterface&) {
              fs::remove(support("Install.inf"));
              fs::create_directory(support("Install.inf"));
          },
-         {}, 2, "le fichier Install.INF ne peut pas être lu : c'est un dossier.", rien_dans_la_maison},
+         {},
+         2,
+         "le fichier Install.INF ne peut pas être lu : c'est un dossier.",
+         rien_dans_la_maison},
         {"Install.inf est un tube",
          [&](SansInterface&) {
              fs::remove(support("Install.inf"));
              ASSERT_EQ(::mkfifo(support("Install.inf").c_str(), 0600), 0);
          },
-         {}, 2, "le fichier Install.INF ne peut pas être lu : ce n'est pas un fichier ordinaire.", rien_dans_la_maison},
+         {},
+         2,
+         "le fichier Install.INF ne peut pas être lu : ce n'est pas un fichier ordinaire.",
+         rien_dans_la_maison},
         {"un fichier à copier est un tube",
          [&](SansInterface&) {
              fs::remove(support("lune.txt"));
              ASSERT_EQ(::mkfifo(support("lune.txt").c_str(), 0600), 0);
          },
-         {}, 1, "lune.txt : ce n'est pas un fichier ordinaire",
+         {},
+         1,
+         "lune.txt : ce n'est pas un fichier ordinaire",
          [&] {
              EXPECT_TRUE(fs::is_regular_file(maison("Ephem/ephem")));
              EXPECT_FALSE(fs::exists(maison("Ephem/lune.txt")));
          }},
-        {"Programme=../../x", medium(inf("", "../../x")), {}, 1, "« ../../x » n'est pas un simple nom de fichier",
+        {"Programme=../../x",
+         medium(inf("", "../../x")),
+         {},
+         1,
+         "« ../../x » n'est pas un simple nom de fichier",
          [&] {
              // No launcher at all points at a program that is not there.
              EXPECT_FALSE(fs::exists(maison("Desktop/Ephem.desktop")));
@@ -232,36 +257,72 @@ TEST_F(SansInterface, SupportsHostiles)
              fs::create_directories(maison("Desktop"));
              fs::create_symlink(dehors("cible.desktop"), maison("Desktop/Ephem.desktop"));
          },
-         {}, 1, "/Desktop/Ephem.desktop n'est pas écrit : un fichier que cet installateur n'a pas écrit porte déjà ce nom.",
+         {},
+         1,
+         "/Desktop/Ephem.desktop n'est pas écrit : un fichier que cet installateur n'a pas écrit porte déjà ce nom.",
          [&] {
              EXPECT_TRUE(fs::is_symlink(maison("Desktop/Ephem.desktop")));
              EXPECT_TRUE(fs::is_regular_file(maison("Desktop/Ephem.lnk")));
          }},
-        {"un fichier à la place du dossier d'installation", [&](SansInterface&) { ecrit(maison("Ephem"), "à moi"); }, {},
-         2, "/maison/Ephem est un fichier, pas un répertoire : l'installation n'y est pas possible. Rien n'a été créé.",
+        {"un fichier à la place du dossier d'installation",
+         [&](SansInterface&) { ecrit(maison("Ephem"), "à moi"); },
+         {},
+         2,
+         "/maison/Ephem est un fichier, pas un répertoire : l'installation n'y est pas possible. Rien n'a été créé.",
          [&] {
              EXPECT_EQ(lit(maison("Ephem")), "à moi");
              EXPECT_EQ(std::distance(fs::directory_iterator(maison()), fs::directory_iterator()), 1);
          }},
         {"un lien à la place du dossier d'installation",
-         [&](SansInterface&) { fs::create_directory_symlink(base_ / "dehors", maison("Ephem")); }, {}, 2,
-         "est atteint par un lien symbolique", [] {}},
+         [&](SansInterface&) { fs::create_directory_symlink(base_ / "dehors", maison("Ephem")); },
+         {},
+         2,
+         "est atteint par un lien symbolique",
+         [] {}},
         {"un octet Latin-1 égaré dans un fichier UTF-8",
          medium("[Général]\r\nRépertoireInstallDéfaut=Ephem\r\nNomGroupeDéfaut=Éph\r\nProgramme=ephem\r\n"
                 "NomProgramme=Ephem\r\nInfo2=Caf\xE9\r\n[Fichiers]\r\nF1=lune.txt\r\n"),
-         {}, 0, "Installation terminée dans", [&] { EXPECT_TRUE(fs::is_regular_file(maison("Ephem/ephem"))); }},
-        {"Info1 en HTML", medium(inf("Info1=<h1>Titre</h1><img src=\"" + dehors("x").string() + "\">\r\n")), {}, 0,
-         "Installation terminée", [] {}},
+         {},
+         0,
+         "Installation terminée dans",
+         [&] { EXPECT_TRUE(fs::is_regular_file(maison("Ephem/ephem"))); }},
+        {"Info1 en HTML",
+         medium(inf("Info1=<h1>Titre</h1><img src=\"" + dehors("x").string() + "\">\r\n")),
+         {},
+         0,
+         "Installation terminée",
+         [] {}},
         {"le dossier est la racine", nullptr, {"--dossier", "."}, 2, "est la racine d'un disque", rien_dans_la_maison},
-        {"le dossier est absolu", nullptr, {"--dossier", (base_ / "dehors").string()}, 2, "ni chemin absolu",
+        {"le dossier est absolu",
+         nullptr,
+         {"--dossier", (base_ / "dehors").string()},
+         2,
+         "ni chemin absolu",
          rien_dans_la_maison},
-        {"le dossier est un dossier spécial", nullptr, {"--dossier", "Desktop"}, 2,
-         "est un dossier spécial du bureau ou en contient un", rien_dans_la_maison},
-        {"une racine non proposée", nullptr, {"--lecteur", "/"}, 2, "la racine « / » n'est pas proposée",
+        {"le dossier est un dossier spécial",
+         nullptr,
+         {"--dossier", "Desktop"},
+         2,
+         "est un dossier spécial du bureau ou en contient un",
          rien_dans_la_maison},
-        {"pas assez de place", medium(remplace(inf(), "EspaceRequis=1Mo", "EspaceRequis=99999999999Mo")), {}, 2, "sans interface, la réponse est non.", rien_dans_la_maison},
+        {"une racine non proposée",
+         nullptr,
+         {"--lecteur", "/"},
+         2,
+         "la racine « / » n'est pas proposée",
+         rien_dans_la_maison},
+        {"pas assez de place",
+         medium(remplace(inf(), "EspaceRequis=1Mo", "EspaceRequis=99999999999Mo")),
+         {},
+         2,
+         "sans interface, la réponse est non.",
+         rien_dans_la_maison},
         {"un argument inconnu", nullptr, {"--bureau"}, 2, "argument inconnu : --bureau.", rien_dans_la_maison},
-        {"une option sans valeur", nullptr, {"--dossier"}, 2, "l'option --dossier demande une valeur.",
+        {"une option sans valeur",
+         nullptr,
+         {"--dossier"},
+         2,
+         "l'option --dossier demande une valeur.",
          rien_dans_la_maison},
     };
     for (const Cas& c : cas) {
@@ -288,7 +349,8 @@ TEST_F(SansInterface, InstalleEtDesinstalleSansRienLaisser)
     // and the uninstallation leaves the tree as it was.
     fs::create_directories(base_ / "communs/usr/local/share/applications");
     fs::create_directories(base_ / "communs/etc/xdg/autostart");
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--tous-utilisateurs", "--demarrage"}}) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--tous-utilisateurs", "--demarrage"}}) {
         SCOPED_TRACE(options.size());
         const Photo avant = photo(base_);
         std::vector<std::string> installe{"--sans-interface"};
@@ -360,16 +422,17 @@ TEST_F(SansInterface, DossierEnLectureSeule)
     // As an ordinary user, a read-only installation folder: each file named with its reason,
     // no shortcut to the program that could not be copied, status 1.
     fs::create_directories(maison("Ephem"));
-    fs::permissions(maison("Ephem"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(maison("Ephem"),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                        | fs::perms::others_read | fs::perms::others_exec);
     std::vector<std::string> devant;
     if (::geteuid() == 0) {
         const char* setpriv = "/usr/bin/setpriv";
         if (::access(setpriv, X_OK) != 0)
             GTEST_SKIP() << "exécuté en root sans setpriv : impossible de tester en utilisateur ordinaire";
         // A build tree in a folder closed to others (root's home) cannot be run by that user.
-        const std::string essai = std::string(setpriv) + " --reuid=65534 --regid=65534 --clear-groups /usr/bin/test -x '" +
-                                  ORBILUNE_PROGRAMME_INSTALL + "'";
+        const std::string essai = std::string(setpriv)
+            + " --reuid=65534 --regid=65534 --clear-groups /usr/bin/test -x '" + ORBILUNE_PROGRAMME_INSTALL + "'";
         if (std::system(essai.c_str()) != 0)
             GTEST_SKIP() << "le programme n'est pas accessible à un utilisateur ordinaire depuis ce dossier";
         // The whole tree belongs to that user, as a home does.

@@ -14,9 +14,13 @@ TEST(Nombres, LectureDesChamps)
         std::optional<double> attendu;
     };
     const Cas cas[] = {
-        {"12", 12.0},         {"  -3", -3.0},     {"+7", 7.0},     {"2.5", 2.5},       {"12abc", 12.0},
-        {"abc", 0.0},         {"", 0.0},          {"-", 0.0},      {".", 0.0},         {"1e3", 1000.0},
-        {"1e", 1.0},          {"2451545.5", 2451545.5}, {"1e-999", 0.0}, {"1e999", std::nullopt},
+        {"12", 12.0},    {"  -3", -3.0},
+        {"+7", 7.0},     {"2.5", 2.5},
+        {"12abc", 12.0}, {"abc", 0.0},
+        {"", 0.0},       {"-", 0.0},
+        {".", 0.0},      {"1e3", 1000.0},
+        {"1e", 1.0},     {"2451545.5", 2451545.5},
+        {"1e-999", 0.0}, {"1e999", std::nullopt},
     };
     for (const auto& c : cas)
         EXPECT_EQ(valeur_texte(c.texte), c.attendu) << c.texte;
@@ -94,9 +98,17 @@ TEST(Nombres, EntierEnTete)
         std::optional<std::int64_t> attendu;
     };
     const Cas cas[] = {
-        {"1445", 1445}, {"1445a", 1445}, {"1445.5", 1445}, {" -12x", -12}, {"+7", 7},
-        {"abc", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {".5", std::nullopt},
-        {"- 3", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"1445", 1445},
+        {"1445a", 1445},
+        {"1445.5", 1445},
+        {" -12x", -12},
+        {"+7", 7},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".5", std::nullopt},
+        {"- 3", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cas)
         EXPECT_EQ(entier_en_tete(c.texte), c.attendu) << c.texte;

@@ -28,7 +28,8 @@ TEST(Textes, DeuxChiffres)
         double n;
         const char* attendu;
     };
-    const Cas cas[] = {{0, "00"}, {5, "05"}, {24, "24"}, {123, "123"}, {-3, "-03"}, {-0.0, "00"}, {1e20, "100000000000000000000"}};
+    const Cas cas[] = {
+        {0, "00"}, {5, "05"}, {24, "24"}, {123, "123"}, {-3, "-03"}, {-0.0, "00"}, {1e20, "100000000000000000000"}};
     for (const auto& c : cas)
         EXPECT_EQ(deux_chiffres(c.n), c.attendu) << c.n;
 }

@@ -52,7 +52,7 @@ TEST_F(Bureau, DossiersSpeciaux)
                               {5, ""}};
     for (const Cas& c : par_defaut)
         EXPECT_EQ(dossier_special(c.id), c.chemin) << c.id;
-    EXPECT_FALSE(fs::exists(p("maison/Desktop")));  // only asked for
+    EXPECT_FALSE(fs::exists(p("maison/Desktop"))); // only asked for
 
     // The XDG variables move the user's folders; the desktop follows user-dirs.dirs.
     ::setenv("XDG_DATA_HOME", p("donnees").c_str(), 1);

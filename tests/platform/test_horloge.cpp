@@ -32,9 +32,9 @@ TEST(Horloge, MaintenantImposeIllisibleOuHorsDesAnnees)
     // A value that does not read, or whose year lies outside 0–9999, leaves the system clock.
     setenv("TZ", "UTC", 1);
     tzset();
-    for (const char* v : {"-2147483648-01-01T00:00:00", "99999999999-01-01T00:00:00", "10000-01-01T00:00:00",
-                          "-1-01-01T00:00:00", "2023-13-01T00:00:00", "2023-08-01T25:00:00", "2023-08-01T10:00:00x",
-                          "+2023-08-01", "2023-08", "demain"}) {
+    for (const char* v :
+         {"-2147483648-01-01T00:00:00", "99999999999-01-01T00:00:00", "10000-01-01T00:00:00", "-1-01-01T00:00:00",
+          "2023-13-01T00:00:00", "2023-08-01T25:00:00", "2023-08-01T10:00:00x", "+2023-08-01", "2023-08", "demain"}) {
         setenv("ORBILUNE_MAINTENANT", v, 1);
         const std::time_t t = std::time(nullptr);
         std::tm r{};
@@ -54,9 +54,9 @@ TEST(Horloge, MaintenantImposeIllisibleOuHorsDesAnnees)
     for (const auto& [v, attendu] : lus) {
         setenv("ORBILUNE_MAINTENANT", v, 1);
         const Instant i = maintenant_utc();
-        EXPECT_EQ((std::array{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}),
-                  (std::array{attendu.annee, attendu.mois, attendu.jour, attendu.heure, attendu.minute,
-                              attendu.seconde}))
+        EXPECT_EQ(
+            (std::array{i.annee, i.mois, i.jour, i.heure, i.minute, i.seconde}),
+            (std::array{attendu.annee, attendu.mois, attendu.jour, attendu.heure, attendu.minute, attendu.seconde}))
             << v;
     }
     unsetenv("ORBILUNE_MAINTENANT");

@@ -30,7 +30,7 @@ void ecrit(const fs::path& p, const std::string& texte)
 
 unsigned mode(const fs::path& p)
 {
-    struct stat st {};
+    struct stat st { };
     ::stat(p.c_str(), &st);
     return st.st_mode & 07777;
 }
@@ -103,9 +103,9 @@ TEST_F(MagasinReglages, UneLectureUneEcritureLignesGardees)
         Reglages r("Orbilune");
         fs::remove(fichier_); // read at the start: the session no longer looks at the file
         EXPECT_EQ(r.lire("Options", "JF"), "1");
-        EXPECT_EQ(r.lire("Options", "Islam"), "1"); // a second section of the same name
+        EXPECT_EQ(r.lire("Options", "Islam"), "1");             // a second section of the same name
         EXPECT_EQ(r.lire("Options", "Ortho ", "absent"), " 1"); // nothing is trimmed
-        EXPECT_EQ(r.lire("Autre", "clé"), "valeur\\"); // case is ASCII's only
+        EXPECT_EQ(r.lire("Autre", "clé"), "valeur\\");          // case is ASCII's only
         EXPECT_EQ(r.lire("Autre", "Clé"), "valeur\\");
         EXPECT_EQ(r.enregistrer(), Enregistrement::rien_a_faire);
         EXPECT_FALSE(fs::exists(fichier_));
@@ -120,22 +120,23 @@ TEST_F(MagasinReglages, UneLectureUneEcritureLignesGardees)
         EXPECT_EQ(r.enregistrer(), Enregistrement::fait);
         EXPECT_FALSE(r.a_signaler());
     }
-    EXPECT_EQ(contenu(fichier_), "; mes réglages\r\n"
-                                 "[options]\r\n"
-                                 "jf=0\r\n"
-                                 "# JF=0\r\n"
-                                 "Ortho = 1\r\n"
-                                 "Catho=1\r\n"
-                                 "n'importe quoi\r\n"
-                                 "\r\n"
-                                 "[Autre]\r\n"
-                                 "Clé=valeur\\\\\r\n"
-                                 "[Options]\r\n"
-                                 "Islam=0\r\n"
-                                 "\r\n"
-                                 "[Coord]\r\n"
-                                 "Lat=48850\r\n"
-                                 "Nom=Paris\r\n");
+    EXPECT_EQ(contenu(fichier_),
+              "; mes réglages\r\n"
+              "[options]\r\n"
+              "jf=0\r\n"
+              "# JF=0\r\n"
+              "Ortho = 1\r\n"
+              "Catho=1\r\n"
+              "n'importe quoi\r\n"
+              "\r\n"
+              "[Autre]\r\n"
+              "Clé=valeur\\\\\r\n"
+              "[Options]\r\n"
+              "Islam=0\r\n"
+              "\r\n"
+              "[Coord]\r\n"
+              "Lat=48850\r\n"
+              "Nom=Paris\r\n");
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(fichier_.parent_path()), fs::directory_iterator()), 1);
 }
