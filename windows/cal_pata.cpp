@@ -27,10 +27,7 @@ constexpr int hauteur_fenetre = 10560;
 
 QFont arial(double taille, bool gras = false)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    return f;
+    return police("Arial", taille, gras);
 }
 
 void fond_blanc(QLabel* l)

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -148,6 +149,28 @@ bool EtiquetteAjustee::event(QEvent* e)
         return true;
     }
     return QLabel::event(e);
+}
+
+void DelegueLigne::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QWidget* w = o.widget;
+    const QStyle* style = w ? w->style() : QApplication::style();
+    const QString texte = o.text;
+    o.text.clear(); // the style draws the background, the selection and the focus only
+    style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(marge, 0, -marge, 0);
+    const QPalette::ColorGroup groupe = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+        : (o.state & QStyle::State_Active)                                  ? QPalette::Normal
+                                                                            : QPalette::Inactive;
+    p->save();
+    p->setFont(o.font);
+    p->setPen(o.palette.color(groupe, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    p->drawText(r, static_cast<int>(o.displayAlignment | Qt::TextSingleLine),
+                o.fontMetrics.elidedText(texte, Qt::ElideRight, r.width()));
+    p->restore();
 }
 
 void ecrit_ligne_ajustee(QLineEdit* champ, const QString& texte, const QFont& police, double minimum)

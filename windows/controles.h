@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <map>
@@ -50,7 +51,8 @@ inline QFont police(const char* nom, double taille, bool gras = false)
     static auto* const polices = new std::map<std::tuple<std::string, double, bool>, QFont>;
     auto [it, nouvelle] = polices->try_emplace({nom, taille, gras});
     if (nouvelle) {
-        it->second = QFont(QString::fromLatin1(nom));
+        // The installed family the form's one stands for, named directly: Qt then looks for it once.
+        it->second = QFont(QFont::substitute(QString::fromLatin1(nom)));
         it->second.setPointSizeF(taille);
         it->second.setBold(gras);
     }
@@ -151,6 +153,15 @@ private:
     mutable QString cle_texte_;
     mutable QFont cle_police_;
     mutable QSize cle_taille_;
+};
+
+// Draws a list's items as single lines: the item's background and selection as the style draws
+// them, then its text on one line, cut with "…" when too long. The standard delegate lays each
+// text out several times to allow for wrapping and icons, which one-line text lists never need.
+class DelegueLigne : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 // Shows a line in a one-line box, in `police`: set smaller down to `minimum` points (0: not at

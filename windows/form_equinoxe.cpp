@@ -76,9 +76,7 @@ FormEquinoxe::~FormEquinoxe() = default;
 
 void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_info)
 {
-    QFont police_forme(QStringLiteral("MS Sans Serif"));
-    police_forme.setPointSizeF(8);
-    setFont(police_forme);
+    setFont(police("MS Sans Serif", 8));
     setFixedSize(tw(14790), tw(9945));
 
     picture1_ = new QLabel(this);
@@ -108,10 +106,7 @@ void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_
     command2_->setToolTip(QStringLiteral("Période suivante"));
 
     label2_ = etiquette(this, QStringLiteral("Label2"), QString(), QPoint(tw(8880), tw(8970)));
-    QFont titre(QStringLiteral("Arial"));
-    titre.setPointSizeF(9.75);
-    titre.setBold(true);
-    label2_->setFont(titre);
+    label2_->setFont(police("Arial", 9.75, true));
     label2_->setFixedWidth(tw(1400));
 
     command4_ = bouton(this, "Command4", rect_tw(10320, 8865, 1860, 975));

@@ -199,6 +199,7 @@ void FormFestara::construit_controles()
     list3_->setGeometry(rect_tw(8805, 510, 4980, 8835));
     list3_->setFont(police("Arial", 9));
     list3_->setUniformItemSizes(true); // one line each: no need to measure every item
+    list3_->setItemDelegate(new DelegueLigne(list3_));
     couleur_texte(list3_, QColor(0, 0, 64));
     list3_->hide();
     // Text2 follows the current line, chosen by the mouse or the keyboard.

@@ -148,16 +148,15 @@ Param::~Param() = default;
 
 void Param::construit_controles()
 {
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPointSizeF(8);
-    setFont(police);
+    const QFont forme = police("MS Sans Serif", 8);
+    setFont(forme);
     setFixedSize(tw(11340), tw(8010));
 
     etiquette(this, QStringLiteral("Label1"), QStringLiteral("Fuseau horaire:"), rect_tw(240, 180, 1320, 255));
     label2_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 6840, 255));
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
-    QFont gras(police);
+    QFont gras(forme);
     gras.setBold(true);
     label2_->setFont(gras);
 
@@ -186,7 +185,7 @@ void Param::construit_controles()
     command1_->setIcon(QIcon(image_ok_));
     command1_->setIconSize(QSize(tw(600), tw(600)));
     command1_->setDefault(true);
-    QFont gros(police);
+    QFont gros(forme);
     gros.setPointSizeF(10);
     gros.setBold(true);
     command1_->setFont(gros);

@@ -163,10 +163,7 @@ Russe::~Russe()
 
 void Russe::construit_controles()
 {
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(9.75);
-    police.setBold(true);
-    setFont(police);
+    setFont(police("Arial", 9.75, true));
     setFixedSize(fenetres::tw(13980), fenetres::tw(9750));
 
     auto* frame1 = cadre(this, "Frame1", QStringLiteral("La Pâques russe"), rect_tw(240, 120, 6900, 3000), rouge_cadre);
@@ -187,10 +184,7 @@ void Russe::construit_controles()
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setMaxVisibleItems(20);
-    QFont police_annee(QStringLiteral("MS Sans Serif"));
-    police_annee.setPointSizeF(12);
-    police_annee.setBold(true);
-    combo1_->setFont(police_annee);
+    combo1_->setFont(police("MS Sans Serif", 12, true));
     couleur_texte(combo1_, Qt::black);
 
     auto* image1 = new QLabel(this);

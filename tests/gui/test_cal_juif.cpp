@@ -93,7 +93,7 @@ private slots:
     {
         qputenv("ORBILUNE_MAINTENANT", "2023-10-01T10:00:00");
         CalJuif f;
-        QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(f.font().family(), QFont::substitute(QStringLiteral("MS Sans Serif")));
         QCOMPARE(f.font().pointSizeF(), 8.0);
         const QFontMetrics m(f.font());
         QLabel* l5 = label(&f, "Label5");
