@@ -1,5 +1,6 @@
 #include "calendars/hebreu.h"
 
+#include "kernel/angles.h"
 #include "kernel/proc.h"
 
 #include <cmath>
@@ -76,8 +77,9 @@ std::optional<DateCivile> cherche_avant_pessah(std::int16_t annee, int (*recul)(
             d1 = *p;
         if (const auto p = pessah(static_cast<std::int16_t>(y)))
             d2 = *p;
-        if (const int r = recul(static_cast<int>(std::llround(d2 - d1))); r != 0)
-            candidat = d2 - r;
+        if (const int r = recul(static_cast<int>(std::llround(jour_julien_propre(d2) - jour_julien_propre(d1))));
+            r != 0)
+            candidat = jours_apres(d2, -r);
         const int annee_candidat = jma(candidat).annee;
         if (annee > annee_candidat)
             ++y;
@@ -138,6 +140,19 @@ double jour_julien_propre(DateCivile jour)
 {
     const Jma d = jma(jour);
     return jour_julien(static_cast<std::int16_t>(d.annee), static_cast<std::int16_t>(d.mois), d.jour);
+}
+
+DateCivile jours_apres(DateCivile jour, int n)
+{
+    const Jma j = jma_de_jour_julien(jour_julien_propre(jour) + n);
+    return date_civile(j.jour, j.mois, j.annee);
+}
+
+int jour_semaine_propre(DateCivile jour)
+{
+    const Jma d = jma(jour);
+    return jour_semaine(static_cast<std::int16_t>(d.jour), static_cast<std::int16_t>(d.mois),
+                        static_cast<std::int16_t>(d.annee));
 }
 
 std::optional<DateCivile> date_jeune_tevet(std::int16_t annee)
@@ -235,7 +250,8 @@ std::vector<FeteJuive> fetes_juives(std::int16_t annee)
         case Origine::pessah:
             break;
         }
-        const int semaine = jour_semaine_civil(*p + regle.jours);
+        // The weekday of the day itself: before the reform, that of the Julian date.
+        const int semaine = jour_semaine_propre(jours_apres(*p, regle.jours));
         int jours = regle.jours;
         if (semaine == 6 && regle.si_vendredi != aucun)
             jours = regle.si_vendredi;
@@ -244,7 +260,7 @@ std::vector<FeteJuive> fetes_juives(std::int16_t annee)
         // Since 2004 Israel keeps the day before Yom Haatzmaout off a Sunday.
         if (semaine == 2 && regle.si_lundi != aucun && annee >= 2004)
             jours = regle.si_lundi;
-        r.push_back({*p + jours, regle.nom, regle.origine != Origine::pessah_1948_a_1952});
+        r.push_back({jours_apres(*p, jours), regle.nom, regle.origine != Origine::pessah_1948_a_1952});
     }
     return r;
 }

@@ -29,6 +29,14 @@ std::optional<DateCivile> pessah(std::int16_t annee);
 // 100, 200, 300, 500... and the ten days the reform dropped, as differences of civil dates do not.
 double jour_julien_propre(DateCivile jour);
 
+// The day `n` days after `jour`, both as the lists write them, counted in Julian days: before the
+// reform the Julian 29 February of 100, 200, 300, 500... counts, and across it the ten days drop.
+// (A Julian 29 February of those years, which no civil date holds, comes out as 1 March.)
+DateCivile jours_apres(DateCivile jour, int n);
+
+// The weekday of a day as the lists write it (a Julian date before the reform), 1 Sunday to 7 Saturday.
+int jour_semaine_propre(DateCivile jour);
+
 // The fast of 10 Tevet and the first day of Hannouka (25 Kislev) that fall in a year, found by
 // a search of at most five tries over the following Pessah; nothing (the lists' "N") when the
 // year holds none, or, around the reform, when the search does not settle.

@@ -1,11 +1,13 @@
 #include "calendars/annee_juive.h"
 #include "calendars/hebreu.h"
+#include "kernel/angles.h"
 #include "kernel/proc.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <vector>
 
 using namespace orbilune;
@@ -69,6 +71,42 @@ TEST(Hebreu, LongueursConformesAuCalculDuMolad)
         EXPECT_EQ(donnees_annee_juive(static_cast<std::int16_t>(annee))->type, type) << annee;
 }
 
+// The fasts of every year with feasts, from the molad arithmetic: 13 Adar (Esther, 31 days before
+// Pessah), 17 Tamouz (+91), 9 Av (+112) and 3 Tishri (Gdalia, +165), each moved off a Saturday
+// (Esther to the Thursday before, the others to the Sunday after). Before the reform the days are
+// Julian dates and the weekdays theirs.
+TEST(Hebreu, JeunesConformesAuCalculDuMolad)
+{
+    const double ecart = jour_julien(2023, 9, 16) - static_cast<double>(jours_avant_tishri(5784));
+    auto rosh_hashana = [&](long long h) { return static_cast<double>(jours_avant_tishri(h)) + ecart; };
+    auto samedi = [](double jd) { return static_cast<long long>(jd + 1.5) % 7 == 6; };
+    // The list's date of a Julian day: a Julian 29 February that no civil date holds is 1 March.
+    auto date_liste = [](double jd) {
+        const Jma j = jma_de_jour_julien(jd);
+        return date_civile(j.jour, j.mois, j.annee);
+    };
+    struct Jeune {
+        std::string_view nom;
+        int jours, si_samedi;
+    };
+    const Jeune jeunes[] = {
+        {"Jeûne d'Esther", -31, -33},
+        {"Jeûne de Tamouz", 91, 92},
+        {"Tisha be Av (Jeûne d'Ab)", 112, 113},
+        {"Jeûne de Gdalia", 165, 166},
+    };
+    for (int y = premiere_annee_fetes_juives; y <= 4000; ++y) {
+        const double pessah = rosh_hashana(y + 3761) - 163;
+        std::map<std::string_view, DateCivile> trouvees;
+        for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(y)))
+            trouvees[f.nom] = f.date;
+        for (const Jeune& j : jeunes) {
+            const double jour = pessah + (samedi(pessah + j.jours) ? j.si_samedi : j.jours);
+            ASSERT_EQ(trouvees.at(j.nom), date_liste(jour)) << y << " " << j.nom;
+        }
+    }
+}
+
 TEST(Hebreu, Pessah)
 {
     const std::pair<int, const char*> cas[] = {
@@ -112,15 +150,16 @@ TEST(Hebreu, JeuneDeTevetEtHannouka)
     EXPECT_EQ(texte(date_hannouka(2021)), "29/11/2021");
     EXPECT_EQ(texte(date_hannouka(2023)), "08/12/2023");
     EXPECT_EQ(texte(date_hannouka(2024)), "26/12/2024");
-    EXPECT_EQ(texte(date_hannouka(1582)), "N"); // the search swings across the reform
+    EXPECT_EQ(texte(date_hannouka(1582)), "20/12/1582"); // 25 Kislev 5343, counted across the reform
 }
 
 // The bounded searches agree with the laid-out years: the 10 Tevet and 25 Kislev of a year are
-// the days its Hebrew years put there, the January one when there are two, "N" when none.
+// the days its Hebrew years put there, the January one when there are two, "N" when none; in the
+// Julian years too, and across the reform.
 TEST(Hebreu, RecherchesConformesAuxAnnees)
 {
     std::map<int, std::vector<DateCivile>> tevet, kislev;
-    for (std::int16_t a = 1584; a <= 4002; ++a) {
+    for (std::int16_t a = premiere_annee_fetes_juives; a <= 4002; ++a) {
         const auto annee = annee_juive(a, 0);
         ASSERT_TRUE(annee);
         const DateCivile t = annee->cases[100].date, k = annee->cases[85].date;
@@ -128,7 +167,7 @@ TEST(Hebreu, RecherchesConformesAuxAnnees)
         kislev[jma(k).annee].push_back(k);
     }
     auto premier = [](const std::vector<DateCivile>& v) { return v.empty() ? std::optional<DateCivile>() : v.front(); };
-    for (std::int16_t y = 1584; y <= 4000; ++y) {
+    for (std::int16_t y = premiere_annee_fetes_juives + 1; y <= 4000; ++y) {
         EXPECT_EQ(date_jeune_tevet(y), premier(tevet[y])) << y;
         EXPECT_EQ(date_hannouka(y), premier(kislev[y])) << y;
     }
