@@ -136,25 +136,6 @@ std::optional<DateCivile> pessah(std::int16_t annee)
     return date_civile_verifiee(p.jour, p.mois, p.annee);
 }
 
-double jour_julien_propre(DateCivile jour)
-{
-    const Jma d = jma(jour);
-    return jour_julien(static_cast<std::int16_t>(d.annee), static_cast<std::int16_t>(d.mois), d.jour);
-}
-
-DateCivile jours_apres(DateCivile jour, int n)
-{
-    const Jma j = jma_de_jour_julien(jour_julien_propre(jour) + n);
-    return date_civile(j.jour, j.mois, j.annee);
-}
-
-int jour_semaine_propre(DateCivile jour)
-{
-    const Jma d = jma(jour);
-    return jour_semaine(static_cast<std::int16_t>(d.jour), static_cast<std::int16_t>(d.mois),
-                        static_cast<std::int16_t>(d.annee));
-}
-
 std::optional<DateCivile> date_jeune_tevet(std::int16_t annee)
 {
     return cherche_avant_pessah(annee, recul_jeune_tevet);

@@ -3,6 +3,7 @@
 // formula. Rosh Hashana, the year's length and type and every Jewish feast are day offsets from
 // Pessah or differences between two Pessah dates. Before 1583 the days are those of the Julian
 // calendar, kept in civil dates as they stand.
+#include "kernel/angles.h"
 #include "kernel/date_civile.h"
 
 #include <array>
@@ -23,19 +24,6 @@ std::string date_pessah(std::int16_t annee);
 
 // The same day as a civil date; missing only where a civil date cannot hold the year.
 std::optional<DateCivile> pessah(std::int16_t annee);
-
-// The Julian day of a civil date that holds a day of its own calendar: a day before 15 October
-// 1582 is a Julian date kept as it stands. Differences of these count the Julian 29 February of
-// 100, 200, 300, 500... and the ten days the reform dropped, as differences of civil dates do not.
-double jour_julien_propre(DateCivile jour);
-
-// The day `n` days after `jour`, both as the lists write them, counted in Julian days: before the
-// reform the Julian 29 February of 100, 200, 300, 500... counts, and across it the ten days drop.
-// (A Julian 29 February of those years, which no civil date holds, comes out as 1 March.)
-DateCivile jours_apres(DateCivile jour, int n);
-
-// The weekday of a day as the lists write it (a Julian date before the reform), 1 Sunday to 7 Saturday.
-int jour_semaine_propre(DateCivile jour);
 
 // The fast of 10 Tevet and the first day of Hannouka (25 Kislev) that fall in a year, found by
 // a search of at most five tries over the following Pessah; nothing (the lists' "N") when the

@@ -144,7 +144,8 @@ std::optional<DateCivile> date_regle(const RegleFete& r, int annee, const JoursA
     case Regle::jour_fixe:
         return date_civile_verifiee(r.jour, r.mois, annee);
     case Regle::paques:
-        return j.festara != 0 ? std::optional(j.festara + r.jour) : std::nullopt;
+        // Counted in Julian days: before the reform the Julian 29 February counts.
+        return j.festara != 0 ? std::optional(jours_apres(j.festara, r.jour)) : std::nullopt;
     case Regle::meres:
         return j.meres;
     case Regle::peres:
@@ -262,10 +263,11 @@ std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee&
         for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(annee)))
             fetes.push_back({f.date, f.nom, FamilleFete::juif, f.decoree});
 
-    // The Orthodox movable feasts, in the Gregorian calendar after 1583 and in the Julian one before.
+    // The Orthodox movable feasts in the calendar of the list: Gregorian from 1583 (the year's
+    // feasts all lie after the reform), Julian before.
     if (familles.ortho)
         for (const FeteOrthodoxe& f :
-             fetes_orthodoxes(annee, annee > 1583 ? Calendrier::gregorien : Calendrier::julien))
+             fetes_orthodoxes(annee, annee > 1582 ? Calendrier::gregorien : Calendrier::julien))
             fetes.push_back({f.date, f.nom, FamilleFete::ortho});
 
     if (familles.islam) {

@@ -1,5 +1,6 @@
 #include "fetes/orthodoxe.h"
 
+#include "kernel/angles.h"
 #include "kernel/entiers.h"
 #include "kernel/paques.h"
 #include "kernel/proc.h"
@@ -35,6 +36,13 @@ double jj(int annee, int mois, int jour)
     return jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);
 }
 
+// The day `jours` days after the Orthodox Easter in the Julian calendar, which the Orthodox Church
+// keeps after the reform too (its 29 February of 1700, 1800, 1900... counted).
+Jma jour_calendrier_julien(const PaquesOrthodoxe& p, int jours)
+{
+    return jours_apres_calendrier_julien(Jma{p.pdayj, p.pmoisj, p.annee}, jours);
+}
+
 } // namespace
 
 // The Gregorian date is the Julian one moved on by the days between the calendars, which grow by
@@ -66,9 +74,11 @@ std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier)
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
     if (!p.definie)
         return r;
-    const DateCivile paques = calendrier == Calendrier::julien ? p.festaraj : p.festarag;
-    for (const auto& f : fetes_mobiles_orthodoxes)
-        r.push_back({sans_espaces(f.nom), paques + f.jours});
+    for (const auto& f : fetes_mobiles_orthodoxes) {
+        const Jma j = jour_calendrier_julien(p, f.jours);
+        r.push_back({sans_espaces(f.nom),
+                     calendrier == Calendrier::julien ? date_civile(j.jour, j.mois, j.annee) : p.festarag + f.jours});
+    }
     return r;
 }
 
@@ -80,9 +90,9 @@ std::vector<JourFeteOrthodoxe> jours_fetes_orthodoxes(int annee, Calendrier cale
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
         if (calendrier == Calendrier::julien)
-            r.push_back(
-                {f.nom,
-                 nom_jour(p.jour_julien - 0.5 + f.jours) + " " + format_date(p.festaraj + f.jours, "dd mmmm yyyy")});
+            r.push_back({f.nom,
+                         nom_jour(p.jour_julien - 0.5 + f.jours) + " "
+                             + format_date(jour_calendrier_julien(p, f.jours), "dd mmmm yyyy")});
         else
             r.push_back({f.nom, format_date(p.festarag + f.jours, "dddd dd mmmm yyyy")});
     }

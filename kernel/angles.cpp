@@ -1,5 +1,7 @@
 #include "kernel/angles.h"
 
+#include "kernel/proc.h"
+
 namespace orbilune {
 
 double d_r(double degres)
@@ -60,6 +62,39 @@ std::string date_de_jour_julien(double jd)
 {
     const Jma d = jma_de_jour_julien(jd);
     return std::to_string(d.jour) + "/" + std::to_string(d.mois) + "/" + std::to_string(d.annee);
+}
+
+double jour_julien_propre(DateCivile jour)
+{
+    const Jma d = jma(jour);
+    return jour_julien(static_cast<std::int16_t>(d.annee), static_cast<std::int16_t>(d.mois), d.jour);
+}
+
+DateCivile jours_apres(DateCivile jour, int n)
+{
+    const Jma j = jma_de_jour_julien(jour_julien_propre(jour) + n);
+    return date_civile(j.jour, j.mois, j.annee);
+}
+
+int jour_semaine_propre(DateCivile jour)
+{
+    return indice_jour(jour_julien_propre(jour));
+}
+
+Jma jours_apres_calendrier_julien(const Jma& jour, int n)
+{
+    // Meeus' day count without the Gregorian correction, and back.
+    double y = jour.annee, m = jour.mois;
+    if (m < 3) {
+        y -= 1;
+        m += 12;
+    }
+    const double b = std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + jour.jour + n;
+    const double c = std::floor((b - 122.1) / 365.25);
+    const double d = std::floor(365.25 * c);
+    const double e = std::floor((b - d) / 30.6001);
+    const int mois = static_cast<int>(e < 14 ? e - 1 : e - 13);
+    return {static_cast<int>(b - d - std::floor(30.6001 * e)), mois, static_cast<int>(mois > 2 ? c - 4716 : c - 4715)};
 }
 
 } // namespace orbilune

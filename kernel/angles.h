@@ -39,4 +39,21 @@ Jma jma_de_jour_julien(double jd);
 // the numbers form no day of date_valide (a Julian 29 February of a century year, a year beyond 9999).
 std::optional<DateCivile> date_civile_de_jour_julien(double jd);
 
+// The Julian day of a civil date that holds a day of its own calendar: a day before 15 October
+// 1582 is a Julian date kept as it stands. Differences of these count the Julian 29 February of
+// 100, 200, 300, 500... and the ten days the reform dropped, as differences of civil dates do not.
+double jour_julien_propre(DateCivile jour);
+
+// The day `n` days after `jour`, both as the lists write them, counted in Julian days: before the
+// reform the Julian 29 February of 100, 200, 300, 500... counts, and across it the ten days drop.
+// (A Julian 29 February of those years, which no civil date holds, comes out as 1 March.)
+DateCivile jours_apres(DateCivile jour, int n);
+
+// The weekday of a day as the lists write it (a Julian date before the reform), 1 Sunday to 7 Saturday.
+int jour_semaine_propre(DateCivile jour);
+
+// The day `n` days after a day of the Julian calendar, in the Julian calendar whatever the year
+// (the Orthodox Church keeps it after the reform).
+Jma jours_apres_calendrier_julien(const Jma& jour, int n);
+
 } // namespace orbilune

@@ -1,3 +1,4 @@
+#include "kernel/angles.h"
 #include "kernel/paques.h"
 #include "kernel/tri_francais.h"
 #include "fetes/fetes_annee.h"
@@ -154,13 +155,51 @@ TEST(FetesAnnee, FetesOrthodoxes)
     EXPECT_EQ(l.list3.front(), "Dimanche 20 Février =  Livre du Carême - Triode (Ortho)");
     EXPECT_EQ(l.list3.back(), "Dimanche 2 Juillet =  Tous les Saints russes (Ortho)");
     EXPECT_EQ(ligne(l.list2, "Pâques"), " 04 30   =  Pâques (Ortho)");
-    // Julian dates up to 1583; none before 325.
+    // Julian dates up to 1582, Gregorian from 1583 (Sunday 10 April, not the Julian 31 March); none
+    // before 325.
     EXPECT_EQ(ligne(listes(1500, ortho).list2, "Pâques"), " 04 19   =  Pâques (Ortho)");
-    EXPECT_EQ(ligne(listes(1583, ortho).list2, "Pâques"), " 03 31   =  Pâques (Ortho)");
+    EXPECT_EQ(ligne(listes(1583, ortho).list2, "Pâques"), " 04 10   =  Pâques (Ortho)");
     EXPECT_TRUE(listes(324, ortho).list2.empty());
     // On the day both Easters fall (2001), the two feasts share one line.
     EXPECT_EQ(ligne(listes(2001, {false, true, true, false, false}).list2b, "Pâques (Catho)"),
               " 04 15   =  Pâques (Catho)  +   Pâques (Ortho)");
+}
+
+// Every feast counted from Easter falls on its weekday in every year, in the Julian years too:
+// the days are counted across the Julian 29 February of 500, 600, 700... (Mardi Gras 1000 is
+// Tuesday 13 February, not Monday 12), and the weekday is that of the list's own calendar.
+TEST(FetesAnnee, FetesMobilesSurLeurJour)
+{
+    const std::pair<std::string_view, int> jours[] = {
+        {"Mardi Gras", 3},
+        {"Cendres", 4},
+        {"Carême", 1},
+        {"Rameaux", 1},
+        {"Pâques", 1},
+        {"Ascension", 5},
+        {"Pentecôte", 1},
+        {"Trinité", 1},
+        {"Dimanche sans viande", 1},
+        {"Début du Carême", 2},
+        {"Saints abstinants", 7},
+        {"Tous les Saints", 1},
+    };
+    const FamillesFetes toutes{true, true, true, true, true};
+    for (int annee = 325; annee <= 4000; ++annee) {
+        for (const Fete& f : fetes_annee(annee, affiche_comput(annee, 0).festara, sans_saisons, toutes)) {
+            // A Julian 29 February that no civil date holds is listed as 1 March.
+            const Jma j = jma(f.date);
+            if (annee < 1583 && annee % 100 == 0 && annee % 400 != 0 && j.mois == 3 && j.jour == 1)
+                continue;
+            for (const auto& [nom, jour] : jours) {
+                if (f.nom == nom && f.famille != FamilleFete::jf) {
+                    ASSERT_EQ(jour_semaine_propre(f.date), jour) << annee << " " << nom;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(ligne(listes(1000, {false, true, false, false, false}).list2, "Mardi Gras"),
+              " 02 13   =  Mardi Gras (Catho) ");
 }
 
 TEST(FetesAnnee, FamillesDecochees)

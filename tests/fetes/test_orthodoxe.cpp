@@ -104,6 +104,11 @@ TEST(Orthodoxe, FetesMobiles)
     EXPECT_EQ(julien.front(), "   Livre du Carême - Triode ...Dimanche 07 février 2000");
     EXPECT_EQ(julien[8], "   Semaine pascale ...Lundi 18 avril 2000");
     EXPECT_TRUE(lignes_fetes_orthodoxes(324, Calendrier::julien).empty());
+    // The Julian calendar keeps 29 February 1900: 70 days before 9 April is 30 January, a Sunday.
+    EXPECT_EQ(lignes_fetes_orthodoxes(1900, Calendrier::julien).front(),
+              "   Livre du Carême - Triode ...Dimanche 30 janvier 1900");
+    EXPECT_EQ(lignes_fetes_orthodoxes(1000, Calendrier::julien)[2],
+              "   Dimanche sans viande ...Dimanche 04 février 1000");
 
     const auto jours = jours_fetes_orthodoxes(2000, Calendrier::gregorien);
     const ColonnesFetes c = colonnes_fetes({jours[0], jours[1]});
