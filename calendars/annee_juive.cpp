@@ -56,8 +56,8 @@ JourCase jour_case(DateCivile rosh_hashana, int n)
     if (rosh_hashana >= reforme)
         return {rosh_hashana + n, format_date(rosh_hashana + n, "dd/mm/yy")};
     // The slot writes the Julian date itself, 29 February of 100, 200, 300, 500... included.
-    const Jma j = jma_de_jour_julien(jour_julien_propre(rosh_hashana) + n);
-    return {jours_apres(rosh_hashana, n), format_date(j, "dd/mm/yy")};
+    const Jma j = jour_propre_apres(rosh_hashana, n);
+    return {date_civile(j.jour, j.mois, j.annee), format_date(j, "dd/mm/yy")};
 }
 
 // Numbers the visible slots from 1 Tishri, gives each its day and finds today.

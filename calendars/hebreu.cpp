@@ -231,8 +231,8 @@ std::vector<FeteJuive> fetes_juives(std::int16_t annee)
         case Origine::pessah:
             break;
         }
-        // The weekday of the day itself: before the reform, that of the Julian date.
-        const int semaine = jour_semaine_propre(jours_apres(*p, regle.jours));
+        // The weekday of the day itself, from its Julian day: before the reform, that of the Julian date.
+        const int semaine = indice_jour(jour_julien_propre(*p) + regle.jours);
         int jours = regle.jours;
         if (semaine == 6 && regle.si_vendredi != aucun)
             jours = regle.si_vendredi;

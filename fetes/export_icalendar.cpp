@@ -80,12 +80,6 @@ std::vector<FeteDatee> fetes_datees(int annee, const std::vector<Fete>& fetes)
     return r;
 }
 
-std::vector<FeteDatee> fetes_datees(int annee, DateCivile festara, const SaisonsAnnee& saisons,
-                                    const FamillesFetes& familles)
-{
-    return fetes_datees(annee, fetes_annee(annee, festara, saisons, familles));
-}
-
 std::string echappe_texte(std::string_view texte)
 {
     std::string r;

@@ -24,10 +24,6 @@ const std::string& nom_famille(int famille);
 // list writes dates before the reform in the Julian calendar; they come out Gregorian.
 std::vector<FeteDatee> fetes_datees(int annee, const std::vector<Fete>& fetes);
 
-// The same for the ticked families of a year.
-std::vector<FeteDatee> fetes_datees(int annee, DateCivile festara, const SaisonsAnnee& saisons,
-                                    const FamillesFetes& familles);
-
 // The whole file. `horodatage` is the moment of the export in Universal Time, as
 // "AAAAMMJJTHHMMSSZ" (the events' DTSTAMP). Each event's summary is the name with its family as the
 // list shows it ("Pâques (Catho)"). A calendar holds one event at least: with no feast there is no

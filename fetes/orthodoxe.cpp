@@ -75,9 +75,12 @@ std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier)
     if (!p.definie)
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
-        const Jma j = jour_calendrier_julien(p, f.jours);
-        r.push_back({sans_espaces(f.nom),
-                     calendrier == Calendrier::julien ? date_civile(j.jour, j.mois, j.annee) : p.festarag + f.jours});
+        DateCivile jour = p.festarag + f.jours;
+        if (calendrier == Calendrier::julien) {
+            const Jma j = jour_calendrier_julien(p, f.jours);
+            jour = date_civile(j.jour, j.mois, j.annee);
+        }
+        r.push_back({sans_espaces(f.nom), jour});
     }
     return r;
 }

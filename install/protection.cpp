@@ -71,15 +71,7 @@ std::string refus_installation(const std::string& racine, const std::string& rep
     // Each level that exists already must be a folder, and not a link; the first missing
     // one and those below it will be created.
     std::string existant = racine;
-    std::size_t debut = 0;
-    while (debut < reper.size()) {
-        std::size_t fin = reper.find('/', debut);
-        if (fin == std::string::npos)
-            fin = reper.size();
-        const std::string niveau = reper.substr(debut, fin - debut);
-        debut = fin + 1;
-        if (niveau.empty() || niveau == ".")
-            continue;
+    for (const std::string& niveau : pf::niveaux_chemin(reper)) {
         const std::string chemin = joindre(existant, niveau);
         const pf::Nature n = pf::nature(chemin);
         if (n == pf::Nature::rien)

@@ -26,13 +26,16 @@ double reduit_angle(double x)
     return (q - std::floor(q)) * 360 + f;
 }
 
-DateFractionnaire date_fractionnaire(double jd)
+namespace {
+
+// Meeus' inverse; with `reforme`, Gregorian from 15 October 1582, else Julian throughout.
+DateFractionnaire date_du_jour_julien(double jd, bool reforme)
 {
     const double a0 = jd + 0.5;
     const double z = std::floor(a0);
     const double f = a0 - z;
     double a = z;
-    if (z >= 2299161) {
+    if (reforme && z >= 2299161) {
         const double alpha = std::floor((z - 1867216.25) / 36524.25);
         a = z + 1 + alpha - std::floor(alpha / 4);
     }
@@ -44,6 +47,13 @@ DateFractionnaire date_fractionnaire(double jd)
     const double mois = e < 13.5 ? e - 1 : e - 13;
     const double annee = mois > 2.5 ? c - 4716 : c - 4715;
     return {jour, static_cast<int>(mois), static_cast<int>(annee)};
+}
+
+} // namespace
+
+DateFractionnaire date_fractionnaire(double jd)
+{
+    return date_du_jour_julien(jd, true);
 }
 
 Jma jma_de_jour_julien(double jd)
@@ -70,31 +80,25 @@ double jour_julien_propre(DateCivile jour)
     return jour_julien(static_cast<std::int16_t>(d.annee), static_cast<std::int16_t>(d.mois), d.jour);
 }
 
-DateCivile jours_apres(DateCivile jour, int n)
+Jma jour_propre_apres(DateCivile jour, int n)
 {
-    const Jma j = jma_de_jour_julien(jour_julien_propre(jour) + n);
-    return date_civile(j.jour, j.mois, j.annee);
+    return jma_de_jour_julien(jour_julien_propre(jour) + n);
 }
 
-int jour_semaine_propre(DateCivile jour)
+DateCivile jours_apres(DateCivile jour, int n)
 {
-    return indice_jour(jour_julien_propre(jour));
+    const Jma j = jour_propre_apres(jour, n);
+    return date_civile(j.jour, j.mois, j.annee);
 }
 
 Jma jours_apres_calendrier_julien(const Jma& jour, int n)
 {
-    // Meeus' day count without the Gregorian correction, and back.
-    double y = jour.annee, m = jour.mois;
-    if (m < 3) {
-        y -= 1;
-        m += 12;
-    }
-    const double b = std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + jour.jour + n;
-    const double c = std::floor((b - 122.1) / 365.25);
-    const double d = std::floor(365.25 * c);
-    const double e = std::floor((b - d) / 30.6001);
-    const int mois = static_cast<int>(e < 14 ? e - 1 : e - 13);
-    return {static_cast<int>(b - d - std::floor(30.6001 * e)), mois, static_cast<int>(mois > 2 ? c - 4716 : c - 4715)};
+    const DateFractionnaire d =
+        date_du_jour_julien(jour_julien_calendrier_julien(static_cast<std::int16_t>(jour.annee),
+                                                          static_cast<std::int16_t>(jour.mois), jour.jour)
+                                + n,
+                            false);
+    return {static_cast<int>(std::floor(d.jour)), d.mois, d.annee};
 }
 
 } // namespace orbilune

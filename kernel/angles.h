@@ -48,9 +48,8 @@ double jour_julien_propre(DateCivile jour);
 // reform the Julian 29 February of 100, 200, 300, 500... counts, and across it the ten days drop.
 // (A Julian 29 February of those years, which no civil date holds, comes out as 1 March.)
 DateCivile jours_apres(DateCivile jour, int n);
-
-// The weekday of a day as the lists write it (a Julian date before the reform), 1 Sunday to 7 Saturday.
-int jour_semaine_propre(DateCivile jour);
+// The same day as numbers, a Julian 29 February kept.
+Jma jour_propre_apres(DateCivile jour, int n);
 
 // The day `n` days after a day of the Julian calendar, in the Julian calendar whatever the year
 // (the Orthodox Church keeps it after the reform).

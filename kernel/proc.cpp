@@ -8,15 +8,29 @@
 
 namespace orbilune {
 
+namespace {
+
+// January and February count as months 13 and 14 of the previous year.
+struct AnneeDeMars {
+    int y;
+    int m;
+};
+AnneeDeMars depuis_mars(std::int16_t annee, std::int16_t mois)
+{
+    return mois < 3 ? AnneeDeMars{annee - 1, mois + 12} : AnneeDeMars{annee, mois};
+}
+
+} // namespace
+
+double jour_julien_calendrier_julien(std::int16_t annee, std::int16_t mois, double jour)
+{
+    const auto [y, m] = depuis_mars(annee, mois);
+    return std::floor(365.25 * y) + std::floor(30.6001 * (m + 1)) + jour + 1720994.5;
+}
+
 double jour_julien(std::int16_t annee, std::int16_t mois, double jour)
 {
-    // January and February count as months 13 and 14 of the previous year.
-    int y = annee;
-    int m = mois;
-    if (m < 3) {
-        y -= 1;
-        m += 12;
-    }
+    const auto [y, m] = depuis_mars(annee, mois);
     // The reform key: dates after 4 October 1582 (read as y.mmdd) are Gregorian.
     const double cle = y + m / 100.0 + jour / 10000.0;
     double b = 0;
@@ -24,7 +38,7 @@ double jour_julien(std::int16_t annee, std::int16_t mois, double jour)
         const double a = std::floor(y / 100.0);
         b = 2 - a + std::floor(a / 4.0);
     }
-    return std::floor(365.25 * y) + std::floor(30.6001 * (m + 1)) + jour + 1720994.5 + b;
+    return jour_julien_calendrier_julien(annee, mois, jour) + b;
 }
 
 int indice_jour(double jd)

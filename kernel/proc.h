@@ -10,6 +10,9 @@ namespace orbilune {
 // Julian Day of a date (year, month 1..12, day with fraction).
 double jour_julien(std::int16_t annee, std::int16_t mois, double jour);
 
+// Julian Day of a date of the Julian calendar, whatever its year (no reform).
+double jour_julien_calendrier_julien(std::int16_t annee, std::int16_t mois, double jour);
+
 // Weekday index 1 (Sunday) .. 7 (Saturday) of a date given day first.
 std::int16_t jour_semaine(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 

@@ -78,15 +78,9 @@ int ouvre_sans_lien(const std::string& chemin)
     if (chemin.empty() || chemin.front() != '/')
         return -1;
     int fd = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::size_t debut = 1;
-    while (fd >= 0 && debut < chemin.size()) {
-        std::size_t fin = chemin.find('/', debut);
-        if (fin == std::string::npos)
-            fin = chemin.size();
-        const std::string niveau = chemin.substr(debut, fin - debut);
-        debut = fin + 1;
-        if (niveau.empty() || niveau == ".")
-            continue;
+    for (const std::string& niveau : niveaux_chemin(chemin)) {
+        if (fd < 0)
+            break;
         const int suivant =
             niveau == ".." ? -1 : ::openat(fd, niveau.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         ::close(fd);
@@ -404,6 +398,22 @@ std::string joindre(const std::string& dossier, const std::string& nom)
     if (!dossier.empty() && dossier.back() == '/')
         return dossier + nom;
     return dossier + "/" + nom;
+}
+
+std::vector<std::string> niveaux_chemin(const std::string& chemin)
+{
+    std::vector<std::string> r;
+    std::size_t debut = 0;
+    while (debut < chemin.size()) {
+        std::size_t fin = chemin.find('/', debut);
+        if (fin == std::string::npos)
+            fin = chemin.size();
+        std::string niveau = chemin.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (!niveau.empty() && niveau != ".")
+            r.push_back(std::move(niveau));
+    }
+    return r;
 }
 
 std::string nom_fichier(const std::string& chemin)

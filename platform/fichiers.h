@@ -88,4 +88,7 @@ std::string joindre(const std::string& dossier, const std::string& nom);
 // The part of a path after its last "/", or the whole path when it has none.
 std::string nom_fichier(const std::string& chemin);
 
+// The names of a path's levels, in order, without the empty ones (doubled or outer "/") and ".".
+std::vector<std::string> niveaux_chemin(const std::string& chemin);
+
 } // namespace orbilune::plateforme

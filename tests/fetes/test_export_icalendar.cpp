@@ -13,7 +13,7 @@ namespace {
 
 std::vector<FeteDatee> fetes(int annee, FamillesFetes f)
 {
-    return fetes_datees(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
+    return fetes_datees(annee, fetes_annee(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f));
 }
 
 const FamillesFetes toutes{true, true, true, true, true};

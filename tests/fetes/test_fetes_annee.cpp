@@ -1,5 +1,6 @@
 #include "kernel/angles.h"
 #include "kernel/paques.h"
+#include "kernel/proc.h"
 #include "kernel/tri_francais.h"
 #include "fetes/fetes_annee.h"
 
@@ -193,7 +194,7 @@ TEST(FetesAnnee, FetesMobilesSurLeurJour)
                 continue;
             for (const auto& [nom, jour] : jours) {
                 if (f.nom == nom && f.famille != FamilleFete::jf) {
-                    ASSERT_EQ(jour_semaine_propre(f.date), jour) << annee << " " << nom;
+                    ASSERT_EQ(indice_jour(jour_julien_propre(f.date)), jour) << annee << " " << nom;
                 }
             }
         }
