@@ -163,8 +163,8 @@ void DelegueLigne::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
     const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(marge, 0, -marge, 0);
     const QPalette::ColorGroup groupe = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
-        : (o.state & QStyle::State_Active)                                  ? QPalette::Normal
-                                                                            : QPalette::Inactive;
+        : (o.state & QStyle::State_Active)                                 ? QPalette::Normal
+                                                                           : QPalette::Inactive;
     p->save();
     p->setFont(o.font);
     p->setPen(o.palette.color(groupe, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
