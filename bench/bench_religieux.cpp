@@ -29,7 +29,7 @@ BENCHMARK(BM_date_pessah);
 
 static void BM_date_hannouka(benchmark::State& s)
 {
-    par_annee(s, [](std::int16_t a) { return date_hannouka(a); });
+    par_annee(s, [](std::int16_t a) { return dates_hannouka(a); });
 }
 BENCHMARK(BM_date_hannouka);
 

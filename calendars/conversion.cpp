@@ -1,8 +1,10 @@
 #include "calendars/conversion.h"
 
 #include "calendars/islam.h"
+#include "calendars/naw_ruz.h"
 #include "calendars/pataphysique.h"
 #include "kernel/entiers.h"
+#include "kernel/angles.h"
 #include "kernel/majuscules.h"
 #include "kernel/proc.h"
 
@@ -105,6 +107,47 @@ void range_16(std::int16_t& cible, std::int64_t valeur)
 // Beyond this the year cannot fit in 16 bits anyway, and R · JP would leave 64 bits.
 constexpr double jour_julien_maximal = 1e17;
 
+// The Bahá'í calendar from its era: nineteen months of nineteen days from Naw-Rúz, then
+// Ayyam-i-Ha (four or five days) and 'Ala, the nineteen days before the next Naw-Rúz. Its row above
+// ties the year to the Julian calendar, right only until February 1900; before the era the row
+// is kept.
+constexpr int calendrier_bahai = 18;
+constexpr int annee_gregorienne_ere_bahaie = 1843; // 1 B.E. begins on 21 March 1844
+
+// Julian day (whole, at noon) of Naw-Rúz of a Gregorian year.
+double naw_ruz(int annee)
+{
+    return jour_julien(static_cast<std::int16_t>(annee), 3, jour_mars_naw_ruz(annee)) + 0.5;
+}
+
+bool bahai_depuis_ere(const EtatConversion& e)
+{
+    return e.Choix == calendrier_bahai && e.jj >= naw_ruz(annee_gregorienne_ere_bahaie + 1);
+}
+
+// Day, month and year of a whole day since the era.
+std::optional<std::array<std::int64_t, 3>> date_bahaie(double jj)
+{
+    const double jour = std::floor(jj);
+    int g = jma_de_jour_julien(jour - 0.5).annee;
+    if (g > std::numeric_limits<std::int16_t>::max() - 1)
+        return std::nullopt;
+    if (jour < naw_ruz(g))
+        --g;
+    const double debut = naw_ruz(g);
+    const auto d = static_cast<std::int64_t>(jour - debut);
+    const auto ayyam_i_ha = static_cast<std::int64_t>(naw_ruz(g + 1) - debut) - 19 * 19;
+    std::int64_t mois = d / 19 + 1, jour_mois = d % 19 + 1;
+    if (d >= 18 * 19 + ayyam_i_ha) {
+        mois = 20;
+        jour_mois = d - 18 * 19 - ayyam_i_ha + 1;
+    } else if (d >= 18 * 19) {
+        mois = 19;
+        jour_mois = d - 18 * 19 + 1;
+    }
+    return std::array<std::int64_t, 3>{jour_mois, mois, g - annee_gregorienne_ere_bahaie};
+}
+
 } // namespace
 
 std::string_view legende_calendrier(int n)
@@ -128,6 +171,12 @@ void date_vers_jour_julien(EtatConversion& e)
 {
     if (!e.parametres_charges)
         return;
+    if (e.Choix == calendrier_bahai && e.YC >= 1 && e.YC + annee_gregorienne_ere_bahaie < 32767) {
+        const int g = e.YC + annee_gregorienne_ere_bahaie;
+        // 'Ala counts back from the next Naw-Rúz; the other months on from this one.
+        e.jj = e.MC == 20 ? naw_ruz(g + 1) - 19 + e.DC - 1 : naw_ruz(g) + (e.MC - 1) * 19 + e.DC - 1;
+        return;
+    }
     const ParametresCalendrier& p = e.p;
     e.YP = e.YC + p.Y - div_floor(p.N + p.M - 1 - e.MC, p.N);
     e.Mp = mod_floor(e.MC - p.M, p.N);
@@ -151,6 +200,12 @@ std::optional<DateEntiere> date_entiere(EtatConversion& e)
 {
     if (!e.parametres_charges || !std::isfinite(e.jj) || std::fabs(e.jj) >= jour_julien_maximal)
         return std::nullopt;
+    if (bahai_depuis_ere(e)) {
+        const auto d = date_bahaie(e.jj);
+        if (!d)
+            return std::nullopt;
+        return DateEntiere{(*d)[0], (*d)[1], (*d)[2]};
+    }
     const ParametresCalendrier& p = e.p;
     // The Julian day is split into whole days and a fraction: every floor below divides by a whole
     // number, so the fraction only counts through floor(R · fraction).

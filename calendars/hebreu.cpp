@@ -65,30 +65,24 @@ int recul_hannouka(int longueur)
     return tevet + (longueur == 353 || longueur == 383 ? 14 : 15);
 }
 
-// Tries the Hebrew year ending with Pessah of Y', then moves Y' towards the year asked for;
-// a year holding no such day makes the search swing until the fifth try gives up. A try whose
-// Pessah cannot be formed goes on with the dates of the previous one.
-std::optional<DateCivile> cherche_avant_pessah(std::int16_t annee, int (*recul)(int))
+// The day `recul` days (by the Hebrew year's length) before the Pessah that ends each Hebrew year
+// whose 25 Kislev or 10 Tevet can fall in the year: those of the year's Pessah and the next one.
+std::vector<Jma> jours_avant_pessah(std::int16_t annee, int (*recul)(int))
 {
-    int y = annee;
-    DateCivile d1 = 0, d2 = 0, candidat = 0;
-    for (int essais = 1; essais <= 5; ++essais) {
-        if (const auto p = pessah(static_cast<std::int16_t>(y - 1)))
-            d1 = *p;
-        if (const auto p = pessah(static_cast<std::int16_t>(y)))
-            d2 = *p;
-        if (const int r = recul(static_cast<int>(std::llround(jour_julien_propre(d2) - jour_julien_propre(d1))));
-            r != 0)
-            candidat = jours_apres(d2, -r);
-        const int annee_candidat = jma(candidat).annee;
-        if (annee > annee_candidat)
-            ++y;
-        else if (annee < annee_candidat)
-            --y;
-        else
-            return candidat;
+    std::vector<Jma> r;
+    for (int y = annee; y <= annee + 1; ++y) {
+        const auto d1 = pessah(static_cast<std::int16_t>(y - 1));
+        const auto d2 = pessah(static_cast<std::int16_t>(y));
+        if (!d1 || !d2)
+            continue;
+        const int n = recul(static_cast<int>(std::llround(jour_julien_propre(*d2) - jour_julien_propre(*d1))));
+        if (n == 0)
+            continue;
+        const Jma j = jour_propre_apres(*d2, -n);
+        if (j.annee == annee)
+            r.push_back(j);
     }
-    return std::nullopt;
+    return r;
 }
 
 } // namespace
@@ -136,14 +130,14 @@ std::optional<DateCivile> pessah(std::int16_t annee)
     return date_civile_verifiee(p.jour, p.mois, p.annee);
 }
 
-std::optional<DateCivile> date_jeune_tevet(std::int16_t annee)
+std::vector<Jma> dates_jeune_tevet(std::int16_t annee)
 {
-    return cherche_avant_pessah(annee, recul_jeune_tevet);
+    return jours_avant_pessah(annee, recul_jeune_tevet);
 }
 
-std::optional<DateCivile> date_hannouka(std::int16_t annee)
+std::vector<Jma> dates_hannouka(std::int16_t annee)
 {
-    return cherche_avant_pessah(annee, recul_hannouka);
+    return jours_avant_pessah(annee, recul_hannouka);
 }
 
 bool annee_embolismique(int annee_hebraique)
@@ -213,12 +207,12 @@ std::vector<FeteJuive> fetes_juives(std::int16_t annee)
     for (const auto& regle : regles_fetes_juives) {
         switch (regle.origine) {
         case Origine::jeune_tevet:
-            if (const auto jour = date_jeune_tevet(annee))
-                r.push_back({*jour, regle.nom, true});
+            for (const Jma& jour : dates_jeune_tevet(annee))
+                r.push_back({jour, regle.nom, true});
             continue;
         case Origine::hannouka:
-            if (const auto jour = date_hannouka(annee))
-                r.push_back({*jour, regle.nom, true});
+            for (const Jma& jour : dates_hannouka(annee))
+                r.push_back({jour, regle.nom, true});
             continue;
         case Origine::pessah_des_1953:
             if (annee < 1953)
@@ -241,7 +235,7 @@ std::vector<FeteJuive> fetes_juives(std::int16_t annee)
         // Since 2004 Israel keeps the day before Yom Haatzmaout off a Sunday.
         if (semaine == 2 && regle.si_lundi != aucun && annee >= 2004)
             jours = regle.si_lundi;
-        r.push_back({jours_apres(*p, jours), regle.nom, regle.origine != Origine::pessah_1948_a_1952});
+        r.push_back({jour_propre_apres(*p, jours), regle.nom, regle.origine != Origine::pessah_1948_a_1952});
     }
     return r;
 }

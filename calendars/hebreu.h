@@ -25,11 +25,11 @@ std::string date_pessah(std::int16_t annee);
 // The same day as a civil date; missing only where a civil date cannot hold the year.
 std::optional<DateCivile> pessah(std::int16_t annee);
 
-// The fast of 10 Tevet and the first day of Hannouka (25 Kislev) that fall in a year, found by
-// a search of at most five tries over the following Pessah; nothing (the lists' "N") when the
-// year holds none, or, around the reform, when the search does not settle.
-std::optional<DateCivile> date_jeune_tevet(std::int16_t annee);
-std::optional<DateCivile> date_hannouka(std::int16_t annee);
+// Every fast of 10 Tevet and every first day of Hannouka (25 Kislev) whose day falls in a year, in
+// their order: none (the lists' "N"), one, or two (a January and a December fast, 7 January and
+// 25 December 2020); days as the year writes them (Julian-calendar numbers before the reform).
+std::vector<Jma> dates_jeune_tevet(std::int16_t annee);
+std::vector<Jma> dates_hannouka(std::int16_t annee);
 
 // Hebrew year H is embolismic (13 months) when H mod 19 is 0, 3, 6, 8, 11, 14 or 17.
 bool annee_embolismique(int annee_hebraique);
@@ -56,7 +56,7 @@ std::optional<DonneesAnneeJuive> donnees_annee_juive(std::int16_t annee);
 // list writes "   =  ", the name and, when `decoree`, " (Juif)". Only the Yom Haatzmaout of
 // 1948 to 1952 is left undecorated; from 1953 on it follows its weekday rule.
 struct FeteJuive {
-    DateCivile date;
+    Jma date; // as the year writes it: a Julian 29 February is kept
     std::string_view nom;
     bool decoree;
 };

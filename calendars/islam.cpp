@@ -1,6 +1,7 @@
 #include "calendars/islam.h"
 
 #include "kernel/angles.h"
+#include "kernel/entiers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -108,14 +109,15 @@ int annee_hegire(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 }
 
 // The Julian-calendar day number, then the Islamic cycles of 10631 days and the 30-year
-// pattern of abundant years, all in truncated integer division.
+// pattern of abundant years, in truncated integer division within a cycle. The cycles are counted
+// down to minus infinity, so that a day before the Hegira gets its month too, in a year 0 or below.
 std::string date_musulmane(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
     const std::int64_t y = annee;
     const std::int64_t m = mois;
-    const std::int64_t jd = 367 * y - 7 * (y + 5001 + (m - 9) / 7) / 4 + 275 * m / 9 + jour + 1729777;
+    const std::int64_t jd = 367 * y - div_floor(7 * (y + 5001 + (m - 9) / 7), 4) + 275 * m / 9 + jour + 1729777;
     std::int64_t l = jd - 1948440 + 10632;
-    const std::int64_t n = (l - 1) / 10631;
+    const std::int64_t n = div_floor(l - 1, 10631);
     l = l - 10631 * n + 354;
     const std::int64_t j = ((10985 - l) / 5316) * (50 * l / 17719) + (l / 5670) * (43 * l / 15238);
     l = l - ((30 - j) / 15) * (17719 * j / 50) - (j / 16) * (15238 * j / 43) + 29;

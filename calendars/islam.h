@@ -27,7 +27,8 @@ std::optional<DateCivile> hegire_vers_gregorien(std::int16_t& jour, std::int16_t
 // when given a Gregorian date.
 int annee_hegire(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 
-// Islamic date of a Julian-calendar date as a text: "7 Chaououal 1420".
+// Islamic date of a Julian-calendar date as a text: "7 Chaououal 1420"; before the Hegira in the
+// years counted back from it, with its month: "4 Radjab -64".
 std::string date_musulmane(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 
 // True when Dou-I Hidjja has 30 days that year (355 days).

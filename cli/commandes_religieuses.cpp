@@ -11,10 +11,13 @@ namespace orbilune::cli {
 
 namespace {
 
-// A day that a search may not find: its date, or the lists' "N".
-std::string date_ou_n(const std::optional<DateCivile>& d)
+// The days a search finds, one line each after `titre`, or one line with the lists' "N".
+void dates_ou_n(std::string_view titre, const std::vector<Jma>& jours, std::ostream& sortie)
 {
-    return d ? format_date(*d, "dd/mm/yyyy") : "N";
+    if (jours.empty())
+        sortie << titre << "N\n";
+    for (const Jma& j : jours)
+        sortie << titre << format_date(j, "dd/mm/yyyy") << '\n';
 }
 
 // One year's block of "hebreu".
@@ -25,8 +28,8 @@ void bloc_hebreu(std::int16_t y, const DonneesAnneeJuive& d, std::ostream& sorti
     sortie << "Année " << h << ": " << d.type << ", " << d.longueur << " jours\n";
     sortie << "Rosh Hashana " << h << ": " << format_date(d.rosh_hashana, "dd/mm/yyyy") << '\n';
     sortie << "Rosh Hashana " << h + 1 << ": " << format_date(d.rosh_hashana_suivante, "dd/mm/yyyy") << '\n';
-    sortie << "Jeûne de Tevet: " << date_ou_n(date_jeune_tevet(y)) << '\n';
-    sortie << "Hannouka: " << date_ou_n(date_hannouka(y)) << '\n';
+    dates_ou_n("Jeûne de Tevet: ", dates_jeune_tevet(y), sortie);
+    dates_ou_n("Hannouka: ", dates_hannouka(y), sortie);
     if (y >= premiere_annee_fetes_juives)
         for (const FeteJuive& f : fetes_juives(y))
             sortie << ligne_fete_juive(f) << '\n';

@@ -68,7 +68,7 @@ std::vector<FeteDatee> fetes_datees(int annee, const std::vector<Fete>& fetes)
     r.reserve(fetes.size());
     for (const Fete& f : fetes) {
         // The family becomes the category; the name goes without its tag and its spaces.
-        const Jma d = jma(f.date);
+        const Jma& d = f.date;
         const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(d.mois), d.jour);
         r.push_back(
             {jma(jd - jour_julien_date_civile_zero), std::string(sans_espaces(f.nom)), static_cast<int>(f.famille)});

@@ -10,6 +10,7 @@
 #include "kernel/tri_francais.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -30,9 +31,9 @@ enum class Regle {
     paques,       // `jour` days after Easter
     meres,        // the last Sunday of May, a week later when it is Pentecost
     peres,        // the third Sunday of June
-    heure_ete,    // the last Sunday of March
-    heure_hiver,  // the last Sunday of October
-    beaujolais,   // the third Thursday of November
+    heure_ete,    // France's change to summer time
+    heure_hiver,  // France's change back to winter time
+    beaujolais,   // 15 November, the third Thursday of November from 1985
     avent,        // the Sunday between 27 November and 3 December
     epiphanie,    // the Sunday between 2 and 8 January
     jeanne_d_arc, // the second Sunday of May
@@ -98,6 +99,41 @@ constexpr RegleFete regles_fetes[] = {
     {"Solstice d'hiver", jf, toujours, sans_fin, Regle::saison, 3, 0, " "},
 };
 
+// France's clock changes up to 1995, as the time-zone database records them for Europe/Paris
+// (`zdump -v Europe/Paris`): summer time kept from 1940 to November 1942, the changes of the war,
+// one time from 1946 to 1975, then September changes. From 1996 the rule is today's.
+struct ChangementHeure {
+    int annee, mois, jour;
+    bool ete; // to summer time
+};
+
+constexpr ChangementHeure changements_heure[] = {
+    {1942, 11, 2, false}, {1943, 3, 29, true},  {1943, 10, 4, false}, {1944, 4, 3, true},  {1944, 10, 8, false},
+    {1945, 4, 2, true},   {1945, 9, 16, false}, {1976, 3, 28, true},  {1976, 9, 26, false}, {1977, 4, 3, true},
+    {1977, 9, 25, false}, {1978, 4, 2, true},   {1978, 10, 1, false}, {1979, 4, 1, true},  {1979, 9, 30, false},
+    {1980, 4, 6, true},   {1980, 9, 28, false}, {1981, 3, 29, true},  {1981, 9, 27, false}, {1982, 3, 28, true},
+    {1982, 9, 26, false}, {1983, 3, 27, true},  {1983, 9, 25, false}, {1984, 3, 25, true},  {1984, 9, 30, false},
+    {1985, 3, 31, true},  {1985, 9, 29, false}, {1986, 3, 30, true},  {1986, 9, 28, false}, {1987, 3, 29, true},
+    {1987, 9, 27, false}, {1988, 3, 27, true},  {1988, 9, 25, false}, {1989, 3, 26, true},  {1989, 9, 24, false},
+    {1990, 3, 25, true},  {1990, 9, 30, false}, {1991, 3, 31, true},  {1991, 9, 29, false}, {1992, 3, 29, true},
+    {1992, 9, 27, false}, {1993, 3, 28, true},  {1993, 9, 26, false}, {1994, 3, 27, true},  {1994, 9, 25, false},
+    {1995, 3, 26, true},  {1995, 9, 24, false},
+};
+
+constexpr int derniere_annee_changements_heure = 1995;
+
+// The year's change to summer (`ete`) or winter time from the table; nothing in a year without one.
+std::optional<DateCivile> changement_heure(int annee, bool ete)
+{
+    for (const ChangementHeure& c : changements_heure)
+        if (c.annee == annee && c.ete == ete)
+            return date_civile(c.jour, c.mois, c.annee);
+    return std::nullopt;
+}
+
+// Beaujolais nouveau was fixed on 15 November until 1984.
+constexpr int premiere_annee_beaujolais_jeudi = 1985;
+
 std::optional<DateCivile> plus(std::optional<DateCivile> d, int jours)
 {
     if (!d)
@@ -126,11 +162,17 @@ JoursAnnee jours_annee(int annee, DateCivile festara, const SaisonsAnnee& saison
             *j.meres += 7;
         j.peres = *mai31 - semaine(*mai31) + 22;
     }
-    if (const auto mars31 = date_civile_verifiee(31, 3, annee))
+    const bool table_heure = annee <= derniere_annee_changements_heure;
+    if (table_heure) {
+        j.heure_ete = changement_heure(annee, true);
+        j.heure_hiver = changement_heure(annee, false);
+    } else if (const auto mars31 = date_civile_verifiee(31, 3, annee))
         j.heure_ete = *mars31 - semaine(*mars31) + 1;
     if (const auto oct31 = date_civile_verifiee(31, 10, annee)) {
-        j.heure_hiver = *oct31 - semaine(*oct31) + 1;
-        j.beaujolais = *oct31 - semaine(*oct31, 5) + 22;
+        if (!table_heure)
+            j.heure_hiver = *oct31 - semaine(*oct31) + 1;
+        j.beaujolais = annee < premiere_annee_beaujolais_jeudi ? date_civile(15, 11, annee)
+                                                               : *oct31 - semaine(*oct31, 5) + 22;
     }
     j.jeanne_d_arc = plus(date_civile_verifiee(30, 4, annee), 15 - jour_semaine(30, 4, y));
     j.avent = plus(date_civile_verifiee(26, 11, annee), 8 - jour_semaine(26, 11, y));
@@ -138,32 +180,40 @@ JoursAnnee jours_annee(int annee, DateCivile festara, const SaisonsAnnee& saison
     return j;
 }
 
-std::optional<DateCivile> date_regle(const RegleFete& r, int annee, const JoursAnnee& j)
+// The day of a civil date; 0 marks a missing date (an unknown Easter or season).
+std::optional<Jma> jour_de(std::optional<DateCivile> d)
+{
+    if (!d || *d == 0)
+        return std::nullopt;
+    return jma(*d);
+}
+
+std::optional<Jma> date_regle(const RegleFete& r, int annee, const JoursAnnee& j)
 {
     switch (r.regle) {
     case Regle::jour_fixe:
-        return date_civile_verifiee(r.jour, r.mois, annee);
+        return jour_de(date_civile_verifiee(r.jour, r.mois, annee));
     case Regle::paques:
-        // Counted in Julian days: before the reform the Julian 29 February counts.
-        return j.festara != 0 ? std::optional(jours_apres(j.festara, r.jour)) : std::nullopt;
+        // Counted in Julian days: before the reform the Julian 29 February counts and is kept.
+        return j.festara != 0 ? std::optional(jour_propre_apres(j.festara, r.jour)) : std::nullopt;
     case Regle::meres:
-        return j.meres;
+        return jour_de(j.meres);
     case Regle::peres:
-        return j.peres;
+        return jour_de(j.peres);
     case Regle::heure_ete:
-        return j.heure_ete;
+        return jour_de(j.heure_ete);
     case Regle::heure_hiver:
-        return j.heure_hiver;
+        return jour_de(j.heure_hiver);
     case Regle::beaujolais:
-        return j.beaujolais;
+        return jour_de(j.beaujolais);
     case Regle::avent:
-        return j.avent;
+        return jour_de(j.avent);
     case Regle::epiphanie:
-        return j.epiphanie;
+        return jour_de(j.epiphanie);
     case Regle::jeanne_d_arc:
-        return j.jeanne_d_arc;
+        return jour_de(j.jeanne_d_arc);
     case Regle::saison:
-        return j.saisons[static_cast<std::size_t>(r.jour)];
+        return jour_de(j.saisons[static_cast<std::size_t>(r.jour)]);
     }
     return std::nullopt;
 }
@@ -204,9 +254,9 @@ std::string texte_journee(const JourneeFetes& j)
     return t;
 }
 
-Jma jour_mois(const Fete& f)
+const Jma& jour_mois(const Fete& f)
 {
-    return jma(f.date);
+    return f.date;
 }
 
 void trie_fetes(std::vector<Fete>& fetes)
@@ -241,8 +291,8 @@ SaisonsAnnee saisons_annee(int annee)
 void fetes_musulmanes(int hegire, int annee, std::vector<Fete>& fetes)
 {
     for (const auto& f : fetes_musulmanes_datees(static_cast<std::int16_t>(hegire)))
-        if (f.civile && jma(*f.civile).annee == annee)
-            fetes.push_back({*f.civile, f.fete->nom_liste_annee, FamilleFete::islam});
+        if (f.date.annee == annee)
+            fetes.push_back({f.date, f.fete->nom_liste_annee, FamilleFete::islam});
 }
 
 std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons, const FamillesFetes& familles)
@@ -254,8 +304,7 @@ std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee&
     for (const RegleFete& r : regles_fetes) {
         if (!famille_cochee(r.famille, familles) || annee < r.premiere_annee || annee > r.derniere_annee)
             continue;
-        // 0 marks a missing date (an unknown Easter or season).
-        if (const auto d = date_regle(r, annee, jours); d && *d != 0)
+        if (const auto d = date_regle(r, annee, jours))
             fetes.push_back({*d, r.nom, r.famille, true, r.fin});
     }
 
@@ -271,11 +320,14 @@ std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee&
             fetes.push_back({f.date, f.nom, FamilleFete::ortho});
 
     if (familles.islam) {
-        // An Islamic year is eleven days shorter: three of them cover the Gregorian year, and
-        // a feast falling twice in it is listed twice.
-        const int y = annee_hegire(1, 1, static_cast<std::int16_t>(annee - 1));
-        for (int k = 0; k < 3; ++k)
-            fetes_musulmanes(y + k, annee, fetes);
+        // An Islamic year is eleven days shorter: up to three of them touch the civil year. The
+        // year running on 1 January is estimated from the mean Islamic year (10631 / 30 days) after
+        // 1 Mouharram 1, so one year on either side is tried too; a feast falling twice in the
+        // civil year is listed twice. The years of the Hegira only, from 1.
+        const double jour_an = jour_julien(static_cast<std::int16_t>(annee), 1, 1) + 0.5;
+        const int y = static_cast<int>(std::floor((jour_an - 1948440) / (10631.0 / 30))) + 1;
+        for (int k = std::max(1, y - 1); k <= y + 3; ++k)
+            fetes_musulmanes(k, annee, fetes);
     }
 
     trie_fetes(fetes);
@@ -296,7 +348,7 @@ std::vector<JourneeFetes> regroupe_fetes(const std::vector<Fete>& fetes)
 
 std::string ligne_fete(const Fete& fete)
 {
-    return format_date(fete.date, " mm dd") + "   =  " + texte_fete(fete);
+    return format_date(Jma{fete.date.jour, fete.date.mois, 0}, " mm dd") + "   =  " + texte_fete(fete);
 }
 
 std::string ligne_regroupee(const JourneeFetes& j)

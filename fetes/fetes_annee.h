@@ -39,7 +39,7 @@ inline constexpr int premiere_annee_liste_fetes = 32;
 // One feast of the year. The list writes it "   =  " + `nom` + the family's tag ("(Catho)") when
 // `etiquetee` + `fin`; the names keep the spaces of their tables ("Shavou'ot ").
 struct Fete {
-    DateCivile date; // day and month as the list writes them: Julian-calendar numbers before the reform
+    Jma date; // as the list writes it: Julian-calendar numbers before the reform, 29 February 500 kept
     std::string_view nom;
     FamilleFete famille;
     bool etiquetee = true;  // false for Yom Haatzmaout of 1948 to 1952 (the French family has no tag)

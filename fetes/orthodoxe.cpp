@@ -75,12 +75,8 @@ std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier)
     if (!p.definie)
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
-        DateCivile jour = p.festarag + f.jours;
-        if (calendrier == Calendrier::julien) {
-            const Jma j = jour_calendrier_julien(p, f.jours);
-            jour = date_civile(j.jour, j.mois, j.annee);
-        }
-        r.push_back({sans_espaces(f.nom), jour});
+        r.push_back({sans_espaces(f.nom), calendrier == Calendrier::julien ? jour_calendrier_julien(p, f.jours)
+                                                                           : jma(p.festarag + f.jours)});
     }
     return r;
 }

@@ -39,7 +39,7 @@ extern const std::array<FeteMobileOrthodoxe, 15> fetes_mobiles_orthodoxes;
 // main window's year list shows it, and the day (Julian-calendar day and month in the Julian list).
 struct FeteOrthodoxe {
     std::string_view nom;
-    DateCivile date;
+    Jma date; // a Julian 29 February kept
 };
 std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier);
 

@@ -76,19 +76,17 @@ std::string date_de_jour_julien(double jd)
 
 double jour_julien_propre(DateCivile jour)
 {
-    const Jma d = jma(jour);
-    return jour_julien(static_cast<std::int16_t>(d.annee), static_cast<std::int16_t>(d.mois), d.jour);
+    return jour_julien_propre(jma(jour));
+}
+
+double jour_julien_propre(const Jma& jour)
+{
+    return jour_julien(static_cast<std::int16_t>(jour.annee), static_cast<std::int16_t>(jour.mois), jour.jour);
 }
 
 Jma jour_propre_apres(DateCivile jour, int n)
 {
     return jma_de_jour_julien(jour_julien_propre(jour) + n);
-}
-
-DateCivile jours_apres(DateCivile jour, int n)
-{
-    const Jma j = jour_propre_apres(jour, n);
-    return date_civile(j.jour, j.mois, j.annee);
 }
 
 Jma jours_apres_calendrier_julien(const Jma& jour, int n)

@@ -43,12 +43,12 @@ std::optional<DateCivile> date_civile_de_jour_julien(double jd);
 // 1582 is a Julian date kept as it stands. Differences of these count the Julian 29 February of
 // 100, 200, 300, 500... and the ten days the reform dropped, as differences of civil dates do not.
 double jour_julien_propre(DateCivile jour);
+// The same of a day given by its numbers, which may be a Julian 29 February that no civil date holds.
+double jour_julien_propre(const Jma& jour);
 
 // The day `n` days after `jour`, both as the lists write them, counted in Julian days: before the
-// reform the Julian 29 February of 100, 200, 300, 500... counts, and across it the ten days drop.
-// (A Julian 29 February of those years, which no civil date holds, comes out as 1 March.)
-DateCivile jours_apres(DateCivile jour, int n);
-// The same day as numbers, a Julian 29 February kept.
+// reform the Julian 29 February of 100, 200, 300, 500... counts and is kept, and across it the ten
+// days drop.
 Jma jour_propre_apres(DateCivile jour, int n);
 
 // The day `n` days after a day of the Julian calendar, in the Julian calendar whatever the year

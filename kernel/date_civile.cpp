@@ -74,9 +74,21 @@ int jours_dans_mois(int mois, int annee)
     return mois == 2 && annee_bissextile(annee) ? 29 : longueurs[static_cast<std::size_t>(mois)];
 }
 
-bool date_valide(int jour, int mois, int annee)
+namespace {
+
+bool tient_en_date_civile(int jour, int mois, int annee)
 {
     return annee >= -9999 && annee <= 9999 && jour >= 1 && jour <= jours_dans_mois(mois, annee);
+}
+
+} // namespace
+
+bool date_valide(int jour, int mois, int annee)
+{
+    // Every February before the reform's year has 29 days in a year divisible by 4.
+    if (mois == 2 && jour == 29 && annee < 1582 && annee >= -9999)
+        return mod_floor(annee, 4) == 0;
+    return tient_en_date_civile(jour, mois, annee);
 }
 
 DateCivile date_civile(int jour, int mois, int annee)
@@ -86,7 +98,7 @@ DateCivile date_civile(int jour, int mois, int annee)
 
 std::optional<DateCivile> date_civile_verifiee(int jour, int mois, int annee)
 {
-    if (!date_valide(jour, mois, annee))
+    if (!tient_en_date_civile(jour, mois, annee))
         return std::nullopt;
     return date_civile(jour, mois, annee);
 }

@@ -21,13 +21,16 @@ struct Jma {
 bool annee_bissextile(int annee);
 int jours_dans_mois(int mois, int annee);
 
-// True when the day exists in that month of that year (Gregorian leap-year rule).
+// True when the day exists in the calendar in force: before 15 October 1582 by the Julian leap-year
+// rule (29 February 500 exists), from then on by the Gregorian one. The days 5 to 14 October 1582,
+// which the reform dropped, stay valid as the month grid shows them.
 bool date_valide(int jour, int mois, int annee);
 
 // Civil date of a day (no check: the caller gives a valid date).
 DateCivile date_civile(int jour, int mois, int annee);
 
-// The same when the day exists (date_valide); nothing otherwise.
+// The same when a civil date can hold the day (the Gregorian leap-year rule: not the Julian
+// 29 February of 100, 200, 300, 500...); nothing otherwise.
 std::optional<DateCivile> date_civile_verifiee(int jour, int mois, int annee);
 
 // Day, month and year of a civil date (its time of day is dropped).

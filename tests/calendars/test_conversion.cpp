@@ -53,7 +53,7 @@ TEST(Conversion, VingtCalendriersAllerRetour)
         {7, {19, 4, 2311}, 1607709},  {8, {19, 3, 2311}, 1607739},   {9, {1, 7, 1999}, 1721428},
         {10, {1, 5, 2001}, 1721425},  {11, {19, 12, 1999}, 1721424}, {12, {1, 1, 2000}, 1721426},
         {13, {25, 9, 1420}, 1948439}, {14, {25, 9, 1420}, 1948439},  {15, {24, 9, 1420}, 1948440},
-        {16, {24, 9, 1420}, 1948440}, {17, {9, 4, 208}, 2375840},    {18, {1, 16, 156}, 2394647},
+        {16, {24, 9, 1420}, 1948440}, {17, {9, 4, 208}, 2375840},    {18, {2, 16, 156}, 2394647},
         {19, {1, 7, 2752}, 1446331},  {20, {1, 5, 2754}, 1446580},
     };
     EtatConversion e;
@@ -94,13 +94,52 @@ TEST(Conversion, CasParticuliers)
     // Islamic month 10 has 29 days: 1948734 is 1/11/1, and back.
     EXPECT_EQ(texte(en_date(e, 13, 1948734)), "1/11/1");
     EXPECT_EQ(en_jour_julien(e, 13, {1, 11, 1}), 1948734);
-    // No century correction in calendar 18: year 157 starts on 22 March 2000.
-    EXPECT_EQ(en_jour_julien(e, 18, {1, 1, 157}), 2451626);
+    // The Bahá'í year 157 starts on 21 March 2000, Naw-Rúz, not on the Julian row's 22 March.
+    EXPECT_EQ(en_jour_julien(e, 18, {1, 1, 157}), 2451625);
     // A day past the month's end counts on.
     EXPECT_EQ(en_jour_julien(e, 1, {31, 1, 2000}), en_jour_julien(e, 1, {1, 2, 2000}));
     // Negative Julian days and years before the era.
     EXPECT_EQ(texte(en_date(e, 12, 0)), "24/11/-4713");
     EXPECT_EQ(en_jour_julien(e, 12, {24, 11, -4713}), 0);
+}
+
+// The Bahá'í calendar from its era (21 March 1844): Naw-Rúz on 21 March up to 2014, then on the day
+// of the vernal equinox before sunset in Tehran. Cases from convertdate's bahai module (from_jd,
+// and its gregorian_nawruz for 2024 and 2026; its from_jd puts 20 March 2024 in 'Ala, and before
+// 2015 it takes the equinox too, neither of which is the calendar's rule).
+TEST(Conversion, CalendrierBahai)
+{
+    struct Cas {
+        double jj;
+        Date date;
+    };
+    const Cas cas[] = {
+        {2394647, {1, 1, 1}},     // 21 March 1844
+        {2396759, {2, 16, 6}},    // 1 January 1850
+        {2415080, {4, 19, 56}},   // 1 March 1900: Ayyam-i-Ha has four days, 1900 is no leap year
+        {2415081, {1, 20, 56}},   // 2 March 1900
+        {2415100, {1, 1, 57}},    // 21 March 1900
+        {2451545, {2, 16, 156}},  // 1 January 2000
+        {2456737, {19, 20, 170}}, // 20 March 2014
+        {2457103, {1, 1, 172}},   // 21 March 2015
+        {2460000, {18, 18, 179}}, // 24 February 2023
+        {2460389, {19, 20, 180}}, // 19 March 2024
+        {2460390, {1, 1, 181}},   // 20 March 2024: Naw-Rúz on the equinox day
+        {2461120, {19, 20, 182}}, // 20 March 2026
+        {2461121, {1, 1, 183}},   // 21 March 2026
+    };
+    EtatConversion e;
+    for (const Cas& c : cas) {
+        EXPECT_EQ(texte(en_date(e, 18, c.jj)), texte(c.date)) << c.jj;
+        EXPECT_EQ(en_jour_julien(e, 18, c.date), c.jj) << c.jj;
+    }
+    // Every day from the era to 2200, then every eleventh day to 4000, converts back to itself.
+    for (double jj = 2394647; jj < 3182030; jj += jj < 2524594 ? 1 : 11) {
+        const Date d = en_date(e, 18, jj);
+        ASSERT_EQ(en_jour_julien(e, 18, d), jj) << texte(d);
+    }
+    // Before the era the row is kept.
+    EXPECT_EQ(texte(en_date(e, 18, 2394646)), "19/20/0");
 }
 
 TEST(Conversion, AnneesBissextiles)

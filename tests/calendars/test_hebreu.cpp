@@ -14,9 +14,19 @@ using namespace orbilune;
 
 namespace {
 
-std::string texte(const std::optional<DateCivile>& d)
+// The days of a search as "dd/mm/yyyy", joined by spaces; "N" for none.
+std::string texte(const std::vector<Jma>& jours)
 {
-    return d ? format_date(*d, "dd/mm/yyyy") : "N";
+    std::string r;
+    for (const Jma& j : jours)
+        r += (r.empty() ? "" : " ") + format_date(j, "dd/mm/yyyy");
+    return r.empty() ? "N" : r;
+}
+
+// Weekday 1 (Sunday) .. 7 of a day as the lists write it.
+int jour_semaine_jma(const Jma& j)
+{
+    return indice_jour(jour_julien_propre(j));
 }
 
 // The fixed Hebrew calendar computed from its own rules, apart from Gauss's formula: the days from
@@ -80,11 +90,8 @@ TEST(Hebreu, JeunesConformesAuCalculDuMolad)
     const double ecart = jour_julien(2023, 9, 16) - static_cast<double>(jours_avant_tishri(5784));
     auto rosh_hashana = [&](long long h) { return static_cast<double>(jours_avant_tishri(h)) + ecart; };
     auto samedi = [](double jd) { return static_cast<long long>(jd + 1.5) % 7 == 6; };
-    // The list's date of a Julian day: a Julian 29 February that no civil date holds is 1 March.
-    auto date_liste = [](double jd) {
-        const Jma j = jma_de_jour_julien(jd);
-        return date_civile(j.jour, j.mois, j.annee);
-    };
+    // The list's date of a Julian day: a Julian date before the reform, its 29 February kept.
+    auto date_liste = [](double jd) { return jma_de_jour_julien(jd); };
     struct Jeune {
         std::string_view nom;
         int jours, si_samedi;
@@ -97,7 +104,7 @@ TEST(Hebreu, JeunesConformesAuCalculDuMolad)
     };
     for (int y = premiere_annee_fetes_juives; y <= 4000; ++y) {
         const double pessah = rosh_hashana(y + 3761) - 163;
-        std::map<std::string_view, DateCivile> trouvees;
+        std::map<std::string_view, Jma> trouvees;
         for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(y)))
             trouvees[f.nom] = f.date;
         for (const Jeune& j : jeunes) {
@@ -141,35 +148,40 @@ TEST(Hebreu, TypeEtLongueurDeLAnnee)
     }
 }
 
+// Both fasts of 10 Tevet and both first days of Hannouka of a civil year (hebcal: 10 Tevet 5780
+// and 5781 on 7 January and 25 December 2020, 5785 and 5786 on 10 January and 30 December 2025;
+// 25 Kislev 6792 and 6793 on 1 January and 19 December 3032).
 TEST(Hebreu, JeuneDeTevetEtHannouka)
 {
-    EXPECT_EQ(texte(date_jeune_tevet(2023)), "03/01/2023");
-    EXPECT_EQ(texte(date_jeune_tevet(2000)), "N");
-    EXPECT_EQ(texte(date_jeune_tevet(2024)), "N");
-    EXPECT_EQ(texte(date_jeune_tevet(2020)), "07/01/2020"); // not the fast of 25 December 2020
-    EXPECT_EQ(texte(date_hannouka(2021)), "29/11/2021");
-    EXPECT_EQ(texte(date_hannouka(2023)), "08/12/2023");
-    EXPECT_EQ(texte(date_hannouka(2024)), "26/12/2024");
-    EXPECT_EQ(texte(date_hannouka(1582)), "20/12/1582"); // 25 Kislev 5343, counted across the reform
+    EXPECT_EQ(texte(dates_jeune_tevet(2023)), "03/01/2023");
+    EXPECT_EQ(texte(dates_jeune_tevet(2000)), "N");
+    EXPECT_EQ(texte(dates_jeune_tevet(2024)), "N");
+    EXPECT_EQ(texte(dates_jeune_tevet(2020)), "07/01/2020 25/12/2020");
+    EXPECT_EQ(texte(dates_jeune_tevet(2025)), "10/01/2025 30/12/2025");
+    EXPECT_EQ(texte(dates_hannouka(3032)), "01/01/3032 19/12/3032");
+    EXPECT_EQ(texte(dates_hannouka(2021)), "29/11/2021");
+    EXPECT_EQ(texte(dates_hannouka(2023)), "08/12/2023");
+    EXPECT_EQ(texte(dates_hannouka(2024)), "26/12/2024");
+    EXPECT_EQ(texte(dates_hannouka(1582)), "20/12/1582"); // 25 Kislev 5343, counted across the reform
+    const auto f = fetes_juives(2020);
+    EXPECT_EQ(std::count_if(f.begin(), f.end(), [](const FeteJuive& x) { return x.nom == "Jeûne de Tevet"; }), 2);
 }
 
-// The bounded searches agree with the laid-out years: the 10 Tevet and 25 Kislev of a year are
-// the days its Hebrew years put there, the January one when there are two, "N" when none; in the
-// Julian years too, and across the reform.
+// The searches agree with the laid-out years: the 10 Tevet and 25 Kislev of a year are all the days
+// its Hebrew years put there, none when none; in the Julian years too, and across the reform.
 TEST(Hebreu, RecherchesConformesAuxAnnees)
 {
-    std::map<int, std::vector<DateCivile>> tevet, kislev;
+    std::map<int, std::vector<Jma>> tevet, kislev;
     for (std::int16_t a = premiere_annee_fetes_juives; a <= 4002; ++a) {
         const auto annee = annee_juive(a, 0);
         ASSERT_TRUE(annee);
-        const DateCivile t = annee->cases[100].date, k = annee->cases[85].date;
-        tevet[jma(t).annee].push_back(t);
-        kislev[jma(k).annee].push_back(k);
+        const Jma t = jma(annee->cases[100].date), k = jma(annee->cases[85].date);
+        tevet[t.annee].push_back(t);
+        kislev[k.annee].push_back(k);
     }
-    auto premier = [](const std::vector<DateCivile>& v) { return v.empty() ? std::optional<DateCivile>() : v.front(); };
     for (std::int16_t y = premiere_annee_fetes_juives + 1; y <= 4000; ++y) {
-        EXPECT_EQ(date_jeune_tevet(y), premier(tevet[y])) << y;
-        EXPECT_EQ(date_hannouka(y), premier(kislev[y])) << y;
+        EXPECT_EQ(dates_jeune_tevet(y), tevet[y]) << y;
+        EXPECT_EQ(dates_hannouka(y), kislev[y]) << y;
     }
 }
 
@@ -178,17 +190,17 @@ TEST(Hebreu, FetesEtJoursDeLaSemaine)
     const auto f = fetes_juives(2023);
     ASSERT_EQ(f.size(), 17u);
     EXPECT_EQ(f[0].nom, "Jeûne d'Esther");
-    EXPECT_EQ(f[0].date, date_civile(6, 3, 2023));
-    EXPECT_EQ(jour_semaine_civil(f[0].date), 2); // Monday
+    EXPECT_EQ(f[0].date, (Jma{6, 3, 2023}));
+    EXPECT_EQ(jour_semaine_jma(f[0].date), 2); // Monday
     EXPECT_EQ(ligne_fete_juive(f[9]), "16/09/23>Rosh Hashana ");
-    EXPECT_EQ(jour_semaine_civil(f[9].date), 7); // Saturday
+    EXPECT_EQ(jour_semaine_jma(f[9].date), 7); // Saturday
     EXPECT_EQ(ligne_fete_juive(f[11]), "25/09/23>Yom Kippour ");
-    EXPECT_EQ(jour_semaine_civil(f[11].date), 2);
+    EXPECT_EQ(jour_semaine_jma(f[11].date), 2);
     EXPECT_EQ(ligne_fete_juive(f[6]), "26/05/23>Shavou'ot  ");
     // The fasts move off the Sabbath, Yom Haatzmaout off Friday and Saturday (and Monday from 2004).
     for (std::int16_t y = 1953; y <= 4000; ++y)
         for (const FeteJuive& fete : fetes_juives(y)) {
-            const int j = jour_semaine_civil(fete.date);
+            const int j = jour_semaine_jma(fete.date);
             if (fete.nom.starts_with("Jeûne") || fete.nom.starts_with("Tisha")) {
                 EXPECT_NE(j, 7) << y << " " << fete.nom;
             }
@@ -246,12 +258,12 @@ TEST(Hebreu, YomHaatzmaoutDepuis2004)
         const std::int64_t iyar5 = nouvel_an_hebreu(y + 3761) - 143;
         const std::int64_t semaine = iyar5 % 7; // 0 Sunday .. 6 Saturday
         const std::int64_t jour = iyar5 + (semaine == 5 ? -1 : semaine == 6 ? -2 : semaine == 1 ? 1 : 0);
-        std::vector<DateCivile> trouves;
+        std::vector<Jma> trouves;
         for (const FeteJuive& f : fetes_juives(y))
             if (f.nom.starts_with("Yom H"))
                 trouves.push_back(f.date);
         // Civil day 0 is 30 December 1899, day 693594 of the count.
-        EXPECT_EQ(trouves, std::vector<DateCivile>{static_cast<DateCivile>(jour - 693594)}) << y;
+        EXPECT_EQ(trouves, std::vector<Jma>{jma(static_cast<DateCivile>(jour - 693594))}) << y;
     }
 }
 
@@ -356,13 +368,13 @@ TEST(Hebreu, JeunesReportesDuSabbat)
     struct Cas {
         std::int16_t annee;
         std::string_view debut_nom;
-        DateCivile date;
+        Jma date;
     };
     const Cas cas[] = {
-        {2019, "Jeûne de Tamouz", date_civile(21, 7, 2019)},
-        {2019, "Tisha be Av", date_civile(11, 8, 2019)},
-        {2013, "Jeûne de Gdalia", date_civile(8, 9, 2013)},
-        {2024, "Jeûne d'Esther", date_civile(21, 3, 2024)},
+        {2019, "Jeûne de Tamouz", {21, 7, 2019}},
+        {2019, "Tisha be Av", {11, 8, 2019}},
+        {2013, "Jeûne de Gdalia", {8, 9, 2013}},
+        {2024, "Jeûne d'Esther", {21, 3, 2024}},
     };
     for (const Cas& c : cas) {
         bool trouve = false;

@@ -79,6 +79,12 @@ TEST(Islam, DateMusulmaneEtAnneeHegire)
 {
     EXPECT_EQ(date_musulmane(1, 1, 2000), "7 Chaououal 1420");
     EXPECT_EQ(date_musulmane(19, 7, 2023), "14 Mouharram 1445");
+    // Before the Hegira, with the month's name in the years counted back (convertdate's islamic
+    // module from the Julian date: 2 Mouharram -48 for 1 January 575, 29 Dou-I Hidjja 0 for
+    // 15 July 622, the day before 1 Mouharram 1).
+    EXPECT_EQ(date_musulmane(1, 1, 575), "2 Mouharram -48");
+    EXPECT_EQ(date_musulmane(15, 7, 622), "29 Dou-I Hidjja 0");
+    EXPECT_EQ(date_musulmane(16, 7, 622), "1 Mouharram 1");
     EXPECT_EQ(annee_hegire(1, 1, 2023), 1444);
     EXPECT_EQ(nom_mois_musulman(1), "Mouharram");
     EXPECT_EQ(nom_mois_musulman(12), "Dou-I Hidjja");

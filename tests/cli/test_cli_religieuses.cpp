@@ -85,6 +85,11 @@ TEST(CliReligieuses, Hebreu)
     const auto a325 = lance_cli({"hebreu", "325"});
     EXPECT_EQ(std::count(a325.sortie.begin(), a325.sortie.end(), '\n'), 6);
     EXPECT_NE(lance_cli({"hebreu", "2024"}).sortie.find("Jeûne de Tevet: N\n"), std::string::npos);
+    // Two fasts of 10 Tevet in 2020, two first days of Hannouka in 3032: a line each.
+    EXPECT_NE(lance_cli({"hebreu", "2020"}).sortie.find("Jeûne de Tevet: 07/01/2020\nJeûne de Tevet: 25/12/2020\n"),
+              std::string::npos);
+    EXPECT_NE(lance_cli({"hebreu", "3032"}).sortie.find("Hannouka: 01/01/3032\nHannouka: 19/12/3032\n"),
+              std::string::npos);
     // Every year of the range runs.
     for (int y : {1, 1582, 1583, 3430, 4000})
         EXPECT_EQ(lance_cli({"hebreu", std::to_string(y)}).statut, 0) << y;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace orbilune;
@@ -69,6 +70,18 @@ TEST(DeriveEquinoxes, PageDeDepart)
     ASSERT_EQ(p.siecles.size(), 5u);
     EXPECT_EQ(p.siecles[0].annee, 0);
     EXPECT_EQ(p.siecles[4].annee, 400);
+}
+
+// The pages step by the tropical year, 365.2422 days: a year's start point, and so its day, moves
+// with that length (`derive --pages 4`: 20 March 1978; 365.2425 would give 21).
+TEST(DeriveEquinoxes, PagesAuPasDeLAnneeTropicale)
+{
+    const EtatDerive e = page_apres(4);
+    const PageDerive p = calcule_page(e, 14355);
+    EXPECT_EQ(p.titre, "De 1956 à 2456");
+    const auto it = std::find_if(p.points.begin(), p.points.end(), [](const PointDerive& x) { return annee(x) == 1978; });
+    ASSERT_NE(it, p.points.end());
+    EXPECT_EQ(it->jour, 20);
 }
 
 TEST(DeriveEquinoxes, ReformeGregorienne)

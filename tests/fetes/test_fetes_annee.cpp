@@ -67,8 +67,8 @@ TEST(FetesAnnee, RegroupementParJour)
     // Five feasts on one day: four merged, the fifth starts a new line with the same key.
     std::vector<Fete> cinq;
     for (const char* nom : {"a", "b", "c", "d", "e"})
-        cinq.push_back({date_civile(1, 1, 2000), nom, FamilleFete::jf});
-    cinq.push_back({date_civile(2, 1, 2000), "f", FamilleFete::jf});
+        cinq.push_back({{1, 1, 2000}, nom, FamilleFete::jf});
+    cinq.push_back({{2, 1, 2000}, "f", FamilleFete::jf});
     const auto r = listes_fetes(2000, cinq);
     ASSERT_EQ(r.list2b.size(), 3u);
     EXPECT_EQ(r.list2b[0], " 01 01   =  a +   b +   c +   d");
@@ -102,8 +102,6 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeLaTable)
     const Cas cas[] = {
         {"Fête des Mères", 1940},
         {"Fête des Pères", 1952},
-        {"Heure d'été", 1941},
-        {"Heure d'hiver", 1941},
         {"Beaujolais", 1971},
         {"Fête du travail", 1947},
         {"Armistice 1945", 1951},
@@ -132,6 +130,12 @@ TEST(FetesAnnee, FetesMusulmanes)
     EXPECT_EQ(l.front(), "Jeudi 10 Janvier =  Jour de l'Hégire (Musul)");
     EXPECT_EQ(l.back(), "Lundi 29 Décembre =  Jour de l'Hégire (Musul)");
     EXPECT_NE(std::find(l.begin(), l.end(), "Jeudi 18 Septembre =  Bataille de Badr (Musul)"), l.end());
+    // 1 Mouharram 1296 in late December 1878 (convertdate: 26 December 1878), and 1 Mouharram 1 in
+    // 622: every feast whose day falls in the year, whatever Islamic year it belongs to.
+    const FamillesFetes islam{false, false, false, false, true};
+    const auto l1878 = listes(1878, islam).list3;
+    EXPECT_EQ(l1878.back(), "Jeudi 26 Décembre =  Jour de l'Hégire (Musul)");
+    EXPECT_EQ(ligne(listes(622, islam).list2, "Hégire"), " 07 16   =  Jour de l'Hégire (Musul)");
 }
 
 TEST(FetesAnnee, FetesJuives)
@@ -166,10 +170,13 @@ TEST(FetesAnnee, FetesOrthodoxes)
               " 04 15   =  Pâques (Catho)  +   Pâques (Ortho)");
 }
 
-// Every feast counted from Easter falls on its weekday in every year, in the Julian years too:
-// the days are counted across the Julian 29 February of 500, 600, 700... (Mardi Gras 1000 is
-// Tuesday 13 February, not Monday 12), and the weekday is that of the list's own calendar.
-TEST(FetesAnnee, FetesMobilesSurLeurJour)
+// Every year from 326 to 4000: each Jewish, Muslim and Christian feast falls on a day that exists
+// in the calendar in force (a Julian 29 February before the reform, none of 5 to 14 October 1582)
+// in the list's year, none is listed twice, and each keeps its weekday: the feasts counted from
+// Easter theirs, in the Julian years too (across the Julian 29 February of 500, 600, 700...: Mardi
+// Gras 1000 is Tuesday 13 February, not Monday 12), the Jewish fasts never on the Sabbath and
+// Pessah never on a Monday, Wednesday or Friday.
+TEST(FetesAnnee, FetesSurUnJourQuiExisteEtSurLeurJour)
 {
     const std::pair<std::string_view, int> jours[] = {
         {"Mardi Gras", 3},
@@ -187,20 +194,90 @@ TEST(FetesAnnee, FetesMobilesSurLeurJour)
     };
     const FamillesFetes toutes{true, true, true, true, true};
     for (int annee = 325; annee <= 4000; ++annee) {
-        for (const Fete& f : fetes_annee(annee, affiche_comput(annee, 0).festara, sans_saisons, toutes)) {
-            // A Julian 29 February that no civil date holds is listed as 1 March.
-            const Jma j = jma(f.date);
-            if (annee < 1583 && annee % 100 == 0 && annee % 400 != 0 && j.mois == 3 && j.jour == 1)
-                continue;
+        const auto fetes = fetes_annee(annee, affiche_comput(annee, 0).festara, sans_saisons, toutes);
+        for (std::size_t i = 0; i < fetes.size(); ++i) {
+            const Fete& f = fetes[i];
+            const Jma& d = f.date;
+            ASSERT_TRUE(date_valide(d.jour, d.mois, d.annee)) << annee << " " << f.nom;
+            ASSERT_EQ(d.annee, annee) << f.nom;
+            ASSERT_FALSE(annee == 1582 && d.mois == 10 && d.jour >= 5 && d.jour <= 14) << f.nom;
+            // The list is sorted by day: a twin would sit next to its feast.
+            if (i > 0) {
+                ASSERT_FALSE(fetes[i - 1].date == d && fetes[i - 1].nom == f.nom) << annee << " " << f.nom;
+            }
+            const int semaine = indice_jour(jour_julien_propre(d));
             for (const auto& [nom, jour] : jours) {
                 if (f.nom == nom && f.famille != FamilleFete::jf) {
-                    ASSERT_EQ(indice_jour(jour_julien_propre(f.date)), jour) << annee << " " << nom;
+                    ASSERT_EQ(semaine, jour) << annee << " " << nom;
+                }
+            }
+            if (f.famille == FamilleFete::juif) {
+                if (f.nom.starts_with("Jeûne") || f.nom.starts_with("Tisha")) {
+                    ASSERT_NE(semaine, 7) << annee << " " << f.nom;
+                }
+                if (f.nom == "Pessah") {
+                    ASSERT_TRUE(semaine != 2 && semaine != 4 && semaine != 6) << annee;
                 }
             }
         }
     }
     EXPECT_EQ(ligne(listes(1000, {false, true, false, false, false}).list2, "Mardi Gras"),
               " 02 13   =  Mardi Gras (Catho) ");
+}
+
+// Feasts on a Julian 29 February, which the Gregorian rule would not give (convertdate's Julian
+// calendar for the weekdays, hebcal for Pourim 500: 14 Adar 4260 on Gregorian 2 March 500, the
+// Julian 29 February): Pourim 500 a Tuesday, Carême 700 a Sunday, the Orthodox Saints abstinants
+// 1500 a Saturday.
+TEST(FetesAnnee, VingtNeufFevrierJulien)
+{
+    struct Cas {
+        int annee;
+        FamillesFetes familles;
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {500, {false, false, false, true, false}, "Mardi 29 Février =  Pourim (Juif)"},
+        {700, {false, true, false, false, false}, "Dimanche 29 Février =  Carême (Catho) "},
+        {1500, {false, false, true, false, false}, "Samedi 29 Février =  Saints abstinants (Ortho)"},
+    };
+    for (const Cas& c : cas) {
+        const auto l = listes(c.annee, c.familles);
+        EXPECT_NE(std::find(l.list3.begin(), l.list3.end(), c.ligne), l.list3.end()) << c.annee;
+    }
+    EXPECT_EQ(ligne(listes(500, {false, false, false, true, false}).list2, "Pourim"), " 02 29   =  Pourim (Juif)");
+}
+
+// France's clock changes as Europe/Paris records them (`zdump -v Europe/Paris`): none from 1946
+// to 1975, the first Sundays of April in 1977-1980, September until 1995, and today's rule after.
+// Beaujolais nouveau: 15 November until 1984, then the third Thursday of November.
+TEST(FetesAnnee, ChangementsDHeureEtBeaujolais)
+{
+    struct Cas {
+        int annee;
+        const char* ete;   // key of "Heure d'été", empty when none
+        const char* hiver; // key of "Heure d'hiver"
+    };
+    const Cas cas[] = {
+        {1941, "", ""},
+        {1942, "", " 11 02"},
+        {1944, " 04 03", " 10 08"},
+        {1960, "", ""},
+        {1976, " 03 28", " 09 26"},
+        {1977, " 04 03", " 09 25"},
+        {1990, " 03 25", " 09 30"},
+        {1995, " 03 26", " 09 24"},
+        {1996, " 03 31", " 10 27"},
+        {2030, " 03 31", " 10 27"},
+    };
+    for (const Cas& c : cas) {
+        const auto l = listes(c.annee).list2;
+        EXPECT_EQ(ligne(l, "Heure d'été").substr(0, 6), c.ete) << c.annee;
+        EXPECT_EQ(ligne(l, "Heure d'hiver").substr(0, 6), c.hiver) << c.annee;
+    }
+    EXPECT_EQ(ligne(listes(1980).list2, "Beaujolais").substr(0, 6), " 11 15");
+    EXPECT_EQ(ligne(listes(1984).list2, "Beaujolais").substr(0, 6), " 11 15");
+    EXPECT_EQ(ligne(listes(1985).list2, "Beaujolais").substr(0, 6), " 11 21");
 }
 
 TEST(FetesAnnee, FamillesDecochees)
@@ -237,8 +314,6 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeFrance)
     const Cas cas[] = {
         {"Fête des Mères", 1939},
         {"Fête des Pères", 1951},
-        {"Heure d'été", 1940},
-        {"Heure d'hiver", 1940},
         {"Beaujolais", 1970},
         {"Fête du travail", 1946},
         {"Armistice 1945", 1950},

@@ -45,7 +45,10 @@ TEST(Grille, AnneesBissextilesEtReforme)
 {
     EXPECT_EQ(visibles(grille_mois(1900, 2, {}, std::nullopt)).size(), 28u);
     EXPECT_EQ(visibles(grille_mois(2000, 2, {}, std::nullopt)).size(), 29u);
-    EXPECT_EQ(visibles(grille_mois(1500, 2, {}, std::nullopt)).size(), 28u);
+    // Before the reform February has 29 days every fourth year (500 and 1500 too).
+    EXPECT_EQ(visibles(grille_mois(500, 2, {}, std::nullopt)).size(), 29u);
+    EXPECT_EQ(visibles(grille_mois(1500, 2, {}, std::nullopt)).size(), 29u);
+    EXPECT_EQ(visibles(grille_mois(1501, 2, {}, std::nullopt)).size(), 28u);
     // October 1582: 31 days in a row, Julian weekdays (1 October 1582 was a Monday).
     auto g = grille_mois(1582, 10, {}, std::nullopt);
     EXPECT_EQ(visibles(g).size(), 31u);
@@ -60,7 +63,7 @@ TEST(Grille, AnneesBissextilesEtReforme)
 
 TEST(Grille, FetesEtAujourdhui)
 {
-    const DateCivile d = date_civile(8, 5, 2022); // the cells take the day from the group
+    const Jma d{8, 5, 2022}; // the cells take the day from the group
     const std::vector<JourneeFetes> fetes = {
         {5, 8, {{d, "Armistice 1945", FamilleFete::jf, true, "  "}, {d, "Fête de Jeanne d'Arc", FamilleFete::catho}}},
         {5, 31, {{d, "x", FamilleFete::jf}}},
@@ -77,6 +80,10 @@ TEST(Grille, FetesEtAujourdhui)
     EXPECT_EQ(g.cases[15 + 6].fond, blanc);
     EXPECT_EQ(g.cases[15 + 6].couleur, bleu);
     EXPECT_EQ(grille_mois(2022, 6, {}, Jma{15, 5, 2022}).cases[15 + 2].fond, noir);
+    // Today in the last cell: 31 March 2026 (March 2026 starts on a Sunday, day d in cell d + 6).
+    const auto mars = grille_mois(2026, 3, {}, Jma{31, 3, 2026});
+    EXPECT_EQ(mars.cases[37].fond, blanc);
+    EXPECT_EQ(mars.cases[37].couleur, bleu);
 }
 
 TEST(Grille, LunesDeJanvier2000)
@@ -160,7 +167,7 @@ TEST(Grille, VueDesSaints)
 TEST(Grille, VueLeverCoucher)
 {
     // June 2025 starts on a Sunday (blank 6); 49° N, 2.2° E, two hours ahead of Universal Time.
-    auto g = grille_mois(2025, 6, {{6, 21, {{date_civile(21, 6, 2025), "Eté", FamilleFete::jf}}}}, std::nullopt);
+    auto g = grille_mois(2025, 6, {{6, 21, {{Jma{21, 6, 2025}, "Eté", FamilleFete::jf}}}}, std::nullopt);
     const auto normale = g;
     vue_lever_coucher(g, 2025, 6, -2.2, 49, 2, Jma{1, 6, 2025});
     EXPECT_EQ(g.cases[21 + 6].texte, "(21)   Soleil   \r\n05:47 - 21:59");

@@ -119,7 +119,7 @@ TEST(Orthodoxe, FetesMobiles)
     const auto fetes = fetes_orthodoxes(2000, Calendrier::gregorien);
     ASSERT_EQ(fetes.size(), 15u);
     EXPECT_EQ(fetes[9].nom, "Ascencion");
-    EXPECT_EQ(fetes[9].date, date_civile(8, 6, 2000));
+    EXPECT_EQ(fetes[9].date, (Jma{8, 6, 2000}));
     EXPECT_TRUE(fetes_orthodoxes(324, Calendrier::gregorien).empty());
 }
 

@@ -36,7 +36,14 @@ TEST(DateCivile, ReglesBissextiles)
 {
     EXPECT_TRUE(date_valide(29, 2, 2000));
     EXPECT_FALSE(date_valide(29, 2, 1900));
-    EXPECT_FALSE(date_valide(29, 2, 1500)); // Gregorian rule for every year
+    // Before the reform the Julian rule: every fourth year (29 February 100, 500, 1500 exist).
+    for (int annee : {-100, 100, 200, 300, 500, 1000, 1500})
+        EXPECT_TRUE(date_valide(29, 2, annee)) << annee;
+    EXPECT_FALSE(date_valide(29, 2, 1501));
+    EXPECT_FALSE(date_valide(29, 2, 1700));
+    EXPECT_TRUE(date_valide(10, 10, 1582)); // the days the reform dropped stay as the grid shows them
+    // A civil date cannot hold the Julian 29 February of a Gregorian common year.
+    EXPECT_FALSE(date_civile_verifiee(29, 2, 500));
     EXPECT_TRUE(date_valide(29, 2, 0));
     EXPECT_FALSE(date_valide(0, 1, 2000));
     EXPECT_FALSE(date_valide(1, 13, 2000));
