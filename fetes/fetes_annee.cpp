@@ -108,9 +108,9 @@ struct ChangementHeure {
 };
 
 constexpr ChangementHeure changements_heure[] = {
-    {1942, 11, 2, false}, {1943, 3, 29, true},  {1943, 10, 4, false}, {1944, 4, 3, true},  {1944, 10, 8, false},
+    {1942, 11, 2, false}, {1943, 3, 29, true},  {1943, 10, 4, false}, {1944, 4, 3, true},   {1944, 10, 8, false},
     {1945, 4, 2, true},   {1945, 9, 16, false}, {1976, 3, 28, true},  {1976, 9, 26, false}, {1977, 4, 3, true},
-    {1977, 9, 25, false}, {1978, 4, 2, true},   {1978, 10, 1, false}, {1979, 4, 1, true},  {1979, 9, 30, false},
+    {1977, 9, 25, false}, {1978, 4, 2, true},   {1978, 10, 1, false}, {1979, 4, 1, true},   {1979, 9, 30, false},
     {1980, 4, 6, true},   {1980, 9, 28, false}, {1981, 3, 29, true},  {1981, 9, 27, false}, {1982, 3, 28, true},
     {1982, 9, 26, false}, {1983, 3, 27, true},  {1983, 9, 25, false}, {1984, 3, 25, true},  {1984, 9, 30, false},
     {1985, 3, 31, true},  {1985, 9, 29, false}, {1986, 3, 30, true},  {1986, 9, 28, false}, {1987, 3, 29, true},
@@ -171,8 +171,8 @@ JoursAnnee jours_annee(int annee, DateCivile festara, const SaisonsAnnee& saison
     if (const auto oct31 = date_civile_verifiee(31, 10, annee)) {
         if (!table_heure)
             j.heure_hiver = *oct31 - semaine(*oct31) + 1;
-        j.beaujolais = annee < premiere_annee_beaujolais_jeudi ? date_civile(15, 11, annee)
-                                                               : *oct31 - semaine(*oct31, 5) + 22;
+        j.beaujolais =
+            annee < premiere_annee_beaujolais_jeudi ? date_civile(15, 11, annee) : *oct31 - semaine(*oct31, 5) + 22;
     }
     j.jeanne_d_arc = plus(date_civile_verifiee(30, 4, annee), 15 - jour_semaine(30, 4, y));
     j.avent = plus(date_civile_verifiee(26, 11, annee), 8 - jour_semaine(26, 11, y));

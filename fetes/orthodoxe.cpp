@@ -75,8 +75,9 @@ std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier)
     if (!p.definie)
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
-        r.push_back({sans_espaces(f.nom), calendrier == Calendrier::julien ? jour_calendrier_julien(p, f.jours)
-                                                                           : jma(p.festarag + f.jours)});
+        r.push_back(
+            {sans_espaces(f.nom),
+             calendrier == Calendrier::julien ? jour_calendrier_julien(p, f.jours) : jma(p.festarag + f.jours)});
     }
     return r;
 }

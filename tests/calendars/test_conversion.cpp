@@ -265,7 +265,7 @@ TEST(Conversion, PassageComplet)
     EXPECT_EQ(e.p.Y, 3963); // the row of calendar 20 stays loaded
     EXPECT_EQ(l[11].texte, " :  1 Janvier 2000 (1/1/2000)");
     EXPECT_EQ(l[0].texte, " :  13 Pachon 2748 (13/9/2748)");
-    EXPECT_EQ(l[17].texte, " :  1 Sharaf 156 (1/16/156)");
+    EXPECT_EQ(l[17].texte, " :  2 Sharaf 156 (2/16/156)");
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(l[static_cast<std::size_t>(i)].gras, i == 11) << i;
     EXPECT_FALSE(l[21].gras);

@@ -153,7 +153,7 @@ TEST(Hebreu, TypeEtLongueurDeLAnnee)
 // 25 Kislev 6792 and 6793 on 1 January and 19 December 3032).
 TEST(Hebreu, JeuneDeTevetEtHannouka)
 {
-    EXPECT_EQ(texte(dates_jeune_tevet(2023)), "03/01/2023");
+    EXPECT_EQ(texte(dates_jeune_tevet(2023)), "03/01/2023 22/12/2023");
     EXPECT_EQ(texte(dates_jeune_tevet(2000)), "N");
     EXPECT_EQ(texte(dates_jeune_tevet(2024)), "N");
     EXPECT_EQ(texte(dates_jeune_tevet(2020)), "07/01/2020 25/12/2020");
@@ -188,7 +188,7 @@ TEST(Hebreu, RecherchesConformesAuxAnnees)
 TEST(Hebreu, FetesEtJoursDeLaSemaine)
 {
     const auto f = fetes_juives(2023);
-    ASSERT_EQ(f.size(), 17u);
+    ASSERT_EQ(f.size(), 18u); // 10 Tevet twice: 3 January and 22 December
     EXPECT_EQ(f[0].nom, "Jeûne d'Esther");
     EXPECT_EQ(f[0].date, (Jma{6, 3, 2023}));
     EXPECT_EQ(jour_semaine_jma(f[0].date), 2); // Monday

@@ -63,6 +63,7 @@ TEST(CliReligieuses, Hebreu)
               "Rosh Hashana 5783: 26/09/2022\n"
               "Rosh Hashana 5784: 16/09/2023\n"
               "Jeûne de Tevet: 03/01/2023\n"
+              "Jeûne de Tevet: 22/12/2023\n"
               "Hannouka: 08/12/2023\n"
               "06/03/23>Jeûne d'Esther \n"
               "07/03/23>Pourim \n"
@@ -80,6 +81,7 @@ TEST(CliReligieuses, Hebreu)
               "06/10/23>Hoshaana Raba \n"
               "07/10/23>Shemini Atseret / Simhhat Torah \n"
               "03/01/23>Jeûne de Tevet \n"
+              "22/12/23>Jeûne de Tevet \n"
               "08/12/23>Hannouka \n");
     // Years up to 325 list no feasts; a year without 10 Tevet says N.
     const auto a325 = lance_cli({"hebreu", "325"});

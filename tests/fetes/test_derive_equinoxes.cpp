@@ -79,7 +79,8 @@ TEST(DeriveEquinoxes, PagesAuPasDeLAnneeTropicale)
     const EtatDerive e = page_apres(4);
     const PageDerive p = calcule_page(e, 14355);
     EXPECT_EQ(p.titre, "De 1956 à 2456");
-    const auto it = std::find_if(p.points.begin(), p.points.end(), [](const PointDerive& x) { return annee(x) == 1978; });
+    const auto it =
+        std::find_if(p.points.begin(), p.points.end(), [](const PointDerive& x) { return annee(x) == 1978; });
     ASSERT_NE(it, p.points.end());
     EXPECT_EQ(it->jour, 20);
 }

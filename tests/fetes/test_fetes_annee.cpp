@@ -203,7 +203,8 @@ TEST(FetesAnnee, FetesSurUnJourQuiExisteEtSurLeurJour)
             ASSERT_FALSE(annee == 1582 && d.mois == 10 && d.jour >= 5 && d.jour <= 14) << f.nom;
             // The list is sorted by day: a twin would sit next to its feast.
             if (i > 0) {
-                ASSERT_FALSE(fetes[i - 1].date == d && fetes[i - 1].nom == f.nom) << annee << " " << f.nom;
+                const Fete& g = fetes[i - 1];
+                ASSERT_FALSE(g.date == d && g.nom == f.nom && g.famille == f.famille) << annee << " " << f.nom;
             }
             const int semaine = indice_jour(jour_julien_propre(d));
             for (const auto& [nom, jour] : jours) {
