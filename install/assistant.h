@@ -18,6 +18,7 @@ struct Legendes {
     std::string command1; // the installation button
     std::string command3; // "Lancer " + the program
     std::string uninst;   // the complete uninstallation
+    std::string command11; // erasing the program's settings
 };
 Legendes legendes(const DescriptionInstallation& d);
 

@@ -199,7 +199,7 @@ TEST_F(Moteur, DossiersProfondsEtDossierSaisi)
               "Le répertoire " + inst_.lecteur + "/Autre/Sous n'existe pas... voulez vous le créer ?");
     EXPECT_EQ(
         t_.boites[1],
-        (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation", "Impossible de créér Autre/Sous"}));
+        (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation", "Impossible de créér Autre/Sous : fichier ou dossier introuvable"}));
     EXPECT_EQ(reper_, "Un/Deux/Trois");
 
     // A typed folder that exists is used without a question; No to creating one ends everything.

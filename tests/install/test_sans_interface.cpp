@@ -419,8 +419,8 @@ TEST_F(SansInterface, DesinstallationSansDossier)
 
 TEST_F(SansInterface, DossierEnLectureSeule)
 {
-    // As an ordinary user, a read-only installation folder: each file named with its reason,
-    // no shortcut to the program that could not be copied, status 1.
+    // As an ordinary user, a read-only installation folder: the record cannot be written, so
+    // nothing is copied; the reason is named, no shortcut is written, status 1.
     fs::create_directories(maison("Ephem"));
     fs::permissions(maison("Ephem"),
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
@@ -444,8 +444,10 @@ TEST_F(SansInterface, DossierEnLectureSeule)
     }
     const Resultat r = lance({"--sans-interface"}, devant);
     EXPECT_EQ(r.statut, 1) << r.erreurs;
-    EXPECT_NE(r.erreurs.find("Installation incomplète : 3 fichier(s) non copié(s)"), std::string::npos) << r.erreurs;
-    EXPECT_NE(r.erreurs.find("ephem : accès refusé"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("Impossible d'écrire la trace de l'installation " + maison("Ephem/desinstallation.lst").string()
+                             + " : accès refusé. L'installation s'arrête sans rien copier"),
+              std::string::npos)
+        << r.erreurs;
     EXPECT_FALSE(fs::exists(maison("Desktop/Ephem.desktop")));
     EXPECT_TRUE(fs::is_empty(maison("Ephem")));
 }
