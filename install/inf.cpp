@@ -116,11 +116,12 @@ std::string chemin_inf(const std::string& dossier_installateur)
 
 namespace {
 
-// The value of `cle`; `perdue` is set when its line ends past the 32 767th character.
+// The value of `cle`; `perdue` receives where its line starts when that line ends past the
+// 32 767th character (npos otherwise).
 std::string cherche_cle(const std::string& texte_inf, const std::string& section, const std::string& cle,
-                        bool& perdue)
+                        std::size_t& perdue)
 {
-    perdue = false;
+    perdue = std::string::npos;
     const std::string h = "[" + section + "]";
     const std::size_t longueur_h = nb_caracteres(h, h.size());
     // Just past the header and the CR LF that ends its line; from near the start when absent.
@@ -140,7 +141,7 @@ std::string cherche_cle(const std::string& texte_inf, const std::string& section
     if (e == std::string::npos)
         return {};
     if (e + 1 > limite && nb_caracteres(texte_inf, e) + 1 > limite) {
-        perdue = true;
+        perdue = q;
         return {};
     }
     return texte_inf.substr(v, e - v);
@@ -150,7 +151,7 @@ std::string cherche_cle(const std::string& texte_inf, const std::string& section
 
 std::string lire_cle(const std::string& texte_inf, const std::string& section, const std::string& cle)
 {
-    bool perdue = false;
+    std::size_t perdue = 0;
     return cherche_cle(texte_inf, section, cle, perdue);
 }
 
@@ -158,11 +159,16 @@ DescriptionInstallation lire_description(const std::string& texte_inf)
 {
     const std::string general = "Général";
     DescriptionInstallation d;
+    // The lost key named is the one whose line comes first: the long value, or the first
+    // key pushed past the limit.
+    std::size_t premiere_perdue = std::string::npos;
     const auto lit = [&](const std::string& section, const std::string& cle) {
-        bool perdue = false;
+        std::size_t perdue = 0;
         std::string v = cherche_cle(texte_inf, section, cle, perdue);
-        if (perdue && d.cle_perdue.empty())
+        if (perdue < premiere_perdue) {
+            premiere_perdue = perdue;
             d.cle_perdue = cle;
+        }
         return v;
     };
     const std::string disque = lit(general, "DisqueInstallDéfaut");

@@ -29,8 +29,9 @@ struct DescriptionInstallation {
     std::string info1;                           // "Info1", caption of the final page's first text
     std::string info2;                           // "Info2"
     float nb_fichiers = 0;                       // scale of the progress bar
-    std::string cle_perdue;                      // the first key whose line ends past the 32 767th
-                                                 // character: its value is lost, the description refused
+    std::string cle_perdue;                      // of the keys whose line ends past the 32 767th character
+                                                 // (their value lost, the description refused), the first
+                                                 // in the file
 };
 
 // The file's bytes as UTF-8 text, line by line: a line that is valid UTF-8 is kept as it

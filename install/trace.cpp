@@ -207,8 +207,9 @@ void retirer_dossiers_crees(const std::string& dossier_installe, const std::vect
             pf::supprimer_dossier_vide(d);
         return;
     }
+    // Once the record lists no file, what stays in the folder is the user's: no record is left with it.
     restent.insert(restent.end(), installation.begin(), installation.end());
-    if (restent.empty() && registre->fichiers.empty()) {
+    if (registre->fichiers.empty() && (!seul || restent.empty())) {
         pf::supprimer_fichier(chemin);
         return;
     }
