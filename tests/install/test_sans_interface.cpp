@@ -12,6 +12,7 @@
 #include <map>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -85,6 +86,9 @@ public:
     }
     void TearDown() override
     {
+        for (int fd : verrous_)
+            ::close(fd);
+        verrous_.clear();
         std::error_code ec;
         fs::remove_all(base_, ec);
     }
@@ -206,6 +210,16 @@ public:
     fs::path base_;
     fs::path maison_env_;                  // the home as the environment names it, when not maison()
     std::vector<std::string> utilisateur_; // runs as that user (setpriv), when set
+    std::vector<int> verrous_;             // locks this process holds, as another installer would
+
+    // Holds a lock on that path until the end of the case, as another run would.
+    void verrouille(const fs::path& p)
+    {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << p;
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        verrous_.push_back(fd);
+    }
 };
 
 std::string remplace(std::string s, const std::string& de, const std::string& par)
@@ -662,6 +676,41 @@ TEST_F(SansInterface, RegistreDesInstallations)
          "install : Désinstallation terminée.\n",
          {"maison"},
          comme_avant({})},
+        {"une installation qui reprend après une copie tuée",
+         puis(installe(),
+              [](SansInterface& t) {
+                  ecrit(t.maison("Ephem/.inst-Xy12ab"), std::string(100000, 'g'));
+                  ecrit(t.maison("Ephem/.desinstallation.lst.Ab3dEf"), "trace d'installation 1\n");
+                  std::ofstream(t.maison("Ephem/desinstallation.lst"), std::ios::app)
+                      << "en_cours\t" << t.maison("Ephem/.inst-Xy12ab").string() << "\n";
+              }),
+         {},
+         0,
+         "Installation terminée",
+         {"maison"},
+         [this](const Photo&) {
+             EXPECT_FALSE(fs::exists(maison("Ephem/.inst-Xy12ab")));
+             EXPECT_FALSE(fs::exists(maison("Ephem/.desinstallation.lst.Ab3dEf")));
+             EXPECT_EQ(lit(maison("Ephem/desinstallation.lst")).find("en_cours"), std::string::npos);
+         }},
+        {"une désinstallation pendant qu'une autre installation tient le dossier",
+         puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
+         {"--desinstaller"},
+         2,
+         "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
+         {}},
+        {"une installation pendant qu'une autre installation tient le dossier",
+         puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
+         {},
+         2,
+         "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
+         {}},
+        {"un second installateur du même support",
+         [](SansInterface& t) { t.verrouille(t.support("Install.inf")); },
+         {},
+         2,
+         "/support/Install.inf est déjà utilisé par un autre installateur",
+         {}},
         {"une valeur de plus de 32 767 caractères",
          medium(remplace(inf(), "Info2=", "Info1=" + std::string(40000, 'i') + "\r\nInfo2=")),
          {},
