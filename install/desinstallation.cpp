@@ -207,9 +207,10 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
     const std::string tous_texte = "Voulez vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????";
     const Boite tous{IconeBoite::question, BoutonsBoite::oui_non, titre,
                      registre ? tous_texte
-                              : "Le répertoire '' " + dossier_installe + " '' ne contient aucune trace d'une "
-                                    "installation de " + d.nom_programme
-                                    + " : ses fichiers ne sont peut-être pas les siens.\r\n" + tous_texte,
+                              : "Le répertoire '' " + dossier_installe
+                             + " '' ne contient aucune trace d'une "
+                               "installation de "
+                             + d.nom_programme + " : ses fichiers ne sont peut-être pas les siens.\r\n" + tous_texte,
                      true};
     if (ui.demande(tous) != Reponse::oui)
         return fin();

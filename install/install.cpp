@@ -395,16 +395,19 @@ bool Install::demarre()
         return false;
     // One run at a time from a medium, for as long as the window lives.
     const std::string inf = installateur::chemin_inf(dossier_installateur_);
-    verrou_inf_ = std::make_unique<plateforme::Verrou>(inf);
+    if (!verrou_inf_ || !verrou_inf_->pris())
+        verrou_inf_ = std::make_unique<plateforme::Verrou>(inf);
     if (verrou_inf_->occupe()) {
-        boite(nullptr, {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
-                        installateur::message_inf_occupe(inf)});
+        boite(
+            nullptr,
+            {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur", installateur::message_inf_occupe(inf)});
         return false;
     }
     inst_.desc = installateur::lire_description(texte_inf_);
     if (!inst_.desc.cle_perdue.empty()) {
-        boite(nullptr, {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
-                        installateur::message_cle_perdue(inst_.desc.cle_perdue)});
+        boite(nullptr,
+              {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
+               installateur::message_cle_perdue(inst_.desc.cle_perdue)});
         return false;
     }
     auto& d = inst_.desc;

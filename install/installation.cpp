@@ -361,7 +361,7 @@ FinInstallation Installation::execute(std::string& reper)
         ui.demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
                     texte_incomplete(echecs.size()) + " :" + liste});
     return echecs.empty() && raccourcis_manques == 0 && non_faits.empty() ? FinInstallation::terminee
-                                                                            : FinInstallation::incomplete;
+                                                                          : FinInstallation::incomplete;
 }
 
 bool Installation::commence_registre()
@@ -535,8 +535,8 @@ bool Installation::copie(const std::string& nom, const std::string& source, cons
         registre_.en_cours.push_back(temporaire);
         return ecrire_registre(dossier_installe, registre_, &raison_registre);
     };
-    auto r = pf::copier_fichier_suivi(source, destination, enregistre ? avant : std::function<bool(const std::string&)>(),
-                                      &raison);
+    auto r = pf::copier_fichier_suivi(source, destination,
+                                      enregistre ? avant : std::function<bool(const std::string&)>(), &raison);
     if (enregistre) {
         registre_.en_cours.clear();
         if (!raison_registre.empty())

@@ -201,7 +201,7 @@ private:
     bool aide_presente_ = false;     // ... and its help file
     std::string groupe_;             // the program group made, "" when none
     PlanInstallation plan_;
-    Registre registre_;                       // the record as it is written
+    Registre registre_;                          // the record as it is written
     std::unique_ptr<plateforme::Verrou> verrou_; // the installation folder, for the whole run
 };
 

@@ -163,7 +163,8 @@ void noter_dossiers_crees(const std::string& dossier_installe, const std::string
     Registre r = lire_registre(dossier_installe).value_or(Registre{programme, {}, {}, {}});
     bool nouveau = false;
     for (const auto& d : absents)
-        if (pf::nature(d) == pf::Nature::dossier && std::find(r.dossiers.begin(), r.dossiers.end(), d) == r.dossiers.end()) {
+        if (pf::nature(d) == pf::Nature::dossier
+            && std::find(r.dossiers.begin(), r.dossiers.end(), d) == r.dossiers.end()) {
             r.dossiers.push_back(d);
             nouveau = true;
         }

@@ -470,7 +470,8 @@ TEST_F(SansInterface, DossierEnLectureSeule)
         GTEST_SKIP() << pourquoi;
     const Resultat r = lance({"--sans-interface"});
     EXPECT_EQ(r.statut, 1) << r.erreurs;
-    EXPECT_NE(r.erreurs.find("Impossible d'écrire la trace de l'installation " + maison("Ephem/desinstallation.lst").string()
+    EXPECT_NE(r.erreurs.find("Impossible d'écrire la trace de l'installation "
+                             + maison("Ephem/desinstallation.lst").string()
                              + " : accès refusé. L'installation s'arrête sans rien copier"),
               std::string::npos)
         << r.erreurs;
