@@ -168,8 +168,10 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     ui.sablier(false);
     if (f == FinInstallation::panne)
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Sélectionnez un lecteur", "Lecteur indisponible"});
-    // The folders the installation made are recorded, whatever the end is.
-    noter_dossiers_crees(plan_.dossier, desc.nom_programme, plan_.absents);
+    // The folders the installation made are recorded, whatever the end is; a refused folder
+    // is left as it was.
+    if (ecrit_)
+        noter_dossiers_crees(plan_.dossier, desc.nom_programme, plan_.absents);
     verrou_.reset();
     return f;
 }
