@@ -28,7 +28,8 @@ std::string texte_version()
 Legendes legendes(const DescriptionInstallation& d)
 {
     return {"Bienvenue dans le programme d'installation de " + d.groupe, "Installation du programme " + d.nom_programme,
-            "Lancer " + d.nom_programme, "Désinstallation complète de " + d.nom_programme};
+            "Lancer " + d.nom_programme, "Désinstallation complète de " + d.nom_programme,
+            "Effacer les réglages de " + d.nom_programme};
 }
 
 ChangementPage page_suivante(std::int16_t page, Choix choix)

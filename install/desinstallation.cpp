@@ -7,7 +7,9 @@
 #include "platform/fichiers.h"
 #include "platform/reglages.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace orbilune::installateur {
 
@@ -40,6 +42,7 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
                                                        Interlocuteur& ui)
 {
     dossier_installe = joindre(lecteur, d.repertoire);
+    registre.reset();
     if (!pf::dossier_existe(dossier_installe)) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
                     "Le répertoire: " + dossier_installe + " n'existe plus, la désinstallation n'est pas possible"});
@@ -52,9 +55,50 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
         refuse(raison, ui);
         return;
     }
-    const auto liste = pf::fichiers_du_dossier(dossier_installe);
-    dossier_liste = liste ? dossier_installe : std::string();
-    fichiers = liste ? *liste : std::vector<std::string>{};
+    registre = lire_registre(dossier_installe);
+    if (registre && registre->programme != d.nom_programme)
+        registre.reset();
+    liste();
+}
+
+// The files the complete uninstallation offers: the record's that are there, or without a
+// record the folder's ordinary files.
+void Desinstallation::liste()
+{
+    if (registre) {
+        dossier_liste = dossier_installe;
+        fichiers.clear();
+        for (const auto& f : registre->fichiers)
+            if (pf::nature(joindre(dossier_installe, f.nom)) != pf::Nature::rien)
+                fichiers.push_back(f.nom);
+        return;
+    }
+    const auto l = pf::fichiers_du_dossier(dossier_installe);
+    dossier_liste = l ? dossier_installe : std::string();
+    fichiers = l ? *l : std::vector<std::string>{};
+}
+
+// Once the files are gone: what stays in the folder is named, the record keeps only the
+// files still there as they were installed.
+void Desinstallation::termine_registre()
+{
+    if (!registre)
+        return;
+    std::erase_if(registre->fichiers, [&](const FichierInstalle& f) {
+        return pf::etat_fichier(joindre(dossier_installe, f.nom)) != f.etat;
+    });
+    ecrire_registre(dossier_installe, *registre);
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dossier_installe, ec))
+        if (e.path().filename() != nom_registre && !fichier_du_registre(*registre, e.path().filename().string()))
+            gardes.push_back(e.path().string());
+    std::sort(gardes.begin(), gardes.end());
+}
+
+std::string texte_sans_registre(const std::string& dossier, const std::string& programme)
+{
+    return "Le répertoire: " + dossier + " ne contient aucune trace d'une installation de " + programme + " ("
+        + nom_registre + ") : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
 }
 
 void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur)
@@ -106,14 +150,34 @@ bool Desinstallation::retirer_reglages(const DescriptionInstallation& d)
 
 void Desinstallation::supprime(const std::string& dossier, const std::string& nom)
 {
+    // A file of the record goes only as it was installed: one the user changed stays.
+    if (registre) {
+        const FichierInstalle* f = fichier_du_registre(*registre, nom);
+        if (!f || pf::etat_fichier(joindre(dossier, nom)) != f->etat)
+            return;
+    }
     if (!pf::supprimer_du_dossier(dossier, nom))
         echecs.push_back(joindre(dossier, nom) + " : " + pf::texte_erreur(errno));
 }
 
 void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui)
 {
+    gardes.clear();
+    occupe = false;
+    // One run at a time in a folder: another installer's run is left alone.
+    std::optional<pf::Verrou> verrou;
+    if (pf::dossier_existe(dossier_installe)) {
+        verrou.emplace(dossier_installe);
+        if (verrou->occupe()) {
+            occupe = true;
+            ui.demande(boite_dossier_occupe(dossier_installe));
+            return;
+        }
+    }
     retirer_raccourcis(d, lecteur);
-    retirer_reglages(d);
+    // The settings are the installation's only when the installation was found.
+    if (registre)
+        retirer_reglages(d);
     if (!uninst_actif)
         return;
     // The folder is checked again just before its files go: it may have changed meanwhile.
@@ -121,25 +185,35 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
         refuse(raison, ui);
         return;
     }
-    // Last, the folders the installation created, once empty.
-    const auto dossiers_crees = [&] {
+    if (registre) {
+        nettoyer_temporaires(dossier_installe, *registre);
+        liste();
+    }
+    // Last, what stays is named and the folders the installation created go once empty.
+    const auto fin = [&] {
+        termine_registre();
         retirer_dossiers_crees(dossier_installe,
                                dossiers_possibles(d, dossier_installe, pf::dossier_systeme(), coquille_()));
+        liste();
     };
     if (fichiers.empty() || dossier_liste.empty())
-        return dossiers_crees();
+        return fin();
     if (!confirmer) {
         for (const auto& nom : std::vector<std::string>(fichiers))
             supprime(dossier_liste, nom);
-        const auto relue = pf::fichiers_du_dossier(dossier_liste);
-        fichiers = relue ? *relue : std::vector<std::string>{};
-        return dossiers_crees();
+        return fin();
     }
     const std::string titre = "Désinstallation de " + d.nom_programme;
-    Boite tous{IconeBoite::question, BoutonsBoite::oui_non, titre,
-               "Voulez vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????", true};
+    const std::string tous_texte = "Voulez vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????";
+    const Boite tous{IconeBoite::question, BoutonsBoite::oui_non, titre,
+                     registre ? tous_texte
+                              : "Le répertoire '' " + dossier_installe
+                             + " '' ne contient aucune trace d'une "
+                               "installation de "
+                             + d.nom_programme + " : ses fichiers ne sont peut-être pas les siens.\r\n" + tous_texte,
+                     true};
     if (ui.demande(tous) != Reponse::oui)
-        return dossiers_crees();
+        return fin();
     const Boite un_par_un{
         IconeBoite::question, BoutonsBoite::oui_non, titre,
         "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" + std::string(10, ' ')
@@ -147,23 +221,30 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
             + " fichiers ?\r\n\r\n- Si vous cliquez sur Non tous les fichiers partiront d'un coup..."};
     const bool un_a_un = ui.demande(un_par_un) == Reponse::oui;
     // The list as it stood: the loop does not refresh it.
-    const std::vector<std::string> liste = fichiers;
-    for (const auto& nom : liste) {
+    const std::vector<std::string> l = fichiers;
+    for (const auto& nom : l) {
         if (un_a_un) {
             const Reponse r = ui.demande(
                 {IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer " + nom + " ?"});
             if (r == Reponse::non)
                 continue;
             if (r != Reponse::oui) {
+                termine_registre();
+                gardes.clear();
                 verifier_dossier_desinstallation(d, lecteur, ui);
                 return;
             }
         }
         supprime(dossier_liste, nom);
     }
-    const auto relue = pf::fichiers_du_dossier(dossier_liste);
-    fichiers = relue ? *relue : std::vector<std::string>{};
-    dossiers_crees();
+    fin();
+    if (!gardes.empty()) {
+        std::string t;
+        for (const auto& g : gardes)
+            t += "\r\n" + g;
+        ui.demande({IconeBoite::information, BoutonsBoite::ok, titre,
+                    "Ajoutés ou modifiés depuis l'installation, ces fichiers sont gardés :" + t});
+    }
 }
 
 } // namespace orbilune::installateur

@@ -1,11 +1,16 @@
 #pragma once
 // The uninstaller: removes the shortcuts the installation wrote, the program's settings
-// area, and the ordinary files of the installation folder, one by one with confirmation or
-// all at once. It deletes files of that one folder only, and never of a folder that is a
-// root, the home or system folder, a special folder (or holds one), or that is reached
-// through a symbolic link; a shortcut only when it carries this installation's mark.
+// area, and the files of the installation folder, one by one with confirmation or all at
+// once. With the installation's record, only the files it holds, unchanged since they were
+// installed; the others are kept and named. It deletes files of that one folder only, and
+// never of a folder that is a root, the home or system folder, a special folder (or holds
+// one), or that is reached through a symbolic link; a shortcut only when it carries this
+// installation's mark.
 #include "install/installation.h"
 #include "install/protection.h"
+#include "install/trace.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -21,8 +26,12 @@ public:
     bool confirmer = true;             // false: no question, every file at once
     Coquille* coquille = nullptr;      // the machine's shell services unless set
     std::vector<std::string> echecs;   // what could not be removed, each "what : reason"
+    std::optional<Registre> registre;  // the record of this program's installation in the folder
+    std::vector<std::string> gardes;   // what the complete uninstallation left in the folder
+    bool occupe = false;               // another installer held the folder
 
-    // Lists the installation folder; tells the user when it is gone or refused, and then
+    // Reads the folder's record and lists the files it holds (without a record, the ordinary
+    // files of the folder); tells the user when it is gone or refused, and then
     // turns the complete uninstallation off.
     void verifier_dossier_desinstallation(const DescriptionInstallation& d, const std::string& lecteur,
                                           Interlocuteur& ui);
@@ -30,15 +39,21 @@ public:
     void retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur);
     // Deletes the settings area of "NomProgramme". True when none is left.
     bool retirer_reglages(const DescriptionInstallation& d);
-    // The complete uninstallation, with its questions; then the folders the installation
-    // created are removed once empty.
+    // The complete uninstallation, with its questions; the settings go only when the
+    // folder holds the installation's record; then the folders the installation created
+    // are removed once empty.
     void desinstaller(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui);
 
 private:
+    void liste();
+    void termine_registre();
     std::string refus(const DescriptionInstallation& d) const;
     void refuse(const std::string& raison, Interlocuteur& ui);
     void supprime(const std::string& dossier, const std::string& nom);
     Coquille& coquille_() const;
 };
+
+// Why the unattended uninstallation leaves a folder without this program's record.
+std::string texte_sans_registre(const std::string& dossier, const std::string& programme);
 
 } // namespace orbilune::installateur

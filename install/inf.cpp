@@ -114,8 +114,14 @@ std::string chemin_inf(const std::string& dossier_installateur)
     return dossier_installateur + "/Install.inf";
 }
 
-std::string lire_cle(const std::string& texte_inf, const std::string& section, const std::string& cle)
+namespace {
+
+// The value of `cle`; `perdue` receives where its line starts when that line ends past the
+// 32 767th character (npos otherwise).
+std::string cherche_cle(const std::string& texte_inf, const std::string& section, const std::string& cle,
+                        std::size_t& perdue)
 {
+    perdue = std::string::npos;
     const std::string h = "[" + section + "]";
     const std::size_t longueur_h = nb_caracteres(h, h.size());
     // Just past the header and the CR LF that ends its line; from near the start when absent.
@@ -132,36 +138,72 @@ std::string lire_cle(const std::string& texte_inf, const std::string& section, c
     const std::size_t e = texte_inf.find('\r', v);
     // The line end's position is a 16-bit number: past 32 767 characters the value is lost.
     constexpr std::size_t limite = std::numeric_limits<std::int16_t>::max();
-    if (e == std::string::npos || (e + 1 > limite && nb_caracteres(texte_inf, e) + 1 > limite))
+    if (e == std::string::npos)
         return {};
+    if (e + 1 > limite && nb_caracteres(texte_inf, e) + 1 > limite) {
+        perdue = q;
+        return {};
+    }
     return texte_inf.substr(v, e - v);
+}
+
+} // namespace
+
+std::string lire_cle(const std::string& texte_inf, const std::string& section, const std::string& cle)
+{
+    std::size_t perdue = 0;
+    return cherche_cle(texte_inf, section, cle, perdue);
 }
 
 DescriptionInstallation lire_description(const std::string& texte_inf)
 {
     const std::string general = "Général";
     DescriptionInstallation d;
-    const std::string disque = lire_cle(texte_inf, general, "DisqueInstallDéfaut");
+    // The lost key named is the one whose line comes first: the long value, or the first
+    // key pushed past the limit.
+    std::size_t premiere_perdue = std::string::npos;
+    const auto lit = [&](const std::string& section, const std::string& cle) {
+        std::size_t perdue = 0;
+        std::string v = cherche_cle(texte_inf, section, cle, perdue);
+        if (perdue < premiere_perdue) {
+            premiere_perdue = perdue;
+            d.cle_perdue = cle;
+        }
+        return v;
+    };
+    const std::string disque = lit(general, "DisqueInstallDéfaut");
     d.disque = disque.substr(0, avance(disque, 0, 1)) + ":";
-    d.repertoire = lire_cle(texte_inf, general, "RépertoireInstallDéfaut");
+    d.repertoire = lit(general, "RépertoireInstallDéfaut");
     for (char& c : d.repertoire)
         if (c == '\\')
             c = '/';
-    d.groupe = lire_cle(texte_inf, general, "NomGroupeDéfaut");
-    d.programme = lire_cle(texte_inf, general, "Programme");
-    d.nom_programme = lire_cle(texte_inf, general, "NomProgramme");
-    d.nom_aide = lire_cle(texte_inf, general, "NomAide");
-    d.espace_texte = lire_cle(texte_inf, general, "EspaceRequis");
+    d.groupe = lit(general, "NomGroupeDéfaut");
+    d.programme = lit(general, "Programme");
+    d.nom_programme = lit(general, "NomProgramme");
+    d.nom_aide = lit(general, "NomAide");
+    d.espace_texte = lit(general, "EspaceRequis");
     for (int i = 0; i < 15; ++i)
-        d.fichiers[i] = lire_cle(texte_inf, "Fichiers", cles_fichiers[i]);
-    d.raccourci_web = lire_cle(texte_inf, general, "RaccourciWEB");
-    d.url_web = lire_cle(texte_inf, general, "URLRaccourciWEB");
-    d.nom_web = lire_cle(texte_inf, general, "NomRaccourciWEB");
+        d.fichiers[i] = lit("Fichiers", cles_fichiers[i]);
+    d.raccourci_web = lit(general, "RaccourciWEB");
+    d.url_web = lit(general, "URLRaccourciWEB");
+    d.nom_web = lit(general, "NomRaccourciWEB");
     for (int i = 0; i < 8; ++i)
-        d.fichiers_systeme[i] = lire_cle(texte_inf, "FichiersSystem", cles_systeme[i]);
-    d.info1 = lire_cle(texte_inf, general, "Info1");
-    d.info2 = lire_cle(texte_inf, general, "Info2");
+        d.fichiers_systeme[i] = lit("FichiersSystem", cles_systeme[i]);
+    d.info1 = lit(general, "Info1");
+    d.info2 = lit(general, "Info2");
     return d;
+}
+
+std::string message_inf_occupe(const std::string& chemin)
+{
+    return "le fichier " + chemin
+        + " est déjà utilisé par un autre installateur : réessayez quand il aura fini. Rien n'a été fait.";
+}
+
+std::string message_cle_perdue(const std::string& cle)
+{
+    return "le fichier Install.INF est refusé : la ligne de la clé « " + cle
+        + " » finit au-delà du 32 767e caractère du fichier, sa valeur ne peut pas être lue.";
 }
 
 double normaliser_espace_requis(const std::string& valeur)

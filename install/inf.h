@@ -29,6 +29,9 @@ struct DescriptionInstallation {
     std::string info1;                           // "Info1", caption of the final page's first text
     std::string info2;                           // "Info2"
     float nb_fichiers = 0;                       // scale of the progress bar
+    std::string cle_perdue;                      // of the keys whose line ends past the 32 767th character
+                                                 // (their value lost, the description refused), the first
+                                                 // in the file
 };
 
 // The file's bytes as UTF-8 text, line by line: a line that is valid UTF-8 is kept as it
@@ -52,6 +55,12 @@ std::string lire_cle(const std::string& texte_inf, const std::string& section, c
 
 // Reads the 35 keys in the installer's order.
 DescriptionInstallation lire_description(const std::string& texte_inf);
+
+// Why a second installer started from the same medium stops at once.
+std::string message_inf_occupe(const std::string& chemin);
+
+// Why a description whose key `cle` was lost past the 32 767th character is refused.
+std::string message_cle_perdue(const std::string& cle);
 
 // "12Mo" -> 12, "2.5Mo" -> 2.5, "2,5Mo" -> 2, "1 2Mo" -> 12; anything not ending in "Mo" -> 0.
 double normaliser_espace_requis(const std::string& valeur);

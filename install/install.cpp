@@ -265,7 +265,7 @@ void Install::construit_page_installation()
 
     ch_icones_ =
         case_a_cocher(f, "CHIcones", QStringLiteral("Installer les icônes"), rect_tw(3855, 510, 1620, 270), true);
-    ch_dem_ = case_a_cocher(f, "ChDem", QStringLiteral("Lancement automatique au démarrage de Windows"),
+    ch_dem_ = case_a_cocher(f, "ChDem", QStringLiteral("Lancement automatique au démarrage de la session"),
                             rect_tw(3855, 765, 3390, 345), false);
     all_users_ = case_a_cocher(f, "AllUSERs", QStringLiteral("Accessible à tous les utilisateurs"),
                                rect_tw(3855, 1170, 2835, 240), false);
@@ -316,9 +316,7 @@ void Install::construit_page_desinstallation()
     QWidget* f = frame_desinst_;
 
     command6_ = bouton(f, "Command6", QStringLiteral("Retirer les raccourcis"), rect_tw(225, 660, 3480, 720));
-    command11_ = bouton(f, "Command11", QStringLiteral("Effacer les entrées dans la base de registre Windows"),
-                        rect_tw(225, 1845, 3480, 720));
-    command11_->setText(replie(command11_->text(), command11_->fontMetrics(), command11_->width() - 12));
+    command11_ = bouton(f, "Command11", QString(), rect_tw(225, 1845, 3480, 720));
     command11_->setToolTip(QStringLiteral("Efface toutes traces d'installation, Ne pas utiliser si vous compter "
                                           "ré-installer le cours sur cette machine ultérieurement."));
     image1_ = new QLabel(f);
@@ -395,7 +393,23 @@ bool Install::demarre()
     picture1_->set_fond(palette().color(QPalette::Button));
     if (!LireFichierINF())
         return false;
+    // One run at a time from a medium, for as long as the window lives.
+    const std::string inf = installateur::chemin_inf(dossier_installateur_);
+    if (!verrou_inf_ || !verrou_inf_->pris())
+        verrou_inf_ = std::make_unique<plateforme::Verrou>(inf);
+    if (verrou_inf_->occupe()) {
+        boite(
+            nullptr,
+            {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur", installateur::message_inf_occupe(inf)});
+        return false;
+    }
     inst_.desc = installateur::lire_description(texte_inf_);
+    if (!inst_.desc.cle_perdue.empty()) {
+        boite(nullptr,
+              {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur",
+               installateur::message_cle_perdue(inst_.desc.cle_perdue)});
+        return false;
+    }
     auto& d = inst_.desc;
     label8_->setText(q(d.info1));
     label9_->setText(q(d.info2));
@@ -418,6 +432,7 @@ bool Install::demarre()
 
     command3_->setText(legende(l.command3));
     uninst_->setText(legende(l.uninst));
+    command11_->setText(replie(q(l.command11), command11_->fontMetrics(), command11_->width() - 12));
     label2_->setText(q(installateur::texte_version()));
 
     // Every root the user may install into, by a short name that fits the closed list; the
@@ -526,9 +541,15 @@ void Install::installation()
     inst_.demarrage = ch_dem_->isChecked();
     inst_.tous_utilisateurs = all_users_->isChecked();
     std::string reper = reper_->text().toStdString();
+    // The copy lets events run: no second copy, no page change meanwhile.
+    const bool precedent = bprec_->isEnabled();
+    command1_->setEnabled(false);
+    bprec_->setEnabled(false);
     inst_.installe(reper, *this);
     if (termine_)
         return;
+    command1_->setEnabled(true);
+    bprec_->setEnabled(precedent);
     reper_->setText(q(reper));
     all_users_->setChecked(inst_.tous_utilisateurs);
 }

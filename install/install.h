@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -98,6 +99,7 @@ private:
     std::string dossier_installateur_;
     installateur::Installation inst_;
     installateur::Desinstallation desinst_;
+    std::unique_ptr<plateforme::Verrou> verrou_inf_; // Install.inf, while the window lives
     std::int16_t page_ = 0;
     bool termine_ = false;
     bool sablier_ = false;

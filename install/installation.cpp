@@ -122,6 +122,33 @@ Boite boite_aide_absente(const std::string& nom_aide)
             "Le fichier " + nom_aide + " n'est pas dans le répertoire spécifié par le fichier INSTALL.INF"};
 }
 
+Boite boite_dossier_occupe(const std::string& dossier)
+{
+    return {IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+            "Le répertoire " + dossier
+                + " est déjà en cours d'installation ou de désinstallation par un autre installateur : "
+                  "réessayez quand il aura fini. Rien n'a été fait."};
+}
+
+namespace {
+
+// A few names of what a folder holds, for a question: "a, b, c, …".
+std::string quelques_noms(const std::string& dossier, std::size_t& nb)
+{
+    std::vector<std::string> noms;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dossier, ec))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    nb = noms.size();
+    std::string r;
+    for (std::size_t i = 0; i < noms.size() && i < 3; ++i)
+        r += (i ? ", " : "") + noms[i];
+    return noms.size() > 3 ? r + ", …" : r;
+}
+
+} // namespace
+
 FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
 {
     ui_ = &ui;
@@ -131,25 +158,37 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     programme_present_ = aide_presente_ = false;
     groupe_.clear();
     echecs.clear();
+    non_faits.clear();
     raccourcis_manques = 0;
-    // The folders that do not exist yet, once the folder is accepted: those the installation
-    // makes are noted at the end, whatever the end is.
-    std::vector<std::string> absents;
-    std::string prevu;
-    const auto fin = [&](FinInstallation f) {
-        ui.sablier(false);
-        if (f == FinInstallation::panne)
-            ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Sélectionnez un lecteur", "Lecteur indisponible"});
-        noter_dossiers_crees(prevu, absents);
-        return f;
-    };
+    plan_ = {};
+    registre_ = {};
+    FinInstallation f = FinInstallation::terminee;
+    if (planifie(reper, f))
+        f = execute(reper);
+    ui.sablier(false);
+    if (f == FinInstallation::panne)
+        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Sélectionnez un lecteur", "Lecteur indisponible"});
+    // The folders the installation made are recorded, whatever the end is; a refused folder
+    // is left as it was.
+    if (ecrit_)
+        noter_dossiers_crees(plan_.dossier, desc.nom_programme, plan_.absents);
+    verrou_.reset();
+    return f;
+}
 
+bool Installation::planifie(std::string& reper, FinInstallation& fin)
+{
+    Interlocuteur& ui = *ui_;
+    const auto refuse = [&](FinInstallation f) {
+        fin = f;
+        return false;
+    };
     // Free space: a question, not an error.
     const auto espace = pf::espace_disque(lecteur);
     if (espace.panne)
-        return fin(FinInstallation::panne);
+        return refuse(FinInstallation::panne);
     if (evenements() == Suite::arreter)
-        return fin(FinInstallation::interrompue);
+        return refuse(FinInstallation::interrompue);
     const auto libre = espace_libre_mo(espace.taille_bloc, espace.blocs_libres, espace.lu, desc.espace_requis);
     if (desc.espace_requis > libre) {
         const Boite b{IconeBoite::critique, BoutonsBoite::oui_non, " oh, oh ??",
@@ -157,7 +196,7 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
                           + " ne contient pas les " + texte_nombre(desc.espace_requis)
                           + " Mo nécessaires... mais je peux me tromper... Voulez vous continuer ?"};
         if (ui.demande(b) != Reponse::oui)
-            return fin(FinInstallation::abandonnee);
+            return refuse(FinInstallation::abandonnee);
     }
 
     // The folder must lie below the chosen root, whether typed or read from the description,
@@ -167,31 +206,84 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
                     "Le répertoire " + reper + " doit se trouver dans " + lecteur
                         + " : ni chemin absolu, ni « .. ». Rien n'a été créé."});
-        return fin(FinInstallation::abandonnee);
+        return refuse(FinInstallation::abandonnee);
     }
     if (const std::string raison = refus_installation(lecteur, reper); !raison.empty()) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
                     "Le répertoire " + joindre(lecteur, reper) + " " + raison
                         + " : l'installation n'y est pas possible. Rien n'a été créé."});
-        return fin(FinInstallation::abandonnee);
+        return refuse(FinInstallation::abandonnee);
     }
-    prevu = joindre(lecteur, reper);
-    absents = dossiers_absents(dossiers_possibles(desc, prevu, dossier_systeme, coquille_()));
+    plan_.dossier = joindre(lecteur, reper);
+    plan_.absents = dossiers_absents(dossiers_possibles(desc, plan_.dossier, dossier_systeme, coquille_()));
 
+    if (pf::dossier_existe(plan_.dossier)) {
+        // One run at a time in a folder; a folder of someone else's is not taken over.
+        verrou_ = std::make_unique<pf::Verrou>(plan_.dossier);
+        if (!verrou_->pris()) {
+            ui.demande(boite_dossier_occupe(plan_.dossier));
+            return refuse(FinInstallation::abandonnee);
+        }
+        plan_.registre = lire_registre(plan_.dossier);
+        if (plan_.registre && plan_.registre->programme != desc.nom_programme)
+            plan_.registre.reset();
+        std::size_t nb = 0;
+        const std::string noms = quelques_noms(plan_.dossier, nb);
+        if (!plan_.registre && nb > 0) {
+            const std::string debut = "Le répertoire " + plan_.dossier + " contient déjà " + std::to_string(nb)
+                + " élément(s) (" + noms + ") et aucune trace d'une installation de " + desc.nom_programme;
+            if (sans_interface) {
+                ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                            debut + " : l'installation n'y est pas possible sans interface. Rien n'a été créé."});
+                return refuse(FinInstallation::abandonnee);
+            }
+            const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Assistant Installation",
+                          debut + ".\r\nVoulez vous quand même y installer " + desc.nom_programme
+                              + " ? Les fichiers déjà présents ne seront pas remplacés.",
+                          true};
+            if (ui.demande(b) != Reponse::oui)
+                return refuse(FinInstallation::abandonnee);
+        }
+        // Each name the installation writes there: a file that is not of its record stays.
+        std::vector<std::string> noms_installes{desc.programme, desc.nom_aide};
+        noms_installes.insert(noms_installes.end(), desc.fichiers.begin(), desc.fichiers.end());
+        for (const auto& nom : noms_installes)
+            if (nom_fichier_simple(nom) && pf::nature(joindre(plan_.dossier, nom)) != pf::Nature::rien
+                && !(plan_.registre && fichier_du_registre(*plan_.registre, nom)))
+                plan_.etrangers.push_back(nom);
+    } else if (reper != desc.repertoire) {
+        const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Répertoire inexistant",
+                      "Le répertoire " + plan_.dossier + " n'existe pas... voulez vous le créer ?"};
+        if (!sans_interface && ui.demande(b) != Reponse::oui)
+            return refuse(FinInstallation::abandonnee);
+    }
+
+    // Shortcuts for all users only to a program they can open.
+    if (tous_utilisateurs && (icones || demarrage) && !pf::ouvert_aux_autres(plan_.dossier)) {
+        const std::string t = "les raccourcis pour tous les utilisateurs : les autres utilisateurs ne peuvent pas "
+                              "ouvrir le répertoire "
+            + plan_.dossier + ", ils sont créés pour l'utilisateur seul";
+        ui.demande({IconeBoite::exclamation, BoutonsBoite::ok, "Création des icônes", "Non faits : " + t + "."});
+        non_faits.push_back(t);
+        tous_utilisateurs = false;
+    }
+    return true;
+}
+
+FinInstallation Installation::execute(std::string& reper)
+{
+    Interlocuteur& ui = *ui_;
     if (reper != desc.repertoire) {
         const std::string chemin = joindre(lecteur, reper);
         if (!pf::dossier_existe(chemin)) {
-            const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Répertoire inexistant",
-                          "Le répertoire " + chemin + " n'existe pas... voulez vous le créer ?"};
-            if (!sans_interface && ui.demande(b) != Reponse::oui)
-                return fin(FinInstallation::abandonnee);
-            if (pf::creer_dossier(chemin) == pf::ResultatFichier::panne)
-                return fin(FinInstallation::panne);
+            std::string raison;
+            if (pf::creer_dossier(chemin, &raison) == pf::ResultatFichier::panne)
+                return FinInstallation::panne;
             if (!pf::dossier_existe(chemin)) {
-                ui.demande(
-                    {IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation", "Impossible de créér " + reper});
+                ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                            "Impossible de créér " + reper + " : " + raison});
                 reper = desc.repertoire;
-                return fin(FinInstallation::abandonnee);
+                return FinInstallation::abandonnee;
             }
         }
         desc.repertoire = reper;
@@ -204,7 +296,7 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     avancer_progression();
     dossier_source = sans_separateur_final(dossier_source);
 
-    const auto arret = [&] { return fin(panne_ ? FinInstallation::panne : FinInstallation::interrompue); };
+    const auto arret = [&] { return panne_ ? FinInstallation::panne : FinInstallation::interrompue; };
     if (copier_fichiers_systeme() == Suite::arreter)
         return arret();
 
@@ -212,11 +304,11 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     dossier_installe = joindre(lecteur, desc.repertoire);
     if (const auto barre = desc.repertoire.find('/'); barre != std::string::npos && barre > 0)
         if (pf::creer_dossier(joindre(lecteur, desc.repertoire.substr(0, barre))) == pf::ResultatFichier::panne)
-            return fin(FinInstallation::panne);
+            return FinInstallation::panne;
     avancer_progression();
     std::string raison;
     if (pf::creer_dossier(dossier_installe, &raison) == pf::ResultatFichier::panne)
-        return fin(FinInstallation::panne);
+        return FinInstallation::panne;
     // Without its folder nothing can be installed: no shortcut to what is not there.
     if (!pf::dossier_existe(dossier_installe)) {
         if (!pf::dossier_existe(dossier_de(dossier_installe)))
@@ -224,8 +316,10 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
                     "Impossible de créer le répertoire " + dossier_installe + " : " + raison
                         + ". L'installation s'arrête sans créer de raccourci."});
-        return fin(FinInstallation::arretee);
+        return FinInstallation::arretee;
     }
+    if (!commence_registre())
+        return FinInstallation::arretee;
 
     if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false, programme_present_)
         == Suite::arreter)
@@ -268,7 +362,34 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     if (!echecs.empty())
         ui.demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
                     texte_incomplete(echecs.size()) + " :" + liste});
-    return fin(echecs.empty() && raccourcis_manques == 0 ? FinInstallation::terminee : FinInstallation::incomplete);
+    return echecs.empty() && raccourcis_manques == 0 && non_faits.empty() ? FinInstallation::terminee
+                                                                          : FinInstallation::incomplete;
+}
+
+bool Installation::commence_registre()
+{
+    if (!verrou_) {
+        verrou_ = std::make_unique<pf::Verrou>(dossier_installe);
+        if (!verrou_->pris()) {
+            ui_->demande(boite_dossier_occupe(dossier_installe));
+            return false;
+        }
+    }
+    registre_ = plan_.registre.value_or(Registre{desc.nom_programme, {}, {}, {}});
+    nettoyer_temporaires(dossier_installe, registre_);
+    std::string raison;
+    if (ecrire_registre(dossier_installe, registre_, &raison))
+        return true;
+    ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                  "Impossible d'écrire la trace de l'installation " + joindre(dossier_installe, nom_registre) + " : "
+                      + raison + ". L'installation s'arrête sans rien copier dans " + dossier_installe + "."});
+    echecs.push_back(std::string(nom_registre) + " : " + raison);
+    return false;
+}
+
+bool Installation::etranger(const std::string& nom) const
+{
+    return std::find(plan_.etrangers.begin(), plan_.etrangers.end(), nom) != plan_.etrangers.end();
 }
 
 // The executable or the help file: copied unless the installed one is at least as recent.
@@ -278,11 +399,11 @@ Installation::Suite Installation::copier_si_plus_recent(const std::string& nom, 
                                                         bool& present)
 {
     present = false;
-    if (nom.empty() || !nom_accepte(nom))
+    if (nom.empty() || !nom_accepte(nom) || !nom_libre(nom))
         return Suite::continuer;
     const std::string s = joindre(dossier_source, nom);
     const std::string t = joindre(dossier_installe, nom);
-    if (pf::fichier_ordinaire(t)) {
+    if (pf::nature(t) == pf::Nature::fichier) {
         const auto ds = pf::date_modification(s);
         const auto dt = pf::date_modification(t);
         if (ds && dt && *dt >= *ds) {
@@ -297,7 +418,7 @@ Installation::Suite Installation::copier_si_plus_recent(const std::string& nom, 
             return Suite::arreter;
     }
     ui_->bulle_fichier(s + fleche + t);
-    present = copie(nom, s, t);
+    present = copie(nom, s, t, true);
     return panne_ ? Suite::arreter : Suite::continuer;
 }
 
@@ -366,10 +487,10 @@ Installation::Suite Installation::copier_fichier_programme(const std::string& no
     avancer_progression();
     if (evenements() == Suite::arreter)
         return Suite::arreter;
-    if (!nom_accepte(nom) || present_dans_systeme(nom))
+    if (!nom_accepte(nom) || present_dans_systeme(nom) || !nom_libre(nom))
         return Suite::continuer;
     fichier_en_cours(nom);
-    if (copie(nom, joindre(dossier_source, nom), joindre(dossier_installe, nom)))
+    if (copie(nom, joindre(dossier_source, nom), joindre(dossier_installe, nom), true))
         ++nb_copies;
     return panne_ ? Suite::arreter : Suite::continuer;
 }
@@ -387,7 +508,8 @@ bool Installation::present_dans_systeme32(const std::string& nom) const
 // A name of the description that is not a plain file name is named to the user and skipped.
 bool Installation::nom_accepte(const std::string& nom)
 {
-    if (nom_fichier_simple(nom))
+    // A line break would break the record's lines.
+    if (nom_fichier_simple(nom) && nom.find_first_of("\r\n") == std::string::npos)
         return true;
     ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
                   "Le fichier « " + nom + " » n'est pas un simple nom de fichier : il n'est pas copié."});
@@ -395,11 +517,43 @@ bool Installation::nom_accepte(const std::string& nom)
     return false;
 }
 
-// Copies one file of the medium; a failure is noted with its reason and the copy goes on.
-bool Installation::copie(const std::string& nom, const std::string& source, const std::string& destination)
+// A file of someone else's under a name to install stays, and is named.
+bool Installation::nom_libre(const std::string& nom)
 {
-    std::string raison;
-    const auto r = pf::copier_fichier(source, destination, &raison);
+    if (!etranger(nom))
+        return true;
+    echecs.push_back(nom + " : un fichier qui n'est pas de cette installation porte déjà ce nom, il est gardé");
+    return false;
+}
+
+// Copies one file of the medium (a link there is refused); a failure is noted with its
+// reason and the copy goes on. Into the installation folder, the temporary is recorded
+// before any byte is written, and the file once it is in place.
+bool Installation::copie(const std::string& nom, const std::string& source, const std::string& destination,
+                         bool enregistre)
+{
+    std::string raison, raison_registre;
+    const auto avant = [&](const std::string& temporaire) {
+        registre_.en_cours.push_back(temporaire);
+        return ecrire_registre(dossier_installe, registre_, &raison_registre);
+    };
+    auto r = pf::copier_fichier_suivi(source, destination,
+                                      enregistre ? avant : std::function<bool(const std::string&)>(), &raison);
+    if (enregistre) {
+        registre_.en_cours.clear();
+        if (!raison_registre.empty())
+            raison = "la trace de l'installation ne peut pas être écrite (" + raison_registre + ")";
+        if (r == pf::ResultatFichier::ok) {
+            const auto etat = pf::etat_fichier(destination);
+            std::erase_if(registre_.fichiers, [&](const auto& f) { return f.nom == nom; });
+            if (etat)
+                registre_.fichiers.push_back({nom, *etat});
+        }
+        if (!ecrire_registre(dossier_installe, registre_, &raison_registre) && r == pf::ResultatFichier::ok) {
+            raison = "la trace de l'installation ne peut pas être écrite (" + raison_registre + ")";
+            r = pf::ResultatFichier::echec;
+        }
+    }
     panne_ = panne_ || r == pf::ResultatFichier::panne;
     if (r != pf::ResultatFichier::ok)
         echecs.push_back(nom + " : " + raison);

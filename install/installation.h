@@ -3,9 +3,12 @@
 // and its files, in the wizard's order. The engine touches the machine only through the
 // platform layer and tells its window what to show (and asks the user) through Interlocuteur.
 #include "install/inf.h"
+#include "install/trace.h"
 #include "platform/fichiers.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -104,6 +107,18 @@ std::string chemin_aide(const std::string& dossier_installateur, const std::stri
 // The box for a help file missing from the installation medium.
 Boite boite_aide_absente(const std::string& nom_aide);
 
+// The box for a folder another installer is installing or uninstalling now.
+Boite boite_dossier_occupe(const std::string& dossier);
+
+// What an installation will write, decided before anything is written: the folder and
+// what stands there, the folders it will create, the names it must not replace.
+struct PlanInstallation {
+    std::string dossier;                // the installation folder
+    std::optional<Registre> registre;   // its record of this program, when it has one
+    std::vector<std::string> absents;   // folders that do not exist yet
+    std::vector<std::string> etrangers; // names to install that a file of someone else's holds
+};
+
 class Installation {
 public:
     DescriptionInstallation desc;
@@ -116,7 +131,7 @@ public:
     std::int16_t nb_etapes = 0;   // progress steps drawn, never reset
     int nb_copies = 0;
     bool icones = false;            // "Installer les icônes"
-    bool demarrage = false;         // "Lancement automatique au démarrage de Windows"
+    bool demarrage = false;         // "Lancement automatique au démarrage de la session"
     bool tous_utilisateurs = false; // "Accessible à tous les utilisateurs"; cleared when the
                                     // all-users group cannot be made
     Coquille* coquille = nullptr;   // the machine's shell services unless set
@@ -126,18 +141,30 @@ public:
     // the number of shortcuts not written (each told through the window).
     std::vector<std::string> echecs;
     int raccourcis_manques = 0;
+    // What was asked for and not done otherwise (shortcuts for all users), each named.
+    std::vector<std::string> non_faits;
     // True until the last installation wrote something (a folder, a file, a shortcut).
     bool rien_ecrit() const { return !ecrit_; }
 
-    // Runs the installation into `reper` below the chosen root. `reper` returns to the
-    // default folder when the folder typed could not be created.
+    // Runs the installation into `reper` below the chosen root: the plan first, then its
+    // steps, recorded as they are done. `reper` returns to the default folder when the
+    // folder typed could not be created.
     FinInstallation installe(std::string& reper, Interlocuteur& ui);
+    const PlanInstallation& plan() const { return plan_; }
 
     // Special folder for the shortcuts being made (a folder of the user's own is created).
     std::string DossierSpecial(int csidl);
 
 private:
     enum class Suite { continuer, arreter };
+
+    // Checks everything before anything is written; false (with `fin`) when refused.
+    bool planifie(std::string& reper, FinInstallation& fin);
+    // Carries the plan out, step by step.
+    FinInstallation execute(std::string& reper);
+    // Locks the installation folder and writes its record before any file goes there.
+    bool commence_registre();
+    bool etranger(const std::string& nom) const;
 
     void creer_icones();
     void creer_raccourci_demarrage();
@@ -156,7 +183,10 @@ private:
     bool present_dans_systeme(const std::string& nom) const;
     bool present_dans_systeme32(const std::string& nom) const;
     bool nom_accepte(const std::string& nom);
-    bool copie(const std::string& nom, const std::string& source, const std::string& destination);
+    bool nom_libre(const std::string& nom);
+    // Copies a file of the medium; `enregistre`: into the installation folder, in the record.
+    bool copie(const std::string& nom, const std::string& source, const std::string& destination,
+               bool enregistre = false);
     void note_raccourci(bool fait);
     Coquille& coquille_() const;
     Suite evenements();
@@ -170,6 +200,9 @@ private:
     bool programme_present_ = false; // the program lies in the installation folder
     bool aide_presente_ = false;     // ... and its help file
     std::string groupe_;             // the program group made, "" when none
+    PlanInstallation plan_;
+    Registre registre_;                          // the record as it is written
+    std::unique_ptr<plateforme::Verrou> verrou_; // the installation folder, for the whole run
 };
 
 } // namespace orbilune::installateur

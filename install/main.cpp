@@ -6,12 +6,15 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes a write fail with "fichier trop grand" instead of killing the copy.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (orbilune::installateur::ligne_de_commande(arguments))
         return orbilune::installateur::execute_ligne_de_commande(arguments, std::cout, std::cerr);

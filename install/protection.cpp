@@ -1,6 +1,7 @@
 #include "install/protection.h"
 
 #include "install/installation.h"
+#include "platform/ansi.h"
 #include "platform/bureau.h"
 #include "platform/disques.h"
 #include "platform/fichiers.h"
@@ -68,6 +69,15 @@ std::string raison_refus(const std::string& dossier, const DossiersProteges& p, 
 std::string refus_installation(const std::string& racine, const std::string& reper)
 {
     const std::string dossier = joindre(racine, reper);
+    // Names the desktop could not show, a hidden folder, and "~" that no shell expanded here.
+    if (!pf::utf8_valide(reper))
+        return "a un nom qui n'est pas écrit en UTF-8";
+    for (const std::string& niveau : pf::niveaux_chemin(reper)) {
+        if (niveau == "~")
+            return "contient « ~ » écrit tel quel, qui ne désigne pas ici le dossier personnel";
+        if (niveau.front() == '.')
+            return "passe par le dossier caché « " + niveau + " »";
+    }
     // Each level that exists already must be a folder, and not a link; the first missing
     // one and those below it will be created.
     std::string existant = racine;

@@ -49,6 +49,11 @@ bool Installation::creer_groupe(std::string& g)
                           "Impossible de créer le groupe de programmes " + g + " : ses raccourcis ne sont pas créés."});
             return false;
         }
+        // Said, not hidden: the shortcuts of this installation are the user's own.
+        const std::string t = "les raccourcis pour tous les utilisateurs : le groupe " + g
+            + " ne peut pas être créé, ils sont créés pour l'utilisateur seul";
+        ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Création des icônes", "Non faits : " + t + "."});
+        non_faits.push_back(t);
         tous_utilisateurs = false;
     }
 }

@@ -131,9 +131,11 @@ int installe(const Options& o, const DescriptionInstallation& d, const std::stri
         erreurs << "install : Installation terminée dans " << inst.dossier_installe << ".\n";
         return 0;
     }
-    if (f == FinInstallation::incomplete && inst.echecs.empty())
+    if (f == FinInstallation::incomplete && inst.echecs.empty() && inst.raccourcis_manques > 0)
         erreurs << "install : Installation terminée, mais " << inst.raccourcis_manques
                 << " raccourci(s) non écrit(s).\n";
+    if (f == FinInstallation::incomplete && inst.echecs.empty() && inst.raccourcis_manques == 0)
+        erreurs << "install : Installation terminée dans " << inst.dossier_installe << ", sauf ce qui est nommé.\n";
     return inst.rien_ecrit() ? 2 : 1;
 }
 
@@ -146,9 +148,18 @@ int desinstalle(const DescriptionInstallation& d, const std::string& lecteur, Co
     // lets the shortcuts and settings go.
     if (!u.uninst_actif && pf::dossier_existe(u.dossier_installe))
         return 2;
+    // Without this program's record nothing is deleted: the folder may be anyone's.
+    if (u.uninst_actif && !u.registre) {
+        erreurs << "install : " << texte_sans_registre(u.dossier_installe, d.nom_programme) << '\n';
+        return 2;
+    }
     u.desinstaller(d, lecteur, ui);
+    if (u.occupe)
+        return 2;
     for (const auto& e : u.echecs)
         erreurs << "install : non supprimé : " << e << '\n';
+    for (const auto& g : u.gardes)
+        erreurs << "install : gardé, ajouté ou modifié depuis l'installation : " << g << '\n';
     if (!u.uninst_actif || !u.echecs.empty())
         return 1;
     erreurs << "install : Désinstallation terminée.\n";
@@ -171,8 +182,8 @@ std::string usage_install()
            "Le fichier Install.inf est lu à côté du programme. DOSSIER est relatif à RACINE, qui est par\n"
            "défaut la première racine proposée (le dossier personnel).\n"
            "État de sortie : 0 tout est fait ; 1 terminé avec des échecs, chacun nommé ; 2 refusé avant\n"
-           "toute écriture (argument incorrect, Install.inf absent ou illisible, dossier refusé, place\n"
-           "insuffisante).\n";
+           "toute écriture (argument incorrect, Install.inf absent, illisible ou déjà utilisé, dossier\n"
+           "refusé ou occupé, place insuffisante, dossier sans trace d'installation à désinstaller).\n";
 }
 
 bool ligne_de_commande(const std::vector<std::string>& arguments)
@@ -205,7 +216,17 @@ int execute_ligne_de_commande(const std::vector<std::string>& arguments, std::os
         erreurs << "install : " << message << '\n';
         return 2;
     }
+    // One run at a time from a medium.
+    const pf::Verrou verrou(chemin_inf(dossier));
+    if (verrou.occupe()) {
+        erreurs << "install : " << message_inf_occupe(chemin_inf(dossier)) << '\n';
+        return 2;
+    }
     DescriptionInstallation d = lire_description(*texte);
+    if (!d.cle_perdue.empty()) {
+        erreurs << "install : " << message_cle_perdue(d.cle_perdue) << '\n';
+        return 2;
+    }
     normaliser_espace_requis(d);
     compter_fichiers(d);
 

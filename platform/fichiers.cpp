@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,22 +122,27 @@ int ouvre_ordinaire(const std::string& chemin, bool sans_lien, struct stat& st, 
 
 } // namespace
 
-ResultatFichier copier_fichier(const std::string& source, const std::string& destination, std::string* raison)
+namespace {
+
+// Copies a regular file under the temporary `tmp` (a mkostemp template beside the
+// destination), then renames it over the destination. `avant` (when set) is told the
+// temporary's name before any byte is written.
+ResultatFichier copie_par_temporaire(const std::string& source, const std::string& destination, bool sans_lien,
+                                     std::string tmp, const std::function<bool(const std::string&)>& avant,
+                                     std::string* raison)
 {
     const auto echec = [&](int e) { return echec_de(e, raison); };
     struct stat st { };
     int e = 0;
-    Descripteur in(ouvre_ordinaire(source, false, st, e));
+    Descripteur in(ouvre_ordinaire(source, sans_lien, st, e));
     if (in.get() < 0) {
-        if (e != 0)
+        if (e != 0 && !(e == ELOOP && sans_lien))
             return echec(e);
         if (raison)
-            *raison = pas_ordinaire;
+            *raison = S_ISLNK(st.st_mode) || e == ELOOP ? "c'est un lien symbolique" : pas_ordinaire;
         return ResultatFichier::echec;
     }
 
-    // Written beside the destination under a temporary name, then renamed over it.
-    std::string tmp = parent_de(destination) + "/." + nom_fichier(destination) + ".XXXXXX";
     Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
     if (out.get() < 0)
         return echec(errno);
@@ -144,6 +150,10 @@ ResultatFichier copier_fichier(const std::string& source, const std::string& des
         ::unlink(tmp.c_str());
         return echec(erreur);
     };
+    if (avant && !avant(tmp)) {
+        ::unlink(tmp.c_str());
+        return ResultatFichier::echec;
+    }
     char tampon[1 << 16];
     for (;;) {
         const ssize_t n = ::read(in.get(), tampon, sizeof tampon);
@@ -165,6 +175,73 @@ ResultatFichier copier_fichier(const std::string& source, const std::string& des
     if (::rename(tmp.c_str(), destination.c_str()) != 0)
         return abandonne(errno);
     return ResultatFichier::ok;
+}
+
+constexpr std::string_view prefixe_temporaire = ".inst-";
+
+} // namespace
+
+ResultatFichier copier_fichier(const std::string& source, const std::string& destination, std::string* raison)
+{
+    return copie_par_temporaire(source, destination, false,
+                                parent_de(destination) + "/." + nom_fichier(destination) + ".XXXXXX", {}, raison);
+}
+
+ResultatFichier copier_fichier_suivi(const std::string& source, const std::string& destination,
+                                     const std::function<bool(const std::string&)>& avant, std::string* raison)
+{
+    return copie_par_temporaire(source, destination, true,
+                                parent_de(destination) + "/" + std::string(prefixe_temporaire) + "XXXXXX", avant,
+                                raison);
+}
+
+bool nom_temporaire_de_copie(const std::string& nom)
+{
+    return nom.size() == prefixe_temporaire.size() + 6 && nom.starts_with(prefixe_temporaire);
+}
+
+std::optional<EtatFichier> etat_fichier(const std::string& chemin)
+{
+    struct stat st { };
+    if (::lstat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return EtatFichier{static_cast<std::uint64_t>(st.st_size),
+                       static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool ouvert_aux_autres(const std::string& chemin)
+{
+    std::string niveau = "/";
+    std::vector<std::string> niveaux = niveaux_chemin(chemin);
+    for (std::size_t i = 0;; ++i) {
+        struct stat st { };
+        if (::stat(niveau.c_str(), &st) != 0)
+            return true;
+        if (!S_ISDIR(st.st_mode) || (st.st_mode & S_IXOTH) == 0)
+            return false;
+        if (i == niveaux.size())
+            return true;
+        niveau = joindre(niveau, niveaux[i]);
+    }
+}
+
+Verrou::Verrou(const std::string& chemin)
+{
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        occupe_ = errno == EWOULDBLOCK;
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+Verrou::~Verrou()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 Lecture lire_fichier(const std::string& chemin, bool sans_lien, std::size_t taille_max)

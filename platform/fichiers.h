@@ -4,6 +4,7 @@
 // error of the device is told apart from other failures.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,5 +91,48 @@ std::string nom_fichier(const std::string& chemin);
 
 // The names of a path's levels, in order, without the empty ones (doubled or outer "/") and ".".
 std::vector<std::string> niveaux_chemin(const std::string& chemin);
+
+// Copies a regular file named by `source`, a symbolic link there refused and not followed,
+// under a short temporary name in the destination's folder (".inst-" and six characters, so
+// that any name the file system takes can be copied), then renames it over the destination.
+// `avant` receives the temporary's full path before any byte is written; when it returns
+// false the temporary is removed and the copy fails. The copy keeps the source's
+// permissions and modification time.
+ResultatFichier copier_fichier_suivi(const std::string& source, const std::string& destination,
+                                     const std::function<bool(const std::string&)>& avant,
+                                     std::string* raison = nullptr);
+
+// The short temporaries of copier_fichier_suivi: ".inst-" and six characters.
+bool nom_temporaire_de_copie(const std::string& nom);
+
+// A regular file as it stands (links not followed): its size and its modification time in
+// nanoseconds since 1970. Nothing for anything else.
+struct EtatFichier {
+    std::uint64_t taille = 0;
+    std::int64_t date_ns = 0;
+    bool operator==(const EtatFichier&) const = default;
+};
+std::optional<EtatFichier> etat_fichier(const std::string& chemin);
+
+// An exclusive lock (flock) on an existing file or folder, links not followed, held while
+// the object lives. pris() is false when another process holds it or the path cannot be opened.
+class Verrou {
+public:
+    explicit Verrou(const std::string& chemin);
+    ~Verrou();
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+    bool pris() const { return fd_ >= 0; }
+    // The other holder was the reason (EWOULDBLOCK), not a path that could not be opened.
+    bool occupe() const { return occupe_; }
+
+private:
+    int fd_ = -1;
+    bool occupe_ = false;
+};
+
+// Other users may reach what lies in this folder: every level of the absolute path that
+// exists lets them through (its execute bit for others).
+bool ouvert_aux_autres(const std::string& chemin);
 
 } // namespace orbilune::plateforme

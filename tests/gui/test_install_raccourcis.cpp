@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -99,7 +100,15 @@ private:
         QVERIFY(controle<QCheckBox>(f, "CHIcones")->isChecked());
         controle<QCheckBox>(f, "ChDem")->setChecked(demarrage);
         controle<QCheckBox>(f, "AllUSERs")->setChecked(tous);
+        // The copy lets events run: meanwhile neither "Installer" nor "Précédent" can be clicked.
+        bool cliquables_pendant = true;
+        QTimer::singleShot(0, &f, [&] {
+            cliquables_pendant =
+                controle<QToolButton>(f, "Command1")->isEnabled() || controle<QPushButton>(f, "BPréc")->isEnabled();
+        });
         controle<QToolButton>(f, "Command1")->click();
+        QVERIFY(!cliquables_pendant);
+        QVERIFY(controle<QPushButton>(f, "BPréc")->isEnabled());
         QCOMPARE(controle<QLabel>(f, "Lfic")->text(), QStringLiteral("Installation terminée"));
     }
 
@@ -120,12 +129,19 @@ private:
             r << l->item(i)->text();
         return r;
     }
+    // An installation folder holding n files, all in the record of an installation of Ephem.
     void fichiers_installes(int n)
     {
         QDir(installe()).removeRecursively();
         QVERIFY(QDir().mkpath(installe()));
-        for (int i = 1; i <= n; ++i)
-            ecrit(installe() + QStringLiteral("/f%1.txt").arg(i), "x");
+        installateur::Registre r{"Ephem", {}, {}, {}};
+        for (int i = 1; i <= n; ++i) {
+            const QString f = installe() + QStringLiteral("/f%1.txt").arg(i);
+            ecrit(f, "x");
+            r.fichiers.push_back(
+                {QStringLiteral("f%1.txt").arg(i).toStdString(), *plateforme::etat_fichier(f.toStdString())});
+        }
+        QVERIFY(installateur::ecrire_registre(installe().toStdString(), r));
     }
     static QStringList dans(const QString& dossier)
     {
@@ -239,11 +255,16 @@ private slots:
     void tousLesUtilisateurs()
     {
         // No all-users applications folder can be made: the group falls back to the user's own,
-        // the box is found unchecked, and the startup shortcut is the user's too.
+        // which is said, the box is found unchecked, and the startup shortcut is the user's too.
+        // Other users reach the program (the temporary folder is the owner's alone by default).
+        QVERIFY(QFile(tmp_.path())
+                    .setPermissions(QFile(tmp_.path()).permissions() | QFileDevice::ExeOther | QFileDevice::ReadOther));
         {
             Install f;
             installe_avec(f, true, true);
-            QVERIFY(boites_.isEmpty());
+            QCOMPARE(boites_.size(), 1);
+            QVERIFY(QString::fromStdString(boites_[0].texte)
+                        .startsWith("Non faits : les raccourcis pour tous les utilisateurs : le groupe " + communs_));
             QVERIFY(!controle<QCheckBox>(f, "AllUSERs")->isChecked());
             QVERIFY(dans(applications()).contains("Ephem.lnk"));
             QVERIFY(dans(bureau()).contains("Ephem.lnk"));
@@ -277,12 +298,14 @@ private slots:
     void toutDUnCoup()
     {
         // Shortcuts, launchers and settings go first; then the three files at once.
+        QDir(racine_ + "/Ephem").removeRecursively();
         {
             Install i;
             installe_avec(i, true, false);
         }
         QVERIFY(plateforme::ecrire_reglage("Ephem", "Options", "JF", "1"));
         fichiers_installes(3);
+        ecrit(installe() + "/note.txt", "à moi");
         boites_.clear();
         Install f;
         desinstallation(f);
@@ -291,7 +314,7 @@ private slots:
         capture(f, "install-desinstallation");
         reponses_ = {Reponse::oui, Reponse::non};
         controle<QPushButton>(f, "Uninst")->click();
-        QCOMPARE(boites_.size(), 2);
+        QCOMPARE(boites_.size(), 3);
         const std::string titre = "Désinstallation de Ephem";
         QCOMPARE(
             boites_[0],
@@ -302,12 +325,40 @@ private slots:
                              "(recommandé).\r\n           Il y a 3 fichiers ?\r\n\r\n- Si vous "
                              "cliquez sur Non tous les fichiers partiront d'un coup..."));
         QCOMPARE(boites_[1].titre, titre);
-        QVERIFY(dans(installe()).isEmpty());
+        // The user's note, which the record does not hold, is kept and named.
+        QCOMPARE(boites_[2].texte,
+                 "Ajoutés ou modifiés depuis l'installation, ces fichiers sont gardés :\r\n" + installe().toStdString()
+                     + "/note.txt");
+        QCOMPARE(dans(installe()), QStringList{"note.txt"});
         QVERIFY(liste(f).isEmpty());
         for (const QString& d : {bureau(), demarrage(), favoris()})
             QVERIFY2(dans(d).isEmpty(), qPrintable(d));
         QVERIFY(!QDir(applications()).exists());
         QVERIFY(!QFile::exists(QString::fromStdString(plateforme::fichier_reglages("Ephem"))));
+    }
+
+    void dossierSansTrace()
+    {
+        // A folder without a record of this program: the first question says so, No is its
+        // default; No deletes nothing, and the settings stay.
+        QDir(racine_ + "/Ephem").removeRecursively();
+        QDir().mkpath(installe());
+        ecrit(installe() + "/these.odt", "thèse");
+        QVERIFY(plateforme::ecrire_reglage("Ephem", "Options", "JF", "1"));
+        Install f;
+        desinstallation(f);
+        QCOMPARE(liste(f), QStringList{"these.odt"});
+        reponses_ = {Reponse::non};
+        controle<QPushButton>(f, "Uninst")->click();
+        QCOMPARE(boites_.size(), 1);
+        QVERIFY(boites_[0].non_par_defaut);
+        QCOMPARE(boites_[0].texte,
+                 "Le répertoire '' " + installe().toStdString()
+                     + " '' ne contient aucune trace d'une installation de Ephem : ses fichiers ne "
+                       "sont peut-être pas les siens.\r\nVoulez vous supprimer TOUS les fichiers de '' "
+                     + installe().toStdString() + " '' ????");
+        QCOMPARE(dans(installe()), QStringList{"these.odt"});
+        QCOMPARE(QString::fromStdString(plateforme::lire_reglage("Ephem", "Options", "JF", "?")), QStringLiteral("1"));
     }
 
     void unParUn_data()
@@ -336,7 +387,7 @@ private slots:
         QCOMPARE(boites_[2],
                  (Boite{IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer f1.txt ?"}));
         QCOMPARE(boites_.back().texte, "Supprimer f" + std::to_string(reponses.size()) + ".txt ?");
-        QCOMPARE(dans(installe()), restants);
+        QCOMPARE(dans(installe()), QStringList{"desinstallation.lst"} + restants);
         QCOMPARE(liste(f), restants);
         QVERIFY(controle<QPushButton>(f, "Uninst")->isEnabled());
     }
@@ -346,6 +397,7 @@ private slots:
         // An empty folder: shortcuts and settings go, no question. A group holding a file of the
         // user's own keeps its folder and that file; shortcuts of the same names that this
         // installation did not write stay where they are.
+        QDir(racine_ + "/Ephem").removeRecursively();
         {
             Install i;
             installe_avec(i, false, false);

@@ -73,47 +73,53 @@ private slots:
     void installeDemarreEtDesinstalle()
     {
         QCOMPARE(contenu_maison(), QStringList());
-        Install f;
-        QVERIFY(f.demarre());
-        f.show();
-        QCOMPARE(controle<QLabel>(f, "LabInfo")->text(),
-                 QStringLiteral("Bienvenue dans le programme d'installation de Orbilune"));
-        QCOMPARE(controle<QToolButton>(f, "Command1")->text(), QStringLiteral("Installation du programme Orbilune"));
-        QCOMPARE(controle<QLineEdit>(f, "Reper")->text(), QStringLiteral("Orbilune"));
+        QString reglages;
+        {
+            // One installer at a time from a medium: this window is closed before the next opens.
+            Install f;
+            QVERIFY(f.demarre());
+            f.show();
+            QCOMPARE(controle<QLabel>(f, "LabInfo")->text(),
+                     QStringLiteral("Bienvenue dans le programme d'installation de Orbilune"));
+            QCOMPARE(controle<QToolButton>(f, "Command1")->text(),
+                     QStringLiteral("Installation du programme Orbilune"));
+            QCOMPARE(controle<QLineEdit>(f, "Reper")->text(), QStringLiteral("Orbilune"));
 
-        controle<QRadioButton>(f, "OptionDépart(1)")->click();
-        controle<QPushButton>(f, "BSuiv")->click();
-        controle<QToolButton>(f, "Command1")->click();
-        QCOMPARE(boites_, QList<Boite>());
-        QCOMPARE(controle<QLabel>(f, "Lfic")->text(), QStringLiteral("Installation terminée"));
+            controle<QRadioButton>(f, "OptionDépart(1)")->click();
+            controle<QPushButton>(f, "BSuiv")->click();
+            controle<QToolButton>(f, "Command1")->click();
+            QCOMPARE(boites_, QList<Boite>());
+            QCOMPARE(controle<QLabel>(f, "Lfic")->text(), QStringLiteral("Installation terminée"));
 
-        // The program and each of its files, as they are on the medium.
-        const QString dossier = maison_ + "/Orbilune";
-        for (const char* nom : {"orbilune", "orbilune.png", "aide-orbilune.html", "Villes.txt", "carte_monde.png"}) {
-            const QByteArray octets = lit(dossier + "/" + nom);
-            QVERIFY2(!octets.isEmpty() && octets == lit(support_ + "/" + nom), nom);
+            // The program and each of its files, as they are on the medium.
+            const QString dossier = maison_ + "/Orbilune";
+            for (const char* nom :
+                 {"orbilune", "orbilune.png", "aide-orbilune.html", "Villes.txt", "carte_monde.png"}) {
+                const QByteArray octets = lit(dossier + "/" + nom);
+                QVERIFY2(!octets.isEmpty() && octets == lit(support_ + "/" + nom), nom);
+            }
+            QVERIFY(QFileInfo(dossier + "/orbilune").isExecutable());
+
+            // The installed calendar starts from its folder, offscreen, and the user's settings appear.
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+            p.setProcessEnvironment(env);
+            p.start(dossier + "/orbilune", {"--quitter-apres-demarrage"});
+            QVERIFY(p.waitForFinished(120000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 0);
+            QVERIFY(plateforme::ecrire_reglage("Orbilune", "Coord", "Nom", "Paris"));
+            reglages = QString::fromStdString(plateforme::fichier_reglages("Orbilune"));
+            QVERIFY(QFile::exists(reglages));
+            // The shortcuts the description asks for: the group's launchers, the desktop's, the web's.
+            const QStringList installes = fichiers_maison();
+            for (const char* r : {".local/share/applications/Orbilune/Orbilune.desktop",
+                                  ".local/share/applications/Orbilune/Aide de Orbilune.desktop",
+                                  "Desktop/Orbilune.desktop", ".local/share/Favoris/Site d'Orbilune.url"})
+                QVERIFY2(installes.contains(QString::fromUtf8(r)), r);
         }
-        QVERIFY(QFileInfo(dossier + "/orbilune").isExecutable());
-
-        // The installed calendar starts from its folder, offscreen, and the user's settings appear.
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
-        p.setProcessEnvironment(env);
-        p.start(dossier + "/orbilune", {"--quitter-apres-demarrage"});
-        QVERIFY(p.waitForFinished(120000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 0);
-        QVERIFY(plateforme::ecrire_reglage("Orbilune", "Coord", "Nom", "Paris"));
-        const QString reglages = QString::fromStdString(plateforme::fichier_reglages("Orbilune"));
-        QVERIFY(QFile::exists(reglages));
-        // The shortcuts the description asks for: the group's launchers, the desktop's, the web's.
-        const QStringList installes = fichiers_maison();
-        for (const char* r : {".local/share/applications/Orbilune/Orbilune.desktop",
-                              ".local/share/applications/Orbilune/Aide de Orbilune.desktop", "Desktop/Orbilune.desktop",
-                              ".local/share/Favoris/Site d'Orbilune.url"})
-            QVERIFY2(installes.contains(QString::fromUtf8(r)), r);
 
         // The wizard started again from the medium: its complete uninstallation, every question
         // answered Yes, takes the shortcuts, the settings and the files away.

@@ -197,9 +197,9 @@ TEST_F(Moteur, DossiersProfondsEtDossierSaisi)
     EXPECT_EQ(t_.boites[0].titre, "Répertoire inexistant");
     EXPECT_EQ(t_.boites[0].texte,
               "Le répertoire " + inst_.lecteur + "/Autre/Sous n'existe pas... voulez vous le créer ?");
-    EXPECT_EQ(
-        t_.boites[1],
-        (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation", "Impossible de créér Autre/Sous"}));
+    EXPECT_EQ(t_.boites[1],
+              (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                     "Impossible de créér Autre/Sous : fichier ou dossier introuvable"}));
     EXPECT_EQ(reper_, "Un/Deux/Trois");
 
     // A typed folder that exists is used without a question; No to creating one ends everything.
@@ -314,4 +314,47 @@ TEST_F(Moteur, EchecsNommes)
                 dans.push_back(e.path().string());
         EXPECT_TRUE(dans.empty()) << id << " " << (dans.empty() ? "" : dans[0]);
     }
+}
+
+TEST_F(Moteur, DossierDUnAutreEtRegistre)
+{
+    // A folder holding the user's files and no record: the window asks, No by default, and
+    // names them. Yes installs beside them without replacing any; the record holds only what
+    // was installed, so a second installation asks nothing.
+    const fs::path dossier = base_ / "racine" / "Prog/Donnees";
+    fs::create_directories(dossier);
+    std::ofstream(dossier / "a.txt") << "à moi";
+    std::ofstream(dossier / "notes.odt") << "notes";
+    ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::incomplete);
+    ASSERT_FALSE(t_.boites.empty());
+    EXPECT_EQ(t_.boites[0].boutons, BoutonsBoite::oui_non);
+    EXPECT_TRUE(t_.boites[0].non_par_defaut);
+    EXPECT_NE(t_.boites[0].texte.find("contient déjà 2 élément(s) (a.txt, notes.odt) et aucune trace d'une "
+                                      "installation de Programme"),
+              std::string::npos)
+        << t_.boites[0].texte;
+    EXPECT_EQ(inst_.echecs,
+              std::vector<std::string>{"a.txt : un fichier qui n'est pas de cette installation porte "
+                                       "déjà ce nom, il est gardé"});
+    std::ifstream lu(dossier / "a.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "à moi");
+    const auto r = lire_registre(dossier.string());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->programme, "Programme");
+    std::vector<std::string> noms;
+    for (const auto& f : r->fichiers)
+        noms.push_back(f.nom);
+    EXPECT_EQ(noms, (std::vector<std::string>{"prog", "aide.chm", "b.txt"}));
+    EXPECT_TRUE(r->en_cours.empty());
+
+    t_ = {};
+    EXPECT_EQ(installe("Prog/Donnees"), FinInstallation::incomplete);
+    EXPECT_EQ(t_.boites.back().texte.find("contient déjà"), std::string::npos);
+    // No to the question: nothing written.
+    fs::remove(dossier / nom_registre);
+    t_ = {};
+    t_.reponses = {Reponse::non};
+    EXPECT_EQ(installe("Prog/Donnees"), FinInstallation::abandonnee);
+    EXPECT_TRUE(inst_.rien_ecrit());
+    EXPECT_FALSE(fs::exists(dossier / nom_registre));
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -63,7 +64,7 @@ Photo photo(const fs::path& racine)
 }
 
 class SansInterface : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         base_ = fs::temp_directory_path() / ("orbilune-sans-interface-" + std::to_string(::getpid()));
@@ -85,6 +86,9 @@ protected:
     }
     void TearDown() override
     {
+        for (int fd : verrous_)
+            ::close(fd);
+        verrous_.clear();
         std::error_code ec;
         fs::remove_all(base_, ec);
     }
@@ -111,6 +115,14 @@ protected:
     // tree's environment.
     Resultat lance(const std::vector<std::string>& arguments, std::vector<std::string> devant = {})
     {
+        if (!utilisateur_.empty()) {
+            // Everything the test wrote belongs to that user, as a home does.
+            std::error_code ec;
+            for (const auto& e : fs::recursive_directory_iterator(base_, ec))
+                ::lchown(e.path().c_str(), 65534, 65534);
+            ::chown(base_.c_str(), 65534, 65534);
+            devant.insert(devant.begin(), utilisateur_.begin(), utilisateur_.end());
+        }
         devant.push_back(ORBILUNE_PROGRAMME_INSTALL);
         devant.insert(devant.end(), arguments.begin(), arguments.end());
         return execute(devant);
@@ -177,8 +189,37 @@ protected:
         return res;
     }
 
+    // As root, the runs that follow are an ordinary user's (setpriv); "" when that is
+    // possible, else why not.
+    std::string en_utilisateur_ordinaire()
+    {
+        if (::geteuid() != 0)
+            return {};
+        const char* setpriv = "/usr/bin/setpriv";
+        if (::access(setpriv, X_OK) != 0)
+            return "exécuté en root sans setpriv : impossible de tester en utilisateur ordinaire";
+        // A build tree in a folder closed to others (root's home) cannot be run by that user.
+        const std::string essai = std::string(setpriv)
+            + " --reuid=65534 --regid=65534 --clear-groups /usr/bin/test -x '" + ORBILUNE_PROGRAMME_INSTALL + "'";
+        if (std::system(essai.c_str()) != 0)
+            return "le programme n'est pas accessible à un utilisateur ordinaire depuis ce dossier";
+        utilisateur_ = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+        return {};
+    }
+
     fs::path base_;
-    fs::path maison_env_; // the home as the environment names it, when not maison()
+    fs::path maison_env_;                  // the home as the environment names it, when not maison()
+    std::vector<std::string> utilisateur_; // runs as that user (setpriv), when set
+    std::vector<int> verrous_;             // locks this process holds, as another installer would
+
+    // Holds a lock on that path until the end of the case, as another run would.
+    void verrouille(const fs::path& p)
+    {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << p;
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        verrous_.push_back(fd);
+    }
 };
 
 std::string remplace(std::string s, const std::string& de, const std::string& par)
@@ -419,33 +460,21 @@ TEST_F(SansInterface, DesinstallationSansDossier)
 
 TEST_F(SansInterface, DossierEnLectureSeule)
 {
-    // As an ordinary user, a read-only installation folder: each file named with its reason,
-    // no shortcut to the program that could not be copied, status 1.
+    // As an ordinary user, a read-only installation folder: the record cannot be written, so
+    // nothing is copied; the reason is named, no shortcut is written, status 1.
     fs::create_directories(maison("Ephem"));
     fs::permissions(maison("Ephem"),
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
                         | fs::perms::others_read | fs::perms::others_exec);
-    std::vector<std::string> devant;
-    if (::geteuid() == 0) {
-        const char* setpriv = "/usr/bin/setpriv";
-        if (::access(setpriv, X_OK) != 0)
-            GTEST_SKIP() << "exécuté en root sans setpriv : impossible de tester en utilisateur ordinaire";
-        // A build tree in a folder closed to others (root's home) cannot be run by that user.
-        const std::string essai = std::string(setpriv)
-            + " --reuid=65534 --regid=65534 --clear-groups /usr/bin/test -x '" + ORBILUNE_PROGRAMME_INSTALL + "'";
-        if (std::system(essai.c_str()) != 0)
-            GTEST_SKIP() << "le programme n'est pas accessible à un utilisateur ordinaire depuis ce dossier";
-        // The whole tree belongs to that user, as a home does.
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(base_, ec))
-            ::lchown(e.path().c_str(), 65534, 65534);
-        ::chown(base_.c_str(), 65534, 65534);
-        devant = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
-    }
-    const Resultat r = lance({"--sans-interface"}, devant);
+    if (const std::string pourquoi = en_utilisateur_ordinaire(); !pourquoi.empty())
+        GTEST_SKIP() << pourquoi;
+    const Resultat r = lance({"--sans-interface"});
     EXPECT_EQ(r.statut, 1) << r.erreurs;
-    EXPECT_NE(r.erreurs.find("Installation incomplète : 3 fichier(s) non copié(s)"), std::string::npos) << r.erreurs;
-    EXPECT_NE(r.erreurs.find("ephem : accès refusé"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("Impossible d'écrire la trace de l'installation "
+                             + maison("Ephem/desinstallation.lst").string()
+                             + " : accès refusé. L'installation s'arrête sans rien copier"),
+              std::string::npos)
+        << r.erreurs;
     EXPECT_FALSE(fs::exists(maison("Desktop/Ephem.desktop")));
     EXPECT_TRUE(fs::is_empty(maison("Ephem")));
 }
@@ -483,4 +512,275 @@ TEST_F(SansInterface, VersionEtAide)
     EXPECT_EQ(r.statut, 2);
     EXPECT_EQ(r.erreurs.rfind("install : ces options demandent --sans-interface.\n\nUsage :", 0), 0u) << r.erreurs;
     EXPECT_TRUE(fs::is_empty(maison()));
+}
+
+namespace {
+
+// The paths whose entry differs between two listings of a tree.
+std::vector<std::string> differences(const Photo& avant, const Photo& apres)
+{
+    std::vector<std::string> r;
+    for (const auto& [k, v] : avant)
+        if (!apres.count(k) || apres.at(k) != v)
+            r.push_back(k);
+    for (const auto& [k, v] : apres)
+        if (!avant.count(k))
+            r.push_back(k);
+    return r;
+}
+
+// A case of the record: what the tree holds first (the installations already made), the run,
+// its status and message, and the only paths (prefixes of the tree) it may change.
+struct CasTrace {
+    const char* nom;
+    std::function<void(SansInterface&)> prepare;
+    std::vector<std::string> arguments;
+    int statut;
+    std::string message;
+    std::vector<std::string> permis;
+    std::function<void(const Photo& origine)> verifie;
+    std::vector<std::string> devant; // a command that runs install (a shell setting a limit)
+};
+
+} // namespace
+
+TEST_F(SansInterface, RegistreDesInstallations)
+{
+    // Each case as an ordinary user in a fresh tree: the status, the message on standard
+    // error, and a listing of the whole tree before and after the run.
+    if (const std::string pourquoi = en_utilisateur_ordinaire(); !pourquoi.empty())
+        GTEST_SKIP() << pourquoi;
+    const auto installe = [](std::vector<std::string> en_plus = {}) {
+        return [en_plus](SansInterface& t) {
+            std::vector<std::string> a{"--sans-interface"};
+            a.insert(a.end(), en_plus.begin(), en_plus.end());
+            const Resultat r = t.lance(a);
+            ASSERT_EQ(r.statut, 0) << r.erreurs;
+        };
+    };
+    const auto puis = [](std::function<void(SansInterface&)> a, std::function<void(SansInterface&)> b) {
+        return [a, b](SansInterface& t) {
+            a(t);
+            b(t);
+        };
+    };
+    const auto medium = [](const std::string& octets) {
+        return [octets](SansInterface& t) { ecrit(t.support("Install.inf"), octets); };
+    };
+    const std::string reglages = "maison/.config/Ephem/reglages.ini";
+    const auto avec_reglages = [reglages](SansInterface& t) { ecrit(t.base_ / reglages, "[Lieu]\nVille=Paris\n"); };
+    // The tree as it was before any installation, but for the user's own files (and the medium).
+    const auto comme_avant = [this](std::vector<std::string> a_moi) {
+        return [this, a_moi](const Photo& origine) {
+            std::vector<std::string> d = differences(origine, photo(base_));
+            std::erase_if(d, [&](const std::string& p) {
+                if (p.rfind("support", 0) == 0)
+                    return true;
+                for (const auto& m : a_moi)
+                    if (p == m || m.rfind(p + "/", 0) == 0)
+                        return true;
+                return false;
+            });
+            EXPECT_EQ(d, std::vector<std::string>{});
+        };
+    };
+    const std::string long_nom(248, 'n');
+    const CasTrace cas[] = {
+        {"désinstaller Documents, que rien n'a installé",
+         puis(avec_reglages, [](SansInterface& t) { ecrit(t.maison("Documents/these.odt"), "thèse"); }),
+         {"--desinstaller", "--dossier", "Documents"},
+         2,
+         "/maison/Documents ne contient aucune trace d'une installation de Ephem (desinstallation.lst) : la "
+         "désinstallation n'y supprime rien, ni raccourci ni réglage.",
+         {}},
+        {"une note ajoutée après une installation et une réinstallation",
+         puis(puis(installe(), installe()), [](SansInterface& t) { ecrit(t.maison("Ephem/note.txt"), "à moi"); }),
+         {"--desinstaller"},
+         0,
+         "install : gardé, ajouté ou modifié depuis l'installation : " + maison("Ephem/note.txt").string()
+             + "\ninstall : Désinstallation terminée.\n",
+         {"maison"},
+         comme_avant({"maison/Ephem/note.txt"})},
+        {"un fichier installé que l'utilisateur a changé",
+         puis(installe(), [](SansInterface& t) { ecrit(t.maison("Ephem/lune.txt"), "ma lune"); }),
+         {"--desinstaller"},
+         0,
+         "gardé, ajouté ou modifié depuis l'installation : " + maison("Ephem/lune.txt").string(),
+         {"maison"},
+         comme_avant({"maison/Ephem/lune.txt"})},
+        {"un dossier qui tient les fichiers de l'utilisateur",
+         [](SansInterface& t) { ecrit(t.maison("Ephem/Villes.txt"), "mes villes"); },
+         {},
+         2,
+         "/maison/Ephem contient déjà 1 élément(s) (Villes.txt) et aucune trace d'une installation de Ephem : "
+         "l'installation n'y est pas possible sans interface. Rien n'a été créé.",
+         {}},
+        {"un support hostile qui vise .ssh",
+         puis(medium(remplace(inf(), "faut=Ephem", "faut=.ssh") + "F2=authorized_keys\r\n"),
+              [](SansInterface& t) {
+                  ecrit(t.support("authorized_keys"), "clé du support");
+                  ecrit(t.maison(".ssh/authorized_keys"), "ma clé");
+              }),
+         {},
+         2,
+         "/maison/.ssh passe par le dossier caché « .ssh » : l'installation n'y est pas possible.",
+         {}},
+        {"« ~ » écrit tel quel", nullptr, {"--dossier", "~/Ephem"}, 2, "contient « ~ » écrit tel quel", {}},
+        {"un nom qui n'est pas de l'UTF-8",
+         nullptr,
+         {"--dossier", "Eph\xE9m"},
+         2,
+         "a un nom qui n'est pas écrit en UTF-8",
+         {}},
+        {"désinstaller un dossier qui n'existe plus",
+         puis(puis(installe(), avec_reglages), [](SansInterface& t) { fs::remove_all(t.maison("Ephem")); }),
+         {"--desinstaller"},
+         1,
+         "n'existe plus, la désinstallation n'est pas possible",
+         {"maison/.local", "maison/Desktop"},
+         [this, reglages](const Photo&) { EXPECT_EQ(lit(base_ / reglages), "[Lieu]\nVille=Paris\n"); }},
+        {"un fichier du support qui est un lien vers un secret",
+         [](SansInterface& t) {
+             fs::remove(t.support("lune.txt"));
+             fs::create_symlink(t.dehors("x"), t.support("lune.txt"));
+         },
+         {},
+         1,
+         "lune.txt : c'est un lien symbolique",
+         {"maison"},
+         [this](const Photo&) {
+             EXPECT_FALSE(fs::exists(maison("Ephem/lune.txt")));
+             EXPECT_TRUE(fs::is_regular_file(maison("Ephem/ephem")));
+         }},
+        {"un fichier caché et un nom de 248 octets, installés puis désinstallés",
+         puis(medium(remplace(inf(), "F1=lune.txt", "F1=.donnees\r\nF2=" + long_nom)),
+              puis(
+                  [long_nom](SansInterface& t) {
+                      ecrit(t.support(".donnees"), "d");
+                      ecrit(t.base_ / "support" / long_nom, "long");
+                  },
+                  installe())),
+         {"--desinstaller"},
+         0,
+         "install : Désinstallation terminée.\n",
+         {"maison"},
+         comme_avant({})},
+        {"les restes d'une copie tuée",
+         puis(installe(),
+              [](SansInterface& t) {
+                  ecrit(t.maison("Ephem/.inst-Xy12ab"), std::string(100000, 'g'));
+                  std::ofstream(t.maison("Ephem/desinstallation.lst"), std::ios::app)
+                      << "en_cours\t" << t.maison("Ephem/.inst-Xy12ab").string() << "\n";
+              }),
+         {"--desinstaller"},
+         0,
+         "install : Désinstallation terminée.\n",
+         {"maison"},
+         comme_avant({})},
+        {"une installation qui reprend après une copie tuée",
+         puis(installe(),
+              [](SansInterface& t) {
+                  ecrit(t.maison("Ephem/.inst-Xy12ab"), std::string(100000, 'g'));
+                  ecrit(t.maison("Ephem/.desinstallation.lst.Ab3dEf"), "trace d'installation 1\n");
+                  std::ofstream(t.maison("Ephem/desinstallation.lst"), std::ios::app)
+                      << "en_cours\t" << t.maison("Ephem/.inst-Xy12ab").string() << "\n";
+              }),
+         {},
+         0,
+         "Installation terminée",
+         {"maison"},
+         [this](const Photo&) {
+             EXPECT_FALSE(fs::exists(maison("Ephem/.inst-Xy12ab")));
+             EXPECT_FALSE(fs::exists(maison("Ephem/.desinstallation.lst.Ab3dEf")));
+             EXPECT_EQ(lit(maison("Ephem/desinstallation.lst")).find("en_cours"), std::string::npos);
+         }},
+        {"une désinstallation pendant qu'une autre installation tient le dossier",
+         puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
+         {"--desinstaller"},
+         2,
+         "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
+         {}},
+        {"une installation pendant qu'une autre installation tient le dossier",
+         puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
+         {},
+         2,
+         "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
+         {}},
+        {"un second installateur du même support",
+         [](SansInterface& t) { t.verrouille(t.support("Install.inf")); },
+         {},
+         2,
+         "/support/Install.inf est déjà utilisé par un autre installateur",
+         {}},
+        {"une valeur de plus de 32 767 caractères",
+         medium(remplace(inf(), "Info2=", "Info1=" + std::string(40000, 'i') + "\r\nInfo2=")),
+         {},
+         2,
+         "la ligne de la clé « Info1 » finit au-delà du 32 767e caractère du fichier",
+         {}},
+        {"3 000 lignes avant [Général]",
+         medium([] {
+             std::string t;
+             for (int i = 0; i < 3000; ++i)
+                 t += "commentaire\r\n";
+             return t + inf();
+         }()),
+         {},
+         2,
+         "la ligne de la clé « DisqueInstallDéfaut » finit au-delà du 32 767e caractère",
+         {}},
+        {"une limite de taille de fichier",
+         [](SansInterface& t) { ecrit(t.support("lune.txt"), std::string(2 << 20, 'l')); },
+         {},
+         1,
+         "lune.txt : fichier trop grand",
+         {"maison"},
+         [this](const Photo&) {
+             EXPECT_FALSE(fs::exists(maison("Ephem/lune.txt")));
+             for (const auto& e : fs::directory_iterator(maison("Ephem")))
+                 EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+         },
+         {"/bin/sh", "-c", "ulimit -f 1024; exec \"$0\" \"$@\""}},
+        {"tous les utilisateurs sans leurs dossiers",
+         nullptr,
+         {"--tous-utilisateurs"},
+         1,
+         "Non faits : les raccourcis pour tous les utilisateurs : le groupe",
+         {"maison"}},
+        {"tous les utilisateurs vers une maison fermée aux autres",
+         [](SansInterface& t) {
+             fs::create_directories(t.base_ / "communs/usr/local/share/applications");
+             fs::permissions(t.maison(), fs::perms::owner_all);
+         },
+         {"--tous-utilisateurs"},
+         1,
+         "les autres utilisateurs ne peuvent pas ouvrir le répertoire " + maison("Ephem").string(),
+         {"maison"},
+         [this](const Photo&) {
+             EXPECT_TRUE(fs::is_empty(base_ / "communs/usr/local/share/applications"));
+             EXPECT_TRUE(fs::exists(maison("Desktop/Ephem.desktop")));
+         }},
+    };
+    for (const CasTrace& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TearDown();
+        SetUp();
+        const Photo origine = photo(base_);
+        if (c.prepare)
+            c.prepare(*this);
+        const Photo avant = photo(base_);
+        std::vector<std::string> arguments{"--sans-interface"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Resultat r = lance(arguments, c.devant);
+        EXPECT_EQ(r.statut, c.statut) << r.erreurs;
+        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
+        for (const auto& d : differences(avant, photo(base_))) {
+            bool permis = false;
+            for (const auto& p : c.permis)
+                permis = permis || d == p || d.rfind(p + "/", 0) == 0;
+            EXPECT_TRUE(permis) << d;
+        }
+        if (c.verifie)
+            c.verifie(origine);
+    }
 }
