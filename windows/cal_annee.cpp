@@ -52,6 +52,9 @@ void CalAnnee::construit_boutons()
     if (principal_)
         imprime->setIcon(QIcon(principal_->image_imprimante()));
     retour->setIcon(windowIcon());
+    nomme(precedente, QStringLiteral("Année précédente"));
+    nomme(suivante, QStringLiteral("Année suivante"));
+    installe_touches(this, retour);
 
     connect(precedente, &QToolButton::clicked, this, [this] {
         fenetres::Sablier s;
@@ -116,6 +119,9 @@ void CalAnnee::peint_case(int i, bool visible, std::string_view texte, std::stri
     g->setVisible(visible);
     g->setText(qtexte(texte));
     g->setToolTip(qtexte(infobulle));
+    if (visible)
+        g->setAccessibleName(qtexte(nom_jour_annee(i % 30 == 0 ? 30 : i % 30, mois_colonne((i - 1) / 30 + 1), annee_affichee(),
+                                                   texte, infobulle, aujourdhui)));
     fenetres::peint_jour(j, qcouleur(jour), aujourdhui);
     fenetres::peint_jour(g, qcouleur(date), aujourdhui);
     if (aujourdhui && visible) {

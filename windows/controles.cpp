@@ -1,6 +1,12 @@
 #include "windows/controles.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -203,6 +209,138 @@ void centre_sur_ecran(QWidget* fenetre, std::optional<QPoint> centre)
     cadre.moveLeft(std::max(cadre.left(), zone.left()));
     cadre.moveTop(std::max(cadre.top(), zone.top()));
     fenetre->move(cadre.topLeft());
+}
+
+void couleur_texte(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    if (const auto fond = fond_theme_sombre(c)) {
+        // Fields draw their text on Base, the other controls on Window.
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
+            p.setColor(QPalette::Base, *fond);
+        } else {
+            p.setColor(QPalette::Window, *fond);
+            p.setColor(QPalette::Base, *fond);
+            w->setAutoFillBackground(true);
+        }
+    }
+    w->setPalette(p);
+}
+
+void nomme(QWidget* w, const QString& nom, const QString& description)
+{
+    w->setAccessibleName(nom);
+    if (!description.isEmpty() && description != nom)
+        w->setAccessibleDescription(description);
+}
+
+void lie_etiquette(QLabel* etiquette, QWidget* champ)
+{
+    etiquette->setBuddy(champ);
+    if (!champ->accessibleName().isEmpty())
+        return;
+    QString nom = etiquette->text();
+    nom.remove(QLatin1Char('&'));
+    nom = nom.trimmed();
+    while (nom.endsWith(QLatin1Char(':')))
+        nom = nom.chopped(1).trimmed();
+    champ->setAccessibleName(nom);
+}
+
+namespace {
+
+// Escape and Enter as installe_touches describes them, on the key events that the focused
+// control leaves to its window.
+class TouchesFenetre : public QObject {
+public:
+    TouchesFenetre(QWidget* fenetre, QAbstractButton* retour, QAbstractButton* principal, bool echap)
+        : QObject(fenetre), fenetre_(fenetre), retour_(retour), principal_(principal), echap_(echap)
+    {
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != fenetre_ || e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & ~(Qt::KeypadModifier))
+            return false;
+        if (k->key() == Qt::Key_Escape && echap_) {
+            if (retour_)
+                presse(retour_);
+            else
+                fenetre_->close();
+            return true;
+        }
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != fenetre_)
+            return false;
+        if (auto* b = qobject_cast<QAbstractButton*>(focus))
+            return presse(b);
+        if (principal_ && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)))
+            return presse(principal_);
+        return false;
+    }
+
+private:
+    // Only a button the user can see and use acts.
+    static bool presse(QAbstractButton* b)
+    {
+        if (!b->isVisible() || !b->isEnabled())
+            return false;
+        if (b->isCheckable() && b->isChecked() && qobject_cast<QAbstractButton*>(b)->autoExclusive())
+            return true;
+        b->click();
+        return true;
+    }
+
+    QWidget* fenetre_;
+    QPointer<QAbstractButton> retour_;
+    QPointer<QAbstractButton> principal_;
+    bool echap_;
+};
+
+} // namespace
+
+namespace {
+
+class EntreeControle : public QObject {
+public:
+    EntreeControle(QWidget* controle, std::function<void()> action, bool espace)
+        : QObject(controle), action_(std::move(action)), espace_(espace)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (touche != Qt::Key_Return && touche != Qt::Key_Enter && !(espace_ && touche == Qt::Key_Space))
+            return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+    bool espace_;
+};
+
+} // namespace
+
+void sur_entree(QWidget* controle, std::function<void()> action, bool espace)
+{
+    controle->installEventFilter(new EntreeControle(controle, std::move(action), espace));
+}
+
+void installe_touches(QWidget* fenetre, QAbstractButton* retour, QAbstractButton* principal, bool echap)
+{
+    fenetre->installEventFilter(new TouchesFenetre(fenetre, retour, principal, echap));
 }
 
 } // namespace orbilune::fenetres

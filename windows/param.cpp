@@ -247,6 +247,22 @@ void Param::construit_controles()
         connect(b, &QLineEdit::textChanged, this, &Param::place_repere);
     for (QRadioButton* o : {optn_[0], optn_[1], opte_[0], opte_[1]})
         connect(o, &QRadioButton::toggled, this, &Param::place_repere);
+
+    nomme(tdl_, QStringLiteral("Latitude, degrés"));
+    nomme(tml_, QStringLiteral("Latitude, minutes"));
+    nomme(tdg_, QStringLiteral("Longitude, degrés"));
+    nomme(tmg_, QStringLiteral("Longitude, minutes"));
+    nomme(image4_, QStringLiteral("Carte du monde"), label3_->text());
+    nomme(image1_, QStringLiteral("Villes"));
+    nomme(list1_, QStringLiteral("Pays"));
+    nomme(list4_, QStringLiteral("Villes"));
+    // Enter in the lists goes on with the choice instead of closing the window: from the country
+    // to its towns, from the town back to the map that shows it.
+    sur_entree(list1_, [this] {
+        if (list4_->isVisible())
+            list4_->setFocus();
+    });
+    sur_entree(list4_, [this] { bascule_villes(); });
 }
 
 void Param::charge_position()
