@@ -34,6 +34,9 @@ void fond_blanc(QLabel* l)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
+    // A dark theme's light text would not read on it.
+    if (fond_theme_sombre(Qt::black) && p.color(QPalette::WindowText).lightness() > 128)
+        p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
     l->setAutoFillBackground(true);
 }
@@ -139,7 +142,7 @@ void CalPata::construit_controles()
     auto* command1 = new QToolButton(this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(-tw(2000), -tw(2000), tw(1000), tw(400));
-    command1->setFocusPolicy(Qt::NoFocus); // off the screen: no Tab stop either
+    command1->hide(); // off the screen: no Tab stop and no action either
     installe_touches(this, nullptr);
 }
 
@@ -157,6 +160,12 @@ void CalPata::construit_grille()
         m->setFrameShape(QFrame::Box);
         m->setAlignment(Qt::AlignCenter);
         m->setPalette(entete);
+        if (const auto fond = fond_theme_sombre(Qt::black)) {
+            QPalette p = entete;
+            p.setColor(QPalette::Window, *fond);
+            m->setPalette(p);
+            m->setAutoFillBackground(true);
+        }
         mois_[static_cast<std::size_t>(k)] = m;
         for (int j = 1; j <= 29; ++j) {
             const int s = case_pataphysique(k, j);

@@ -446,9 +446,13 @@ void Calendriers::ecris_controles()
         l->setFont(f);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(ligne.couleur.r, ligne.couleur.g, ligne.couleur.b));
+        // Under a dark theme a line without its own background gets one it reads on.
+        const auto sombre = fond_theme_sombre(qcouleur(ligne.couleur));
         if (ligne.fond)
             p.setColor(QPalette::Window, QColor(ligne.fond->r, ligne.fond->g, ligne.fond->b));
-        l->setAutoFillBackground(ligne.fond.has_value());
+        else if (sombre)
+            p.setColor(QPalette::Window, *sombre);
+        l->setAutoFillBackground(ligne.fond.has_value() || sombre.has_value());
         l->setPalette(p);
         place_ligne(l, cal_[i]);
     }

@@ -88,6 +88,9 @@ void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_
     for (int d = 9; d <= 24; ++d)
         etiquette(picture1_, QStringLiteral("Label1(%1)").arg(d), QString::number(d),
                   QPoint(tw(200), tw(y_jour_mars(d, hauteur_picture) - 120)));
+    // The chart is white whatever the theme: its captions are black.
+    for (QLabel* l : picture1_->findChildren<QLabel*>())
+        couleur_texte(l, Qt::black);
 
     command3_ = bouton(this, "Command3", rect_tw(1275, 8865, 1860, 975));
     command3_->setIcon(fleche(false));

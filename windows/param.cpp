@@ -201,9 +201,7 @@ void Param::construit_controles()
     label3_ = etiquette(this, QString(), consigne_carte, rect_tw(4620, 2190, 6480, 390));
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette palette3 = label3_->palette();
-    palette3.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    label3_->setPalette(palette3);
+    couleur_texte(label3_, QColor(0, 0, 128));
 
     // The map, two pixels a degree; the cities panel covers it when shown.
     image4_ = new CarteMonde(this);
