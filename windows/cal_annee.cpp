@@ -136,6 +136,15 @@ void CalAnnee::peint_case(int i, bool visible, std::string_view texte, std::stri
         marque_->hide();
         case_marquee_ = 0;
     }
+    // Under a dark theme, today's texts that would not read on its white read on their own.
+    if (aujourdhui && visible)
+        for (auto [l, c] : {std::pair{j, jour}, std::pair{g, date}})
+            if (const auto fond = fond_theme_sombre(qcouleur(c)); fond && rapport_contraste(c, blanc) < contraste_lisible) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, *fond);
+                l->setPalette(p);
+                l->setAutoFillBackground(true);
+            }
 }
 
 DateCivile CalAnnee::aujourdhui()

@@ -1,6 +1,8 @@
 #include "windows/controles.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -221,7 +223,9 @@ void couleur_texte(QWidget* w, const QColor& c)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
             p.setColor(QPalette::Base, *fond);
         } else {
+            // Buttons fill with Button, the other controls with Window.
             p.setColor(QPalette::Window, *fond);
+            p.setColor(w->backgroundRole(), *fond);
             p.setColor(QPalette::Base, *fond);
             w->setAutoFillBackground(true);
         }
@@ -229,8 +233,41 @@ void couleur_texte(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
+namespace {
+
+// A combo box read by its name, its choice as its value: on this system the standard one takes
+// its choice as its name too, which says "2025" where the user needs "Année".
+class ListeNommee : public QAccessibleWidget {
+public:
+    explicit ListeNommee(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<QComboBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* fabrique_listes(const QString& classe, QObject* o)
+{
+    auto* w = qobject_cast<QComboBox*>(o);
+    if (classe == QLatin1String("QComboBox") && w && !w->accessibleName().isEmpty())
+        return new ListeNommee(w);
+    return nullptr;
+}
+
+} // namespace
+
 void nomme(QWidget* w, const QString& nom, const QString& description)
 {
+    if (qobject_cast<QComboBox*>(w)) {
+        static const bool installee = (QAccessible::installFactory(fabrique_listes), true);
+        Q_UNUSED(installee);
+        // An editable one's text box is the same field.
+        if (auto* c = static_cast<QComboBox*>(w); c->lineEdit())
+            c->lineEdit()->setAccessibleName(nom);
+    }
     w->setAccessibleName(nom);
     if (!description.isEmpty() && description != nom)
         w->setAccessibleDescription(description);

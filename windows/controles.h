@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -49,7 +50,8 @@ inline QColor qcouleur(const Couleur& c)
 
 inline Couleur couleur_de(const QColor& c)
 {
-    return {c.red(), c.green(), c.blue()};
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
 }
 
 // Under a dark theme (the palette's text lighter than its background), the background that keeps

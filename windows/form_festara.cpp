@@ -267,17 +267,17 @@ void FormFestara::construit_controles()
     combo1_->setGeometry(rect_tw(2505, 60, 1785, 405));
     combo1_->setFont(gros);
     combo1_->setMaxVisibleItems(20);
+    nomme(combo1_, QStringLiteral("Année"));
     combo2_ = new QComboBox(fcalendrier_);
     combo2_->setObjectName(QStringLiteral("Combo2"));
     combo2_->setGeometry(rect_tw(4530, 45, 1800, 405));
     combo2_->setFont(gros);
+    nomme(combo2_, QStringLiteral("Mois"));
     combo2_->addItems({QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
                        QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
                        QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
                        QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")});
     combo2_->setMaxVisibleItems(12);
-    nomme(combo1_, QStringLiteral("Année"));
-    nomme(combo2_, QStringLiteral("Mois"));
 
     for (int i = 0; i < 38; ++i) {
         auto* j = new CelluleJour(fcalendrier_);

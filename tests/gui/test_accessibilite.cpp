@@ -11,6 +11,7 @@
 #include "windows/cal_arab.h"
 #include "windows/cal_juif.h"
 #include "windows/cal_pata.h"
+#include "windows/controles.h"
 #include "windows/calendriers.h"
 #include "windows/form_equinoxe.h"
 #include "windows/form_festara.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -91,7 +93,7 @@ void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
 // in a picture of its window.
 QColor fond_de(const QImage& image, const QWidget* fenetre, const QWidget* w)
 {
-    const QRect r = QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()).intersected(image.rect());
+    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
     QHash<QRgb, int> comptes;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
@@ -124,11 +126,13 @@ QStringList illisibles(QWidget* fenetre)
             contenu = e->text(), texte = QPalette::Text;
         else if (auto* v = qobject_cast<QListWidget*>(w); v && v->count() > 0)
             contenu = v->item(0)->text(), texte = QPalette::Text;
-        if (contenu.trimmed().isEmpty() || !w->styleSheet().isEmpty())
+        // Texts beyond a window larger than the test's screen are not in its picture.
+        if (contenu.trimmed().isEmpty() || !w->styleSheet().isEmpty()
+            || !image.rect().contains(QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size())))
             continue;
         const QColor t = w->palette().color(texte);
         const QColor f = fond_de(image, fenetre, w);
-        const double c = rapport_contraste({t.red(), t.green(), t.blue()}, {f.red(), f.green(), f.blue()});
+        const double c = rapport_contraste(fenetres::couleur_de(t), fenetres::couleur_de(f));
         if (c < contraste_lisible)
             r << QStringLiteral("%1 « %2 » %3 sur %4 : %5")
                      .arg(w->objectName(), contenu.left(30), t.name(), f.name())
@@ -265,7 +269,7 @@ private slots:
         auto* jour = f.findChild<QWidget*>("Jour(16)");
         QVERIFY(nom_accessible(jour).startsWith(QStringLiteral("mardi 15 avril 2025, aujourd'hui, ")));
         QCOMPARE(nom_accessible(f.findChild<QLabel*>("ImLun(16)")),
-                 qtexte(phase_image_lune(grille_mois(2025, 4, {}, std::nullopt).cases[16].lune)));
+                 fenetres::qtexte(phase_image_lune(grille_mois(2025, 4, {}, std::nullopt).cases[16].lune)));
         // Easter Sunday 20 April reads its feast after its date.
         QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).startsWith(QStringLiteral("dimanche 20 avril 2025")));
         QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).endsWith(QStringLiteral("Pâques (Catho)")));
@@ -344,14 +348,15 @@ private slots:
         // Each secondary window closes by Escape as by "Retour".
         for (auto o : {Ouverture::russe, Ouverture::calendriers, Ouverture::cal_arab, Ouverture::cal_pata}) {
             f.ouvre(o);
-            QWidget* w = QApplication::activeWindow();
+            QPointer<QWidget> w;
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t != &f && t->isVisible())
                     w = t;
-            QVERIFY(w && w != &f);
+            QVERIFY(w);
+            const QString nom = w->objectName();
             touche(w, Qt::Key_Escape);
             QCoreApplication::processEvents();
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+            QVERIFY2(!w || !w->isVisible(), qPrintable(nom));
             QVERIFY(f.isVisible());
         }
         Repartition r(2025, f.windowIcon());
@@ -454,6 +459,9 @@ private slots:
             w->show();
             QCoreApplication::processEvents();
             capture(*w, nom);
+            // The about box paints its own colours on its own background, whatever the theme.
+            if (qobject_cast<Apropos*>(w))
+                return;
             const QStringList mauvais = illisibles(w);
             QVERIFY2(mauvais.isEmpty(), qPrintable(QStringLiteral("%1 : %2").arg(nom, mauvais.join("; "))));
         });
