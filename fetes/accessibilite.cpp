@@ -136,9 +136,7 @@ std::string resume_repartition(const EtatCompte& etat)
     for (auto it = c.begin(); it != c.end(); ++it)
         if (*it > 0 && *it < *mini)
             mini = it;
-    auto jour = [&c](auto it) {
-        return texte_jour_paques(static_cast<int>(it - c.begin()) + premier_jour_paques);
-    };
+    auto jour = [&c](auto it) { return texte_jour_paques(static_cast<int>(it - c.begin()) + premier_jour_paques); };
     return "Répartition des dates de Pâques jusqu'à l'an " + std::to_string(etat.annee) + " : le plus souvent le "
         + jour(maxi) + " (" + std::to_string(*maxi) + " fois), le plus rarement le " + jour(mini) + " ("
         + std::to_string(*mini) + " fois).";

@@ -36,7 +36,8 @@ void nomme_jour(GrilleMois& g, int annee, int mois, int jour, std::optional<Jma>
     auto& c = g.cases[static_cast<std::size_t>(i)];
     if (!c.visible)
         return;
-    const bool ce_jour = aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois && aujourdhui->jour == jour;
+    const bool ce_jour =
+        aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois && aujourdhui->jour == jour;
     c.nom = nom_jour_grille(jour, mois, annee, ce_jour, c.lune, montre);
 }
 
@@ -180,9 +181,9 @@ void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, dou
         c.couleur = cyan;
         const int jour = i - g.blanc;
         if (jour > 0) {
-            const std::string soleil = lever_coucher_soleil(static_cast<std::int16_t>(jour),
-                                                            static_cast<std::int16_t>(mois), longitude, latitude,
-                                                            static_cast<std::int16_t>(decalage));
+            const std::string soleil =
+                lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois), longitude,
+                                     latitude, static_cast<std::int16_t>(decalage));
             c.texte = "(" + std::to_string(jour) + ")" + soleil;
             nomme_jour(g, annee, mois, jour, aujourdhui, soleil);
         }

@@ -95,7 +95,11 @@ void couleurs(QWidget* w, const QColor& texte, const QColor* fond = nullptr)
 // presses the focused button; a button the user cannot see or use does nothing.
 class ToucheInstall : public QObject {
 public:
-    ToucheInstall(QWidget* fenetre, std::vector<QAbstractButton*> echap) : QObject(fenetre), echap_(std::move(echap)) {}
+    ToucheInstall(QWidget* fenetre, std::vector<QAbstractButton*> echap)
+        : QObject(fenetre),
+          echap_(std::move(echap))
+    {
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {

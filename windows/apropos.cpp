@@ -165,9 +165,9 @@ Apropos::Apropos(QWidget* principal)
         // Tab reaches the links, Enter or Space opens them as a click does.
         lien->setFocusPolicy(Qt::StrongFocus);
     }
-    sur_entree(label3_, [] { plateforme::ouvrir_document(lien_courriel(auteurs[0])); }, true);
-    sur_entree(label4_, [] { plateforme::ouvrir_document(lien_courriel(auteurs[1])); }, true);
-    sur_entree(site_, [] { plateforme::ouvrir_document(std::string(site_web)); }, true);
+    sur_entree(label3_, true, [] { plateforme::ouvrir_document(lien_courriel(auteurs[0])); });
+    sur_entree(label4_, true, [] { plateforme::ouvrir_document(lien_courriel(auteurs[1])); });
+    sur_entree(site_, true, [] { plateforme::ouvrir_document(std::string(site_web)); });
     nomme(label3_, label3_->text(), QStringLiteral("Écrire un courriel à %1").arg(label3_->text()));
     nomme(label4_, label4_->text(), QStringLiteral("Écrire un courriel à %1").arg(label4_->text()));
     nomme(site_, site_->text(), site_->toolTip());

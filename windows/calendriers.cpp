@@ -211,8 +211,9 @@ void Calendriers::construit_controles()
             f->setObjectName(nom_indice(haut_fleche ? "Plus" : "Moins", i));
             f->setGeometry(haut_fleche ? r_plus : r_moins);
             f->setPixmap(fleche(haut_fleche, f->size()));
-            nomme(f, (haut_fleche ? QStringLiteral("%1 : un de plus") : QStringLiteral("%1 : un de moins"))
-                         .arg(l->text()));
+            nomme(
+                f,
+                (haut_fleche ? QStringLiteral("%1 : un de plus") : QStringLiteral("%1 : un de moins")).arg(l->text()));
             f->setCursor(Qt::PointingHandCursor);
             f->installEventFilter(this);
             (haut_fleche ? plus_ : moins_)[static_cast<std::size_t>(i)] = f;

@@ -239,7 +239,10 @@ namespace {
 // its choice as its name too, which says "2025" where the user needs "Année".
 class ListeNommee : public QAccessibleWidget {
 public:
-    explicit ListeNommee(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+    explicit ListeNommee(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::ComboBox)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -293,7 +296,11 @@ namespace {
 class TouchesFenetre : public QObject {
 public:
     TouchesFenetre(QWidget* fenetre, QAbstractButton* retour, QAbstractButton* principal, bool echap)
-        : QObject(fenetre), fenetre_(fenetre), retour_(retour), principal_(principal), echap_(echap)
+        : QObject(fenetre),
+          fenetre_(fenetre),
+          retour_(retour),
+          principal_(principal),
+          echap_(echap)
     {
     }
 
@@ -348,7 +355,9 @@ namespace {
 class EntreeControle : public QObject {
 public:
     EntreeControle(QWidget* controle, std::function<void()> action, bool espace)
-        : QObject(controle), action_(std::move(action)), espace_(espace)
+        : QObject(controle),
+          action_(std::move(action)),
+          espace_(espace)
     {
     }
 
@@ -370,7 +379,7 @@ private:
 
 } // namespace
 
-void sur_entree(QWidget* controle, std::function<void()> action, bool espace)
+void sur_entree(QWidget* controle, bool espace, std::function<void()> action)
 {
     controle->installEventFilter(new EntreeControle(controle, std::move(action), espace));
 }

@@ -79,7 +79,7 @@ void installe_touches(QWidget* fenetre, QAbstractButton* retour, QAbstractButton
                       bool echap = true);
 
 // Enter (and Space when `espace`) on a control runs `action` in its place.
-void sur_entree(QWidget* controle, std::function<void()> action, bool espace = false);
+void sur_entree(QWidget* controle, bool espace, std::function<void()> action);
 
 // A font of the form: family, size in points, weight. Each one is built once and the same
 // font object is shared by every control that shows it.
@@ -137,9 +137,10 @@ inline void peint_jour(QLabel* l, const QColor& texte, bool aujourdhui)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, texte);
     const auto sombre = fond_theme_sombre(texte);
-    p.setColor(QPalette::Window, aujourdhui ? QColor(Qt::white)
-                                 : sombre   ? *sombre
-                                            : QApplication::palette().color(QPalette::Button));
+    p.setColor(QPalette::Window,
+               aujourdhui   ? QColor(Qt::white)
+                   : sombre ? *sombre
+                            : QApplication::palette().color(QPalette::Button));
     l->setPalette(p);
     l->setAutoFillBackground(aujourdhui || sombre);
     QFont f = l->font();

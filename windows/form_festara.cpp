@@ -192,7 +192,7 @@ void FormFestara::construit_controles()
     image1_->setCursor(Qt::PointingHandCursor);
     image1_->installEventFilter(this);
     image1_->setFocusPolicy(Qt::StrongFocus);
-    sur_entree(image1_, [this] { clic_aujourdhui(); }, true);
+    sur_entree(image1_, true, [this] { clic_aujourdhui(); });
     nomme(image1_, QStringLiteral("Aujourd'hui"), QStringLiteral("Afficher le mois d'aujourd'hui"));
 
     text2_ = new QLineEdit(centre_);

@@ -256,11 +256,11 @@ void Param::construit_controles()
     nomme(list4_, QStringLiteral("Villes"));
     // Enter in the lists goes on with the choice instead of closing the window: from the country
     // to its towns, from the town back to the map that shows it.
-    sur_entree(list1_, [this] {
+    sur_entree(list1_, false, [this] {
         if (list4_->isVisible())
             list4_->setFocus();
     });
-    sur_entree(list4_, [this] { bascule_villes(); });
+    sur_entree(list4_, false, [this] { bascule_villes(); });
 }
 
 void Param::charge_position()

@@ -79,8 +79,9 @@ TEST(Accessibilite, ResumesDesGraphiques)
     p.titre = "De -44 à 456";
     p.points = {{0, 0, 23}, {0, 0, 0}, {0, 0, 21}, {0, 0, 22}};
     p.jalons = {{0, "Concile de Nicée"}};
-    EXPECT_EQ(resume_derive(p), "Jour de mars de l'équinoxe de printemps, De -44 à 456 : le 23 mars au début, le 22 "
-                                "mars à la fin, entre le 21 et le 23 mars, Concile de Nicée.");
+    EXPECT_EQ(resume_derive(p),
+              "Jour de mars de l'équinoxe de printemps, De -44 à 456 : le 23 mars au début, le 22 "
+              "mars à la fin, entre le 21 et le 23 mars, Concile de Nicée.");
     p.points = {{0, 0, 0}};
     EXPECT_EQ(resume_derive(p), "Jour de mars de l'équinoxe de printemps, De -44 à 456 : aucun équinoxe trouvé.");
 
@@ -90,8 +91,9 @@ TEST(Accessibilite, ResumesDesGraphiques)
     e.comptes[0] = 1;  // 22/03
     e.comptes[27] = 9; // 18/04
     e.comptes[30] = 3;
-    EXPECT_EQ(resume_repartition(e), "Répartition des dates de Pâques jusqu'à l'an 2100 : le plus souvent le 18/04 "
-                                     "(9 fois), le plus rarement le 22/03 (1 fois).");
+    EXPECT_EQ(resume_repartition(e),
+              "Répartition des dates de Pâques jusqu'à l'an 2100 : le plus souvent le 18/04 "
+              "(9 fois), le plus rarement le 22/03 (1 fois).");
 }
 
 TEST(Accessibilite, Contraste)

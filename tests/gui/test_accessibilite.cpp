@@ -43,9 +43,9 @@ using install_outils::controle;
 namespace {
 
 const QSet<QAccessible::Role> roles_actifs = {
-    QAccessible::PushButton, QAccessible::CheckBox,     QAccessible::RadioButton,    QAccessible::ComboBox,
-    QAccessible::EditableText, QAccessible::List,       QAccessible::ButtonMenu,     QAccessible::Link,
-    QAccessible::SpinBox,    QAccessible::ButtonDropDown, QAccessible::MenuItem,
+    QAccessible::PushButton,   QAccessible::CheckBox,       QAccessible::RadioButton, QAccessible::ComboBox,
+    QAccessible::EditableText, QAccessible::List,           QAccessible::ButtonMenu,  QAccessible::Link,
+    QAccessible::SpinBox,      QAccessible::ButtonDropDown, QAccessible::MenuItem,
 };
 
 // What a screen reader would meet without a name: the actionable controls (by role, or able to
@@ -300,9 +300,10 @@ private slots:
             ordre << QApplication::focusWidget()->objectName();
             touche(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(ordre, QStringList({"Command5", "Command4", "Command7", "Command6", "Command10", "Command9",
-                                     "Command2", "Command8", "Command1", "Image1", "Text2", "Combo1", "Combo2",
-                                     "Jour(16)", "CheckJF", "CheckCatho", "CheckOrtho", "CheckJuif"}));
+        QCOMPARE(ordre,
+                 QStringList({"Command5", "Command4", "Command7", "Command6", "Command10", "Command9", "Command2",
+                              "Command8", "Command1", "Image1", "Text2", "Combo1", "Combo2", "Jour(16)", "CheckJF",
+                              "CheckCatho", "CheckOrtho", "CheckJuif"}));
         // The arrows walk the days, each one named; past the month's edge the focus stays.
         auto* aujourdhui = f.findChild<QWidget*>("Jour(16)");
         aujourdhui->setFocus();
