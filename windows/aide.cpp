@@ -182,6 +182,7 @@ void Aide::construit_controles()
     avance_->setEnabled(false);
     nomme(sommaire_, QStringLiteral("Sommaire de l'aide"));
     nomme(texte_, QStringLiteral("Page d'aide"));
+    installe_touches(this, nullptr, nullptr, false); // Enter presses the focused button
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, &QWidget::close);
 }

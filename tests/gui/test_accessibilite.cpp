@@ -76,6 +76,13 @@ QString nom_accessible(QWidget* w)
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
 }
 
+// Keys reach the focused control of the active window, which some platforms (a Wayland
+// compositor) never make.
+bool fenetres_activables()
+{
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
 template <class T> T* fenetre_ouverte()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -288,6 +295,8 @@ private slots:
 
     void grilleAuClavier()
     {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
         FormFestara f;
         f.demarre();
         f.activateWindow();
@@ -333,6 +342,8 @@ private slots:
 
     void actionsAuClavier()
     {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
         FormFestara f;
         f.demarre();
         f.activateWindow();
@@ -430,6 +441,8 @@ private slots:
 
     void installateurAuClavier()
     {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
         prepare_support();
         Install::prepare_application();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Assistant installateur"));
