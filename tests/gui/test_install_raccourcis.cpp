@@ -341,6 +341,18 @@ private slots:
         QVERIFY(controle<QPushButton>(f, "Uninst")->isEnabled());
     }
 
+    void annulerLeChoixUnParUn()
+    {
+        // Cancelled (Escape), the question of one by one deletes nothing: "Non" would send every
+        // file at once.
+        fichiers_installes(3);
+        Install f;
+        desinstallation(f);
+        reponses_ = {Reponse::oui, Reponse::annuler};
+        controle<QPushButton>(f, "Uninst")->click();
+        QCOMPARE(dans(installe()), (QStringList{"f1.txt", "f2.txt", "f3.txt"}));
+    }
+
     void dossierVideEtGroupePersonnel()
     {
         // An empty folder: shortcuts and settings go, no question. A group holding a file of the
