@@ -96,11 +96,19 @@ void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(w, static_cast<Qt::Key>(cle), m);
 }
 
+// A control's rectangle in the picture of its window, in the picture's pixels.
+QRect place_dans(const QImage& image, const QWidget* fenetre, const QWidget* w)
+{
+    const qreal d = image.devicePixelRatio();
+    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+    return QRect(qRound(r.x() * d), qRound(r.y() * d), qRound(r.width() * d), qRound(r.height() * d));
+}
+
 // What is behind a control's text as the screen shows it: the commonest colour of its rectangle
 // in a picture of its window.
 QColor fond_de(const QImage& image, const QWidget* fenetre, const QWidget* w)
 {
-    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+    const QRect r = place_dans(image, fenetre, w);
     QHash<QRgb, int> comptes;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
@@ -135,7 +143,7 @@ QStringList illisibles(QWidget* fenetre)
             contenu = v->item(0)->text(), texte = QPalette::Text;
         // Texts beyond a window larger than the test's screen are not in its picture.
         if (contenu.trimmed().isEmpty() || !w->styleSheet().isEmpty()
-            || !image.rect().contains(QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size())))
+            || !image.rect().contains(place_dans(image, fenetre, w)))
             continue;
         const QColor t = w->palette().color(texte);
         const QColor f = fond_de(image, fenetre, w);
