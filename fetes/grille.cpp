@@ -5,6 +5,7 @@
 #include "kernel/angles.h"
 #include "kernel/paques.h"
 #include "kernel/proc.h"
+#include "fetes/accessibilite.h"
 #include "fetes/saints.h"
 
 #include <cmath>
@@ -23,6 +24,21 @@ void marque_aujourdhui(GrilleMois& g, int annee, int mois, std::optional<Jma> au
             g.cases[static_cast<std::size_t>(i)].couleur = bleu;
         }
     }
+}
+
+// The spoken name of the cell of day `jour`, when it is shown; `montre` is what the cell shows
+// beyond the day's number.
+void nomme_jour(GrilleMois& g, int annee, int mois, int jour, std::optional<Jma> aujourdhui, std::string_view montre)
+{
+    const int i = jour + g.blanc;
+    if (jour < 1 || i > 37)
+        return;
+    auto& c = g.cases[static_cast<std::size_t>(i)];
+    if (!c.visible)
+        return;
+    const bool ce_jour =
+        aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois && aujourdhui->jour == jour;
+    c.nom = nom_jour_grille(jour, mois, annee, ce_jour, c.lune, montre);
 }
 
 } // namespace
@@ -130,6 +146,11 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fet
     const auto lunes = indices_lunes(annee, mois);
     for (std::size_t i = 0; i < g.cases.size(); ++i)
         g.cases[i].lune = lunes[i];
+    for (int d = 1; d <= 31; ++d) {
+        const int i = d + g.blanc;
+        if (i <= 37)
+            nomme_jour(g, annee, mois, d, aujourdhui, g.cases[static_cast<std::size_t>(i)].info_bulle);
+    }
     if (annee == 1582)
         g.lab_cal = libelle_calendrier(annee, mois - 1);
     marque_aujourdhui(g, annee, mois, aujourdhui);
@@ -143,8 +164,10 @@ void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhu
         c.fond = noir;
         c.couleur = vert;
         const int jour = i - g.blanc;
-        if (jour > 0 && jour <= 31)
+        if (jour > 0 && jour <= 31) {
             c.texte = std::to_string(jour) + " " + saint_du_jour(jour, mois);
+            nomme_jour(g, annee, mois, jour, aujourdhui, saint_du_jour(jour, mois));
+        }
     }
     marque_aujourdhui(g, annee, mois, aujourdhui);
 }
@@ -157,10 +180,13 @@ void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, dou
         c.fond = noir;
         c.couleur = cyan;
         const int jour = i - g.blanc;
-        if (jour > 0)
-            c.texte = "(" + std::to_string(jour) + ")"
-                + lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois), longitude,
-                                       latitude, static_cast<std::int16_t>(decalage));
+        if (jour > 0) {
+            const std::string soleil =
+                lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois), longitude,
+                                     latitude, static_cast<std::int16_t>(decalage));
+            c.texte = "(" + std::to_string(jour) + ")" + soleil;
+            nomme_jour(g, annee, mois, jour, aujourdhui, soleil);
+        }
     }
     marque_aujourdhui(g, annee, mois, aujourdhui);
 }

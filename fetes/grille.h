@@ -20,6 +20,7 @@ struct CaseJour {
     std::string info_bulle;
     Couleur couleur = blanc;
     Couleur fond = noir;
+    std::string nom; // what a screen reader says of a shown day: its full date and what the cell shows
 };
 
 struct GrilleMois {

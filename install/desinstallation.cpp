@@ -219,7 +219,11 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
         "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" + std::string(10, ' ')
             + " Il y a " + std::to_string(fichiers.size())
             + " fichiers ?\r\n\r\n- Si vous cliquez sur Non tous les fichiers partiront d'un coup..."};
-    const bool un_a_un = ui.demande(un_par_un) == Reponse::oui;
+    // Cancelled, the question deletes nothing: only "Non" sends every file at once.
+    const Reponse reponse = ui.demande(un_par_un);
+    if (reponse == Reponse::annuler)
+        return dossiers_crees();
+    const bool un_a_un = reponse == Reponse::oui;
     // The list as it stood: the loop does not refresh it.
     const std::vector<std::string> l = fichiers;
     for (const auto& nom : l) {

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,12 +78,52 @@ void couleurs(QWidget* w, const QColor& texte, const QColor* fond = nullptr)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, texte);
+    // Under a dark theme (its text lighter than its background) a text given its colour gets a
+    // background it reads on: white behind a dark text, black behind a light one.
+    const QPalette& theme = QApplication::palette();
+    const QColor contraste = texte.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    if (!fond && theme.color(QPalette::WindowText).lightness() > theme.color(QPalette::Window).lightness())
+        fond = &contraste;
     if (fond) {
         p.setColor(QPalette::Window, *fond);
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
 }
+
+// The window's keys: Escape presses `annuler` (or the visible one of the buttons given), Enter
+// presses the focused button; a button the user cannot see or use does nothing.
+class ToucheInstall : public QObject {
+public:
+    ToucheInstall(QWidget* fenetre, std::vector<QAbstractButton*> echap)
+        : QObject(fenetre),
+          echap_(std::move(echap))
+    {
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != parent() || e->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        QAbstractButton* b = nullptr;
+        if (touche == Qt::Key_Escape) {
+            for (QAbstractButton* c : echap_)
+                if (c->isVisible() && c->isEnabled())
+                    b = c;
+        } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        } else {
+            return false;
+        }
+        if (b && b->isVisible() && b->isEnabled())
+            b->click();
+        return true;
+    }
+
+private:
+    std::vector<QAbstractButton*> echap_;
+};
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place)
 {
@@ -178,21 +219,21 @@ Install::Install(QWidget* parent)
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Install"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Assistant installateur"));
     setWindowIcon(icone_installateur());
     setFont(police("MS Sans Serif", 8));
     setFixedSize(tw(9450), tw(5265));
     construit_controles();
     connecte();
+    construit_acces();
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }
 
 void Install::prepare_application()
 {
-    // The window has no title; an empty title bar shows the application's name, so that name
-    // is blank too.
-    QApplication::setApplicationName(QStringLiteral(" "));
+    // The title bar shows the program being installed, then the application's name.
+    QApplication::setApplicationName(QStringLiteral("Assistant installateur"));
 }
 
 Install::~Install()
@@ -206,6 +247,7 @@ void Install::construit_controles()
     image2_->setObjectName(QStringLiteral("Image2"));
     image2_->setGeometry(rect_tw(180, 615, 1770, 3315));
     image2_->setPixmap(image_assistant());
+    image2_->setAccessibleName(QStringLiteral("Assistant d'installation"));
 
     command2_ = bouton(this, "Command2", QStringLiteral("Voir le fichier d'aide"), rect_tw(135, 4815, 2220, 390));
     bprec_ = bouton(this, "BPréc", QStringLiteral("< &Précédent"), rect_tw(2970, 4815, 1365, 390));
@@ -219,6 +261,20 @@ void Install::construit_controles()
 
     construit_page_desinstallation();
     construit_page_finale();
+}
+
+void Install::construit_acces()
+{
+    picture1_->setAccessibleName(QStringLiteral("Icône du programme"));
+    drive1_->setAccessibleName(QStringLiteral("Lecteur de l'installation"));
+    reper_->setAccessibleName(QStringLiteral("Répertoire de l'installation"));
+    command1_->setAccessibleName(QStringLiteral("Installer"));
+    image1_->setAccessibleName(QStringLiteral("Programme à désinstaller"));
+    pb_->setAccessibleName(QStringLiteral("Progression de la copie"));
+    picture2_->setAccessibleName(QStringLiteral("Fin de l'installation"));
+    command11_->setAccessibleDescription(command11_->toolTip());
+    // Escape cancels, or quits from the final page.
+    installEventFilter(new ToucheInstall(this, {annul_, command13_}));
 }
 
 void Install::construit_page_depart()
@@ -359,8 +415,12 @@ void Install::construit_page_finale()
 
 void Install::connecte()
 {
-    connect(option_installer_, &QRadioButton::clicked, this, [this] { bsuiv_->setEnabled(true); });
-    connect(option_desinstaller_, &QRadioButton::clicked, this, [this] { bsuiv_->setEnabled(true); });
+    // A choice made, however it is made, lets the user go on.
+    for (QRadioButton* o : {option_installer_, option_desinstaller_})
+        connect(o, &QRadioButton::toggled, this, [this](bool coche) {
+            if (coche)
+                bsuiv_->setEnabled(true);
+        });
     connect(bsuiv_, &QPushButton::clicked, this, &Install::page_suivante);
     connect(bprec_, &QPushButton::clicked, this, &Install::page_precedente);
     connect(annul_, &QPushButton::clicked, this, &Install::terminer);
@@ -411,6 +471,8 @@ bool Install::demarre()
         return false;
     }
     auto& d = inst_.desc;
+    if (!d.nom_programme.empty())
+        setWindowTitle(q(d.nom_programme));
     label8_->setText(q(d.info1));
     label9_->setText(q(d.info2));
     command2_->setEnabled(!d.nom_aide.empty());
@@ -482,6 +544,12 @@ void Install::applique(const installateur::ChangementPage& c)
     for (const auto& [w, v] : pages)
         if (v)
             w->setVisible(*v);
+    // What the final page covers takes no focus and no action behind it.
+    if (c.finale)
+        for (QWidget* w : {static_cast<QWidget*>(frame_depart_), static_cast<QWidget*>(frame_install_),
+                           static_cast<QWidget*>(frame_desinst_), static_cast<QWidget*>(command2_),
+                           static_cast<QWidget*>(bprec_), static_cast<QWidget*>(bsuiv_), static_cast<QWidget*>(annul_)})
+            w->setVisible(!*c.finale);
     if (c.annuler_devient_terminer)
         annul_->setText(QStringLiteral("Terminer"));
     bprec_->setEnabled(c.precedent_actif);
@@ -628,7 +696,12 @@ Reponse Install::boite(QWidget* parent, const Boite& b)
         if (b.boutons == BoutonsBoite::oui_non_annuler)
             annuler = m.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         m.setDefaultButton(qobject_cast<QPushButton*>(b.non_par_defaut ? non : oui));
-        m.setEscapeButton(annuler ? annuler : non);
+        // Escape cancels the question: it never answers it, since "Non" may delete too.
+        if (!annuler) {
+            annuler = m.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+            annuler->hide();
+        }
+        m.setEscapeButton(annuler);
     }
     m.exec();
     const QAbstractButton* clic = m.clickedButton();
@@ -638,9 +711,7 @@ Reponse Install::boite(QWidget* parent, const Boite& b)
         return Reponse::non;
     if (clic && clic == annuler)
         return Reponse::annuler;
-    return b.boutons == BoutonsBoite::ok     ? Reponse::ok
-        : b.boutons == BoutonsBoite::oui_non ? Reponse::non
-                                             : Reponse::annuler;
+    return b.boutons == BoutonsBoite::ok ? Reponse::ok : Reponse::annuler;
 }
 
 Reponse Install::demande(const Boite& b)

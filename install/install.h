@@ -73,6 +73,8 @@ private:
     void construit_page_depart();
     void construit_page_installation();
     void construit_page_finale();
+    // Accessible names of the pictures and unlabelled fields, and the window's keys.
+    void construit_acces();
     void construit_page_desinstallation();
     // Lists the installation folder again and shows what the uninstaller may still do.
     void verifier_dossier_desinstallation();

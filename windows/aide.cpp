@@ -180,6 +180,9 @@ void Aide::construit_controles()
     connect(accueil_, &QToolButton::clicked, this, [this] { montre_page(QStringLiteral("index.html")); });
     retour_->setEnabled(false);
     avance_->setEnabled(false);
+    nomme(sommaire_, QStringLiteral("Sommaire de l'aide"));
+    nomme(texte_, QStringLiteral("Page d'aide"));
+    installe_touches(this, nullptr, nullptr, false); // Enter presses the focused button
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, &QWidget::close);
 }

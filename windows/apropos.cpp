@@ -105,6 +105,7 @@ Apropos::Apropos(QWidget* principal)
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(rect_tw(510, 105, 3870, 5760));
     image1->setPixmap(image_apropos(tw(3870), tw(5760)));
+    nomme(image1, QStringLiteral("Illustration de Orbilune"));
 
     QLabel* l =
         etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu_lien, police_apropos("Comic Sans MS", 48));
@@ -161,7 +162,15 @@ Apropos::Apropos(QWidget* principal)
         lien->adjustSize();
         lien->setCursor(pointeur);
         lien->installEventFilter(this);
+        // Tab reaches the links, Enter or Space opens them as a click does.
+        lien->setFocusPolicy(Qt::StrongFocus);
     }
+    sur_entree(label3_, true, [] { plateforme::ouvrir_document(lien_courriel(auteurs[0])); });
+    sur_entree(label4_, true, [] { plateforme::ouvrir_document(lien_courriel(auteurs[1])); });
+    sur_entree(site_, true, [] { plateforme::ouvrir_document(std::string(site_web)); });
+    nomme(label3_, label3_->text(), QStringLiteral("Écrire un courriel à %1").arg(label3_->text()));
+    nomme(label4_, label4_->text(), QStringLiteral("Écrire un courriel à %1").arg(label4_->text()));
+    nomme(site_, site_->text(), site_->toolTip());
 
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, &QWidget::close);

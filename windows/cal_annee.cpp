@@ -52,6 +52,9 @@ void CalAnnee::construit_boutons()
     if (principal_)
         imprime->setIcon(QIcon(principal_->image_imprimante()));
     retour->setIcon(windowIcon());
+    nomme(precedente, QStringLiteral("Année précédente"));
+    nomme(suivante, QStringLiteral("Année suivante"));
+    installe_touches(this, retour);
 
     connect(precedente, &QToolButton::clicked, this, [this] {
         fenetres::Sablier s;
@@ -116,6 +119,9 @@ void CalAnnee::peint_case(int i, bool visible, std::string_view texte, std::stri
     g->setVisible(visible);
     g->setText(qtexte(texte));
     g->setToolTip(qtexte(infobulle));
+    if (visible)
+        g->setAccessibleName(qtexte(nom_jour_annee(i % 30 == 0 ? 30 : i % 30, mois_colonne((i - 1) / 30 + 1),
+                                                   annee_affichee(), texte, infobulle, aujourdhui)));
     fenetres::peint_jour(j, qcouleur(jour), aujourdhui);
     fenetres::peint_jour(g, qcouleur(date), aujourdhui);
     if (aujourdhui && visible) {
@@ -130,6 +136,16 @@ void CalAnnee::peint_case(int i, bool visible, std::string_view texte, std::stri
         marque_->hide();
         case_marquee_ = 0;
     }
+    // Under a dark theme, today's texts that would not read on its white read on their own.
+    if (aujourdhui && visible)
+        for (auto [l, c] : {std::pair{j, jour}, std::pair{g, date}})
+            if (const auto fond = fond_theme_sombre(qcouleur(c));
+                fond && rapport_contraste(c, blanc) < contraste_lisible) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, *fond);
+                l->setPalette(p);
+                l->setAutoFillBackground(true);
+            }
 }
 
 DateCivile CalAnnee::aujourdhui()

@@ -24,6 +24,8 @@ class CalAnnee : public QWidget {
 public:
     // The year shown, as the printed sheet's title names it (Hebrew or Islamic).
     virtual int annee_affichee() const = 0;
+    // The month's name over a column of days (1 = the first).
+    virtual std::string_view mois_colonne(int colonne) const = 0;
 
 protected:
     // `image` names the main window's toolbar picture that serves as the window's icon.

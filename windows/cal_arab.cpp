@@ -53,6 +53,7 @@ void CalArab::construit_controles()
         m->setAutoFillBackground(true);
         QPalette p = m->palette();
         p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::black); // on its white, whatever the theme
         m->setPalette(p);
         for (int k = n; k <= (n == 12 ? 13 : n); ++k) {
             auto* ligne = new QFrame(frame1);
@@ -75,6 +76,7 @@ void CalArab::construit_controles()
     text1_->setGeometry(rect_tw(6480, 9015, 1080, 585));
     text1_->setFont(police("Arial", 21.75));
     text1_->setAlignment(Qt::AlignCenter);
+    lie_etiquette(label4, text1_);
     // Enter, or leaving the box, shows the year typed.
     connect(text1_, &QLineEdit::editingFinished, this, [this] {
         fenetres::Sablier s;

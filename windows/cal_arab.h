@@ -3,6 +3,7 @@
 // Gregorian date, the feasts in blue and today highlighted. The year is the number in Text1, which
 // the user may type; "<<" and ">>" step from it. It paints the library's AnneeMusulmane.
 #include "calendars/annee_musulmane.h"
+#include "calendars/islam.h"
 #include "windows/cal_annee.h"
 
 #include <array>
@@ -22,6 +23,7 @@ public:
     ~CalArab() override;
 
     int annee_affichee() const override { return annee_; }
+    std::string_view mois_colonne(int colonne) const override { return nom_mois_musulman(colonne); }
 
 private:
     void construit_controles();

@@ -22,6 +22,7 @@ public:
 
     std::int16_t an_greg() const { return an_greg_; }
     int annee_affichee() const override { return an_greg_ + 3760; }
+    std::string_view mois_colonne(int colonne) const override { return nom_mois_juif(colonne); }
 
 private:
     void construit_controles();

@@ -34,6 +34,9 @@ void fond_blanc(QLabel* l)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
+    // A dark theme's light text would not read on it.
+    if (fond_theme_sombre(Qt::black) && p.color(QPalette::WindowText).lightness() > 128)
+        p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
     l->setAutoFillBackground(true);
 }
@@ -132,11 +135,15 @@ void CalPata::construit_controles()
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(rect_tw(14130, 9690, 720, 720));
     image1_->setPixmap(image_festara(QStringLiteral("Command10"), tw(720)));
+    nomme(image1_, QStringLiteral("Calendrier 'Pataphysique"));
+    nomme(command5_, command5_->toolTip());
 
     // Outside the visible area, as in the form; it does nothing.
     auto* command1 = new QToolButton(this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(-tw(2000), -tw(2000), tw(1000), tw(400));
+    command1->hide(); // off the screen: no Tab stop and no action either
+    installe_touches(this, nullptr);
 }
 
 void CalPata::construit_grille()
@@ -153,6 +160,12 @@ void CalPata::construit_grille()
         m->setFrameShape(QFrame::Box);
         m->setAlignment(Qt::AlignCenter);
         m->setPalette(entete);
+        if (const auto fond = fond_theme_sombre(Qt::black)) {
+            QPalette p = entete;
+            p.setColor(QPalette::Window, *fond);
+            m->setPalette(p);
+            m->setAutoFillBackground(true);
+        }
         mois_[static_cast<std::size_t>(k)] = m;
         for (int j = 1; j <= 29; ++j) {
             const int s = case_pataphysique(k, j);
@@ -195,6 +208,14 @@ void CalPata::affiche_annee_pataphysique()
         fond_blanc(jourg_[static_cast<std::size_t>(a.case_du_jour)]);
     }
     label1_->setText(QString::fromStdString(a.ligne_du_jour));
+    for (int k = 1; k <= 13; ++k)
+        for (int j = 1; j <= 29; ++j) {
+            const int s = case_pataphysique(k, j);
+            const CasePataphysique& c = a.cases[static_cast<std::size_t>(s)];
+            jourg_[static_cast<std::size_t>(s)]->setAccessibleName(
+                qtexte(nom_jour_annee(j, noms_mois_pataphysiques[static_cast<std::size_t>(k)], std::nullopt,
+                                      c.code_jour, c.fete, s == a.case_du_jour)));
+        }
 }
 
 void CalPata::montre_fete(const QLabel* jourg)

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -198,9 +199,11 @@ void Calendriers::construit_controles()
             tdate_[static_cast<std::size_t>(i)] = champ;
         } else {
             champ->setObjectName(QStringLiteral("Text1"));
-            champ->installEventFilter(this);
             text1_ = champ;
         }
+        // The field's arrows: Up and Down in the field step it as they do.
+        champ->installEventFilter(this);
+        lie_etiquette(l, champ);
         const QRect r_plus = rect_tw(gauches[i] + largeurs[i] / 2 - 240, haut + 260, 480, 195);
         const QRect r_moins = rect_tw(gauches[i] + largeurs[i] / 2 - 240, haut + 850, 480, 195);
         for (const bool haut_fleche : {true, false}) {
@@ -208,6 +211,9 @@ void Calendriers::construit_controles()
             f->setObjectName(nom_indice(haut_fleche ? "Plus" : "Moins", i));
             f->setGeometry(haut_fleche ? r_plus : r_moins);
             f->setPixmap(fleche(haut_fleche, f->size()));
+            nomme(
+                f,
+                (haut_fleche ? QStringLiteral("%1 : un de plus") : QStringLiteral("%1 : un de moins")).arg(l->text()));
             f->setCursor(Qt::PointingHandCursor);
             f->installEventFilter(this);
             (haut_fleche ? plus_ : moins_)[static_cast<std::size_t>(i)] = f;
@@ -248,6 +254,7 @@ void Calendriers::construit_controles()
     text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text3_->setFont(police("Arial", 9));
+    nomme(text3_, QStringLiteral("Note"));
     QPalette pn = text3_->palette();
     pn.setColor(QPalette::Base, pn.color(QPalette::Button));
     text3_->setPalette(pn);
@@ -267,6 +274,7 @@ void Calendriers::construit_controles()
         b->setFont(police("Arial", 7.5));
         if (k == 0)
             b->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
+        nomme(b, b->text().remove(QLatin1Char('&')).trimmed(), b->toolTip());
     }
 
     // The calendar column: option buttons and their result lines, two groups framed.
@@ -342,13 +350,26 @@ void Calendriers::connecte()
         const std::string hebreu = date_hebraique().toStdString();
         evenement([&] { aujourdhui(saisie_, {t.jour, t.mois, t.annee}, hebreu); });
     });
-    connect(groupe_, &QButtonGroup::idClicked, this, [this](int i) {
+    const auto choisit = [this](int i) {
         if (i == nombre_calendriers) {
             ouvre(Ouverture::cal_juif);
             evenement([this] { clic_hebreu(saisie_); });
         } else {
             evenement([this, i] { return clic_calendrier(saisie_, i); });
         }
+    };
+    // A calendar acts when it is checked, however that happens; a click on the one already
+    // checked acts again, as it always did.
+    connect(groupe_, &QButtonGroup::idToggled, this, [this, choisit](int i, bool coche) {
+        if (!coche)
+            return;
+        bascule_ = i;
+        choisit(i);
+    });
+    connect(groupe_, &QButtonGroup::idClicked, this, [this, choisit](int i) {
+        if (bascule_ != i)
+            choisit(i);
+        bascule_ = -1;
     });
     connect(text1_, &QLineEdit::textEdited, this,
             [this](const QString& t) { change_jour_julien(saisie_, t.toStdString()); });
@@ -359,6 +380,7 @@ void Calendriers::connecte()
     connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
             [this] { ouvre(Ouverture::cal_pata); });
     connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this, &QWidget::close);
+    installe_touches(this, findChild<QToolButton*>(QStringLiteral("Command2")), command1_);
 }
 
 void Calendriers::chargement()
@@ -410,8 +432,11 @@ void Calendriers::ecris_controles()
     QAbstractButton* choisi = s.selection >= 0 && s.selection < nombre_calendriers
         ? static_cast<QAbstractButton*>(cal_[static_cast<std::size_t>(s.selection)])
         : option1_;
-    if (!choisi->isChecked())
+    if (!choisi->isChecked()) {
+        // Showing the calendar chosen is not choosing it again.
+        const QSignalBlocker bloque(groupe_);
         choisi->setChecked(true);
+    }
 
     for (std::size_t i = 0; i < s.lignes.size(); ++i) {
         const LigneCorrespondance& ligne = s.lignes[i];
@@ -422,9 +447,13 @@ void Calendriers::ecris_controles()
         l->setFont(f);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(ligne.couleur.r, ligne.couleur.g, ligne.couleur.b));
+        // Under a dark theme a line without its own background gets one it reads on.
+        const auto sombre = fond_theme_sombre(qcouleur(ligne.couleur));
         if (ligne.fond)
             p.setColor(QPalette::Window, QColor(ligne.fond->r, ligne.fond->g, ligne.fond->b));
-        l->setAutoFillBackground(ligne.fond.has_value());
+        else if (sombre)
+            p.setColor(QPalette::Window, *sombre);
+        l->setAutoFillBackground(ligne.fond.has_value() || sombre.has_value());
         l->setPalette(p);
         place_ligne(l, cal_[i]);
     }
@@ -442,6 +471,16 @@ bool Calendriers::eventFilter(QObject* o, QEvent* e)
             evenement([this, i, pas] { return pas_date(saisie_, i, pas); });
             return true;
         }
+    }
+    if (type == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        for (int i = 0; i < 4; ++i)
+            if (o == (i < 3 ? tdate_[static_cast<std::size_t>(i)] : text1_)
+                && (touche == Qt::Key_Up || touche == Qt::Key_Down)) {
+                const int pas = touche == Qt::Key_Up ? 1 : -1;
+                evenement([this, i, pas] { return pas_date(saisie_, i, pas); });
+                return true;
+            }
     }
     if (o == text1_ && type == QEvent::MouseButtonDblClick) {
         evenement([this] { vide_champs_date(saisie_); });

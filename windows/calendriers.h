@@ -79,6 +79,7 @@ private:
     QLabel* label3_ = nullptr;
     QPlainTextEdit* text3_ = nullptr;
     QFrame* frame1_ = nullptr;
+    int bascule_ = -1; // the calendar just checked, whose click then does not act twice
 };
 
 } // namespace orbilune

@@ -1,6 +1,14 @@
 #include "windows/controles.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -203,6 +211,182 @@ void centre_sur_ecran(QWidget* fenetre, std::optional<QPoint> centre)
     cadre.moveLeft(std::max(cadre.left(), zone.left()));
     cadre.moveTop(std::max(cadre.top(), zone.top()));
     fenetre->move(cadre.topLeft());
+}
+
+void couleur_texte(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    if (const auto fond = fond_theme_sombre(c)) {
+        // Fields draw their text on Base, the other controls on Window.
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
+            p.setColor(QPalette::Base, *fond);
+        } else {
+            // Buttons fill with Button, the other controls with Window.
+            p.setColor(QPalette::Window, *fond);
+            p.setColor(w->backgroundRole(), *fond);
+            p.setColor(QPalette::Base, *fond);
+            w->setAutoFillBackground(true);
+        }
+    }
+    w->setPalette(p);
+}
+
+namespace {
+
+// A combo box read by its name, its choice as its value: on this system the standard one takes
+// its choice as its name too, which says "2025" where the user needs "Année".
+class ListeNommee : public QAccessibleWidget {
+public:
+    explicit ListeNommee(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<QComboBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* fabrique_listes(const QString& classe, QObject* o)
+{
+    auto* w = qobject_cast<QComboBox*>(o);
+    if (classe == QLatin1String("QComboBox") && w && !w->accessibleName().isEmpty())
+        return new ListeNommee(w);
+    return nullptr;
+}
+
+} // namespace
+
+void nomme(QWidget* w, const QString& nom, const QString& description)
+{
+    if (qobject_cast<QComboBox*>(w)) {
+        static const bool installee = (QAccessible::installFactory(fabrique_listes), true);
+        Q_UNUSED(installee);
+        // An editable one's text box is the same field.
+        if (auto* c = static_cast<QComboBox*>(w); c->lineEdit())
+            c->lineEdit()->setAccessibleName(nom);
+    }
+    w->setAccessibleName(nom);
+    if (!description.isEmpty() && description != nom)
+        w->setAccessibleDescription(description);
+}
+
+void lie_etiquette(QLabel* etiquette, QWidget* champ)
+{
+    etiquette->setBuddy(champ);
+    if (!champ->accessibleName().isEmpty())
+        return;
+    QString nom = etiquette->text();
+    nom.remove(QLatin1Char('&'));
+    nom = nom.trimmed();
+    while (nom.endsWith(QLatin1Char(':')))
+        nom = nom.chopped(1).trimmed();
+    champ->setAccessibleName(nom);
+}
+
+namespace {
+
+// Escape and Enter as installe_touches describes them, on the key events that the focused
+// control leaves to its window.
+class TouchesFenetre : public QObject {
+public:
+    TouchesFenetre(QWidget* fenetre, QAbstractButton* retour, QAbstractButton* principal, bool echap)
+        : QObject(fenetre),
+          fenetre_(fenetre),
+          retour_(retour),
+          principal_(principal),
+          echap_(echap)
+    {
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != fenetre_ || e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & ~(Qt::KeypadModifier))
+            return false;
+        if (k->key() == Qt::Key_Escape && echap_) {
+            if (retour_)
+                presse(retour_);
+            else
+                fenetre_->close();
+            return true;
+        }
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != fenetre_)
+            return false;
+        if (auto* b = qobject_cast<QAbstractButton*>(focus))
+            return presse(b);
+        if (principal_ && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)))
+            return presse(principal_);
+        return false;
+    }
+
+private:
+    // Only a button the user can see and use acts.
+    static bool presse(QAbstractButton* b)
+    {
+        if (!b->isVisible() || !b->isEnabled())
+            return false;
+        if (b->isCheckable() && b->isChecked() && qobject_cast<QAbstractButton*>(b)->autoExclusive())
+            return true;
+        b->click();
+        return true;
+    }
+
+    QWidget* fenetre_;
+    QPointer<QAbstractButton> retour_;
+    QPointer<QAbstractButton> principal_;
+    bool echap_;
+};
+
+} // namespace
+
+namespace {
+
+class EntreeControle : public QObject {
+public:
+    EntreeControle(QWidget* controle, std::function<void()> action, bool espace)
+        : QObject(controle),
+          action_(std::move(action)),
+          espace_(espace)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (touche != Qt::Key_Return && touche != Qt::Key_Enter && !(espace_ && touche == Qt::Key_Space))
+            return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+    bool espace_;
+};
+
+} // namespace
+
+void sur_entree(QWidget* controle, bool espace, std::function<void()> action)
+{
+    controle->installEventFilter(new EntreeControle(controle, std::move(action), espace));
+}
+
+void installe_touches(QWidget* fenetre, QAbstractButton* retour, QAbstractButton* principal, bool echap)
+{
+    fenetre->installEventFilter(new TouchesFenetre(fenetre, retour, principal, echap));
 }
 
 } // namespace orbilune::fenetres

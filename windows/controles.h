@@ -3,6 +3,7 @@
 // colours, fonts, labels, buttons, the day labels of the year grids, texts fitted to their box,
 // the window's place on the screen and the hourglass.
 #include "kernel/couleur.h"
+#include "fetes/accessibilite.h"
 #include "platform/ecran.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+class QAbstractButton;
+
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +48,39 @@ inline QColor qcouleur(const Couleur& c)
     return QColor(c.r, c.g, c.b);
 }
 
+inline Couleur couleur_de(const QColor& c)
+{
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+// Under a dark theme (the palette's text lighter than its background), the background that keeps
+// a text of colour `texte` readable: white or black, whichever contrasts more. Nothing under a
+// light theme, whose look the windows were drawn for.
+inline std::optional<QColor> fond_theme_sombre(const QColor& texte)
+{
+    const QPalette& p = QApplication::palette();
+    if (p.color(QPalette::WindowText).lightness() <= p.color(QPalette::Window).lightness())
+        return std::nullopt;
+    const Couleur t = couleur_de(texte);
+    return rapport_contraste(t, blanc) >= rapport_contraste(t, noir) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// A control's spoken name, and its description when its tooltip says more than the name.
+void nomme(QWidget* w, const QString& nom, const QString& description = {});
+
+// Links a label to its field: the label's mnemonic gives the field the focus, and the field is
+// named by the label's text (without "&" and a closing ":").
+void lie_etiquette(QLabel* etiquette, QWidget* champ);
+
+// The keys of a window: Escape presses `retour` (closes the window when null and `echap`), Enter
+// presses the focused button, and Enter in a field of the window presses `principal` when given.
+void installe_touches(QWidget* fenetre, QAbstractButton* retour, QAbstractButton* principal = nullptr,
+                      bool echap = true);
+
+// Enter (and Space when `espace`) on a control runs `action` in its place.
+void sur_entree(QWidget* controle, bool espace, std::function<void()> action);
+
 // A font of the form: family, size in points, weight. Each one is built once and the same
 // font object is shared by every control that shows it.
 inline QFont police(const char* nom, double taille, bool gras = false)
@@ -59,14 +97,9 @@ inline QFont police(const char* nom, double taille, bool gras = false)
     return it->second;
 }
 
-// The text colour of a control, and of a frame's title (which reads the Text role).
-inline void couleur_texte(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
+// The text colour of a control, and of a frame's title (which reads the Text role); under a dark
+// theme its background with it, so that the text stays readable.
+void couleur_texte(QWidget* w, const QColor& c);
 
 // A label at its place in a window, its text aligned as given.
 inline QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& r,
@@ -103,9 +136,13 @@ inline void peint_jour(QLabel* l, const QColor& texte, bool aujourdhui)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::Window, aujourdhui ? QColor(Qt::white) : QApplication::palette().color(QPalette::Button));
+    const auto sombre = fond_theme_sombre(texte);
+    p.setColor(QPalette::Window,
+               aujourdhui   ? QColor(Qt::white)
+                   : sombre ? *sombre
+                            : QApplication::palette().color(QPalette::Button));
     l->setPalette(p);
-    l->setAutoFillBackground(aujourdhui);
+    l->setAutoFillBackground(aujourdhui || sombre);
     QFont f = l->font();
     f.setBold(aujourdhui);
     l->setFont(f);

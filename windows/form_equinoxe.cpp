@@ -88,11 +88,15 @@ void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_
     for (int d = 9; d <= 24; ++d)
         etiquette(picture1_, QStringLiteral("Label1(%1)").arg(d), QString::number(d),
                   QPoint(tw(200), tw(y_jour_mars(d, hauteur_picture) - 120)));
+    // The chart is white whatever the theme: its captions are black.
+    for (QLabel* l : picture1_->findChildren<QLabel*>())
+        couleur_texte(l, Qt::black);
 
     command3_ = bouton(this, "Command3", rect_tw(1275, 8865, 1860, 975));
     command3_->setIcon(fleche(false));
     command3_->setToolTip(QStringLiteral("Période précédente"));
-    etiquette(this, QStringLiteral("Label3(0)"), QStringLiteral("Affichage sur"), QPoint(tw(3585), tw(9150)));
+    auto* affichage =
+        etiquette(this, QStringLiteral("Label3(0)"), QStringLiteral("Affichage sur"), QPoint(tw(3585), tw(9150)));
     zoom_ = new QLineEdit(QStringLiteral("500"), this);
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setGeometry(rect_tw(4710, 9120, 540, 300));
@@ -104,6 +108,10 @@ void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_
     command2_ = bouton(this, "Command2", rect_tw(6180, 8865, 1860, 975));
     command2_->setIcon(fleche(true));
     command2_->setToolTip(QStringLiteral("Période suivante"));
+    nomme(command2_, command2_->toolTip());
+    nomme(command3_, command3_->toolTip());
+    nomme(zoom_, QStringLiteral("Affichage sur, en années"));
+    affichage->setBuddy(zoom_);
 
     label2_ = etiquette(this, QStringLiteral("Label2"), QString(), QPoint(tw(8880), tw(8970)));
     label2_->setFont(police("Arial", 9.75, true));
@@ -127,6 +135,8 @@ void FormEquinoxe::construit_controles(const QIcon& icone, const QPixmap& image_
         QCoreApplication::sendEvent(this, &f1);
     });
     connect(command1_, &QToolButton::clicked, this, &QDialog::accept);
+    // Escape as Retour; Enter in the span box shows the next period with it.
+    installe_touches(this, command1_, command2_);
 }
 
 void FormEquinoxe::reinitialise()
@@ -174,6 +184,7 @@ void FormEquinoxe::dessine()
 
     const PageDerive page = calcule_page(etat_, largeur_picture);
     label2_->setText(QString::fromStdString(page.titre));
+    nomme(picture1_, QStringLiteral("Graphique"), qtexte(resume_derive(page)));
 
     // Drawn at the screen's pixel density, so that a scaled screen gets sharp lines too.
     const double densite = picture1_->devicePixelRatioF();

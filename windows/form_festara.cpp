@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +125,11 @@ protected:
         p.fillRect(rect(), Qt::black);
         p.setPen(QColor(70, 70, 70));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The day walked to with the keyboard: a white edge inside the grey one.
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::white, 2));
+            p.drawRect(rect().adjusted(1, 1, -1, -1));
+        }
     }
 };
 
@@ -164,6 +170,7 @@ void FormFestara::construit_controles()
         bouton->setIconSize(QSize(tw(b.largeur) - 12, tw(720) - 12));
         bouton->setAutoRaise(false);
         bouton->setToolTip(QString::fromUtf8(b.texte));
+        nomme(bouton, QString::fromUtf8(b.texte));
         boutons_[nom] = bouton;
 
         auto* l = new QLabel(QString::fromUtf8(b.texte), centre_);
@@ -175,6 +182,7 @@ void FormFestara::construit_controles()
     }
     boutons_[QStringLiteral("Command10")]->setToolTip(
         QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
+    boutons_[QStringLiteral("Command10")]->setAccessibleDescription(boutons_[QStringLiteral("Command10")]->toolTip());
 
     image1_ = new QLabel(centre_);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -183,6 +191,9 @@ void FormFestara::construit_controles()
     image1_->setToolTip(QStringLiteral("Aujourd'hui"));
     image1_->setCursor(Qt::PointingHandCursor);
     image1_->installEventFilter(this);
+    image1_->setFocusPolicy(Qt::StrongFocus);
+    sur_entree(image1_, true, [this] { clic_aujourdhui(); });
+    nomme(image1_, QStringLiteral("Aujourd'hui"), QStringLiteral("Afficher le mois d'aujourd'hui"));
 
     text2_ = new QLineEdit(centre_);
     text2_->setObjectName(QStringLiteral("Text2"));
@@ -193,6 +204,7 @@ void FormFestara::construit_controles()
     // Bold 8.25 in the form, but the Easter line sets bold 10 before the box is ever shown:
     // built in that font, the box does not lay out its text in a font never seen.
     text2_->setFont(police("MS Sans Serif", 10, true));
+    nomme(text2_, QStringLiteral("Pâques et fête choisie"));
 
     list3_ = new QListWidget(centre_);
     list3_->setObjectName(QStringLiteral("List3"));
@@ -201,6 +213,7 @@ void FormFestara::construit_controles()
     list3_->setUniformItemSizes(true); // one line each: no need to measure every item
     list3_->setItemDelegate(new DelegueLigne(list3_));
     couleur_texte(list3_, QColor(0, 0, 64));
+    nomme(list3_, QStringLiteral("Fêtes de l'année"));
     list3_->hide();
     // Text2 follows the current line, chosen by the mouse or the keyboard.
     const auto montre_ligne = [this](QListWidgetItem* it) {
@@ -254,10 +267,12 @@ void FormFestara::construit_controles()
     combo1_->setGeometry(rect_tw(2505, 60, 1785, 405));
     combo1_->setFont(gros);
     combo1_->setMaxVisibleItems(20);
+    nomme(combo1_, QStringLiteral("Année"));
     combo2_ = new QComboBox(fcalendrier_);
     combo2_->setObjectName(QStringLiteral("Combo2"));
     combo2_->setGeometry(rect_tw(4530, 45, 1800, 405));
     combo2_->setFont(gros);
+    nomme(combo2_, QStringLiteral("Mois"));
     combo2_->addItems({QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
                        QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
                        QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
@@ -267,6 +282,9 @@ void FormFestara::construit_controles()
     for (int i = 0; i < 38; ++i) {
         auto* j = new CelluleJour(fcalendrier_);
         j->setObjectName(nom_indice("Jour", i));
+        // The arrow keys walk the days; Tab reaches only the day walked to (jour_courant_).
+        j->setFocusPolicy(Qt::ClickFocus);
+        j->installEventFilter(this);
         j->resize(tw(1200), tw(930));
         // The text runs from the top, centred across; what the label cannot hold ends with "…".
         auto* l = new EtiquetteAjustee(j);
@@ -298,6 +316,7 @@ void FormFestara::construit_controles()
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(police_forme);
     label1_->setGeometry(rect_tw(1920, 6720, 6600, 300));
+    nomme(label1_, QStringLiteral("Nouvelle lune du mois"));
 
     for (std::size_t k = 0; k < 5; ++k) {
         const auto& c = cases_options[k];
@@ -328,6 +347,26 @@ void FormFestara::construit_controles()
         connect(boutons_[QLatin1String(bouton)], &QToolButton::clicked, this, [this, f = fenetre] { ouvre(f); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &FormFestara::ouvre_aide);
+
+    // Tab follows the screen: the toolbar, today, the Easter line, the year and the month, the
+    // day walked to, the feast families, the feast list.
+    QWidget* precedent = nullptr;
+    auto suivant = [&precedent](QWidget* w) {
+        if (precedent)
+            setTabOrder(precedent, w);
+        precedent = w;
+    };
+    for (const auto& b : barre)
+        suivant(boutons_[QLatin1String(b.nom)]);
+    for (QWidget* w : {static_cast<QWidget*>(image1_), static_cast<QWidget*>(text2_), static_cast<QWidget*>(combo1_),
+                       static_cast<QWidget*>(combo2_)})
+        suivant(w);
+    for (int i = 1; i <= 37; ++i)
+        suivant(jour_[static_cast<std::size_t>(i)]);
+    for (QCheckBox* c : options_)
+        suivant(c);
+    suivant(list3_);
+    installe_touches(this, nullptr, nullptr, false);
 }
 
 void FormFestara::construit_menus()
@@ -344,18 +383,21 @@ void FormFestara::construit_menus()
     mfichiers_->setObjectName(QStringLiteral("mFichiers"));
     action(mfichiers_, "Mfestara_russe", QStringLiteral("&Fêtes mobiles orthodoxes russes"), Ouverture::russe);
     mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien2"));
-    action(mfichiers_, "MCorresp", QStringLiteral("Correspondance des Calendriers..."), Ouverture::calendriers);
+    action(mfichiers_, "MCorresp", QStringLiteral("&Correspondance des Calendriers..."), Ouverture::calendriers);
     action(mfichiers_, "MMusul", QStringLiteral("Calendrier &Musulman"), Ouverture::cal_arab);
     action(mfichiers_, "MJui", QStringLiteral("Calendrier &Juif (Hébreu)"), Ouverture::cal_juif);
-    action(mfichiers_, "Mpata", QStringLiteral("Calendrier 'Pataphysique"), Ouverture::cal_pata);
-    QMenu* mimp = mfichiers_->addMenu(QStringLiteral("Imprimer"));
+    action(mfichiers_, "Mpata", QStringLiteral("Calendrier '&Pataphysique"), Ouverture::cal_pata);
+    QMenu* mimp = mfichiers_->addMenu(QStringLiteral("&Imprimer"));
     mimp->setObjectName(QStringLiteral("Mimp"));
     mimprimfetes_ = action(mimp, "MimprimFetes", QStringLiteral("Fêtes de l'année"), Ouverture::imprime_fetes);
-    action(mimp, "Mpatap", QStringLiteral("Calendrier 'Pataphysique"), Ouverture::imprime_pata);
+    action(mimp, "Mpatap", QStringLiteral("Calendrier '&Pataphysique"), Ouverture::imprime_pata);
     connect(action(mfichiers_, "MexportIcs", QStringLiteral("Exporter les fêtes de l'année (iCalendar)...")),
             &QAction::triggered, this, &FormFestara::exporte_icalendar);
     mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien"));
-    action(mfichiers_, "MConfig", QStringLiteral("Configuration"), Ouverture::param);
+    QAction* jour = action(mfichiers_, "MAujourdhui", QStringLiteral("&Aujourd'hui"));
+    jour->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(jour, &QAction::triggered, this, &FormFestara::clic_aujourdhui);
+    action(mfichiers_, "MConfig", QStringLiteral("C&onfiguration"), Ouverture::param);
     QAction* fin = action(mfichiers_, "mEnd", QStringLiteral("&Quitter"));
     connect(fin, &QAction::triggered, this, &FormFestara::quitte);
     connect(mfichiers_, &QMenu::aboutToShow, this,
@@ -363,15 +405,15 @@ void FormFestara::construit_menus()
 
     QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
     mp->setObjectName(QStringLiteral("Mp"));
-    action(mp, "Mderive", QStringLiteral("Dérive des équinoxes de printemps..."), Ouverture::form_equinoxe);
-    action(mp, "Mcycle", QStringLiteral("Répartition des dates de pâques selon un cycle complet..."),
+    action(mp, "Mderive", QStringLiteral("&Dérive des équinoxes de printemps..."), Ouverture::form_equinoxe);
+    action(mp, "Mcycle", QStringLiteral("&Répartition des dates de pâques selon un cycle complet..."),
            Ouverture::repartition);
 
     QMenu* mh = menuBar()->addMenu(QStringLiteral("&Aide"));
     mh->setObjectName(QStringLiteral("Mhelp"));
-    QAction* info = action(mh, "Minfo", QStringLiteral("Aide et Infos..."));
+    QAction* info = action(mh, "Minfo", QStringLiteral("&Aide et Infos..."));
     connect(info, &QAction::triggered, this, &FormFestara::ouvre_aide);
-    action(mh, "Mabout", QStringLiteral("A Propos..."), Ouverture::apropos);
+    action(mh, "Mabout", QStringLiteral("A &Propos..."), Ouverture::apropos);
 }
 
 void FormFestara::demarre()
@@ -526,7 +568,11 @@ void FormFestara::affiche_mois()
     for (int i = 0; i <= 37; ++i) {
         const int n = grille_.cases[static_cast<std::size_t>(i)].lune;
         imlun_[static_cast<std::size_t>(i)]->setPixmap(image_lune_case(n));
+        imlun_[static_cast<std::size_t>(i)]->setAccessibleName(qtexte(phase_image_lune(n)));
     }
+    // The day Tab reaches: today when shown, else the first of the month.
+    const auto auj = aujourdhui();
+    choisit_jour(grille_.blanc + (auj.annee == annee_ && auj.mois == mois_ ? auj.jour : 1), false);
     label1_->setText(QString::fromStdString(grille_.nouvelle_lune));
     label1_->adjustSize();
     if (tag_ok_)
@@ -552,6 +598,7 @@ void FormFestara::peint_cases(const GrilleMois& g)
         l->setText(QString::fromStdString(c.texte));
         l->setToolTip(QString::fromStdString(c.info_bulle));
         peint_etiquette(l, qcouleur(c.couleur), qcouleur(c.fond));
+        jour_[static_cast<std::size_t>(i)]->setAccessibleName(qtexte(c.nom));
     }
 }
 
@@ -659,7 +706,38 @@ bool FormFestara::eventFilter(QObject* o, QEvent* e)
         clic_aujourdhui();
         return true;
     }
+    if (e->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (o == jour_[static_cast<std::size_t>(jour_courant_)]) {
+            const int pas = touche == Qt::Key_Left ? -1
+                : touche == Qt::Key_Right          ? 1
+                : touche == Qt::Key_Up             ? -7
+                : touche == Qt::Key_Down           ? 7
+                                                   : 0;
+            if (pas != 0) {
+                // Past the month's first or last day the focus stays where it is.
+                for (int i = jour_courant_ + pas; i >= 1 && i <= 37; i += pas)
+                    if (grille_.cases[static_cast<std::size_t>(i)].visible) {
+                        choisit_jour(i, true);
+                        break;
+                    }
+                return true;
+            }
+        }
+    }
     return QMainWindow::eventFilter(o, e);
+}
+
+void FormFestara::choisit_jour(int i, bool focus)
+{
+    if (i < 1 || i > 37 || !grille_.cases[static_cast<std::size_t>(i)].visible)
+        return;
+    jour_[static_cast<std::size_t>(jour_courant_)]->setFocusPolicy(Qt::ClickFocus);
+    jour_courant_ = i;
+    QWidget* j = jour_[static_cast<std::size_t>(i)];
+    j->setFocusPolicy(Qt::StrongFocus);
+    if (focus)
+        j->setFocus(Qt::OtherFocusReason);
 }
 
 void FormFestara::clic_aujourdhui()

@@ -109,6 +109,8 @@ private:
     void change_mois();
     void clic_option();
     void clic_aujourdhui();
+    // Makes cell i (a shown day) the one Tab reaches, and gives it the focus when asked.
+    void choisit_jour(int i, bool focus);
     void imprime_fetes();
     void peint_cases(const GrilleMois& g);
     const QPixmap& image_lune_case(int n);
@@ -147,6 +149,7 @@ private:
     QComboBox* combo2_ = nullptr;
     QLabel* label1_ = nullptr;
     std::array<QWidget*, 38> jour_{};
+    int jour_courant_ = 0; // the day cell the keyboard is on
     std::array<QLabel*, 38> joulab_{};
     std::array<QLabel*, 38> imlun_{};
     std::array<QPixmap, 31> lunes_{};

@@ -201,9 +201,7 @@ void Param::construit_controles()
     label3_ = etiquette(this, QString(), consigne_carte, rect_tw(4620, 2190, 6480, 390));
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette palette3 = label3_->palette();
-    palette3.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    label3_->setPalette(palette3);
+    couleur_texte(label3_, QColor(0, 0, 128));
 
     // The map, two pixels a degree; the cities panel covers it when shown.
     image4_ = new CarteMonde(this);
@@ -247,6 +245,22 @@ void Param::construit_controles()
         connect(b, &QLineEdit::textChanged, this, &Param::place_repere);
     for (QRadioButton* o : {optn_[0], optn_[1], opte_[0], opte_[1]})
         connect(o, &QRadioButton::toggled, this, &Param::place_repere);
+
+    nomme(tdl_, QStringLiteral("Latitude, degrés"));
+    nomme(tml_, QStringLiteral("Latitude, minutes"));
+    nomme(tdg_, QStringLiteral("Longitude, degrés"));
+    nomme(tmg_, QStringLiteral("Longitude, minutes"));
+    nomme(image4_, QStringLiteral("Carte du monde"), label3_->text());
+    nomme(image1_, QStringLiteral("Villes"));
+    nomme(list1_, QStringLiteral("Pays"));
+    nomme(list4_, QStringLiteral("Villes"));
+    // Enter in the lists goes on with the choice instead of closing the window: from the country
+    // to its towns, from the town back to the map that shows it.
+    sur_entree(list1_, false, [this] {
+        if (list4_->isVisible())
+            list4_->setFocus();
+    });
+    sur_entree(list4_, false, [this] { bascule_villes(); });
 }
 
 void Param::charge_position()

@@ -106,6 +106,7 @@ void Repartition::construit_controles()
         barre->setPalette(pal);
         barre->setGeometry(rect_tw(gauche_barre(i), base_barres, largeur_barre, 0));
         barre->show();
+        nomme(barre, QStringLiteral("Barre du %1").arg(qtexte(texte_jour_paques(i))));
         l_[k] = barre;
 
         auto* compte = etiquette(feuille_, QStringLiteral("Lj(%1)").arg(i), QString(),
@@ -117,9 +118,10 @@ void Repartition::construit_controles()
     }
 
     // The controls under the chart: start year, the two cycles, progress, year reached, stop, back.
-    etiquette(feuille_, QStringLiteral("Label6"), QStringLiteral("Année de départ du cycle"),
-              rect_tw(150, 10020, 2400, 240), Qt::AlignCenter);
+    auto* label6 = etiquette(feuille_, QStringLiteral("Label6"), QStringLiteral("Année de départ du cycle"),
+                             rect_tw(150, 10020, 2400, 240), Qt::AlignCenter);
     text1_ = new QLineEdit(feuille_);
+    lie_etiquette(label6, text1_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setAlignment(Qt::AlignCenter);
     text1_->setGeometry(rect_tw(450, 10290, 1800, 360));
@@ -161,6 +163,9 @@ void Repartition::construit_controles()
     connect(command3_, &QPushButton::clicked, this, [this] { lance(Calendrier::gregorien); });
     connect(command1_, &QPushButton::clicked, this, &Repartition::arrete);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    // Escape as Retour; Enter in the start year counts the Julian cycle, the first button.
+    installe_touches(this, command2_, command4_);
+    nomme(dessin_, QStringLiteral("Graphique"), qtexte(resume_repartition({})));
 }
 
 void Repartition::resizeEvent(QResizeEvent*)
@@ -239,6 +244,7 @@ void Repartition::dessine(const EtatCompte& etat)
         lj_[k]->move(lj_[k]->x(), tw(b.haut_compte));
     }
     label7_->setText(QString::fromStdString(d.annee));
+    dessin_->setAccessibleDescription(qtexte(resume_repartition(etat)));
     QCoreApplication::processEvents();
 }
 

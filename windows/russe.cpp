@@ -191,6 +191,7 @@ void Russe::construit_controles()
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(rect_tw(10230, 180, 1080, 1080));
     image1->setPixmap(image_coupole(image1->width()));
+    nomme(image1, QStringLiteral("Coupole orthodoxe"));
 
     const QPixmap image_info = festara_ ? festara_->image_bouton(QStringLiteral("Command8")) : QPixmap();
     const QPixmap image_retour = festara_ ? festara_->image_bouton(QStringLiteral("Command5")) : QPixmap();
@@ -202,9 +203,14 @@ void Russe::construit_controles()
                          rect_tw(7380, 1380, 6420, 1740), rouge_cadre);
     label2_ = etiquette_bleue(frame7, "Label2", QStringLiteral("Calendrier"), rect_tw(240, 330, 5940, 300));
     text2_ = boite(frame7, "Text2", rect_tw(240, 660, 5940, 375), true);
-    etiquette_bleue(frame7, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"),
-                    rect_tw(240, 1200, 4200, 300));
+    auto* label1 = etiquette_bleue(frame7, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"),
+                                   rect_tw(240, 1200, 4200, 300));
     text1_ = boite(frame7, "Text1", rect_tw(4560, 1140, 1620, 375), true);
+    lie_etiquette(label1, text1_);
+    nomme(text3_, QStringLiteral("Pâques russe dans le calendrier julien"));
+    nomme(text4_, QStringLiteral("Pâques russe dans le calendrier grégorien"));
+    nomme(text2_, QStringLiteral("Pâques catholique en France"));
+    nomme(combo1_, QStringLiteral("Année à choisir"));
 
     auto* frame5 = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes Russes"),
                          rect_tw(240, 3240, 13560, 5280), rouge_cadre);
@@ -222,6 +228,8 @@ void Russe::construit_controles()
     list1_->hide();
     noms_ = colonne(frame5, "Text5(0)", rect_tw(240, 780, 6660, 4320), Qt::AlignRight);
     dates_ = colonne(frame5, "Text5(1)", rect_tw(6900, 780, 6420, 4320), Qt::AlignLeft);
+    nomme(noms_, QStringLiteral("Fêtes mobiles orthodoxes russes"));
+    nomme(dates_, QStringLiteral("Dates des fêtes mobiles orthodoxes russes"));
 
     label17_ = etiquette_bleue(this, "Label17", QString(), rect_tw(240, 8640, 13560, 900));
     label17_->setAlignment(Qt::AlignCenter);
@@ -237,10 +245,11 @@ void Russe::connecte()
         choisit_annee();
         combo1_->setEditText(QString::number(annee_));
     });
-    connect(option1_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
-    connect(option2_, &QRadioButton::clicked, this, &Russe::remplit_fetes);
+    // However the calendar is chosen (click, keyboard, assistive technology), the list follows it.
+    connect(option2_, &QRadioButton::toggled, this, &Russe::remplit_fetes);
     connect(command1_, &QToolButton::clicked, this, [this] { ouvre_aide_fenetre(this); });
     connect(command2_, &QToolButton::clicked, this, &Russe::retour);
+    installe_touches(this, command2_);
 }
 
 void Russe::choisit_annee()

@@ -392,6 +392,18 @@ private slots:
         QVERIFY(controle<QPushButton>(f, "Uninst")->isEnabled());
     }
 
+    void annulerLeChoixUnParUn()
+    {
+        // Cancelled (Escape), the question of one by one deletes nothing: "Non" would send every
+        // file at once.
+        fichiers_installes(3);
+        Install f;
+        desinstallation(f);
+        reponses_ = {Reponse::oui, Reponse::annuler};
+        controle<QPushButton>(f, "Uninst")->click();
+        QCOMPARE(dans(installe()), (QStringList{"f1.txt", "f2.txt", "f3.txt"}));
+    }
+
     void dossierVideEtGroupePersonnel()
     {
         // An empty folder: shortcuts and settings go, no question. A group holding a file of the
@@ -508,17 +520,17 @@ private slots:
 
     void titreEtLecteur()
     {
-        // No title, even in the title bar; the drive list shows the root by a short name, and the
-        // question about free space names the drive so.
+        // The title names the program installed, the application the installer; the drive list
+        // shows the root by a short name, and the question about free space names the drive so.
         Install::prepare_application();
-        QVERIFY(QCoreApplication::applicationName().trimmed().isEmpty());
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Assistant installateur"));
         QVERIFY(QDir(racine_ + "/Ephem").removeRecursively());
         description("Ephem\\Donnees");
         ecrit(support_ + "/Install.inf",
               lit(support_ + "/Install.inf").replace("EspaceRequis=1Mo", "EspaceRequis=99999999999Mo"));
         Install f;
         QVERIFY(f.demarre());
-        QVERIFY(f.windowTitle().isEmpty());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ephem"));
         QCOMPARE(controle<QComboBox>(f, "Drive1")->currentText(), QStringLiteral("racine"));
         QCOMPARE(controle<QComboBox>(f, "Drive1")->currentData().toString(), racine_);
         controle<QRadioButton>(f, "OptionDépart(1)")->click();

@@ -1,0 +1,107 @@
+#include "fetes/accessibilite.h"
+#include "fetes/grille.h"
+
+#include <gtest/gtest.h>
+
+using namespace orbilune;
+
+TEST(Accessibilite, PhasesDesImagesDeLune)
+{
+    const std::pair<int, const char*> cas[] = {
+        {-1, ""},
+        {0, "nouvelle lune"},
+        {1, "nouvelle lune"},
+        {4, "premier croissant"},
+        {8, "premier quartier"},
+        {12, "gibbeuse croissante"},
+        {16, "pleine lune"},
+        {20, "gibbeuse décroissante"},
+        {23, "dernier quartier"},
+        {27, "dernier croissant"},
+        {30, "nouvelle lune"},
+    };
+    for (const auto& [indice, phase] : cas)
+        EXPECT_EQ(phase_image_lune(indice), phase) << indice;
+    // Every picture has a phase name.
+    for (int n = 0; n <= 30; ++n)
+        EXPECT_FALSE(phase_image_lune(n).empty()) << n;
+}
+
+TEST(Accessibilite, DatesEnToutesLettres)
+{
+    EXPECT_EQ(date_en_toutes_lettres(15, 4, 2025), "mardi 15 avril 2025");
+    // Before the reform the weekday is the Julian calendar's: 4 October 1582 was a Thursday,
+    // the next day 15 October a Friday.
+    EXPECT_EQ(date_en_toutes_lettres(4, 10, 1582), "jeudi 4 octobre 1582");
+    EXPECT_EQ(date_en_toutes_lettres(15, 10, 1582), "vendredi 15 octobre 1582");
+    EXPECT_EQ(date_en_toutes_lettres(1, 2, 2026), "dimanche 1 février 2026");
+}
+
+TEST(Accessibilite, NomDUnJourDeLaGrille)
+{
+    EXPECT_EQ(nom_jour_grille(15, 4, 2025, true, 16, " Pâques (Catho)"),
+              "mardi 15 avril 2025, aujourd'hui, pleine lune, Pâques (Catho)");
+    EXPECT_EQ(nom_jour_grille(16, 4, 2025, false, -1, ""), "mercredi 16 avril 2025");
+    // Line breaks and runs of spaces of a cell's text are read as one space.
+    EXPECT_EQ(texte_a_lire("   Soleil   \r\n06:12 - 20:31"), "Soleil 06:12 - 20:31");
+}
+
+TEST(Accessibilite, JoursDeLaGrilleNommes)
+{
+    // April 2025: 1 April is a Tuesday (cell 2); today the 15th.
+    GrilleMois g = grille_mois(2025, 4, {}, Jma{15, 4, 2025});
+    for (int i = 1; i <= 37; ++i) {
+        const auto& c = g.cases[static_cast<std::size_t>(i)];
+        EXPECT_EQ(c.nom.empty(), !c.visible) << i;
+    }
+    EXPECT_EQ(g.cases[2].nom.rfind("mardi 1 avril 2025, ", 0), 0u) << g.cases[2].nom;
+    EXPECT_NE(g.cases[16].nom.find("15 avril 2025, aujourd'hui, "), std::string::npos) << g.cases[16].nom;
+    EXPECT_EQ(g.cases[17].nom.find("aujourd'hui"), std::string::npos);
+    // The other views name the day with what they show instead.
+    vue_saints(g, 2025, 4, std::nullopt);
+    EXPECT_NE(g.cases[2].nom.find(", St Hughes"), std::string::npos) << g.cases[2].nom;
+    vue_lever_coucher(g, 2025, 4, -2.2, 49, 2, std::nullopt);
+    EXPECT_NE(g.cases[2].nom.find(", Soleil "), std::string::npos) << g.cases[2].nom;
+}
+
+TEST(Accessibilite, NomDUnJourDUneAnnee)
+{
+    EXPECT_EQ(nom_jour_annee(1, "Chawwal", 1446, "31/03/25", "", true), "1 Chawwal 1446, 31/03/25, aujourd'hui");
+    // A feast shown in place of its date is said once.
+    EXPECT_EQ(nom_jour_annee(15, "Nissan", 5785, "Pessah", "Pessah", false), "15 Nissan 5785, Pessah");
+    EXPECT_EQ(nom_jour_annee(1, "Absolu", std::nullopt, "Di", "Nativité d'Alfred Jarry", false),
+              "1 Absolu, Di, Nativité d'Alfred Jarry");
+}
+
+TEST(Accessibilite, ResumesDesGraphiques)
+{
+    PageDerive p;
+    p.titre = "De -44 à 456";
+    p.points = {{0, 0, 23}, {0, 0, 0}, {0, 0, 21}, {0, 0, 22}};
+    p.jalons = {{0, "Concile de Nicée"}};
+    EXPECT_EQ(resume_derive(p),
+              "Jour de mars de l'équinoxe de printemps, De -44 à 456 : le 23 mars au début, le 22 "
+              "mars à la fin, entre le 21 et le 23 mars, Concile de Nicée.");
+    p.points = {{0, 0, 0}};
+    EXPECT_EQ(resume_derive(p), "Jour de mars de l'équinoxe de printemps, De -44 à 456 : aucun équinoxe trouvé.");
+
+    EtatCompte e;
+    EXPECT_EQ(resume_repartition(e), "Répartition des dates de Pâques : aucune année comptée.");
+    e.annee = 2100;
+    e.comptes[0] = 1;  // 22/03
+    e.comptes[27] = 9; // 18/04
+    e.comptes[30] = 3;
+    EXPECT_EQ(resume_repartition(e),
+              "Répartition des dates de Pâques jusqu'à l'an 2100 : le plus souvent le 18/04 "
+              "(9 fois), le plus rarement le 22/03 (1 fois).");
+}
+
+TEST(Accessibilite, Contraste)
+{
+    EXPECT_NEAR(rapport_contraste(noir, blanc), 21.0, 1e-9);
+    EXPECT_NEAR(rapport_contraste(blanc, noir), 21.0, 1e-9);
+    EXPECT_NEAR(rapport_contraste(bleu, bleu), 1.0, 1e-9);
+    // Navy on white is readable, navy on a dark grey is not.
+    EXPECT_GT(rapport_contraste({0, 0, 128}, blanc), contraste_lisible);
+    EXPECT_LT(rapport_contraste({0, 0, 128}, {53, 53, 53}), contraste_lisible);
+}

@@ -1,0 +1,495 @@
+// The calendar and the installer for every user: every actionable control, day and picture named
+// in the accessibility tree, the main actions by keys alone, radio buttons acting however they
+// are checked, and the texts a window colours readable under a dark palette.
+#include "fetes/accessibilite.h"
+#include "install/install.h"
+#include "install_outils.h"
+#include "platform/polices.h"
+#include "platform/reglages.h"
+#include "windows/aide.h"
+#include "windows/apropos.h"
+#include "windows/cal_arab.h"
+#include "windows/cal_juif.h"
+#include "windows/cal_pata.h"
+#include "windows/controles.h"
+#include "windows/calendriers.h"
+#include "windows/form_equinoxe.h"
+#include "windows/form_festara.h"
+#include "windows/param.h"
+#include "windows/repartition.h"
+#include "windows/russe.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace orbilune;
+using install_outils::controle;
+
+namespace {
+
+const QSet<QAccessible::Role> roles_actifs = {
+    QAccessible::PushButton,   QAccessible::CheckBox,       QAccessible::RadioButton, QAccessible::ComboBox,
+    QAccessible::EditableText, QAccessible::List,           QAccessible::ButtonMenu,  QAccessible::Link,
+    QAccessible::SpinBox,      QAccessible::ButtonDropDown, QAccessible::MenuItem,
+};
+
+// What a screen reader would meet without a name: the actionable controls (by role, or able to
+// take the focus), the pictures and the days, seen from the window down through the tree.
+void sans_nom(QAccessibleInterface* i, QStringList& manque)
+{
+    if (!i || !i->isValid() || i->state().invisible)
+        return;
+    const QObject* o = i->object();
+    const QString nom = o ? o->objectName() : QString();
+    const bool jour = nom.startsWith(QLatin1String("Jour(")) || nom.startsWith(QLatin1String("JourG("));
+    const bool actif = roles_actifs.contains(i->role()) || i->state().focusable;
+    if ((actif || jour || i->role() == QAccessible::Graphic) && i->text(QAccessible::Name).trimmed().isEmpty())
+        manque << QStringLiteral("%1 (rôle %2)").arg(nom).arg(int(i->role()));
+    for (int k = 0; k < i->childCount(); ++k)
+        sans_nom(i->child(k), manque);
+}
+
+QStringList sans_nom(QWidget* w)
+{
+    QStringList manque;
+    sans_nom(QAccessible::queryAccessibleInterface(w), manque);
+    return manque;
+}
+
+QString nom_accessible(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+// Keys reach the focused control of the active window, which some platforms (a Wayland
+// compositor) never make.
+bool fenetres_activables()
+{
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
+template <class T> T* fenetre_ouverte()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(w, static_cast<Qt::Key>(cle), m);
+}
+
+// A control's rectangle in the picture of its window, in the picture's pixels.
+QRect place_dans(const QImage& image, const QWidget* fenetre, const QWidget* w)
+{
+    const qreal d = image.devicePixelRatio();
+    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+    return QRect(qRound(r.x() * d), qRound(r.y() * d), qRound(r.width() * d), qRound(r.height() * d));
+}
+
+// What is behind a control's text as the screen shows it: the commonest colour of its rectangle
+// in a picture of its window.
+QColor fond_de(const QImage& image, const QWidget* fenetre, const QWidget* w)
+{
+    const QRect r = place_dans(image, fenetre, w);
+    QHash<QRgb, int> comptes;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++comptes[image.pixel(x, y)];
+    QRgb meilleure = 0;
+    int n = -1;
+    for (auto it = comptes.cbegin(); it != comptes.cend(); ++it)
+        if (it.value() > n) {
+            n = it.value();
+            meilleure = it.key();
+        }
+    return QColor(meilleure);
+}
+
+// The texts of a window that read below 4.5:1 on what is behind them on the screen.
+QStringList illisibles(QWidget* fenetre)
+{
+    const QImage image = fenetre->grab().toImage();
+    QStringList r;
+    for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenetre) || w->width() <= 2 || w->height() <= 2)
+            continue;
+        QPalette::ColorRole texte = QPalette::WindowText;
+        QString contenu;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull())
+            contenu = l->text();
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            contenu = qobject_cast<QAbstractButton*>(w)->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->parentWidget()->inherits("QComboBox"))
+            contenu = e->text(), texte = QPalette::Text;
+        else if (auto* v = qobject_cast<QListWidget*>(w); v && v->count() > 0)
+            contenu = v->item(0)->text(), texte = QPalette::Text;
+        // Texts beyond a window larger than the test's screen are not in its picture.
+        if (contenu.trimmed().isEmpty() || !w->styleSheet().isEmpty()
+            || !image.rect().contains(place_dans(image, fenetre, w)))
+            continue;
+        const QColor t = w->palette().color(texte);
+        const QColor f = fond_de(image, fenetre, w);
+        const double c = rapport_contraste(fenetres::couleur_de(t), fenetres::couleur_de(f));
+        if (c < contraste_lisible)
+            r << QStringLiteral("%1 « %2 » %3 sur %4 : %5")
+                     .arg(w->objectName(), contenu.left(30), t.name(), f.name())
+                     .arg(c, 0, 'f', 2);
+    }
+    return r;
+}
+
+QPalette palette_sombre()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    p.setColor(QPalette::Base, QColor(36, 36, 36));
+    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    p.setColor(QPalette::Text, QColor(238, 238, 236));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    p.setColor(QPalette::ToolTipBase, QColor(36, 36, 36));
+    p.setColor(QPalette::ToolTipText, QColor(238, 238, 236));
+    p.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+// Keeps a picture of the window when ORBILUNE_CAPTURES names a folder.
+void capture(QWidget& w, const char* nom)
+{
+    const QByteArray dossier = qgetenv("ORBILUNE_CAPTURES");
+    if (!dossier.isEmpty())
+        w.grab().save(QString::fromUtf8(dossier) + "/" + nom + ".png");
+}
+
+} // namespace
+
+class TestAccessibilite : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dossier_;
+
+    static void ecrit(const QString& chemin, const QByteArray& octets)
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+
+    // The installer on a small medium, its description in the test's folder.
+    void prepare_support()
+    {
+        const QString support = dossier_.filePath("support");
+        QVERIFY(QDir().mkpath(support));
+        QVERIFY(QDir().mkpath(dossier_.filePath("racine")));
+        ecrit(support + "/Install.inf",
+              "[G\xE9n\xE9ral]\r\nDisqueInstallD\xE9"
+              "faut=C\r\nR\xE9pertoireInstallD\xE9"
+              "faut=Ephem\r\nProgramme=ephem\r\nNomProgramme=Ephem\r\nEspaceRequis=1Mo\r\n"
+              "Info1=Ephem est install\xE9.\r\n[Fichiers]\r\nF1=lune.txt\r\n");
+        ecrit(support + "/ephem", "#!/bin/sh\n");
+        ecrit(support + "/lune.txt", "lune");
+        qputenv("ORBILUNE_DOSSIER_INSTALLATEUR", support.toUtf8());
+        qputenv("ORBILUNE_LECTEURS", dossier_.filePath("racine").toUtf8());
+        qputenv("ORBILUNE_DOSSIER_SYSTEME", dossier_.filePath("racine").toUtf8());
+    }
+
+    // Every window of the program, opened from a started main window; `examine` looks at each.
+    template <class F> void chaque_fenetre(F examine)
+    {
+        FormFestara f;
+        f.demarre();
+        examine(static_cast<QWidget*>(&f), "FormFestara");
+        for (auto o : {Ouverture::russe, Ouverture::calendriers, Ouverture::cal_juif, Ouverture::cal_arab,
+                       Ouverture::cal_pata}) {
+            f.ouvre(o);
+            QWidget* w = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != &f && t->isVisible() && t->objectName() != QLatin1String("Aide"))
+                    w = t;
+            QVERIFY(w);
+            examine(w, w->objectName().toUtf8().constData());
+            w->close();
+            QCoreApplication::processEvents();
+        }
+        Param p(&f, f.lville(), f.image_bouton("Command9"), f.image_bouton("Command4"));
+        examine(static_cast<QWidget*>(&p), "Param");
+        FormEquinoxe e(f.windowIcon(), f.image_bouton("Command8"), &f);
+        examine(static_cast<QWidget*>(&e), "FormEquinoxe");
+        Repartition r(2025, f.windowIcon());
+        examine(static_cast<QWidget*>(&r), "Repartition");
+        auto* a = new Apropos(&f);
+        examine(static_cast<QWidget*>(a), "Apropos");
+        a->close();
+        Aide aide(QStringLiteral(ORBILUNE_DONNEES_SOURCE "/aide"));
+        examine(static_cast<QWidget*>(&aide), "Aide");
+        prepare_support();
+        Install i;
+        QVERIFY(i.demarre());
+        examine(static_cast<QWidget*>(&i), "Install");
+        for (const char* page : {"OptionDépart(1)", "OptionDépart(2)"}) {
+            controle<QRadioButton>(i, page)->setChecked(true);
+            controle<QPushButton>(i, "BSuiv")->click();
+            examine(static_cast<QWidget*>(&i), page);
+            controle<QPushButton>(i, "BPréc")->click();
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier_.isValid());
+        qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
+        qputenv("HOME", dossier_.path().toUtf8());
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-15T10:00:00");
+        plateforme::installe_polices();
+        plateforme::supprimer_reglages("Orbilune");
+        Install::set_repondeur([](const installateur::Boite&) { return installateur::Reponse::non; });
+    }
+
+    void chaqueControleJourEtImageANom()
+    {
+        chaque_fenetre([](QWidget* w, const char* nom) {
+            w->show();
+            const QStringList manque = sans_nom(w);
+            QVERIFY2(manque.isEmpty(), qPrintable(QStringLiteral("%1 : %2").arg(nom, manque.join(", "))));
+        });
+    }
+
+    void joursEtLunesDitsEnEntier()
+    {
+        FormFestara f;
+        f.demarre();
+        // 15 April 2025, a Tuesday, is today: cell 16 (1 April a Tuesday, cell 2).
+        auto* jour = f.findChild<QWidget*>("Jour(16)");
+        QVERIFY(nom_accessible(jour).startsWith(QStringLiteral("mardi 15 avril 2025, aujourd'hui, ")));
+        QCOMPARE(nom_accessible(f.findChild<QLabel*>("ImLun(16)")),
+                 fenetres::qtexte(phase_image_lune(grille_mois(2025, 4, {}, std::nullopt).cases[16].lune)));
+        // Easter Sunday 20 April reads its feast after its date.
+        QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).startsWith(QStringLiteral("dimanche 20 avril 2025")));
+        QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).endsWith(QStringLiteral("Pâques (Catho)")));
+        // Misleading names are gone: the year and the month by their role, Param's four fields apart.
+        QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo1")), QStringLiteral("Année"));
+        QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo2")), QStringLiteral("Mois"));
+        Param p(&f, f.lville());
+        QStringList noms;
+        for (const char* c : {"TDL", "TML", "TDG", "TMG"})
+            noms << nom_accessible(p.findChild<QLineEdit*>(c));
+        QCOMPARE(QSet<QString>(noms.begin(), noms.end()).size(), 4);
+        // The year windows say each day with its month and year.
+        CalArab arabe(&f);
+        QVERIFY(nom_accessible(arabe.findChild<QLabel*>("JourG(1)")).startsWith(QStringLiteral("1 Mouharram ")));
+    }
+
+    void grilleAuClavier()
+    {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
+        FormFestara f;
+        f.demarre();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        // Tab follows the screen: the toolbar from its left, then today, the Easter line, the year,
+        // the month, the day walked to, the feast families, the list.
+        f.findChild<QToolButton*>("Command5")->setFocus();
+        QStringList ordre;
+        for (int k = 0; k < 18; ++k) {
+            ordre << QApplication::focusWidget()->objectName();
+            touche(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(ordre,
+                 QStringList({"Command5", "Command4", "Command7", "Command6", "Command10", "Command9", "Command2",
+                              "Command8", "Command1", "Image1", "Text2", "Combo1", "Combo2", "Jour(16)", "CheckJF",
+                              "CheckCatho", "CheckOrtho", "CheckJuif"}));
+        // The arrows walk the days, each one named; past the month's edge the focus stays.
+        auto* aujourdhui = f.findChild<QWidget*>("Jour(16)");
+        aujourdhui->setFocus();
+        touche(aujourdhui, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Jour(23)"));
+        touche(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(nom_accessible(QApplication::focusWidget()).startsWith(QStringLiteral("mercredi 23 avril 2025")));
+        for (int k = 0; k < 12; ++k)
+            touche(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Jour(12)"));
+        for (int k = 0; k < 3; ++k)
+            touche(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Jour(5)"));
+        // "Aujourd'hui": by its menu command's shortcut, and by Enter on its picture.
+        f.findChild<QComboBox*>("Combo2")->setCurrentIndex(0);
+        touche(&f, Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.mois(), 4);
+        f.findChild<QComboBox*>("Combo2")->setCurrentIndex(0);
+        touche(f.findChild<QLabel*>("Image1"), Qt::Key_Return);
+        QCOMPARE(f.mois(), 4);
+        // Every menu command has a mnemonic, but the two whose texts stay as they are.
+        for (QAction* a : f.findChildren<QAction*>())
+            if (!a->isSeparator() && !a->text().isEmpty() && a->objectName() != QLatin1String("MimprimFetes")
+                && a->objectName() != QLatin1String("MexportIcs"))
+                QVERIFY2(a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
+    }
+
+    void actionsAuClavier()
+    {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
+        FormFestara f;
+        f.demarre();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        // Enter presses the focused toolbar button: the Hebrew year opens; Escape closes it.
+        auto* juif = f.findChild<QToolButton*>("Command7");
+        juif->setFocus();
+        touche(juif, Qt::Key_Return);
+        auto* cal = fenetre_ouverte<CalJuif>();
+        QVERIFY(cal);
+        touche(cal, Qt::Key_Escape);
+        QVERIFY(!fenetre_ouverte<CalJuif>());
+
+        // Each secondary window closes by Escape as by "Retour".
+        for (auto o : {Ouverture::russe, Ouverture::calendriers, Ouverture::cal_arab, Ouverture::cal_pata}) {
+            f.ouvre(o);
+            QPointer<QWidget> w;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != &f && t->isVisible())
+                    w = t;
+            QVERIFY(w);
+            const QString nom = w->objectName();
+            touche(w, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY2(!w || !w->isVisible(), qPrintable(nom));
+            QVERIFY(f.isVisible());
+        }
+        Repartition r(2025, f.windowIcon());
+        r.show();
+        touche(&r, Qt::Key_Escape);
+        QVERIFY(!r.isVisible());
+        FormEquinoxe e(f.windowIcon(), f.image_bouton("Command8"), &f);
+        QTimer::singleShot(0, &e, [&e] { touche(&e, Qt::Key_Escape); });
+        QCOMPARE(e.exec(), int(QDialog::Accepted)); // as "Retour" does
+
+        // Enter in a date field of the correspondences computes.
+        f.ouvre(Ouverture::calendriers);
+        auto* c = fenetre_ouverte<Calendriers>();
+        QVERIFY(c);
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        auto* annee = c->findChild<QLineEdit*>("Tdate(2)");
+        auto* jour = c->findChild<QLineEdit*>("Tdate(0)");
+        auto* semaine = c->findChild<QLabel*>("Label4");
+        jour->setFocus();
+        jour->setText("14");
+        c->findChild<QLineEdit*>("Tdate(1)")->setText("7");
+        annee->setText("1789");
+        touche(jour, Qt::Key_Return);
+        QCOMPARE(semaine->text(), QStringLiteral("Mardi"));
+        // Up and Down step a field as its arrows do.
+        touche(jour, Qt::Key_Up);
+        QCOMPARE(jour->text(), QStringLiteral("15"));
+        QCOMPARE(semaine->text(), QStringLiteral("Mercredi"));
+        c->close();
+    }
+
+    void boutonsRadioParLeurEtat()
+    {
+        FormFestara f;
+        f.demarre();
+        // The Orthodox list follows the calendar checked, not only clicked.
+        f.ouvre(Ouverture::russe);
+        auto* russe = fenetre_ouverte<Russe>();
+        QVERIFY(russe);
+        auto* dates = russe->findChild<QPlainTextEdit*>("Text5(1)");
+        const QString juliennes = dates->toPlainText();
+        russe->findChild<QRadioButton*>("Option2")->setChecked(true);
+        QVERIFY(dates->toPlainText() != juliennes);
+        russe->findChild<QRadioButton*>("Option1")->setChecked(true);
+        QCOMPARE(dates->toPlainText(), juliennes);
+        russe->close();
+
+        // A calendar of the correspondences checked shows its date as a click does.
+        Calendriers c(&f);
+        auto* jour = c.findChild<QLineEdit*>("Tdate(0)");
+        auto* cal = c.findChild<QRadioButton*>("cal(0)");
+        const QString avant = jour->text() + c.findChild<QLabel*>("Label3")->text();
+        cal->setChecked(true);
+        QVERIFY(jour->text() + c.findChild<QLabel*>("Label3")->text() != avant);
+        const QString apres = jour->text();
+        cal->click(); // already checked: acts once more, as it always did
+        QCOMPARE(jour->text(), apres);
+
+        // The installer's choice lets the user go on however it is made.
+        prepare_support();
+        for (const char* option : {"OptionDépart(1)", "OptionDépart(2)"}) {
+            Install i;
+            QVERIFY(i.demarre());
+            QVERIFY(!controle<QPushButton>(i, "BSuiv")->isEnabled());
+            controle<QRadioButton>(i, option)->setChecked(true);
+            QVERIFY(controle<QPushButton>(i, "BSuiv")->isEnabled());
+        }
+    }
+
+    void installateurAuClavier()
+    {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
+        prepare_support();
+        Install::prepare_application();
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Assistant installateur"));
+        Install i;
+        QVERIFY(i.demarre());
+        QCOMPARE(i.windowTitle(), QStringLiteral("Ephem"));
+        i.show();
+        i.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&i));
+        // Enter presses the focused button.
+        auto* option = controle<QRadioButton>(i, "OptionDépart(1)");
+        option->setFocus();
+        touche(option, Qt::Key_Space);
+        auto* suivant = controle<QPushButton>(i, "BSuiv");
+        suivant->setFocus();
+        touche(suivant, Qt::Key_Return);
+        QVERIFY(controle<QWidget>(i, "FrameInstall")->isVisible());
+        // Escape cancels: the window closes as "Annuler" closes it.
+        touche(&i, Qt::Key_Escape);
+        QVERIFY(!i.isVisible());
+    }
+
+    void textesLisiblesSousUnThemeSombre()
+    {
+        const QPalette clair = QApplication::palette();
+        QApplication::setPalette(palette_sombre());
+        chaque_fenetre([](QWidget* w, const char* nom) {
+            w->show();
+            QCoreApplication::processEvents();
+            capture(*w, nom);
+            // The about box paints its own colours on its own background, whatever the theme.
+            if (qobject_cast<Apropos*>(w))
+                return;
+            const QStringList mauvais = illisibles(w);
+            QVERIFY2(mauvais.isEmpty(), qPrintable(QStringLiteral("%1 : %2").arg(nom, mauvais.join("; "))));
+        });
+        QApplication::setPalette(clair);
+    }
+};
+
+QTEST_MAIN(TestAccessibilite)
+#include "test_accessibilite.moc"
