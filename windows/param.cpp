@@ -83,13 +83,6 @@ std::optional<std::vector<std::string>> lignes_villes(QWidget* parent)
 
 } // namespace
 
-int ecart_horloge()
-{
-    const plateforme::Instant local = plateforme::maintenant_local();
-    const plateforme::Instant utc = plateforme::maintenant_utc();
-    return ecart_gmt({local.jour, local.mois, local.annee}, local.heure, {utc.jour, utc.mois, utc.annee}, utc.heure);
-}
-
 // The world map: a press sets the place, a small red cross shows the place of the boxes.
 class CarteMonde : public QLabel {
 public:
@@ -255,7 +248,7 @@ void Param::charge_position()
     const double lon = lit_coordonnee(reglages_->lire("Coord", "Lon", ""));
     montre_position(lat, -lon);
 
-    label2_->setText(q(phrase_horloge(ecart_horloge())));
+    label2_->setText(q(phrase_horloge(plateforme::decalage_horloge_maintenant())));
 }
 
 void Param::montre_position(double latitude, double longitude_est)

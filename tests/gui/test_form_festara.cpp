@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -263,6 +264,40 @@ private slots:
             f.bascule_lever_coucher();
             QVERIFY(grille() != normale);
         }
+        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+    }
+
+    // July's sunrise in Paris (TZ pinned by the suite) is read in summer time whether today is in
+    // December or in June; January's in winter time.
+    void leverCoucherALHeureDeChaqueJour()
+    {
+        plateforme::ecrire_reglage("Orbilune", "Coord", "Lat", "48850");
+        plateforme::ecrire_reglage("Orbilune", "Coord", "Lon", "-2350");
+        QMap<QString, QString> vu;
+        for (const char* maintenant : {"2025-12-10T10:00:00", "2025-06-10T10:00:00"}) {
+            qputenv("ORBILUNE_MAINTENANT", maintenant);
+            FormFestara f;
+            f.demarre();
+            for (int mois : {1, 7}) {
+                f.findChild<QComboBox*>("Combo2")->setCurrentIndex(mois - 1);
+                f.bascule_lever_coucher();
+                // 15 January and 15 July 2025 fall on Wednesdays: blank 2 and 1.
+                const int cellule = 15 + (mois == 1 ? 2 : 1);
+                const QString texte = f.findChild<QLabel*>(QStringLiteral("JouLab(%1)").arg(cellule))->text();
+                QVERIFY2(texte.startsWith(QStringLiteral("(15)")), qPrintable(texte));
+                if (vu.contains(QString::number(mois)))
+                    QCOMPARE(texte, vu[QString::number(mois)]);
+                vu[QString::number(mois)] = texte;
+                f.bascule_lever_coucher();
+            }
+        }
+        // PyEphem 4.1: 08:38:33 - 17:21:59 and 06:03:25 - 21:49:12.
+        QVERIFY2(vu["1"].endsWith(QStringLiteral("08:39 - 17:21")) || vu["1"].endsWith(QStringLiteral("08:39 - 17:22"))
+                     || vu["1"].endsWith(QStringLiteral("08:38 - 17:21"))
+                     || vu["1"].endsWith(QStringLiteral("08:38 - 17:22")),
+                 qPrintable(vu["1"]));
+        QVERIFY2(vu["7"].contains(QStringLiteral("06:0")) && vu["7"].contains(QStringLiteral(" - 21:4")),
+                 qPrintable(vu["7"]));
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
     }
 
