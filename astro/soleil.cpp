@@ -86,11 +86,19 @@ double instant_saison(int annee, int saison)
     const double Y = avant ? annee / 1000.0 : (annee - 2000) / 1000.0;
     const double JDE0 = c[0] + Y * (c[1] + Y * (c[2] + Y * (c[3] + Y * c[4])));
     const double T = (JDE0 - 2451545.0) / 36525;
-    const double W = d_r(35999.373 * T - 2.47);
-    const double dlambda = 1 + 0.0334 * std::cos(W) + 0.0007 * std::cos(2 * W);
+    // Each angle is brought within a turn of 0 (whole turns dropped by a truncating conversion),
+    // then its cosine taken in single precision: the largest term, 485 × 10⁻⁵ day, then carries
+    // an error below a millisecond.
+    constexpr double radians_par_degre = 0.017453292519943295;
+    auto cosinus = [](double degres) {
+        const double x = degres - 360.0 * static_cast<double>(static_cast<std::int64_t>(degres / 360));
+        return static_cast<double>(std::cos(static_cast<float>(x * radians_par_degre)));
+    };
+    const double W = 35999.373 * T - 2.47;
+    const double dlambda = 1 + 0.0334 * cosinus(W) + 0.0007 * cosinus(2 * W);
     double S = 0;
     for (const TermeSaison& t : termes_saisons)
-        S += t.A * std::cos(d_r(t.B + t.C * T));
+        S += t.A * cosinus(t.B + t.C * T);
     return temps_universel(JDE0 + 0.00001 * S / dlambda);
 }
 

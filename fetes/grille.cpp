@@ -43,22 +43,17 @@ double nouvelle_lune_moyenne(int annee, int mois)
 
 namespace {
 
-// The day of the month (0 = the last day of the previous month) on which the ring is drawn, and
-// the lunations by which bringing it back into 0..30 moved it from the mean new moon (−1, 0, +1).
-struct AgeLune {
-    int age;
-    int decalage;
-};
-
-AgeLune age_lune(int annee, int mois)
+// The day of the month (0 = the last day of the previous month) on which the ring is drawn: the
+// mean new moon's, brought into 0..30 by a lunation's 30 days.
+int age_lune(int annee, int mois)
 {
     const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
     const int age = static_cast<int>(std::floor(nouvelle_lune_moyenne(annee, mois) - j0));
     if (age < 0)
-        return {age + 30, 1};
+        return age + 30;
     if (age > 30)
-        return {age - 30, -1};
-    return {age, 0};
+        return age - 30;
+    return age;
 }
 
 } // namespace
@@ -73,7 +68,7 @@ std::array<int, 38> indices_lunes(int annee, int mois)
 {
     std::array<int, 38> r;
     r.fill(-1);
-    const int depart = age_lune(annee, mois).age + cases_avant(annee, mois) - 1;
+    const int depart = age_lune(annee, mois) + cases_avant(annee, mois) - 1;
     auto place = [&r](int c, int& n) {
         if (n < 0 || n > 30)
             n = 30;

@@ -92,8 +92,6 @@ namespace {
 
 int decalage_a(std::time_t t)
 {
-    // localtime_r need not read TZ again: tzset makes a changed TZ count.
-    tzset();
     std::tm r{};
     if (!localtime_r(&t, &r))
         return 0;

@@ -146,7 +146,8 @@ void Param::construit_controles()
     setFixedSize(tw(11340), tw(8010));
 
     etiquette(this, QStringLiteral("Label1"), QStringLiteral("Fuseau horaire:"), rect_tw(240, 180, 1320, 255));
-    label2_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 6840, 255));
+    // Up to the window's right margin: an offset in hours and minutes makes the sentence longer.
+    label2_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 9540, 255));
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
     QFont gras(forme);

@@ -6,7 +6,8 @@ TEST(CliAstro, Saisons)
 {
     auto r = lance_cli({"saisons", "2023"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(r.sortie, "20/03/2023\n21/06/2023\n23/09/2023\n22/12/2023\n");
+    // Paris time (the suite's TZ): the instants 21:25, 14:58, 6:50 and 3:28 UT, plus one hour or two.
+    EXPECT_EQ(r.sortie, "20/03/2023 à 22:25\n21/06/2023 à 16:58\n23/09/2023 à 08:50\n22/12/2023 à 04:28\n");
 }
 
 TEST(CliAstro, Soleil)
@@ -39,7 +40,8 @@ TEST(CliAstro, DecalagesEnHeuresEtMinutes)
 
 TEST(CliAstro, Phase)
 {
-    EXPECT_EQ(lance_cli({"phase", "3", "20/01/2044"}).sortie, "21/01/2044 à 23:48:17\n");
+    // The book's last quarter, 21/01/2044 at 23:48:17 TT: ΔT (88 s) removed and an hour added in Paris.
+    EXPECT_EQ(lance_cli({"phase", "3", "20/01/2044"}).sortie, "22/01/2044 à 00:46:49\n");
     EXPECT_EQ(lance_cli({"phase", "0", "6/1/2000"}).sortie.substr(0, 10), "06/01/2000");
 }
 

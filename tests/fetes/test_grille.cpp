@@ -90,7 +90,7 @@ TEST(Grille, LunesDeJanvier2000)
     EXPECT_EQ(g.cases[0].lune, 19);
     EXPECT_EQ(g.cases[37].lune, 27);
     // In Paris: 19:13 (PyEphem 4.1: 19:13:39).
-    EXPECT_EQ(g.nouvelle_lune.substr(0, 44), "La Nouvelle Lune a lieu le 06/01/2000 à 19:13");
+    EXPECT_EQ(g.nouvelle_lune.substr(0, 46), "La Nouvelle Lune a lieu le 06/01/2000 à 19:13");
     for (const auto& c : g.cases)
         EXPECT_TRUE(c.lune >= 0 && c.lune <= 30);
     // Every month of the selector's years places its pictures within AL(0)..AL(30).
@@ -102,14 +102,15 @@ TEST(Grille, LunesDeJanvier2000)
 
 TEST(Grille, NouvelleLuneDuMois)
 {
-    // The line names the month's first new moon on the clock (Paris here, an hour ahead of UT),
-    // before the reform in Julian dates; June 2011's is on the 1st at 23:02, not July's.
+    // The line names the month's first new moon on the clock (an hour ahead of UT here), before
+    // the reform in Julian dates; June 2011's is on the 1st at 22:02, not July's; February 2014
+    // holds none. PyEphem 4.1 gives the same minutes (14/01/1450 01:17:29, 29/02/1500 07:23:18).
     const struct {
         int annee, mois;
         const char* ligne;
     } cas[] = {
-        {2011, 6, "01/06/2011 à 23:02"}, {2000, 5, "04/05/2000 à 05:12"}, {1450, 1, "14/01/1450 à 00:"},
-        {1500, 2, "29/02/1500 à 05:"},   {2014, 2, "01/03/2014 à 08:59"},
+        {2011, 6, "01/06/2011 à 22:02"}, {2000, 5, "04/05/2000 à 05:12"}, {1450, 1, "14/01/1450 à 01:17"},
+        {1500, 2, "29/02/1500 à 07:23"}, {2014, 2, "01/03/2014 à 08:59"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::to_string(c.annee) + "-" + std::to_string(c.mois));

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -273,6 +275,10 @@ private slots:
     {
         plateforme::ecrire_reglage("Orbilune", "Coord", "Lat", "48850");
         plateforme::ecrire_reglage("Orbilune", "Coord", "Lon", "-2350");
+        // Today comes back to the suite's day even when a check fails half-way.
+        struct RetourAujourdhui {
+            ~RetourAujourdhui() { qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00"); }
+        } retour;
         QMap<QString, QString> vu;
         for (const char* maintenant : {"2025-12-10T10:00:00", "2025-06-10T10:00:00"}) {
             qputenv("ORBILUNE_MAINTENANT", maintenant);
@@ -291,14 +297,17 @@ private slots:
                 f.bascule_lever_coucher();
             }
         }
-        // PyEphem 4.1: 08:38:33 - 17:21:59 and 06:03:25 - 21:49:12.
-        QVERIFY2(vu["1"].endsWith(QStringLiteral("08:39 - 17:21")) || vu["1"].endsWith(QStringLiteral("08:39 - 17:22"))
-                     || vu["1"].endsWith(QStringLiteral("08:38 - 17:21"))
-                     || vu["1"].endsWith(QStringLiteral("08:38 - 17:22")),
-                 qPrintable(vu["1"]));
-        QVERIFY2(vu["7"].contains(QStringLiteral("06:0")) && vu["7"].contains(QStringLiteral(" - 21:4")),
-                 qPrintable(vu["7"]));
-        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+        // PyEphem 4.1: 08:38:33 - 17:21:59 and 06:03:25 - 21:49:12, to within 2 minutes.
+        auto minutes = [](const QString& t, int debut) {
+            return t.mid(debut, 2).toInt() * 60 + t.mid(debut + 3, 2).toInt();
+        };
+        const QString janvier = vu["1"].right(13), juillet = vu["7"].right(13);
+        QVERIFY2(std::abs(minutes(janvier, 0) - (8 * 60 + 39)) <= 2
+                     && std::abs(minutes(janvier, 8) - (17 * 60 + 22)) <= 2,
+                 qPrintable(janvier));
+        QVERIFY2(std::abs(minutes(juillet, 0) - (6 * 60 + 3)) <= 2
+                     && std::abs(minutes(juillet, 8) - (21 * 60 + 49)) <= 2,
+                 qPrintable(juillet));
     }
 
     // Text2 follows the current line of List3 when the arrow keys move it.

@@ -88,9 +88,11 @@ TEST(Horloge, DecalageALInstantSelonLeFuseau)
     };
     for (const Cas& c : cas) {
         setenv("TZ", c.tz, 1);
+        tzset();
         EXPECT_EQ(decalage_horloge(c.jd), c.minutes) << c.tz << " " << c.jd;
     }
     setenv("TZ", "Asia/Kolkata", 1);
+    tzset();
     setenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00", 1);
     EXPECT_EQ(decalage_horloge_maintenant(), 330);
     unsetenv("ORBILUNE_MAINTENANT");
