@@ -88,23 +88,13 @@ PixelCarte pixel_carte(double latitude, double longitude_est, double largeur, do
             (latitude - carte_nord) * (hauteur / (carte_sud - carte_nord))};
 }
 
-int ecart_gmt(const Jma& date_locale, int heure_locale, const Jma& date_utc, int heure_utc)
+std::string phrase_horloge(int minutes)
 {
-    auto jour = [](const Jma& d) {
-        return jour_julien(static_cast<std::int16_t>(d.annee), static_cast<std::int16_t>(d.mois), d.jour);
-    };
-    const double jours = jour(date_locale) - jour(date_utc);
-    return heure_locale - heure_utc + 24 * static_cast<int>(std::lround(jours));
-}
-
-std::string phrase_horloge(int ecart)
-{
-    return "L'horloge de votre système est " + std::to_string(ecart) + " heure(s) en avance sur GMT";
-}
-
-int decalage_soleil(int ecart)
-{
-    return static_cast<int>(mod_floor(ecart, 24));
+    const int a = minutes < 0 ? -minutes : minutes;
+    std::string ecart = (minutes < 0 ? "-" : "") + std::to_string(a / 60) + " heure(s)";
+    if (a % 60 != 0)
+        ecart += " " + std::to_string(a % 60) + " minute(s)";
+    return "L'horloge de votre système est " + ecart + " en avance sur GMT";
 }
 
 } // namespace orbilune

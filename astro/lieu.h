@@ -1,7 +1,7 @@
 #pragma once
 // The observer's place: latitude and longitude as the settings keep them (thousandths of a
 // degree, longitude west positive) and as the location window shows them (degrees, minutes,
-// Nord/Sud, Est/Ouest); the world map's projection; the offset of the clock from Universal Time.
+// Nord/Sud, Est/Ouest); the world map's projection; the sentence on the clock's offset from Universal Time.
 #include "kernel/date_civile.h"
 
 #include <string>
@@ -58,15 +58,8 @@ struct PixelCarte {
 };
 PixelCarte pixel_carte(double latitude, double longitude_est, double largeur, double hauteur);
 
-// Hours by which the local clock is ahead of Universal Time, from the two dates and hours:
-// the date difference counts, so the hours around midnight UTC give the true offset
-// (local 00:30 on the 2nd against 22:30 UTC on the 1st is +2, not -22).
-int ecart_gmt(const Jma& date_locale, int heure_locale, const Jma& date_utc, int heure_utc);
-
-// "L'horloge de votre système est 2 heure(s) en avance sur GMT".
-std::string phrase_horloge(int ecart);
-
-// The hour offset that the sunrise and sunset times take: the offset brought into 0..23.
-int decalage_soleil(int ecart);
+// "L'horloge de votre système est 2 heure(s) en avance sur GMT", from the offset in minutes;
+// an offset that is not whole hours adds its minutes: "5 heure(s) 30 minute(s)", "-3 heure(s) 30 minute(s)".
+std::string phrase_horloge(int minutes);
 
 } // namespace orbilune

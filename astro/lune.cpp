@@ -1,6 +1,7 @@
 #include "astro/lune.h"
 
 #include "kernel/angles.h"
+#include "kernel/proc.h"
 
 #include <cmath>
 #include <cstdio>
@@ -278,6 +279,30 @@ std::string texte_date_heure(double jde)
 std::string date_phase_lune(std::int16_t phase, DateCivile date)
 {
     return texte_date_heure(instant_phase_lune(phase, date));
+}
+
+std::string texte_date_heure_locale(double jour_julien_ut, const DecalageHorloge& horloge)
+{
+    return texte_date_heure(jour_julien_ut + horloge(jour_julien_ut) / 1440.0);
+}
+
+std::string date_phase_lune_locale(std::int16_t phase, DateCivile date, const DecalageHorloge& horloge)
+{
+    return texte_date_heure_locale(temps_universel(instant_phase_lune(phase, date)), horloge);
+}
+
+double nouvelle_lune_du_mois(int annee, int mois, const DecalageHorloge& horloge)
+{
+    // Local midnight of the 1st, as a Julian Day of the clock's time.
+    const double debut = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0);
+    // Start two lunations early and step forward: the lunation count from its mean motion is
+    // off by less than a lunation.
+    auto k = static_cast<std::int64_t>(std::floor((debut - 2451550.09766) / 29.530588861)) - 1;
+    for (;; ++k) {
+        const double t = temps_universel(instant_phase_lunaison(phase_nouvelle_lune, k));
+        if (t + horloge(t) / 1440.0 >= debut)
+            return t;
+    }
 }
 
 } // namespace orbilune

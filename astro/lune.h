@@ -2,6 +2,7 @@
 // Phases of the Moon: the instant of a new moon, first quarter, full moon or last quarter
 // near a date, by the mean phase, the periodic terms and the additional corrections of the
 // lunar phase method of Meeus (Astronomical Algorithms), written as a date and a time.
+#include "astro/temps.h"
 #include "kernel/date_civile.h"
 
 #include <array>
@@ -57,5 +58,15 @@ std::string texte_date_heure(double jde);
 
 // The text of the instant of a phase around a civil date.
 std::string date_phase_lune(std::int16_t phase, DateCivile date);
+
+// "dd/mm/yyyy à hh:mm:ss" of an instant (Julian Day, UT) read on the clock.
+std::string texte_date_heure_locale(double jour_julien_ut, const DecalageHorloge& horloge);
+
+// The text of the instant of a phase around a civil date on the clock, ΔT removed.
+std::string date_phase_lune_locale(std::int16_t phase, DateCivile date, const DecalageHorloge& horloge);
+
+// The first new moon on the clock at or after 00:00 on the first day of a month: its instant
+// (Julian Day, UT, ΔT removed). When the month holds no new moon, the first one after it.
+double nouvelle_lune_du_mois(int annee, int mois, const DecalageHorloge& horloge);
 
 } // namespace orbilune

@@ -45,100 +45,69 @@ std::vector<std::optional<double>> premiers_passages(double debut, std::span<con
 
 namespace {
 
-// Sample k of a 0.1-day scan from `debut`: `debut` with 0.1 added k times, each addition rounded
-// as the scan rounds it. Within one binade of doubles every addition adds the same rounded step,
-// so a run of additions that stays inside it is one exact product; near a binade's edge the
-// additions are made one by one.
-double echantillon(double debut, int k)
-{
-    double J = debut;
-    while (k > 0) {
-        const double pas = (J + 0.1) - J;
-        int m = 0;
-        const double a = std::fabs(J);
-        if (a >= 1) {
-            int e = 0;
-            std::frexp(a, &e); // a lies in [2^(e-1), 2^e)
-            const double marge = J > 0 ? std::ldexp(1.0, e) - a : a - std::ldexp(1.0, e - 1);
-            m = static_cast<int>(std::min<double>(k, std::floor(marge / pas) - 2));
-        }
-        if (m > 0) {
-            J += m * pas;
-            k -= m;
-        } else {
-            J += 0.1;
-            --k;
-        }
-    }
-    return J;
-}
+// The mean instants of the equinoxes and solstices (Julian Ephemeris Day), polynomials in Y
+// (Meeus, Astronomical Algorithms, chapter 27, tables 27.A for years −1000..1000, Y = year / 1000,
+// and 27.B for years 1000..3000, Y = (year − 2000) / 1000), in the order March, June, September,
+// December.
+using Polynome = std::array<double, 5>;
+constexpr std::array<Polynome, 4> saisons_avant_1000 = {{
+    {1721139.29189, 365242.13740, 0.06134, 0.00111, -0.00071},
+    {1721233.25401, 365241.72562, -0.05323, 0.00907, 0.00025},
+    {1721325.70455, 365242.49558, -0.11677, -0.00297, 0.00074},
+    {1721414.39987, 365242.88257, -0.00769, -0.00933, -0.00006},
+}};
+constexpr std::array<Polynome, 4> saisons_apres_1000 = {{
+    {2451623.80984, 365242.37404, 0.05169, -0.00411, -0.00057},
+    {2451716.56767, 365241.62603, 0.00325, 0.00888, -0.00030},
+    {2451810.21715, 365242.01767, -0.11575, 0.00337, 0.00078},
+    {2451900.05952, 365242.74049, -0.06223, -0.00823, 0.00032},
+}};
 
-// λ − g brought into −180..180: how far the Sun is past the longitude g.
-double ecart(const PositionSoleil& p, int g)
-{
-    const double x = p.lambda - g;
-    return x - 360 * std::floor((x + 180) / 360);
-}
-
-// The first sample of the scan from `debut` (to `debut` + 366) at which the whole part of λ is g,
-// as premiers_passages finds it, from a few Sun positions: Newton's method gives the instant the
-// Sun crosses g, then the two samples around it are checked. Since λ grows steadily, a sample
-// below g followed by one whose whole part is g is the scan's first. Anything else (a crossing
-// at the very start, a check that does not settle) is left to the scan itself.
-std::optional<double> passage(double debut, const PositionSoleil& depart, int g)
-{
-    auto scan = [&] {
-        const int degres[] = {g};
-        return premiers_passages(debut, degres)[0];
-    };
-    if (std::floor(depart.lambda) == g)
-        return debut;
-    // Mean motion from the start, then one step of Newton's method with the motion at the point
-    // reached (mean motion and equation of the centre): within a few thousandths of a day.
-    double t = debut + (ecart(depart, g) >= 0 ? 360 - ecart(depart, g) : -ecart(depart, g)) / 0.985647;
-    const PositionSoleil p = coordonnees_soleil(t);
-    const double M = d_r(p.M);
-    t -= ecart(p, g) / (0.985647 + 0.033018 * std::cos(M) + 0.000691 * std::cos(2 * M));
-    const double fin = debut + 366;
-    int k = static_cast<int>(std::ceil((t - debut) / 0.1));
-    for (int essai = 0; essai < 4 && k >= 1; ++essai) {
-        const double avant = echantillon(debut, k - 1);
-        if (avant > fin) {
-            --k;
-            continue;
-        }
-        if (ecart(coordonnees_soleil(avant), g) >= 0) {
-            --k;
-            continue;
-        }
-        const double J = avant + 0.1;
-        if (J > fin)
-            return std::nullopt; // the last sample is still short of g
-        const PositionSoleil q = coordonnees_soleil(J);
-        if (ecart(q, g) < 0) {
-            ++k;
-            continue;
-        }
-        if (std::floor(q.lambda) == g)
-            return J;
-        break;
-    }
-    return scan();
-}
+// The periodic terms A cos(B + C T) of table 27.C, B and C in degrees.
+struct TermeSaison {
+    double A, B, C;
+};
+constexpr TermeSaison termes_saisons[] = {
+    {485, 324.96, 1934.136}, {203, 337.23, 32964.467}, {199, 342.08, 20.186},   {182, 27.85, 445267.112},
+    {156, 73.14, 45036.886}, {136, 171.52, 22518.443}, {77, 222.54, 65928.934}, {74, 296.72, 3034.906},
+    {70, 243.58, 9037.513},  {58, 119.81, 33718.147},  {52, 297.17, 150.678},   {50, 21.02, 2281.226},
+    {45, 247.54, 29929.562}, {44, 325.15, 31555.956},  {29, 60.93, 4443.417},   {18, 155.12, 67555.328},
+    {17, 288.79, 4562.452},  {16, 198.04, 62894.029},  {14, 199.76, 31436.921}, {12, 95.39, 14577.848},
+    {12, 287.11, 31931.756}, {12, 320.81, 34777.259},  {9, 227.73, 1222.114},   {8, 15.45, 16859.074},
+};
 
 } // namespace
 
-Saisons equinoxes_solstices(std::int16_t annee)
+double instant_saison(int annee, int saison)
 {
-    const double debut = jour_julien(annee, 3, 1.0);
-    const PositionSoleil depart = coordonnees_soleil(debut);
-    auto date = [&](int g) -> DateCivile {
-        const auto J = passage(debut, depart, g);
-        if (!J)
-            return 0;
-        return date_civile_de_jour_julien(*J).value_or(0);
+    const auto i = static_cast<std::size_t>(saison);
+    const bool avant = annee < 1000;
+    const Polynome& c = avant ? saisons_avant_1000[i] : saisons_apres_1000[i];
+    const double Y = avant ? annee / 1000.0 : (annee - 2000) / 1000.0;
+    const double JDE0 = c[0] + Y * (c[1] + Y * (c[2] + Y * (c[3] + Y * c[4])));
+    const double T = (JDE0 - 2451545.0) / 36525;
+    // Each angle is brought within a turn of 0 (whole turns dropped by a truncating conversion),
+    // then its cosine taken in single precision: the largest term, 485 × 10⁻⁵ day, then carries
+    // an error below a millisecond.
+    constexpr double radians_par_degre = 0.017453292519943295;
+    auto cosinus = [](double degres) {
+        const double x = degres - 360.0 * static_cast<double>(static_cast<std::int64_t>(degres / 360));
+        return static_cast<double>(std::cos(static_cast<float>(x * radians_par_degre)));
     };
-    return {date(0), date(90), date(180), date(270)};
+    const double W = 35999.373 * T - 2.47;
+    const double dlambda = 1 + 0.0334 * cosinus(W) + 0.0007 * cosinus(2 * W);
+    double S = 0;
+    for (const TermeSaison& t : termes_saisons)
+        S += t.A * cosinus(t.B + t.C * T);
+    return temps_universel(JDE0 + 0.00001 * S / dlambda);
+}
+
+Saisons equinoxes_solstices(std::int16_t annee, const DecalageHorloge& horloge)
+{
+    auto date = [&](int saison) -> DateCivile {
+        return date_civile_de_jour_julien(moment_local(instant_saison(annee, saison), horloge).jour_julien).value_or(0);
+    };
+    return {date(0), date(1), date(2), date(3)};
 }
 
 namespace {
@@ -157,8 +126,7 @@ std::string heure_minute(double t)
 
 } // namespace
 
-std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude,
-                                 std::int16_t decalage)
+std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude, int decalage)
 {
     const double rad = PI / 180;
     const double h0 = -50.0 / 60 * rad; // refraction and the Sun's radius
@@ -200,12 +168,12 @@ std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double lo
             H += PI;
     }
 
-    double lever = (E - H) / (PI / 12) + t0 + decalage;
+    double lever = (E - H) / (PI / 12) + t0 + decalage / 60.0;
     if (lever < 0)
         lever += 24;
     if (lever > 24)
         lever -= 24;
-    double coucher = (E + H) / (PI / 12) + t0 + decalage;
+    double coucher = (E + H) / (PI / 12) + t0 + decalage / 60.0;
     if (coucher > 24)
         coucher -= 24;
     if (coucher < 0)

@@ -1,6 +1,7 @@
 #pragma once
 // The Sun for the calendar: its apparent longitude (low-precision solar series, epoch 1900),
-// the equinoxes and solstices of a year, and sunrise and sunset with a compact model.
+// the instants of the equinoxes and solstices of a year, and sunrise and sunset with a compact model.
+#include "astro/temps.h"
 #include "kernel/angles.h"
 #include "kernel/date_civile.h"
 
@@ -31,6 +32,11 @@ PositionSoleil coordonnees_soleil(double jd, double pi = PI);
 // The scan stops as soon as every longitude is found.
 std::vector<std::optional<double>> premiers_passages(double debut, std::span<const int> degres, double pi = PI);
 
+// The instant (Julian Day, UT) of a season of a year: 0 spring equinox, 1 summer solstice,
+// 2 autumn equinox, 3 winter solstice. Meeus' mean instants and periodic terms (Astronomical
+// Algorithms, chapter 27), ΔT removed: within about two minutes over the years 0..4000.
+double instant_saison(int annee, int saison);
+
 // The four season dates of a year, as civil dates (0 when not found).
 struct Saisons {
     DateCivile equinoxe_printemps = 0;
@@ -39,14 +45,12 @@ struct Saisons {
     DateCivile solstice_hiver = 0;
 };
 
-// Days (Universal Time) of the first 0.1-day samples from 1 March of the year at which the
-// apparent longitude reaches 0°, 90°, 180° and 270°.
-Saisons equinoxes_solstices(std::int16_t annee);
+// The days of the four instants on the clock (Julian calendar before the reform).
+Saisons equinoxes_solstices(std::int16_t annee, const DecalageHorloge& horloge);
 
 // Sunrise and sunset of a day at a place (latitude north positive, longitude WEST positive,
-// `decalage` hours added to Universal Time): "   Soleil   ", CR LF, "hh:mm - hh:mm";
+// `decalage` minutes added to Universal Time): "   Soleil   ", CR LF, "hh:mm - hh:mm";
 // or "Ne se lève pas" / "Ne se couche pas" where the Sun stays below / above the horizon.
-std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude,
-                                 std::int16_t decalage);
+std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude, int decalage);
 
 } // namespace orbilune

@@ -1,24 +1,25 @@
 #include "astro/lune.h"
 #include "astro/soleil.h"
 #include "kernel/proc.h"
+#include "platform/horloge.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace orbilune;
 
-// One year's seasons: each crossing found from a few Sun positions, then settled on the
-// 0.1-day samples from 1 March.
+// One year's seasons: the four instants (mean instants and periodic terms, ΔT removed), each
+// read on the computer's clock.
 static void BM_equinoxes_solstices(benchmark::State& s)
 {
     std::int16_t a = 0;
     for (auto _ : s) {
-        benchmark::DoNotOptimize(equinoxes_solstices(a));
+        benchmark::DoNotOptimize(equinoxes_solstices(a, plateforme::decalage_horloge));
         a = static_cast<std::int16_t>(a >= 4000 ? 0 : a + 1);
     }
 }
 BENCHMARK(BM_equinoxes_solstices)->Unit(benchmark::kMicrosecond);
 
-// The same four crossings by the plain scan of every 0.1-day sample, which they must equal.
+// The same four crossings by the plain scan of every 0.1-day sample (the equinox drift chart's way).
 static void BM_balayage_saisons(benchmark::State& s)
 {
     static constexpr int points[] = {0, 90, 180, 270};
@@ -44,7 +45,7 @@ static void BM_lever_coucher_soleil(benchmark::State& s)
 {
     std::int16_t j = 1;
     for (auto _ : s) {
-        benchmark::DoNotOptimize(lever_coucher_soleil(j, 6, -2.35, 48.85, 2));
+        benchmark::DoNotOptimize(lever_coucher_soleil(j, 6, -2.35, 48.85, 120));
         j = static_cast<std::int16_t>(j % 30 + 1);
     }
 }

@@ -2,6 +2,7 @@
 #include "astro/villes.h"
 #include "fetes/grille.h"
 #include "platform/dossiers.h"
+#include "platform/horloge.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,13 +42,13 @@ static void BM_villes_du_pays(benchmark::State& s)
 }
 BENCHMARK(BM_villes_du_pays)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// One month of sunrise and sunset times in the grid.
+// One month of sunrise and sunset times in the grid, each day's offset from the clock.
 static void BM_vue_lever_coucher(benchmark::State& s)
 {
-    const GrilleMois normale = grille_mois(2025, 6, {}, std::nullopt);
+    const GrilleMois normale = grille_mois(2025, 6, {}, std::nullopt, plateforme::decalage_horloge);
     for (auto _ : s) {
         GrilleMois g = normale;
-        vue_lever_coucher(g, 2025, 6, -2.35, 48.85, 2, std::nullopt);
+        vue_lever_coucher(g, 2025, 6, -2.35, 48.85, plateforme::decalage_horloge, std::nullopt);
         benchmark::DoNotOptimize(g);
     }
 }

@@ -3,6 +3,7 @@
 #include "fetes/fetes_annee.h"
 #include "windows/form_festara.h"
 #include "fetes/grille.h"
+#include "platform/horloge.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +30,7 @@ static void BM_calcul_annee(benchmark::State& s)
 {
     int a = 1900;
     for (auto _ : s) {
-        const auto saisons = saisons_annee(a);
+        const auto saisons = saisons_annee(a, plateforme::decalage_horloge);
         const auto p = affiche_comput(a, 0);
         benchmark::DoNotOptimize(liste_fetes(a, p.festara, saisons, toutes));
         a = a >= 2100 ? 1900 : a + 1;
@@ -40,7 +41,7 @@ BENCHMARK(BM_calcul_annee)->Unit(benchmark::kMicrosecond);
 // The feast lists alone (seasons and Easter known).
 static void BM_liste_fetes(benchmark::State& s)
 {
-    const auto saisons = saisons_annee(2025);
+    const auto saisons = saisons_annee(2025, plateforme::decalage_horloge);
     const auto p = affiche_comput(2025, 0);
     for (auto _ : s)
         benchmark::DoNotOptimize(liste_fetes(2025, p.festara, saisons, toutes));
@@ -50,10 +51,11 @@ BENCHMARK(BM_liste_fetes)->Unit(benchmark::kMicrosecond);
 // One month's model: cells, feasts, Moon pictures, new-moon line.
 static void BM_grille_mois(benchmark::State& s)
 {
-    const auto l = regroupe_fetes(fetes_annee(2025, affiche_comput(2025, 0).festara, saisons_annee(2025), toutes));
+    const auto l = regroupe_fetes(
+        fetes_annee(2025, affiche_comput(2025, 0).festara, saisons_annee(2025, plateforme::decalage_horloge), toutes));
     int m = 1;
     for (auto _ : s) {
-        benchmark::DoNotOptimize(grille_mois(2025, m, l, Jma{15, 5, 2025}));
+        benchmark::DoNotOptimize(grille_mois(2025, m, l, Jma{15, 5, 2025}, plateforme::decalage_horloge));
         m = m % 12 + 1;
     }
 }

@@ -2,6 +2,7 @@
 // The commands of orbilune-cli. Each part of the calendar contributes a list of commands;
 // main.cpp gathers them. A command writes its lines to `sortie`; on a bad argument it writes
 // a short French message to `erreurs` and returns 2 (main then adds the usage).
+#include "astro/temps.h"
 #include "kernel/date_civile.h"
 #include "kernel/annees.h"
 
@@ -73,18 +74,26 @@ std::optional<int> lire_annee(const std::string& texte, std::ostream& erreurs, i
 std::string ecrit_reel(double x);
 
 // The place of the sunrise and sunset commands: "--lat X" (north positive), "--lon X" (west
-// positive), "--decalage N" (hours added to Universal Time).
+// positive), and optionally "--decalage H" (minutes added to Universal Time; without it, the
+// computer's time zone day by day).
 struct LieuSoleil {
     std::optional<double> lat;
     std::optional<double> lon;
-    std::optional<long long> decalage;
-    bool complet() const { return lat && lon && decalage; }
+    std::optional<int> decalage;
+    bool complet() const { return lat && lon; }
 };
 enum class OptionLieu { aucune, lue, invalide };
 // Reads one place option and its value into `lieu`: `aucune` when `option` is none of them or is
 // given again, `invalide` after reporting a bad value on `erreurs`.
 OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur, LieuSoleil& lieu,
                            std::ostream& erreurs);
+
+// An offset from Universal Time in minutes, from hours written "2", "-5", "5.5" (a whole number
+// of minutes) or "+05:30", "-03:30"; from -14 to 14 hours. Nothing when the text is none of these.
+std::optional<int> lire_decalage(const std::string& texte);
+
+// The clock of a place's times: its --decalage all year, else the computer's time zone.
+DecalageHorloge horloge_lieu(const LieuSoleil& lieu);
 
 // Reports a bad argument: the message on `erreurs`, and the status 2 to return.
 int erreur_argument(std::ostream& erreurs, const std::string& message);

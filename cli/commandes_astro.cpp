@@ -5,6 +5,7 @@
 #include "astro/soleil.h"
 #include "kernel/angles.h"
 #include "kernel/date_civile.h"
+#include "platform/horloge.h"
 
 #include <ostream>
 
@@ -19,16 +20,21 @@ int saisons(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto annee = lire_annee(args[0], erreurs);
     if (!annee)
         return 2;
-    const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(*annee));
-    for (DateCivile d : {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver})
-        sortie << (d == 0 ? std::string("0") : format_date(d, "dd/mm/yyyy")) << '\n';
+    // Each season's day and time on the computer's clock.
+    for (int saison = 0; saison < 4; ++saison) {
+        const MomentLocal m = moment_local(instant_saison(*annee, saison), plateforme::decalage_horloge);
+        const auto d = date_civile_de_jour_julien(m.jour_julien);
+        sortie << (d ? format_date(*d, "dd/mm/yyyy") + " à " + texte_heure_minute(m) : std::string("0")) << '\n';
+    }
     return 0;
 }
 
 int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
-    if (!nombre_arguments(args, 8, "Il faut un jour, un mois, --lat, --lon et --decalage.", erreurs))
-        return 2;
+    if (args.size() < 6)
+        return erreur_argument(erreurs, "Il faut un jour, un mois, --lat et --lon (--decalage au choix).");
+    if (args.size() > 8)
+        return argument_en_trop(erreurs, args[8]);
     const auto mois = lire_entier(args[1], 1, 12);
     if (!mois)
         return erreur_argument(erreurs, "Mois invalide : " + cite(args[1]) + " (de 1 à 12).");
@@ -37,15 +43,24 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (!jour)
         return erreur_argument(erreurs, "Jour invalide : " + cite(args[0]) + ".");
     LieuSoleil lieu;
-    for (std::size_t i = 2; i + 1 < args.size(); i += 2) {
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        if (i + 1 == args.size())
+            return argument_en_trop(erreurs, args[i]);
         const OptionLieu o = lit_option_lieu(args[i], args[i + 1], lieu, erreurs);
         if (o == OptionLieu::invalide)
             return 2;
         if (o == OptionLieu::aucune)
             return erreur_argument(erreurs, "Option inattendue : " + cite(args[i]) + ".");
     }
+    if (!lieu.complet())
+        return erreur_argument(erreurs, "Il faut un jour, un mois, --lat et --lon (--decalage au choix).");
+    // Without --decalage, the computer's clock on that day of the current year.
+    const int decalage = lieu.decalage
+        ? *lieu.decalage
+        : decalage_du_jour(plateforme::decalage_horloge, plateforme::maintenant_local().annee, static_cast<int>(*mois),
+                           static_cast<int>(*jour));
     const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(*jour), static_cast<std::int16_t>(*mois),
-                                                   *lieu.lon, *lieu.lat, static_cast<std::int16_t>(*lieu.decalage));
+                                                   *lieu.lon, *lieu.lat, decalage);
     // The window's line break (CR LF) becomes a plain new line.
     const auto p = texte.find("\r\n");
     if (p == std::string::npos)
@@ -67,7 +82,7 @@ int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto date = lire_date(args[1]);
     if (!date)
         return erreur_argument(erreurs, "Date invalide : " + cite(args[1]) + " (JJ/MM/AAAA ou AAAA-MM-JJ).");
-    sortie << date_phase_lune(static_cast<std::int16_t>(*code), *date) << '\n';
+    sortie << date_phase_lune_locale(static_cast<std::int16_t>(*code), *date, plateforme::decalage_horloge) << '\n';
     return 0;
 }
 
@@ -87,14 +102,18 @@ int date_jour_julien(const Arguments& args, std::ostream& sortie, std::ostream& 
 std::vector<Commande> commandes_astro()
 {
     return {
-        {"saisons", "saisons ANNEE", "Équinoxes et solstices de l'année (années " + texte_annees_calendrier() + ")",
+        {"saisons", "saisons ANNEE",
+         "Équinoxes et solstices de l'année, jour et heure à l'horloge de l'ordinateur (années "
+             + texte_annees_calendrier() + ")",
          saisons},
-        {"soleil", "soleil JOUR MOIS --lat LATITUDE --lon LONGITUDE --decalage HEURES",
-         "Lever et coucher du Soleil (longitude de -180 à 180, positive à l'ouest ; décalage de -14 à 14 heures sur "
-         "le temps universel)",
+        {"soleil", "soleil JOUR MOIS --lat LATITUDE --lon LONGITUDE [--decalage HEURES]",
+         "Lever et coucher du Soleil (longitude de -180 à 180, positive à l'ouest) à l'heure de l'ordinateur ce "
+         "jour-là de l'année en cours, ou avec --decalage en heures sur le temps universel, de -14 à 14 : 2, 5.5, "
+         "+05:30, -03:30",
          soleil},
         {"phase", "phase CODE JJ/MM/AAAA|AAAA-MM-JJ",
-         "Instant d'une phase de la Lune (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier)",
+         "Instant d'une phase de la Lune à l'heure de l'ordinateur (0 nouvelle lune, 1 premier quartier, 2 pleine "
+         "lune, 3 dernier quartier)",
          phase},
         {"date-jour-julien", "date-jour-julien JJ", "Date d'un jour julien (calendrier julien avant la réforme)",
          date_jour_julien},

@@ -50,7 +50,7 @@ bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bo
 // The year's feasts of the families, with the Easter and seasons of the year.
 std::vector<Fete> fetes_de(int annee, const FamillesFetes& f)
 {
-    return fetes_annee(annee, affiche_comput(annee, 0).festara, saisons_annee(annee), f);
+    return fetes_annee(annee, affiche_comput(annee, 0).festara, saisons_annee(annee, plateforme::decalage_horloge), f);
 }
 
 // What "fetes" and "ics" read: a year or a range of years, the families, and for "fetes" --csv.
@@ -196,14 +196,15 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (soleil && saints)
         return erreur_argument(erreurs, "Il faut choisir entre --saints et --soleil.");
     if (soleil != lieu.complet() || (!soleil && (lieu.lat || lieu.lon || lieu.decalage)))
-        return erreur_argument(erreurs, "--soleil va avec --lat, --lon et --decalage, tous trois.");
+        return erreur_argument(erreurs, "--soleil va avec --lat et --lon, et --decalage s'il est donné.");
     const int a = static_cast<int>(*annee);
     const int mo = static_cast<int>(*m);
-    GrilleMois g = grille_mois(a, mo, regroupe_fetes(fetes_de(a, f)), std::nullopt);
+    const DecalageHorloge horloge = horloge_lieu(lieu);
+    GrilleMois g = grille_mois(a, mo, regroupe_fetes(fetes_de(a, f)), std::nullopt, horloge);
     if (saints)
         vue_saints(g, a, mo, std::nullopt);
     if (soleil)
-        vue_lever_coucher(g, a, mo, *lieu.lon, *lieu.lat, static_cast<int>(*lieu.decalage), std::nullopt);
+        vue_lever_coucher(g, a, mo, *lieu.lon, *lieu.lat, horloge, std::nullopt);
     for (int i = 1; i <= 37; ++i) {
         const CaseJour& c = g.cases[static_cast<std::size_t>(i)];
         if (!c.visible)
@@ -229,10 +230,11 @@ std::vector<Commande> commandes_mois()
          "agendas",
          ics},
         {"mois",
-         "mois ANNEE MOIS [--saints | --soleil --lat LATITUDE --lon LONGITUDE --decalage HEURES] [--jf] [--catho] "
+         "mois ANNEE MOIS [--saints | --soleil --lat LATITUDE --lon LONGITUDE [--decalage HEURES]] [--jf] [--catho] "
          "[--ortho] [--juif] [--islam] [--toutes]",
-         "Grille d'un mois : case, texte, couleur, image de la Lune ; puis la nouvelle lune (--soleil : lever et "
-         "coucher du Soleil, longitude positive à l'ouest, décalage en heures sur le temps universel)",
+         "Grille d'un mois : case, texte, couleur, image de la Lune ; puis la nouvelle lune à l'heure de "
+         "l'ordinateur (--soleil : lever et coucher du Soleil, longitude positive à l'ouest, à l'heure de "
+         "l'ordinateur jour par jour, ou avec --decalage en heures sur le temps universel : 2, 5.5, +05:30)",
          mois},
     };
 }

@@ -1,10 +1,12 @@
 #include "cli/commandes.h"
 
 #include "kernel/nombres.h"
+#include "platform/horloge.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 namespace orbilune::cli {
@@ -187,15 +189,46 @@ OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur,
             return erreur_argument(erreurs, "Longitude invalide : " + cite(valeur) + " (de -180 à 180 degrés)."),
                    OptionLieu::invalide;
     } else if (option == "--decalage" && !lieu.decalage) {
-        // The world's time zones lie between 14 hours behind and 14 hours ahead of Universal Time.
-        if (!(lieu.decalage = lire_entier(valeur, -14, 14)))
-            return erreur_argument(
-                       erreurs, "Décalage invalide : " + cite(valeur) + " (un nombre entier d'heures, de -14 à 14)."),
+        if (!(lieu.decalage = lire_decalage(valeur)))
+            return erreur_argument(erreurs,
+                                   "Décalage invalide : " + cite(valeur)
+                                       + " (des heures de -14 à 14 : 2, 5.5, +05:30 ou -03:30)."),
                    OptionLieu::invalide;
     } else {
         return OptionLieu::aucune;
     }
     return OptionLieu::lue;
+}
+
+std::optional<int> lire_decalage(const std::string& texte)
+{
+    // The world's time zones lie between 14 hours behind and 14 hours ahead of Universal Time.
+    constexpr int max_minutes = 14 * 60;
+    std::optional<int> minutes;
+    if (const auto deux_points = texte.find(':'); deux_points != std::string::npos) {
+        // [+|-]HH:MM, the minutes on two digits below 60; the sign covers both.
+        const std::string h = texte.substr(0, deux_points);
+        const std::string m = texte.substr(deux_points + 1);
+        const auto heures = lire_entier(h, -14, 14);
+        const auto mn = m.size() == 2 && m[0] >= '0' && m[0] <= '9' ? lire_entier(m, 0, 59) : std::nullopt;
+        if (heures && mn)
+            minutes = static_cast<int>((h.starts_with('-') ? -1 : 1) * (std::llabs(*heures) * 60 + *mn));
+    } else if (const auto heures = lire_reel(texte); heures && std::fabs(*heures) <= 14) {
+        // Decimal hours: 5.5 or 5,75; only a whole number of minutes.
+        const double m = *heures * 60;
+        if (std::fabs(m - std::round(m)) < 1e-9)
+            minutes = static_cast<int>(std::round(m));
+    }
+    if (!minutes || *minutes < -max_minutes || *minutes > max_minutes)
+        return std::nullopt;
+    return minutes;
+}
+
+DecalageHorloge horloge_lieu(const LieuSoleil& lieu)
+{
+    if (lieu.decalage)
+        return decalage_fixe(*lieu.decalage);
+    return plateforme::decalage_horloge;
 }
 
 int erreur_argument(std::ostream& erreurs, const std::string& message)

@@ -282,9 +282,9 @@ void trie_fetes(std::vector<Fete>& fetes)
 
 } // namespace
 
-SaisonsAnnee saisons_annee(int annee)
+SaisonsAnnee saisons_annee(int annee, const DecalageHorloge& horloge)
 {
-    const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(annee));
+    const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(annee), horloge);
     return {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver};
 }
 

@@ -3,6 +3,7 @@
 // formatter that writes them as the three lists show them: raw lines " mm dd   =  name" sorted as
 // a French reader sorts (List2), the feasts of one day merged on one line (List2b), and the lines
 // shown with weekday and month name (List3).
+#include "astro/temps.h"
 #include "kernel/date_civile.h"
 
 #include <array>
@@ -30,8 +31,8 @@ std::string_view etiquette_famille(FamilleFete famille);
 // Spring equinox, summer solstice, autumn equinox, winter solstice (0 where not found).
 using SaisonsAnnee = std::array<DateCivile, 4>;
 
-// The four season dates of a year from the Sun's longitude.
-SaisonsAnnee saisons_annee(int annee);
+// The four season dates of a year: the days, on the clock, of the instants the Sun reaches them.
+SaisonsAnnee saisons_annee(int annee, const DecalageHorloge& horloge);
 
 // The list starts with this year; before it the lists are empty.
 inline constexpr int premiere_annee_liste_fetes = 32;

@@ -59,43 +59,32 @@ double nouvelle_lune_moyenne(int annee, int mois)
 
 namespace {
 
-// The day of the month (0 = the last day of the previous month) on which the ring is drawn, and
-// the lunations by which bringing it back into 0..30 moved it from the mean new moon (−1, 0, +1).
-struct AgeLune {
-    int age;
-    int decalage;
-};
-
-AgeLune age_lune(int annee, int mois)
+// The day of the month (0 = the last day of the previous month) on which the ring is drawn: the
+// mean new moon's, brought into 0..30 by a lunation's 30 days.
+int age_lune(int annee, int mois)
 {
     const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
     const int age = static_cast<int>(std::floor(nouvelle_lune_moyenne(annee, mois) - j0));
     if (age < 0)
-        return {age + 30, 1};
+        return age + 30;
     if (age > 30)
-        return {age - 30, -1};
-    return {age, 0};
+        return age - 30;
+    return age;
 }
 
 } // namespace
 
-std::int64_t lunaison_du_cercle(int annee, int mois)
-{
-    const double jring = nouvelle_lune_moyenne(annee, mois) + age_lune(annee, mois).decalage * 29.53058868;
-    return std::llround((jring - 2451550.09766) / 29.530588861);
-}
-
-std::string ligne_nouvelle_lune(int annee, int mois)
+std::string ligne_nouvelle_lune(int annee, int mois, const DecalageHorloge& horloge)
 {
     return "La Nouvelle Lune a lieu le "
-        + texte_date_heure(instant_phase_lunaison(phase_nouvelle_lune, lunaison_du_cercle(annee, mois)));
+        + texte_date_heure_locale(nouvelle_lune_du_mois(annee, mois, horloge), horloge);
 }
 
 std::array<int, 38> indices_lunes(int annee, int mois)
 {
     std::array<int, 38> r;
     r.fill(-1);
-    const int depart = age_lune(annee, mois).age + cases_avant(annee, mois) - 1;
+    const int depart = age_lune(annee, mois) + cases_avant(annee, mois) - 1;
     auto place = [&r](int c, int& n) {
         if (n < 0 || n > 30)
             n = 30;
@@ -112,7 +101,7 @@ std::array<int, 38> indices_lunes(int annee, int mois)
 }
 
 GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fetes_regroupees,
-                       std::optional<Jma> aujourdhui)
+                       std::optional<Jma> aujourdhui, const DecalageHorloge& horloge)
 {
     GrilleMois g;
     g.blanc = cases_avant(annee, mois);
@@ -142,7 +131,7 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fet
         c.info_bulle = c.texte;
         c.couleur = jaune;
     }
-    g.nouvelle_lune = ligne_nouvelle_lune(annee, mois);
+    g.nouvelle_lune = ligne_nouvelle_lune(annee, mois, horloge);
     const auto lunes = indices_lunes(annee, mois);
     for (std::size_t i = 0; i < g.cases.size(); ++i)
         g.cases[i].lune = lunes[i];
@@ -172,8 +161,8 @@ void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhu
     marque_aujourdhui(g, annee, mois, aujourdhui);
 }
 
-void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, double latitude, int decalage,
-                       std::optional<Jma> aujourdhui)
+void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, double latitude,
+                       const DecalageHorloge& horloge, std::optional<Jma> aujourdhui)
 {
     for (int i = 1; i <= 37; ++i) {
         auto& c = g.cases[static_cast<std::size_t>(i)];
@@ -183,7 +172,7 @@ void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, dou
         if (jour > 0) {
             const std::string soleil =
                 lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois), longitude,
-                                     latitude, static_cast<std::int16_t>(decalage));
+                                     latitude, decalage_du_jour(horloge, annee, mois, jour));
             c.texte = "(" + std::to_string(jour) + ")" + soleil;
             nomme_jour(g, annee, mois, jour, aujourdhui, soleil);
         }

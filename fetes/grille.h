@@ -1,6 +1,7 @@
 #pragma once
 // The month grid of the main window as data: 37 day cells, Monday first, with their captions,
 // tooltips, colours and visibility, and the row of each weekday header.
+#include "astro/temps.h"
 #include "kernel/couleur.h"
 #include "kernel/date_civile.h"
 #include "fetes/fetes_annee.h"
@@ -52,28 +53,24 @@ std::array<int, 38> indices_lunes(int annee, int mois);
 // The mean new moon (Julian Day) of the lunation of a month, counted from January 1900.
 double nouvelle_lune_moyenne(int annee, int mois);
 
-// The lunation (0 = January 2000) whose new moon the ring AL(1) of a month marks: the mean new
-// moon's, or the next or previous one when the ring was moved by 30 days to stay in the month.
-std::int64_t lunaison_du_cercle(int annee, int mois);
-
-// "La Nouvelle Lune a lieu le dd/mm/yyyy à hh:mm:ss": the precise new moon of that lunation
-// (Julian calendar before the reform).
-std::string ligne_nouvelle_lune(int annee, int mois);
+// "La Nouvelle Lune a lieu le dd/mm/yyyy à hh:mm:ss": the first new moon on or after the month's
+// first day, on the clock (Julian calendar before the reform).
+std::string ligne_nouvelle_lune(int annee, int mois, const DecalageHorloge& horloge);
 
 // The normal view of a month: day numbers in white, the feasts of each day of the month (as
 // List2b merges them) in yellow in place of their day number, today white on blue.
 GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fetes_regroupees,
-                       std::optional<Jma> aujourdhui);
+                       std::optional<Jma> aujourdhui, const DecalageHorloge& horloge);
 
 // The saints view: each cell "14 St Valentin" in green, today white on blue. Only captions and
 // colours change; visibility and Moon pictures stay those of the normal view.
 void vue_saints(GrilleMois& g, int annee, int mois, std::optional<Jma> aujourdhui);
 
-// The sunrise and sunset view at a place (latitude north positive, longitude WEST positive,
-// `decalage` hours added to Universal Time): each cell "(d)" followed by the day's times, or
+// The sunrise and sunset view at a place (latitude north positive, longitude WEST positive),
+// each day in the clock's time of that day: each cell "(d)" followed by the day's times, or
 // the polar text, in cyan; today white on blue. Cells past the month's end get their text too
 // (they stay hidden); visibility, tooltips and Moon pictures stay those of the normal view.
-void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, double latitude, int decalage,
-                       std::optional<Jma> aujourdhui);
+void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, double latitude,
+                       const DecalageHorloge& horloge, std::optional<Jma> aujourdhui);
 
 } // namespace orbilune

@@ -1,6 +1,7 @@
 #include "platform/horloge.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -85,6 +86,33 @@ Instant maintenant_utc()
 int heure_gmt()
 {
     return maintenant_utc().heure;
+}
+
+namespace {
+
+int decalage_a(std::time_t t)
+{
+    std::tm r{};
+    if (!localtime_r(&t, &r))
+        return 0;
+    const long secondes = r.tm_gmtoff;
+    return static_cast<int>(secondes >= 0 ? (secondes + 30) / 60 : -((-secondes + 30) / 60));
+}
+
+} // namespace
+
+int decalage_horloge(double jour_julien_ut)
+{
+    // JD 2440587.5 is 1 January 1970 at 0 h UT, the clock's origin.
+    const double secondes = std::floor((jour_julien_ut - 2440587.5) * 86400);
+    if (!(std::fabs(secondes) < 1e15))
+        return 0;
+    return decalage_a(static_cast<std::time_t>(secondes));
+}
+
+int decalage_horloge_maintenant()
+{
+    return decalage_a(maintenant());
 }
 
 } // namespace orbilune::plateforme

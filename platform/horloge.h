@@ -18,4 +18,14 @@ Instant maintenant_utc();
 // The hour of the clock in Universal Time, 0..23.
 int heure_gmt();
 
+// Minutes by which the computer's local civil time is ahead of Universal Time at an instant
+// (Julian Day, UT), from the system's time-zone database (TZ honoured): +60 in a Paris winter,
+// +330 in Kolkata, -150 in a St John's summer. Offsets in seconds (local mean times of old
+// years) are rounded to the nearest minute. TZ is read once, as localtime_r reads it: a program
+// that changes TZ calls tzset.
+int decalage_horloge(double jour_julien_ut);
+
+// The same offset now (ORBILUNE_MAINTENANT honoured).
+int decalage_horloge_maintenant();
+
 } // namespace orbilune::plateforme

@@ -479,7 +479,7 @@ void FormFestara::clic_option()
 
 void FormFestara::calcule_annee()
 {
-    saisons_ = saisons_annee(annee_);
+    saisons_ = saisons_annee(annee_, plateforme::decalage_horloge);
     affiche_comput();
     liste_fetes();
 }
@@ -552,7 +552,7 @@ void FormFestara::affiche_mois()
     // for it (the frame is neither hidden and shown again, which would lay out its two hundred
     // controls, nor its updates turned off and on, which would mark every one of them).
     mois_ = combo2_->currentIndex() + 1;
-    grille_ = grille_mois(annee_, mois_, journees_, aujourdhui());
+    grille_ = grille_mois(annee_, mois_, journees_, aujourdhui(), plateforme::decalage_horloge);
     for (int i = 1; i <= 37; ++i)
         jour_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
     peint_cases(grille_);
@@ -631,7 +631,7 @@ void FormFestara::bascule_lever_coucher()
     const double lat = lit_coordonnee(reglages().lire("Coord", "Lat", "49000"));
     const double lon = lit_coordonnee(reglages().lire("Coord", "Lon", "-2200"));
     GrilleMois g = grille_;
-    vue_lever_coucher(g, annee_, combo2_->currentIndex() + 1, lon, lat, decalage_soleil(ecart_horloge()), aujourdhui());
+    vue_lever_coucher(g, annee_, combo2_->currentIndex() + 1, lon, lat, plateforme::decalage_horloge, aujourdhui());
     peint_cases(g);
     vue_ = VueGrille::lever_coucher;
     fcalendrier_->show();

@@ -83,13 +83,6 @@ std::optional<std::vector<std::string>> lignes_villes(QWidget* parent)
 
 } // namespace
 
-int ecart_horloge()
-{
-    const plateforme::Instant local = plateforme::maintenant_local();
-    const plateforme::Instant utc = plateforme::maintenant_utc();
-    return ecart_gmt({local.jour, local.mois, local.annee}, local.heure, {utc.jour, utc.mois, utc.annee}, utc.heure);
-}
-
 // The world map: a press sets the place, a small red cross shows the place of the boxes.
 class CarteMonde : public QLabel {
 public:
@@ -153,7 +146,8 @@ void Param::construit_controles()
     setFixedSize(tw(11340), tw(8010));
 
     etiquette(this, QStringLiteral("Label1"), QStringLiteral("Fuseau horaire:"), rect_tw(240, 180, 1320, 255));
-    label2_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 6840, 255));
+    // Up to the window's right margin: an offset in hours and minutes makes the sentence longer.
+    label2_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 9540, 255));
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
     QFont gras(forme);
@@ -269,7 +263,7 @@ void Param::charge_position()
     const double lon = lit_coordonnee(reglages_->lire("Coord", "Lon", ""));
     montre_position(lat, -lon);
 
-    label2_->setText(q(phrase_horloge(ecart_horloge())));
+    label2_->setText(q(phrase_horloge(plateforme::decalage_horloge_maintenant())));
 }
 
 void Param::montre_position(double latitude, double longitude_est)

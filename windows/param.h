@@ -22,9 +22,6 @@ class Reglages;
 
 class CarteMonde;
 
-// Hours by which the system clock is now ahead of Universal Time.
-int ecart_horloge();
-
 class Param : public QDialog {
     Q_OBJECT
 

@@ -87,31 +87,15 @@ TEST(Lieu, ProjectionDeLaCarte)
     }
 }
 
-TEST(Lieu, EcartAvecLeTempsUniversel)
+TEST(Lieu, PhraseDeLHorloge)
 {
-    const struct {
-        Jma local;
-        int heure_locale;
-        Jma utc;
-        int heure_utc;
-        int ecart;
-        int decalage;
-    } cas[] = {
-        {{1, 8, 2023}, 10, {1, 8, 2023}, 8, 2, 2},
-        {{2, 8, 2023}, 0, {1, 8, 2023}, 22, 2, 2},   // local clock already on the next day
-        {{1, 1, 2024}, 1, {31, 12, 2023}, 23, 2, 2}, // and on the next year
-        {{1, 8, 2023}, 20, {2, 8, 2023}, 1, -5, 19}, // west of Greenwich, UTC on the next day
-        {{1, 8, 2023}, 5, {1, 8, 2023}, 15, -10, 14},
-        {{2, 8, 2023}, 1, {1, 8, 2023}, 11, 14, 14},
-        {{1, 8, 2023}, 12, {1, 8, 2023}, 12, 0, 0},
-    };
-    for (const auto& c : cas) {
-        const int e = ecart_gmt(c.local, c.heure_locale, c.utc, c.heure_utc);
-        EXPECT_EQ(e, c.ecart) << c.heure_locale << " / " << c.heure_utc;
-        EXPECT_EQ(decalage_soleil(e), c.decalage);
-    }
-    EXPECT_EQ(phrase_horloge(2), "L'horloge de votre système est 2 heure(s) en avance sur GMT");
-    EXPECT_EQ(phrase_horloge(-5), "L'horloge de votre système est -5 heure(s) en avance sur GMT");
+    // Whole hours as before; half and three-quarter hour zones with their minutes.
+    EXPECT_EQ(phrase_horloge(120), "L'horloge de votre système est 2 heure(s) en avance sur GMT");
+    EXPECT_EQ(phrase_horloge(-300), "L'horloge de votre système est -5 heure(s) en avance sur GMT");
+    EXPECT_EQ(phrase_horloge(0), "L'horloge de votre système est 0 heure(s) en avance sur GMT");
+    EXPECT_EQ(phrase_horloge(330), "L'horloge de votre système est 5 heure(s) 30 minute(s) en avance sur GMT");
+    EXPECT_EQ(phrase_horloge(345), "L'horloge de votre système est 5 heure(s) 45 minute(s) en avance sur GMT");
+    EXPECT_EQ(phrase_horloge(-210), "L'horloge de votre système est -3 heure(s) 30 minute(s) en avance sur GMT");
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #include "astro/lune.h"
 
 #include "kernel/angles.h"
+#include "kernel/proc.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace orbilune;
 
@@ -67,4 +69,60 @@ TEST(DatePhaseLune, AnneesDuSelecteur)
     EXPECT_EQ(date_phase_lune(0, date_civile(15, 6, 4000)).substr(2, 9), "/06/4000 ");
     const std::string t = date_phase_lune(0, date_civile(15, 6, 0));
     EXPECT_NE(t.find(" à "), std::string::npos);
+}
+
+TEST(NouvelleLuneDuMois, PremiereDuMoisALHorloge)
+{
+    // The first new moon on the clock from the 1st of the month, ΔT removed. References: PyEphem 4.1
+    // (next_new_moon from local midnight of the 1st), read in the zone's time; within 2 minutes.
+    const struct {
+        int annee, mois, minutes;
+        const char* reference; // dd/mm/yyyy à hh:mm:ss
+    } cas[] = {
+        {2000, 1, 60, "06/01/2000 à 19:13:39"},
+        {2011, 6, 120, "01/06/2011 à 23:02:35"}, // the month's first night: not July's new moon
+        {2011, 6, 0, "01/06/2011 à 21:02:35"},
+        {2000, 5, 120, "04/05/2000 à 06:12:03"},
+        {2024, 12, 60, "01/12/2024 à 07:21:22"},
+        {2014, 2, 60, "01/03/2014 à 08:59:39"}, // February 2014 holds none: the next one
+        {2025, 3, 330, "29/03/2025 à 16:27:46"},
+        {2025, 7, -150, "24/07/2025 à 16:41:06"},
+        {1950, 10, 60, "11/10/1950 à 14:33:34"},
+    };
+    auto secondes = [](const std::string& t) {
+        int j, m, a, h, mi, s;
+        std::sscanf(t.c_str(), "%d/%d/%d à %d:%d:%d", &j, &m, &a, &h, &mi, &s);
+        return (jour_julien(static_cast<std::int16_t>(a), static_cast<std::int16_t>(m), j) * 86400.0) + h * 3600
+            + mi * 60 + s;
+    };
+    for (const auto& c : cas) {
+        const DecalageHorloge h = decalage_fixe(c.minutes);
+        const std::string t = texte_date_heure_locale(nouvelle_lune_du_mois(c.annee, c.mois, h), h);
+        EXPECT_NEAR(secondes(t), secondes(c.reference), 120) << t << " / " << c.reference;
+    }
+}
+
+TEST(NouvelleLuneDuMois, DansLeMoisOuLaSuivante)
+{
+    // Over the selector's years: the new moon found lies on or after the 1st (on the clock), and
+    // the one before it before the 1st.
+    const DecalageHorloge paris = decalage_fixe(60);
+    for (int annee = 0; annee <= 4000; annee += 37)
+        for (int mois = 1; mois <= 12; ++mois) {
+            const double debut = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0);
+            const double t = nouvelle_lune_du_mois(annee, mois, paris);
+            EXPECT_GE(t + 60 / 1440.0, debut) << annee << "-" << mois;
+            const auto k = std::llround((t - 2451550.09766) / 29.530588861);
+            const double avant = temps_universel(instant_phase_lunaison(0, k - 1));
+            EXPECT_NEAR(t - avant, 29.53, 0.4) << annee << "-" << mois; // the one before it
+            EXPECT_LT(avant + 60 / 1440.0, debut) << annee << "-" << mois;
+        }
+}
+
+TEST(DatePhaseLune, ALHorlogeSansDeltaT)
+{
+    // The full moon of 7 March 2023 at 12:40 UT: 13:40 in Paris.
+    EXPECT_EQ(date_phase_lune_locale(2, date_civile(15, 3, 2023), decalage_fixe(60)).substr(0, 19),
+              "07/03/2023 à 13:40");
+    EXPECT_EQ(date_phase_lune_locale(0, date_civile(6, 1, 2000), decalage_fixe(0)).substr(0, 19), "06/01/2000 à 18:13");
 }

@@ -38,32 +38,91 @@ TEST(CoordonneesSoleil, PiDuTraceDesEquinoxes)
     EXPECT_EQ(b.lambda, coordonnees_soleil(jd, 3.14159265).lambda);
 }
 
-TEST(EquinoxesSolstices, DatesDesSaisons)
+TEST(EquinoxesSolstices, InstantsDeReference)
 {
+    // Instants (Julian Day, UT) from PyEphem 4.1 (next_vernal_equinox, next_summer_solstice,
+    // next_autumnal_equinox, next_winter_solstice): within 2 minutes over 1000..3000, 15 outside.
+    const struct {
+        int annee;
+        double jd[4];
+    } cas[] = {
+        {0, {1721139.16332, 1721233.12694, 1721325.57630, 1721414.26922}},
+        {333, {1842764.84771, 1842858.65939, 1842951.35508, 1843040.18897}},
+        {999, {2086016.22902, 2086109.67328, 2086202.82198, 2086292.00275}},
+        {1000, {2086381.46698, 2086474.91580, 2086568.06406, 2086657.24580}},
+        {1250, {2177692.03965, 2177785.32886, 2177878.62714, 2177967.96590}},
+        {1500, {2269002.63680, 2269095.75377, 2269189.17890, 2269278.67881}},
+        {1672, {2331824.31455, 2331917.31113, 2332010.81901, 2332100.43069}},
+        {1800, {2378575.34135, 2378668.24432, 2378761.80956, 2378851.51120}},
+        {1900, {2415099.56884, 2415192.40280, 2415286.01417, 2415375.77884}},
+        {2000, {2451623.81617, 2451716.57490, 2451810.22749, 2451900.06757}},
+        {2019, {2458563.41565, 2458656.16276, 2458749.82656, 2458839.68005}},
+        {2020, {2458928.65942, 2459021.40541, 2459115.06295, 2459204.91818}},
+        {2022, {2459659.14816, 2459751.88468, 2459845.54413, 2459935.40834}},
+        {2100, {2488148.04369, 2488240.73027, 2488334.41641, 2488424.32636}},
+        {2500, {2634244.99819, 2634337.36976, 2634431.18057, 2634521.40113}},
+        {2999, {2816500.92924, 2816592.90604, 2816686.82544, 2816777.43343}},
+        {3000, {2816866.17657, 2816958.15304, 2817052.06623, 2817142.66887}},
+        {3500, {2999487.36441, 2999578.93511, 2999672.88911, 2999763.89254}},
+        {4000, {3182108.54156, 3182199.71994, 3182293.65359, 3182385.05485}},
+    };
+    for (const auto& c : cas) {
+        const double tolerance = (c.annee >= 1000 && c.annee <= 3000 ? 2 : 15) / 1440.0;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(instant_saison(c.annee, i), c.jd[i], tolerance) << c.annee << " saison " << i;
+    }
+}
+
+TEST(EquinoxesSolstices, JourDeLInstantALHorloge)
+{
+    // The day listed is the clock's day of the instant, not the day after a scan's sample.
+    // 2019: spring equinox on 20 March at 21:58 UT, 22:58 in Paris, 3:28 on the 21st in Kolkata.
+    // 2022: winter solstice on 21 December at 21:48 UT. 1500: Julian dates, the equinox on 11 March.
     struct Cas {
         int annee;
-        int jours[4];
-        int mois[4];
+        int minutes;
+        DateCivile attendu[4];
     };
     const Cas cas[] = {
-        {2023, {20, 21, 23, 22}, {3, 6, 9, 12}},
-        {2024, {20, 20, 22, 21}, {3, 6, 9, 12}},
-        {2000, {20, 21, 22, 21}, {3, 6, 9, 12}},
-        // Julian calendar before the reform: the equinox had slid to 11 March.
-        {1500, {11, 12, 13, 12}, {3, 6, 9, 12}},
+        {2019,
+         0,
+         {date_civile(20, 3, 2019), date_civile(21, 6, 2019), date_civile(23, 9, 2019), date_civile(22, 12, 2019)}},
+        {2019,
+         60,
+         {date_civile(20, 3, 2019), date_civile(21, 6, 2019), date_civile(23, 9, 2019), date_civile(22, 12, 2019)}},
+        {2019,
+         330,
+         {date_civile(21, 3, 2019), date_civile(21, 6, 2019), date_civile(23, 9, 2019), date_civile(22, 12, 2019)}},
+        {2022,
+         60,
+         {date_civile(20, 3, 2022), date_civile(21, 6, 2022), date_civile(23, 9, 2022), date_civile(21, 12, 2022)}},
+        {2022,
+         180,
+         {date_civile(20, 3, 2022), date_civile(21, 6, 2022), date_civile(23, 9, 2022), date_civile(22, 12, 2022)}},
+        {2000,
+         -480,
+         {date_civile(19, 3, 2000), date_civile(20, 6, 2000), date_civile(22, 9, 2000), date_civile(21, 12, 2000)}},
+        {1500,
+         0,
+         {date_civile(11, 3, 1500), date_civile(12, 6, 1500), date_civile(13, 9, 1500), date_civile(12, 12, 1500)}},
     };
     for (const Cas& c : cas) {
-        const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(c.annee));
+        const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(c.annee), decalage_fixe(c.minutes));
         const DateCivile d[] = {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(d[i], date_civile(c.jours[i], c.mois[i], c.annee)) << c.annee << " saison " << i;
+            EXPECT_EQ(d[i], c.attendu[i]) << c.annee << " à " << c.minutes << " min, saison " << i;
     }
+    // The clock is asked at the instant itself: a clock an hour ahead only from 21 March 2019
+    // leaves the equinox of the 20th at 22:58 UT... on the 20th.
+    const DecalageHorloge ete = [](double jd) { return jd >= 2458563.5 ? 120 : 60; };
+    EXPECT_EQ(equinoxes_solstices(2019, ete).equinoxe_printemps, date_civile(20, 3, 2019));
+    EXPECT_EQ(equinoxes_solstices(2019, ete).solstice_ete, date_civile(21, 6, 2019));
 }
 
 TEST(EquinoxesSolstices, BornesDuSelecteurDAnnees)
 {
     for (std::int16_t annee : {std::int16_t{0}, std::int16_t{4000}}) {
-        const Saisons s = equinoxes_solstices(annee);
+        const Saisons s = equinoxes_solstices(annee, decalage_fixe(0));
         EXPECT_NE(s.equinoxe_printemps, 0) << annee;
         EXPECT_LT(s.equinoxe_printemps, s.solstice_ete) << annee;
         EXPECT_LT(s.solstice_ete, s.equinoxe_automne) << annee;
@@ -71,35 +130,38 @@ TEST(EquinoxesSolstices, BornesDuSelecteurDAnnees)
     }
 }
 
-TEST(EquinoxesSolstices, MemesDatesQueLeBalayage)
+TEST(TempsUniversel, DeltaTDEspenakEtMeeus)
 {
-    // The reference: the Sun scanned every 0.1 day from 1 March, the first sample of each
-    // whole longitude kept. The dates found from a few Sun positions must be the same for
-    // every year of the selector, and for years far outside it.
-    static constexpr int points[] = {0, 90, 180, 270};
-    auto balayage = [](int annee) {
-        std::array<DateCivile, 4> d{};
-        const auto p = premiers_passages(jour_julien(static_cast<std::int16_t>(annee), 3, 1.0), points);
-        for (std::size_t i = 0; i < 4; ++i)
-            d[i] = p[i] ? normalise_date(date_de_jour_julien(*p[i])).value_or(0) : 0;
-        return d;
-    };
-    std::vector<int> annees;
-    for (int a = 0; a <= 4000; ++a)
-        annees.push_back(a);
-    for (int a : {-32768, -9999, -4713, -4712, -1, 4001, 9999, 32767})
-        annees.push_back(a);
-    int differences = 0;
-    for (int a : annees) {
-        const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(a));
-        const std::array<DateCivile, 4> d = {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne,
-                                             s.solstice_hiver};
-        const std::array<DateCivile, 4> attendu = balayage(a);
-        for (std::size_t i = 0; i < 4; ++i)
-            if (d[i] != attendu[i] && ++differences <= 10)
-                ADD_FAILURE() << "année " << a << " saison " << i << " : " << d[i] << " au lieu de " << attendu[i];
-    }
-    EXPECT_EQ(differences, 0);
+    // Values of the canon's polynomials at their pieces' joins and at known years (seconds).
+    EXPECT_NEAR(delta_t(2000), 63.86, 0.01);
+    EXPECT_NEAR(delta_t(1900), -2.79, 0.01);
+    EXPECT_NEAR(delta_t(1000), 1574.2, 0.01);
+    EXPECT_NEAR(delta_t(0), 10583.6, 0.01);
+    EXPECT_NEAR(delta_t(3000), -20 + 32 * 11.8 * 11.8, 0.01);
+    // The pieces meet without a jump worth a second.
+    for (double y :
+         {500.0, 1600.0, 1700.0, 1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0, 2150.0})
+        EXPECT_NEAR(delta_t(y - 1e-9), delta_t(y), 1.0) << y;
+}
+
+TEST(TempsUniversel, MomentALHorloge)
+{
+    // 2019 spring equinox, 21:58:32 UT: 22:59 in Paris (rounded), 03:29 next day in Kolkata.
+    const double jd = 2458563.41565;
+    const MomentLocal paris = moment_local(jd, decalage_fixe(60));
+    EXPECT_EQ(paris.jour_julien, 2458562.5);
+    EXPECT_EQ(texte_heure_minute(paris), "22:59");
+    const MomentLocal kolkata = moment_local(jd, decalage_fixe(330));
+    EXPECT_EQ(kolkata.jour_julien, 2458563.5);
+    EXPECT_EQ(texte_heure_minute(kolkata), "03:29");
+    // 23:59:40 rounds to midnight of the next day.
+    const MomentLocal minuit = moment_local(2451545.5 - 20.0 / 86400, decalage_fixe(0));
+    EXPECT_EQ(minuit.jour_julien, 2451545.5);
+    EXPECT_EQ(texte_heure_minute(minuit), "00:00");
+    // The day's offset is the one at its local noon: the clock changes at 1 h UT on 30 March 2025.
+    const DecalageHorloge paris_2025 = [](double t) { return t >= 2460764.5 + 1.0 / 24 ? 120 : 60; };
+    EXPECT_EQ(decalage_du_jour(paris_2025, 2025, 3, 29), 60);
+    EXPECT_EQ(decalage_du_jour(paris_2025, 2025, 3, 30), 120);
 }
 
 TEST(PremiersPassages, ArretEtAbsence)
@@ -143,7 +205,7 @@ TEST(LeverCoucherSoleil, HeuresEtCasPolaires)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(lever_coucher_soleil(static_cast<std::int16_t>(c.jour), static_cast<std::int16_t>(c.mois),
-                                       c.longitude, c.latitude, static_cast<std::int16_t>(c.decalage)),
+                                       c.longitude, c.latitude, c.decalage * 60),
                   c.attendu)
             << c.jour << "/" << c.mois << " lat " << c.latitude;
 }
@@ -168,8 +230,8 @@ TEST(LeverCoucherSoleil, ValeursExtremesSansPlantage)
     // Whatever the place and offset, a text comes back.
     for (double lat : {-1e9, -89.999, 89.999, 1e9})
         for (double lon : {-1e12, -180.0, 180.0, 1e12})
-            for (int dec : {-32768, 0, 32767})
-                EXPECT_FALSE(lever_coucher_soleil(1, 1, lon, lat, static_cast<std::int16_t>(dec)).empty());
+            for (int dec : {-2147483647, 0, 2147483647})
+                EXPECT_FALSE(lever_coucher_soleil(1, 1, lon, lat, dec).empty());
 }
 
 TEST(CoordonneesSoleil, ExempleAvecSiecleNonNul)

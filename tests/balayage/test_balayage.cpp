@@ -55,7 +55,7 @@ TEST(Balayage, AnneesEtMois)
         }
 
         // The four seasons: in their months, in order, inside the year.
-        const SaisonsAnnee saisons = saisons_annee(annee);
+        const SaisonsAnnee saisons = saisons_annee(annee, decalage_fixe(60));
         for (int k = 0; k < 4; ++k) {
             ASSERT_NE(saisons[static_cast<std::size_t>(k)], 0) << "saison " << k;
             const Jma s = jma(saisons[static_cast<std::size_t>(k)]);
@@ -90,7 +90,7 @@ TEST(Balayage, AnneesEtMois)
 
         for (int mois = 1; mois <= 12; ++mois) {
             SCOPED_TRACE("mois " + std::to_string(mois));
-            GrilleMois g = grille_mois(annee, mois, journees, Jma{15, mois, annee});
+            GrilleMois g = grille_mois(annee, mois, journees, Jma{15, mois, annee}, decalage_fixe(60));
             ASSERT_GE(g.blanc, 0);
             ASSERT_LE(g.blanc, 6);
             // The visible cells: one run from the first day, 28 to 31 of them, each with a text.

@@ -6,7 +6,8 @@ TEST(CliAstro, Saisons)
 {
     auto r = lance_cli({"saisons", "2023"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(r.sortie, "20/03/2023\n21/06/2023\n23/09/2023\n22/12/2023\n");
+    // Paris time (the suite's TZ): the instants 21:25, 14:58, 6:50 and 3:28 UT, plus one hour or two.
+    EXPECT_EQ(r.sortie, "20/03/2023 à 22:25\n21/06/2023 à 16:58\n23/09/2023 à 08:50\n22/12/2023 à 04:28\n");
 }
 
 TEST(CliAstro, Soleil)
@@ -21,9 +22,26 @@ TEST(CliAstro, Soleil)
               "Ne se couche pas\n");
 }
 
+TEST(CliAstro, DecalagesEnHeuresEtMinutes)
+{
+    // Kolkata, St John's: decimal hours and hh:mm give the same times.
+    const auto kolkata = lance_cli({"soleil", "15", "1", "--lat", "22.57", "--lon", "-88.36", "--decalage", "5.5"});
+    EXPECT_EQ(kolkata.statut, 0) << kolkata.erreurs;
+    EXPECT_EQ(kolkata.sortie,
+              lance_cli({"soleil", "15", "1", "--lat", "22.57", "--lon", "-88.36", "--decalage", "+05:30"}).sortie);
+    EXPECT_EQ(kolkata.sortie,
+              lance_cli({"soleil", "15", "1", "--lat", "22.57", "--lon", "-88.36", "--decalage", "5,5"}).sortie);
+    const auto st_jean = lance_cli({"soleil", "15", "1", "--lat", "47.56", "--lon", "52.71", "--decalage", "-03:30"});
+    EXPECT_EQ(st_jean.sortie,
+              lance_cli({"soleil", "15", "1", "--lat", "47.56", "--lon", "52.71", "--decalage", "-3.5"}).sortie);
+    EXPECT_NE(st_jean.sortie,
+              lance_cli({"soleil", "15", "1", "--lat", "47.56", "--lon", "52.71", "--decalage", "-3"}).sortie);
+}
+
 TEST(CliAstro, Phase)
 {
-    EXPECT_EQ(lance_cli({"phase", "3", "20/01/2044"}).sortie, "21/01/2044 à 23:48:17\n");
+    // The book's last quarter, 21/01/2044 at 23:48:17 TT: ΔT (88 s) removed and an hour added in Paris.
+    EXPECT_EQ(lance_cli({"phase", "3", "20/01/2044"}).sortie, "22/01/2044 à 00:46:49\n");
     EXPECT_EQ(lance_cli({"phase", "0", "6/1/2000"}).sortie.substr(0, 10), "06/01/2000");
 }
 
@@ -41,9 +59,14 @@ TEST(CliAstro, MauvaisArguments)
         {"soleil", "30", "2", "--lat", "49", "--lon", "0", "--decalage", "1"},
         {"soleil", "1", "13", "--lat", "49", "--lon", "0", "--decalage", "1"},
         {"soleil", "1", "1", "--lat", "49,5x", "--lon", "0", "--decalage", "1"},
-        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "1.5"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "1.01"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "5:3"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "05:60"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "14:30"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage", "+5:-30"},
+        {"soleil", "1", "1", "--lat", "49", "--lon", "0", "--decalage"},
         {"soleil", "1", "1", "--lat", "49", "--lat", "0", "--decalage", "1"},
-        {"soleil", "1", "1", "--lat", "49", "--lon", "0"},
+        {"soleil", "1", "1", "--lat", "49", "--decalage", "1"},
         {"phase", "0", "31/02/2000"},
         {"phase", "un", "06/01/2000"},
         {"phase", "0"},

@@ -17,10 +17,10 @@ TEST(CliLeverCoucher, MauvaisArguments)
 {
     const std::vector<std::vector<std::string>> mauvais = {
         {"mois", "2023", "8", "--soleil"},
-        {"mois", "2023", "8", "--soleil", "--lat", "48.85", "--lon", "-2.35"},
+        {"mois", "2023", "8", "--soleil", "--lat", "48.85", "--decalage", "2"},
         {"mois", "2023", "8", "--lat", "48.85", "--lon", "-2.35", "--decalage", "2"},
         {"mois", "2023", "8", "--soleil", "--lat", "nord", "--lon", "-2.35", "--decalage", "2"},
-        {"mois", "2023", "8", "--soleil", "--lat", "48.85", "--lon", "-2.35", "--decalage", "2,5"},
+        {"mois", "2023", "8", "--soleil", "--lat", "48.85", "--lon", "-2.35", "--decalage", "2,51"},
         {"mois", "2023", "8", "--soleil", "--lat", "48.85", "--lon", "-2.35", "--decalage"},
         {"mois", "2023", "8", "--soleil", "--saints", "--lat", "48.85", "--lon", "-2.35", "--decalage", "2"},
     };

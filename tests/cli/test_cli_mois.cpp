@@ -28,17 +28,18 @@ TEST(CliIcs, MauvaisArguments)
     }
 }
 
-TEST(CliMois, NouvelleLuneDuCercle)
+TEST(CliMois, NouvelleLuneDuMois)
 {
-    // The last line names the new moon of the ring drawn in the grid.
+    // The last line names the month's first new moon on the computer's clock (Paris here, whose
+    // clock kept the local mean time, 9 min 21 s ahead of UT, before 1891).
     const struct {
         const char* annee;
         const char* mois;
         const char* ligne;
     } cas[] = {
-        {"2000", "5", "La Nouvelle Lune a lieu le 04/05/2000 à 04:13:05\n"},
-        {"1450", "1", "La Nouvelle Lune a lieu le 14/01/1450 à 00:21:45\n"},
-        {"1500", "2", "La Nouvelle Lune a lieu le 29/02/1500 à 06:26:42\n"},
+        {"2000", "5", "La Nouvelle Lune a lieu le 04/05/2000 à 06:12:01\n"},
+        {"1450", "1", "La Nouvelle Lune a lieu le 14/01/1450 à 00:26:30\n"},
+        {"1500", "2", "La Nouvelle Lune a lieu le 29/02/1500 à 06:32:23\n"},
     };
     for (const auto& c : cas) {
         const auto r = lance_cli({"mois", c.annee, c.mois});

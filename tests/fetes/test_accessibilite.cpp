@@ -49,7 +49,7 @@ TEST(Accessibilite, NomDUnJourDeLaGrille)
 TEST(Accessibilite, JoursDeLaGrilleNommes)
 {
     // April 2025: 1 April is a Tuesday (cell 2); today the 15th.
-    GrilleMois g = grille_mois(2025, 4, {}, Jma{15, 4, 2025});
+    GrilleMois g = grille_mois(2025, 4, {}, Jma{15, 4, 2025}, decalage_fixe(60));
     for (int i = 1; i <= 37; ++i) {
         const auto& c = g.cases[static_cast<std::size_t>(i)];
         EXPECT_EQ(c.nom.empty(), !c.visible) << i;
@@ -60,7 +60,7 @@ TEST(Accessibilite, JoursDeLaGrilleNommes)
     // The other views name the day with what they show instead.
     vue_saints(g, 2025, 4, std::nullopt);
     EXPECT_NE(g.cases[2].nom.find(", St Hughes"), std::string::npos) << g.cases[2].nom;
-    vue_lever_coucher(g, 2025, 4, -2.2, 49, 2, std::nullopt);
+    vue_lever_coucher(g, 2025, 4, -2.2, 49, decalage_fixe(120), std::nullopt);
     EXPECT_NE(g.cases[2].nom.find(", Soleil "), std::string::npos) << g.cases[2].nom;
 }
 

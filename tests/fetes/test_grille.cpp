@@ -1,4 +1,5 @@
 #include "fetes/grille.h"
+#include "astro/soleil.h"
 #include "kernel/proc.h"
 #include "fetes/saints.h"
 #include "kernel/proc.h"
@@ -26,16 +27,16 @@ std::vector<int> visibles(const GrilleMois& g)
 TEST(Grille, PremierJourDimancheOuLundi)
 {
     // June 2025 starts on a Sunday: days 1..30 in cells 7..36, headers of Monday..Saturday one row down.
-    auto g = grille_mois(2025, 6, {}, std::nullopt);
+    auto g = grille_mois(2025, 6, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(g.blanc, 6);
     EXPECT_EQ(visibles(g).front(), 7);
     EXPECT_EQ(visibles(g).back(), 36);
     EXPECT_EQ(g.cases[7].texte, "1");
     EXPECT_EQ(g.rang_entete, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 0}));
     // A 31-day month starting on a Sunday needs all 37 cells (August 2021).
-    EXPECT_EQ(grille_mois(2021, 8, {}, std::nullopt).cases[37].texte, "31");
+    EXPECT_EQ(grille_mois(2021, 8, {}, std::nullopt, decalage_fixe(60)).cases[37].texte, "31");
     // February 2021 starts on a Monday and fills exactly four rows.
-    g = grille_mois(2021, 2, {}, std::nullopt);
+    g = grille_mois(2021, 2, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(g.blanc, 0);
     EXPECT_EQ(visibles(g).size(), 28u);
     EXPECT_EQ(visibles(g).back(), 28);
@@ -43,22 +44,22 @@ TEST(Grille, PremierJourDimancheOuLundi)
 
 TEST(Grille, AnneesBissextilesEtReforme)
 {
-    EXPECT_EQ(visibles(grille_mois(1900, 2, {}, std::nullopt)).size(), 28u);
-    EXPECT_EQ(visibles(grille_mois(2000, 2, {}, std::nullopt)).size(), 29u);
+    EXPECT_EQ(visibles(grille_mois(1900, 2, {}, std::nullopt, decalage_fixe(60))).size(), 28u);
+    EXPECT_EQ(visibles(grille_mois(2000, 2, {}, std::nullopt, decalage_fixe(60))).size(), 29u);
     // Before the reform February has 29 days every fourth year (500 and 1500 too).
-    EXPECT_EQ(visibles(grille_mois(500, 2, {}, std::nullopt)).size(), 29u);
-    EXPECT_EQ(visibles(grille_mois(1500, 2, {}, std::nullopt)).size(), 29u);
-    EXPECT_EQ(visibles(grille_mois(1501, 2, {}, std::nullopt)).size(), 28u);
+    EXPECT_EQ(visibles(grille_mois(500, 2, {}, std::nullopt, decalage_fixe(60))).size(), 29u);
+    EXPECT_EQ(visibles(grille_mois(1500, 2, {}, std::nullopt, decalage_fixe(60))).size(), 29u);
+    EXPECT_EQ(visibles(grille_mois(1501, 2, {}, std::nullopt, decalage_fixe(60))).size(), 28u);
     // October 1582: 31 days in a row, Julian weekdays (1 October 1582 was a Monday).
-    auto g = grille_mois(1582, 10, {}, std::nullopt);
+    auto g = grille_mois(1582, 10, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(visibles(g).size(), 31u);
     EXPECT_EQ(g.blanc, 0);
     EXPECT_EQ(g.lab_cal, "Calendrier Julien");
     // November 1582 is Gregorian from day 1 (a Monday).
-    g = grille_mois(1582, 11, {}, std::nullopt);
+    g = grille_mois(1582, 11, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(g.blanc, 0);
     EXPECT_EQ(g.lab_cal, "Calendrier Grégorien");
-    EXPECT_TRUE(grille_mois(1583, 11, {}, std::nullopt).lab_cal.empty());
+    EXPECT_TRUE(grille_mois(1583, 11, {}, std::nullopt, decalage_fixe(60)).lab_cal.empty());
 }
 
 TEST(Grille, FetesEtAujourdhui)
@@ -69,7 +70,7 @@ TEST(Grille, FetesEtAujourdhui)
         {5, 31, {{d, "x", FamilleFete::jf}}},
         {6, 1, {{d, "Juin", FamilleFete::jf}}},
         {5, 32, {{d, "jour qui n'existe pas", FamilleFete::jf}}}};
-    const auto g = grille_mois(2022, 5, fetes, Jma{15, 5, 2022});
+    const auto g = grille_mois(2022, 5, fetes, Jma{15, 5, 2022}, decalage_fixe(60));
     // May 2022 starts on a Sunday: day d is in cell d + 6.
     const auto& c = g.cases[8 + 6];
     EXPECT_EQ(c.texte, " Armistice 1945   +   Fête de Jeanne d'Arc (Catho)");
@@ -79,9 +80,9 @@ TEST(Grille, FetesEtAujourdhui)
     EXPECT_EQ(g.cases[1 + 6].texte, "1");
     EXPECT_EQ(g.cases[15 + 6].fond, blanc);
     EXPECT_EQ(g.cases[15 + 6].couleur, bleu);
-    EXPECT_EQ(grille_mois(2022, 6, {}, Jma{15, 5, 2022}).cases[15 + 2].fond, noir);
+    EXPECT_EQ(grille_mois(2022, 6, {}, Jma{15, 5, 2022}, decalage_fixe(60)).cases[15 + 2].fond, noir);
     // Today in the last cell: 31 March 2026 (March 2026 starts on a Sunday, day d in cell d + 6).
-    const auto mars = grille_mois(2026, 3, {}, Jma{31, 3, 2026});
+    const auto mars = grille_mois(2026, 3, {}, Jma{31, 3, 2026}, decalage_fixe(60));
     EXPECT_EQ(mars.cases[37].fond, blanc);
     EXPECT_EQ(mars.cases[37].couleur, bleu);
 }
@@ -89,13 +90,14 @@ TEST(Grille, FetesEtAujourdhui)
 TEST(Grille, LunesDeJanvier2000)
 {
     // Mean new moon on 6 January 2000 (age 6); January 2000 starts on a Saturday (blank 5).
-    const auto g = grille_mois(2000, 1, {}, std::nullopt);
+    const auto g = grille_mois(2000, 1, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(g.cases[6 + 5].lune, 1);
     EXPECT_EQ(g.cases[5 + 5].lune, 29);
     EXPECT_EQ(g.cases[7 + 5].lune, 2);
     EXPECT_EQ(g.cases[0].lune, 19);
     EXPECT_EQ(g.cases[37].lune, 27);
-    EXPECT_EQ(g.nouvelle_lune, "La Nouvelle Lune a lieu le 06/01/2000 à 18:14:46");
+    // In Paris: 19:13 (PyEphem 4.1: 19:13:39).
+    EXPECT_EQ(g.nouvelle_lune.substr(0, 46), "La Nouvelle Lune a lieu le 06/01/2000 à 19:13");
     for (const auto& c : g.cases)
         EXPECT_TRUE(c.lune >= 0 && c.lune <= 30);
     // Every month of the selector's years places its pictures within AL(0)..AL(30).
@@ -105,51 +107,28 @@ TEST(Grille, LunesDeJanvier2000)
                 EXPECT_TRUE(n >= -1 && n <= 30);
 }
 
-TEST(Grille, NouvelleLuneDuCercle)
+TEST(Grille, NouvelleLuneDuMois)
 {
-    // The line names the new moon of the lunation whose ring AL(1) is drawn: in May 2000 the ring
-    // was moved a lunation back to 3 May; before the reform the dates are Julian.
+    // The line names the month's first new moon on the clock (an hour ahead of UT here), before
+    // the reform in Julian dates; June 2011's is on the 1st at 22:02, not July's; February 2014
+    // holds none. PyEphem 4.1 gives the same minutes (14/01/1450 01:17:29, 29/02/1500 07:23:18).
     const struct {
         int annee, mois;
         const char* ligne;
     } cas[] = {
-        {2000, 1, "06/01/2000 à 18:14:46"}, {2000, 5, "04/05/2000 à 04:13:05"}, {1450, 1, "14/01/1450 à 00:21:45"},
-        {1500, 2, "29/02/1500 à 06:26:42"}, {400, 5, "10/05/400 à 09:51:42"},   {0, 5, "22/05/0 à 06:43:31"},
+        {2011, 6, "01/06/2011 à 22:02"}, {2000, 5, "04/05/2000 à 05:12"}, {1450, 1, "14/01/1450 à 01:17"},
+        {1500, 2, "29/02/1500 à 07:23"}, {2014, 2, "01/03/2014 à 08:59"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::to_string(c.annee) + "-" + std::to_string(c.mois));
-        const std::string l = grille_mois(c.annee, c.mois, {}, std::nullopt).nouvelle_lune;
-        EXPECT_NE(l.find(c.ligne), std::string::npos) << l;
-        EXPECT_EQ(l.rfind("La Nouvelle Lune a lieu le ", 0), 0u) << l;
+        const std::string l = grille_mois(c.annee, c.mois, {}, std::nullopt, decalage_fixe(60)).nouvelle_lune;
+        EXPECT_EQ(l.rfind(std::string("La Nouvelle Lune a lieu le ") + c.ligne, 0), 0u) << l;
     }
-}
-
-TEST(Grille, NouvelleLunePresDuCercle)
-{
-    // Over the selector's years, the line's date lies within two days of the ring's day.
-    for (int annee = 0; annee <= 4000; annee += 41)
-        for (int mois : {1, 4, 7, 11}) {
-            SCOPED_TRACE(std::to_string(annee) + "-" + std::to_string(mois));
-            const GrilleMois g = grille_mois(annee, mois, {}, std::nullopt);
-            int cercle = -1;
-            for (int i = 0; i <= 37; ++i)
-                if (g.cases[static_cast<std::size_t>(i)].lune == 1)
-                    cercle = i;
-            ASSERT_GE(cercle, 0);
-            const double jour_cercle = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois),
-                                                   1.0 + cercle - g.blanc - 1);
-            int j = 0, m = 0, a = 0;
-            const auto date = g.nouvelle_lune.substr(std::string("La Nouvelle Lune a lieu le ").size());
-            ASSERT_EQ(std::sscanf(date.c_str(), "%d/%d/%d", &j, &m, &a), 3) << g.nouvelle_lune;
-            const double jour_ligne =
-                jour_julien(static_cast<std::int16_t>(a), static_cast<std::int16_t>(m), static_cast<double>(j));
-            EXPECT_LE(std::fabs(jour_ligne - jour_cercle), 2) << g.nouvelle_lune;
-        }
 }
 
 TEST(Grille, VueDesSaints)
 {
-    auto g = grille_mois(2024, 2, {}, Jma{14, 2, 2024});
+    auto g = grille_mois(2024, 2, {}, Jma{14, 2, 2024}, decalage_fixe(60));
     vue_saints(g, 2024, 2, Jma{14, 2, 2024});
     // February 2024 starts on a Thursday (blank 3).
     EXPECT_EQ(g.cases[14 + 3].texte, "14 St Valentin");
@@ -157,7 +136,7 @@ TEST(Grille, VueDesSaints)
     EXPECT_EQ(g.cases[13 + 3].couleur, vert);
     EXPECT_EQ(g.cases[29 + 3].texte, "29 St Auguste");
     EXPECT_TRUE(g.cases[29 + 3].visible);
-    EXPECT_FALSE(grille_mois(2023, 2, {}, std::nullopt).cases[29 + 2].visible);
+    EXPECT_FALSE(grille_mois(2023, 2, {}, std::nullopt, decalage_fixe(60)).cases[29 + 2].visible);
     EXPECT_EQ(saint_du_jour(1, 1), "Jour de l'an");
     EXPECT_EQ(saint_du_jour(14, 7), "Fête Nationale");
     EXPECT_EQ(saint_du_jour(25, 12), "Noël");
@@ -167,9 +146,10 @@ TEST(Grille, VueDesSaints)
 TEST(Grille, VueLeverCoucher)
 {
     // June 2025 starts on a Sunday (blank 6); 49° N, 2.2° E, two hours ahead of Universal Time.
-    auto g = grille_mois(2025, 6, {{6, 21, {{Jma{21, 6, 2025}, "Eté", FamilleFete::jf}}}}, std::nullopt);
+    auto g =
+        grille_mois(2025, 6, {{6, 21, {{Jma{21, 6, 2025}, "Eté", FamilleFete::jf}}}}, std::nullopt, decalage_fixe(60));
     const auto normale = g;
-    vue_lever_coucher(g, 2025, 6, -2.2, 49, 2, Jma{1, 6, 2025});
+    vue_lever_coucher(g, 2025, 6, -2.2, 49, decalage_fixe(120), Jma{1, 6, 2025});
     EXPECT_EQ(g.cases[21 + 6].texte, "(21)   Soleil   \r\n05:47 - 21:59");
     EXPECT_EQ(g.cases[21 + 6].couleur, cyan);
     EXPECT_EQ(g.cases[21 + 6].info_bulle, normale.cases[21 + 6].info_bulle); // the feast stays as tooltip
@@ -183,11 +163,19 @@ TEST(Grille, VueLeverCoucher)
     for (std::size_t i = 0; i < g.cases.size(); ++i)
         EXPECT_EQ(g.cases[i].lune, normale.cases[i].lune);
     // Polar day and night carry no "Soleil" line.
-    vue_lever_coucher(g, 2025, 6, -25, 70, 1, std::nullopt);
+    vue_lever_coucher(g, 2025, 6, -25, 70, decalage_fixe(60), std::nullopt);
     EXPECT_EQ(g.cases[21 + 6].texte, "(21)Ne se couche pas");
-    g = grille_mois(2025, 12, {}, std::nullopt);
-    vue_lever_coucher(g, 2025, 12, -25, 70, 1, std::nullopt);
+    g = grille_mois(2025, 12, {}, std::nullopt, decalage_fixe(60));
+    vue_lever_coucher(g, 2025, 12, -25, 70, decalage_fixe(60), std::nullopt);
     EXPECT_EQ(g.cases[21 + g.blanc].texte, "(21)Ne se lève pas");
+    // Each day in its own clock time: Paris changes to summer time at 1 h UT on 30 March 2025.
+    const DecalageHorloge paris = [](double t) { return t >= 2460764.5 + 1.0 / 24 ? 120 : 60; };
+    g = grille_mois(2025, 3, {}, std::nullopt, paris);
+    vue_lever_coucher(g, 2025, 3, -2.35, 48.85, paris, std::nullopt);
+    for (int jour : {29, 30, 31})
+        EXPECT_EQ(g.cases[static_cast<std::size_t>(jour + g.blanc)].texte,
+                  "(" + std::to_string(jour) + ")"
+                      + lever_coucher_soleil(static_cast<std::int16_t>(jour), 3, -2.35, 48.85, jour < 30 ? 60 : 120));
 }
 
 TEST(Grille, LuneAgeeDeTrenteJours)

@@ -284,7 +284,8 @@ private slots:
         auto* jour = f.findChild<QWidget*>("Jour(16)");
         QVERIFY(nom_accessible(jour).startsWith(QStringLiteral("mardi 15 avril 2025, aujourd'hui, ")));
         QCOMPARE(nom_accessible(f.findChild<QLabel*>("ImLun(16)")),
-                 fenetres::qtexte(phase_image_lune(grille_mois(2025, 4, {}, std::nullopt).cases[16].lune)));
+                 fenetres::qtexte(
+                     phase_image_lune(grille_mois(2025, 4, {}, std::nullopt, decalage_fixe(60)).cases[16].lune)));
         // Easter Sunday 20 April reads its feast after its date.
         QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).startsWith(QStringLiteral("dimanche 20 avril 2025")));
         QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).endsWith(QStringLiteral("Pâques (Catho)")));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -264,6 +267,47 @@ private slots:
             QVERIFY(grille() != normale);
         }
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
+    }
+
+    // July's sunrise in Paris (TZ pinned by the suite) is read in summer time whether today is in
+    // December or in June; January's in winter time.
+    void leverCoucherALHeureDeChaqueJour()
+    {
+        plateforme::ecrire_reglage("Orbilune", "Coord", "Lat", "48850");
+        plateforme::ecrire_reglage("Orbilune", "Coord", "Lon", "-2350");
+        // Today comes back to the suite's day even when a check fails half-way.
+        struct RetourAujourdhui {
+            ~RetourAujourdhui() { qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00"); }
+        } retour;
+        QMap<QString, QString> vu;
+        for (const char* maintenant : {"2025-12-10T10:00:00", "2025-06-10T10:00:00"}) {
+            qputenv("ORBILUNE_MAINTENANT", maintenant);
+            FormFestara f;
+            f.demarre();
+            for (int mois : {1, 7}) {
+                f.findChild<QComboBox*>("Combo2")->setCurrentIndex(mois - 1);
+                f.bascule_lever_coucher();
+                // 15 January and 15 July 2025 fall on Wednesdays: blank 2 and 1.
+                const int cellule = 15 + (mois == 1 ? 2 : 1);
+                const QString texte = f.findChild<QLabel*>(QStringLiteral("JouLab(%1)").arg(cellule))->text();
+                QVERIFY2(texte.startsWith(QStringLiteral("(15)")), qPrintable(texte));
+                if (vu.contains(QString::number(mois)))
+                    QCOMPARE(texte, vu[QString::number(mois)]);
+                vu[QString::number(mois)] = texte;
+                f.bascule_lever_coucher();
+            }
+        }
+        // PyEphem 4.1: 08:38:33 - 17:21:59 and 06:03:25 - 21:49:12, to within 2 minutes.
+        auto minutes = [](const QString& t, int debut) {
+            return t.mid(debut, 2).toInt() * 60 + t.mid(debut + 3, 2).toInt();
+        };
+        const QString janvier = vu["1"].right(13), juillet = vu["7"].right(13);
+        QVERIFY2(std::abs(minutes(janvier, 0) - (8 * 60 + 39)) <= 2
+                     && std::abs(minutes(janvier, 8) - (17 * 60 + 22)) <= 2,
+                 qPrintable(janvier));
+        QVERIFY2(std::abs(minutes(juillet, 0) - (6 * 60 + 3)) <= 2
+                     && std::abs(minutes(juillet, 8) - (21 * 60 + 49)) <= 2,
+                 qPrintable(juillet));
     }
 
     // Text2 follows the current line of List3 when the arrow keys move it.

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <ctime>
 #include <functional>
 
 using namespace orbilune;
@@ -103,6 +104,40 @@ private slots:
         p.findChild<QPushButton*>("Command1")->click();
         QCOMPARE(reglage("Lat"), "0");
         QCOMPARE(reglage("Lon"), "0");
+    }
+
+    // Half-hour and three-quarter zones: the sentence gives the minutes too, and fits its label.
+    void horlogeEnHeuresEtMinutes()
+    {
+        const struct {
+            const char* tz;
+            const char* ecart;
+            const char* capture;
+        } cas[] = {
+            {"Asia/Kolkata", "5 heure(s) 30 minute(s)", "param_kolkata"},
+            {"America/St_Johns", "-2 heure(s) 30 minute(s)", "param_saint_jean"},
+            {"Asia/Kathmandu", "5 heure(s) 45 minute(s)", "param_katmandou"},
+        };
+        // The suite's zone comes back even when a check fails half-way.
+        struct RetourParis {
+            ~RetourParis()
+            {
+                qputenv("TZ", "Europe/Paris");
+                tzset();
+            }
+        } retour;
+        for (const auto& c : cas) {
+            qputenv("TZ", c.tz);
+            tzset();
+            Param p;
+            p.show();
+            auto* l = p.findChild<QLabel*>("Label2");
+            QCOMPARE(
+                l->text(),
+                QStringLiteral("L'horloge de votre système est %1 en avance sur GMT").arg(QString::fromUtf8(c.ecart)));
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), c.tz);
+            capture(&p, c.capture);
+        }
     }
 
     void ouvertureEtSaisie()

@@ -63,3 +63,39 @@ TEST(Horloge, MaintenantImposeIllisibleOuHorsDesAnnees)
     setenv("TZ", "Europe/Paris", 1);
     tzset();
 }
+
+TEST(Horloge, DecalageALInstantSelonLeFuseau)
+{
+    // Julian Days (UT) against the time-zone database: summer and winter time, half-hour zones,
+    // the local mean time of Paris before 1891 (+0:09:21, rounded), far years within the calendar's.
+    struct Cas {
+        const char* tz;
+        double jd;
+        int minutes;
+    };
+    const Cas cas[] = {
+        {"Europe/Paris", 2460691.0, 60},   // 15 January 2025, noon UT
+        {"Europe/Paris", 2460872.0, 120},  // 15 July 2025
+        {"Europe/Paris", 2460764.5, 60},   // 30 March 2025 at 0 h UT: before the change at 1 h UT
+        {"Europe/Paris", 2460764.55, 120}, // 1 h 12 UT: after it
+        {"Europe/Paris", 2378500.0, 9},    // 1800
+        {"Europe/Paris", 3182300.0, 120},  // 28 September 4000, summer time
+        {"UTC", 2460872.0, 0},
+        {"Asia/Kolkata", 2460691.0, 330},
+        {"America/St_Johns", 2460691.0, -210},
+        {"America/St_Johns", 2460872.0, -150},
+        {"Asia/Kathmandu", 2460872.0, 345},
+    };
+    for (const Cas& c : cas) {
+        setenv("TZ", c.tz, 1);
+        tzset();
+        EXPECT_EQ(decalage_horloge(c.jd), c.minutes) << c.tz << " " << c.jd;
+    }
+    setenv("TZ", "Asia/Kolkata", 1);
+    tzset();
+    setenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00", 1);
+    EXPECT_EQ(decalage_horloge_maintenant(), 330);
+    unsetenv("ORBILUNE_MAINTENANT");
+    setenv("TZ", "Europe/Paris", 1);
+    tzset();
+}
