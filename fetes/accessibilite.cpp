@@ -70,15 +70,15 @@ std::string date_en_toutes_lettres(int jour, int mois, int annee)
 std::string texte_a_lire(std::string_view texte)
 {
     std::string r;
-    bool blanc = false;
+    bool espace = false;
     for (char c : texte) {
         if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
-            blanc = !r.empty();
+            espace = !r.empty();
             continue;
         }
-        if (blanc)
+        if (espace)
             r += ' ';
-        blanc = false;
+        espace = false;
         r += c;
     }
     return r;

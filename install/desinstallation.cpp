@@ -222,7 +222,7 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
     // Cancelled, the question deletes nothing: only "Non" sends every file at once.
     const Reponse reponse = ui.demande(un_par_un);
     if (reponse == Reponse::annuler)
-        return dossiers_crees();
+        return fin();
     const bool un_a_un = reponse == Reponse::oui;
     // The list as it stood: the loop does not refresh it.
     const std::vector<std::string> l = fichiers;

@@ -538,8 +538,8 @@ struct CasTrace {
     int statut;
     std::string message;
     std::vector<std::string> permis;
-    std::function<void(const Photo& origine)> verifie;
-    std::vector<std::string> devant; // a command that runs install (a shell setting a limit)
+    std::function<void(const Photo& origine)> verifie = {};
+    std::vector<std::string> devant = {}; // a command that runs install (a shell setting a limit)
 };
 
 } // namespace
