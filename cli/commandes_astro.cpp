@@ -42,7 +42,7 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         if (o == OptionLieu::invalide)
             return 2;
         if (o == OptionLieu::aucune)
-            return erreur_argument(erreurs, "Option inattendue : " + cite(args[i]) + ".");
+            return argument_inattendu(erreurs, args[i]);
     }
     const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(*jour), static_cast<std::int16_t>(*mois),
                                                    *lieu.lon, *lieu.lat, static_cast<std::int16_t>(*lieu.decalage));
@@ -59,7 +59,7 @@ int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (!nombre_arguments(args, 2, "Il faut un code de phase et une date.", erreurs))
         return 2;
-    const auto code = lire_entier(args[0], -32768, 32767);
+    const auto code = lire_entier(args[0], 0, 3);
     if (!code)
         return erreur_argument(erreurs,
                                "Code de phase invalide : " + cite(args[0])

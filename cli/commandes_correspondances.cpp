@@ -81,6 +81,16 @@ bool saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& cha
     return calcul(s);
 }
 
+// The typed day exists in its calendar: its Julian day, converted back in that calendar, gives
+// the same day, month and year (the window would carry "30/2" over into March; here it is refused).
+bool jour_existe(const SaisieCorrespondances& s, const std::array<std::string, 3>& champs)
+{
+    EtatConversion e = s.etat;
+    jour_julien_vers_date(e);
+    return lire_entier(champs[0], e.DC, e.DC) && lire_entier(champs[1], e.MC, e.MC)
+        && lire_entier(champs[2], e.YC, e.YC);
+}
+
 int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     std::optional<ValeurPlage> jj, date;
@@ -94,12 +104,11 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
         }
         std::optional<ValeurPlage>* plage = a == "--jj" ? &jj : a == "--date" ? &date : nullptr;
         if (!plage && a != "--calendrier" && a != "--csv")
-            return est_option(a) ? erreur_argument(erreurs, "Option inconnue : " + cite(a) + ".")
-                                 : argument_en_trop(erreurs, a);
+            return argument_inattendu(erreurs, a);
         if (plage ? plage->has_value() : a == "--csv" || calendrier.has_value())
-            return erreur_argument(erreurs, "Option répétée : " + cite(a) + ".");
-        if (i + 1 >= args.size())
-            return erreur_argument(erreurs, "Valeur manquante après " + cite(a) + ".");
+            return option_repetee(erreurs, a);
+        if (!valeur_presente(args, i))
+            return valeur_manquante(erreurs, a);
         if (!plage) {
             calendrier = args[++i];
             continue;
@@ -145,14 +154,19 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
                                        "Date invalide : " + cite(*d)
                                            + " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
         }
-        if (!saisit_date(s, *lire_champs(date->debut), *n))
-            return erreur_argument(erreurs, std::string(message_hors_limites));
-        if (date->fin) {
-            SaisieCorrespondances fin;
-            if (!saisit_date(fin, *lire_champs(*date->fin), *n))
+        SaisieCorrespondances fin;
+        for (auto [saisie, texte] : {std::pair{&s, &date->debut}, std::pair{&fin, date->fin ? &*date->fin : nullptr}}) {
+            if (!texte)
+                continue;
+            const auto champs = *lire_champs(*texte);
+            if (!saisit_date(*saisie, champs, *n))
                 return erreur_argument(erreurs, std::string(message_hors_limites));
-            jours = std::floor(fin.etat.jj - s.etat.jj) + 1;
+            if (!jour_existe(*saisie, champs))
+                return erreur_argument(
+                    erreurs, "Date invalide : " + cite(*texte) + " (ce jour n'existe pas dans ce calendrier).");
         }
+        if (date->fin)
+            jours = std::floor(fin.etat.jj - s.etat.jj) + 1;
     }
     if (!(jours >= 1))
         return erreur_argument(erreurs, "La plage finit avant de commencer.");

@@ -431,6 +431,9 @@ void FormFestara::clic_option()
 {
     if (!tag_ok_)
         return;
+    // Each option is kept as soon as it changes: a session ended by the system loses none.
+    sauve_options();
+    enregistre_reglages();
     liste_fetes();
     affiche_mois();
 }
@@ -603,15 +606,11 @@ plateforme::Reglages& FormFestara::reglages()
     return *reglages_;
 }
 
-// One write of the settings file for the whole session; a file that could not be read stays as
-// it is, and the user is told once.
+// Writes the keys this window changed into the settings file; a file that could not be read, or
+// that the user made read-only, stays as it is, and the user is told once.
 void FormFestara::enregistre_reglages()
 {
-    plateforme::Reglages& r = reglages();
-    r.enregistrer();
-    if (r.a_signaler())
-        QMessageBox::warning(this, QString::fromStdString(titre_reglages_non_enregistres),
-                             QString::fromStdString(message_reglages_non_enregistres(r.illisible(), r.fichier())));
+    orbilune::enregistre_reglages(this, reglages());
 }
 
 void FormFestara::ouvre_aide()

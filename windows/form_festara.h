@@ -114,7 +114,8 @@ private:
     const QPixmap& image_lune_case(int n);
     bool mode_lever_coucher() const;
     FamillesFetes familles() const;
-    // The session's settings, read once at start; written once at quit by enregistre_reglages.
+    // The session's settings, read once at start; each change is saved at once by
+    // enregistre_reglages (an option when it is ticked, the place when Param closes).
     plateforme::Reglages& reglages();
     void enregistre_reglages();
 

@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace orbilune;
 
@@ -135,12 +138,29 @@ private slots:
         QCOMPARE(r->findChild<QListWidget*>("List1")->count(), 0);
         QCOMPARE(texte(r, "Text5(0)"), QString());
 
-        // A typed text that is no year of the list changes nothing and shows no message.
+        // A typed year outside the list is refused with a message, once; a text that is no number
+        // changes nothing and shows none. The window stays on its year.
         auto* combo = r->findChild<QComboBox*>("Combo1");
-        for (const char* faux : {"3000", "abc", "299"}) {
+        for (const char* faux : {"2600", "abc", "299"}) {
+            QStringList messages;
+            const bool nombre = QLatin1String(faux) != QLatin1String("abc");
+            std::function<void()> repond = [&] {
+                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    messages << m->text();
+                    m->accept();
+                }
+            };
+            QTimer minuterie;
+            QObject::connect(&minuterie, &QTimer::timeout, repond);
+            minuterie.start(5);
             combo->lineEdit()->selectAll();
             QTest::keyClicks(combo->lineEdit(), QLatin1String(faux));
             QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            QTest::qWait(30);
+            minuterie.stop();
+            QCOMPARE(messages,
+                     nombre ? QStringList{QStringLiteral("L'année %1 est hors limites\u00a0: de 300 à 2499.").arg(faux)}
+                            : QStringList{});
             QCOMPARE(combo->currentText(), QStringLiteral("324"));
             QCOMPARE(texte(r, "Labeljulien"), QStringLiteral("La date n'est pas définie..."));
             QVERIFY(!QApplication::activeModalWidget());
