@@ -2,6 +2,7 @@
 #include "cli/commandes.h"
 
 #include "calendars/annee_pataphysique.h"
+#include "calendars/islam.h"
 #include "calendars/pataphysique.h"
 #include "calendars/saisie_correspondances.h"
 #include "kernel/date_civile.h"
@@ -83,12 +84,24 @@ bool saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& cha
 
 // The typed day exists in its calendar: its Julian day, converted back in that calendar, gives
 // the same day, month and year (the window would carry "30/2" over into March; here it is refused).
-bool jour_existe(const SaisieCorrespondances& s, const std::array<std::string, 3>& champs)
+// The modern Muslim calendar is the tabular one: months of 30 and 29 days in turn, the last of 30
+// in an abundant year.
+bool jour_existe(const SaisieCorrespondances& s, const std::array<std::string, 3>& champs, long long calendrier)
 {
-    EtatConversion e = s.etat;
+    const auto jour = lire_entier(champs[0], -32768, 32767);
+    const auto mois = lire_entier(champs[1], -32768, 32767);
+    const auto annee = lire_entier(champs[2], -32768, 32767);
+    if (calendrier == calendrier_musulman_moderne) {
+        const bool abondante = annee_abondante(static_cast<std::int16_t>(*annee));
+        const long long longueur = *mois % 2 == 1 || (*mois == 12 && abondante) ? 30 : 29;
+        return *mois >= 1 && *mois <= 12 && *jour >= 1 && *jour <= longueur;
+    }
+    EtatConversion e;
+    e.Choix = static_cast<std::int16_t>(calendrier);
+    parametres_calendrier(e);
+    e.jj = s.etat.jj;
     jour_julien_vers_date(e);
-    return lire_entier(champs[0], e.DC, e.DC) && lire_entier(champs[1], e.MC, e.MC)
-        && lire_entier(champs[2], e.YC, e.YC);
+    return *jour == e.DC && *mois == e.MC && *annee == e.YC;
 }
 
 int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
@@ -161,7 +174,7 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
             const auto champs = *lire_champs(*texte);
             if (!saisit_date(*saisie, champs, *n))
                 return erreur_argument(erreurs, std::string(message_hors_limites));
-            if (!jour_existe(*saisie, champs))
+            if (!jour_existe(*saisie, champs, *n))
                 return erreur_argument(
                     erreurs, "Date invalide : " + cite(*texte) + " (ce jour n'existe pas dans ce calendrier).");
         }

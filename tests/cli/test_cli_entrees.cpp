@@ -92,7 +92,9 @@ TEST(CliEntrees, JoursInexistantsRefusesPartout)
         {{"correspondances", "--date", "29/2/2025", "--csv"}, "Date invalide : « 29/2/2025 »"},
         {{"correspondances", "--date", "1/1/2025", "31/4/2025"}, "Date invalide : « 31/4/2025 »"},
         {{"correspondances", "--date", "31/2/2025", "--calendrier", "12"}, "Date invalide : « 31/2/2025 »"},
-        {{"correspondances", "--date", "2025-02-29", "--calendrier", "13"}, "Date invalide : « 2025-02-29 »"},
+        {{"correspondances", "--date", "30/2/1446", "--calendrier", "13"}, "Date invalide : « 30/2/1446 »"},
+        {{"correspondances", "--date", "30/12/1446", "--calendrier", "22"}, "Date invalide : « 30/12/1446 »"},
+        {{"correspondances", "--date", "6/13/5785", "--calendrier", "1"}, "Date invalide : « 6/13/5785 »"},
         {{"jour-julien", "2025-02-29"}, "Date invalide : « 2025-02-29 » (AAAA-MM-JJ)."},
         {{"jour-julien", "2025-04-31"}, "Date invalide : « 2025-04-31 »"},
         {{"pataphysique", "29/2/2025"}, "Date invalide : « 29/2/2025 »"},
@@ -105,11 +107,8 @@ TEST(CliEntrees, JoursInexistantsRefusesPartout)
     };
     for (const auto& [ligne, message] : refus) {
         const auto r = lance_cli(ligne);
-        EXPECT_EQ(r.statut, 2) << ligne[1] << " " << message
-                               << "
-                                  " << r.sortie.substr(0, 200);
-            EXPECT_TRUE(r.sortie.empty())
-                               << message;
+        EXPECT_EQ(r.statut, 2) << ligne[1] << " " << message << " " << r.sortie.substr(0, 200);
+        EXPECT_TRUE(r.sortie.empty()) << message;
         EXPECT_TRUE(r.erreurs.starts_with(message)) << r.erreurs.substr(0, 300);
         EXPECT_NE(r.erreurs.find("\nUsage : orbilune-cli "), std::string::npos) << message;
     }
@@ -117,7 +116,9 @@ TEST(CliEntrees, JoursInexistantsRefusesPartout)
         {"correspondances", "--date", "2024-02-29"},
         {"correspondances", "--date", "29/2/2024"},
         {"correspondances", "--date", "29/02/2024", "1/3/2024", "--csv"},
-        {"correspondances", "--date", "1/13/5785", "--calendrier", "1"},
+        {"correspondances", "--date", "5/13/5785", "--calendrier", "1"},
+        {"correspondances", "--date", "29/2/1446", "--calendrier", "13"},
+        {"correspondances", "--date", "30/12/1445", "--calendrier", "22"},
         {"jour-julien", "2024-02-29"},
         {"pataphysique", "2024-02-29"},
         {"pataphysique", "29/2/2024"},
@@ -136,7 +137,7 @@ TEST(CliEntrees, JoursInexistantsRefusesPartout)
 // calendar's month ends, leap days and extra months come by.
 TEST(CliEntrees, ChaqueJourDeChaqueCalendrierAccepte)
 {
-    const auto a = lance_cli({"correspondances", "--jj", "2460310.5", "2460720.5", "--csv"});
+    const auto a = lance_cli({"correspondances", "--jj", "2460310", "2460720", "--csv"});
     ASSERT_EQ(a.statut, 0);
     std::istringstream lignes(a.sortie);
     std::string l;
