@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -75,8 +76,15 @@ QListWidget* liste(QWidget* parent, const char* nom, const QRect& place)
 // file is missing or no town could be read from it.
 std::optional<std::vector<PaysVilles>> lit_villes(QWidget* parent)
 {
+    // The file holds a few hundred kilobytes; one of many megabytes is damaged, and would hold the
+    // window for seconds.
+    constexpr std::uintmax_t taille_max_villes = 16 << 20;
     const std::string chemin = plateforme::chemin_donnee("Villes.txt");
-    const auto lignes = plateforme::lire_lignes(chemin);
+    std::error_code ec;
+    const std::uintmax_t taille = chemin.empty() ? 0 : std::filesystem::file_size(chemin, ec);
+    const auto lignes = ec || taille <= taille_max_villes
+        ? plateforme::lire_lignes(chemin)
+        : std::optional<std::vector<std::string>>(std::vector<std::string>{});
     if (!lignes) {
         QMessageBox::critical(
             parent, QStringLiteral("Impossible"),

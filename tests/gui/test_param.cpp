@@ -50,6 +50,22 @@ void sur_fenetre_modale(std::function<void(QWidget*)> action)
     });
 }
 
+// The text of the message box that `action` opens, answered at once.
+QString texte_du_message(const std::function<void()>& action, QString* titre = nullptr)
+{
+    QString texte;
+    sur_fenetre_modale([&](QWidget* w) {
+        auto* m = qobject_cast<QMessageBox*>(w);
+        QVERIFY(m);
+        texte = m->text();
+        if (titre)
+            *titre = m->windowTitle();
+        m->accept();
+    });
+    action();
+    return texte;
+}
+
 void choisit(QListWidget* l, const QString& texte)
 {
     const auto trouves = l->findItems(texte, Qt::MatchExactly);
@@ -268,15 +284,8 @@ private slots:
                 p.findChild<QLineEdit*>("TDL")->setText(QStringLiteral("90"));
             p.findChild<QLineEdit*>(QLatin1String(c.boite))->setText(QLatin1String(c.texte));
             p.findChild<QRadioButton*>(QLatin1String(c.option))->setChecked(true);
-            QString titre, texte;
-            sur_fenetre_modale([&](QWidget* w) {
-                auto* m = qobject_cast<QMessageBox*>(w);
-                QVERIFY(m);
-                titre = m->windowTitle();
-                texte = m->text();
-                m->accept();
-            });
-            p.findChild<QPushButton*>("Command1")->click();
+            QString titre;
+            const QString texte = texte_du_message([&p] { p.findChild<QPushButton*>("Command1")->click(); }, &titre);
             QCOMPARE(titre, QStringLiteral("Position invalide"));
             QCOMPARE(texte, QString::fromUtf8(c.message));
             QVERIFY(p.isVisible());
@@ -322,20 +331,22 @@ private slots:
             QCOMPARE(p.findChild<QLabel*>("Image4")->text(),
                      QStringLiteral("La carte du monde (carte_monde.png) est absente ou endommagée. Réinstaller le "
                                     "programme la répare."));
-            QString texte;
-            sur_fenetre_modale([&](QWidget* w) {
-                auto* m = qobject_cast<QMessageBox*>(w);
-                QVERIFY(m);
-                texte = m->text();
-                m->accept();
-            });
-            p.findChild<QPushButton*>("Command2")->click();
+            const QString texte = texte_du_message([&p] { p.findChild<QPushButton*>("Command2")->click(); });
             QCOMPARE(texte,
                      QStringLiteral("Le fichier ''Villes.txt'' est vide ou endommagé : aucune ville n'a pu y "
                                     "être lue. Réinstaller le programme le répare."));
             QVERIFY(!p.findChild<QWidget*>("Frame1")->isVisibleTo(&p));
             capture(&p, "param_carte_endommagee");
         }
+        // A file of hundreds of megabytes (here a sparse one) is refused at once, not read.
+        QFile f(d.filePath("Villes.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(";France\n48.85 -2.35 FR Paris\n;\n");
+        QVERIFY(f.resize(200 << 20));
+        f.close();
+        Param p;
+        const QString texte = texte_du_message([&p] { p.findChild<QPushButton*>("Command2")->click(); });
+        QVERIFY(texte.startsWith(QStringLiteral("Le fichier ''Villes.txt'' est vide ou endommagé")));
         qputenv("ORBILUNE_DONNEES", donnees_.path().toUtf8());
     }
 
