@@ -311,7 +311,7 @@ void FormFestara::construit_controles()
             b->setGeometry(b->x() - manque, b->y(), b->width() + manque, b->height());
         b->setChecked(options_fetes[k].defaut);
         options_[k] = b;
-        connect(b, &QCheckBox::stateChanged, this, [this] { clic_option(); });
+        connect(b, &QCheckBox::stateChanged, this, [this, k] { clic_option(k); });
     }
 
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { change_annee(); });
@@ -427,12 +427,13 @@ void FormFestara::change_mois()
     combo2_->setFocus();
 }
 
-void FormFestara::clic_option()
+void FormFestara::clic_option(std::size_t k)
 {
     if (!tag_ok_)
         return;
-    // Each option is kept as soon as it changes: a session ended by the system loses none.
-    sauve_options();
+    // The option is kept as soon as it changes, and only it: a session ended by the system loses
+    // none, and another window's options stay as that window left them.
+    reglages().ecrire("Options", options_fetes[k].cle, texte_option(options_[k]->isChecked()));
     enregistre_reglages();
     liste_fetes();
     affiche_mois();
@@ -593,12 +594,6 @@ void FormFestara::bascule_lever_coucher()
     fcalendrier_->show();
 }
 
-void FormFestara::sauve_options()
-{
-    for (std::size_t k = 0; k < 5; ++k)
-        reglages().ecrire("Options", options_fetes[k].cle, texte_option(options_[k]->isChecked()));
-}
-
 plateforme::Reglages& FormFestara::reglages()
 {
     if (!reglages_)
@@ -636,7 +631,6 @@ void FormFestara::quitte()
     if (en_fermeture_)
         return;
     en_fermeture_ = true;
-    sauve_options();
     enregistre_reglages();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isWindow())

@@ -81,7 +81,6 @@ public slots:
     void calcule_annee();
     void liste_fetes();
     void affiche_mois();
-    void sauve_options();
     void quitte();
     // The saints view of the grid, on or off (Command2).
     void bascule_saints();
@@ -107,7 +106,7 @@ private:
     void affiche_comput();
     void change_annee();
     void change_mois();
-    void clic_option();
+    void clic_option(std::size_t k);
     void clic_aujourdhui();
     void imprime_fetes();
     void peint_cases(const GrilleMois& g);

@@ -124,20 +124,19 @@ int main(int argc, char** argv)
         ::sigaction(SIGTERM, &sa, nullptr);
         ::sigaction(SIGHUP, &sa, nullptr);
     }
-    // --essai-cocher NOM, for tests of settings shared by several programs: once the window is
-    // painted, the box NOM is clicked as the user would, and "coché NOM" written on the standard error.
-    orbilune::fenetres::QuitteApresPeinture coche([&fenetre, &a_cocher] {
-        if (auto* b = fenetre.findChild<QCheckBox*>(a_cocher)) {
+    // Once the window is painted: --essai-cocher NOM (tests of settings shared by several programs)
+    // clicks the box NOM as the user would and writes "coché NOM" on the standard error; then
+    // --quitter-apres-demarrage quits as the user would, settings saved. Meanwhile a message box
+    // is answered at once and its text written on the standard error.
+    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre, &a_cocher, quitter_apres] {
+        if (auto* b = a_cocher.isEmpty() ? nullptr : fenetre.findChild<QCheckBox*>(a_cocher)) {
             b->click();
             std::fprintf(stderr, "coché %s\n", a_cocher.toUtf8().constData());
         }
+        if (quitter_apres)
+            fenetre.quitte();
     });
-    if (!a_cocher.isEmpty())
-        fenetre.installEventFilter(&coche);
-    // --quitter-apres-demarrage: once the window is painted the program quits as the user would,
-    // settings saved; a message box is answered at once and its text written on the standard error.
-    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre] { fenetre.quitte(); });
-    if (quitter_apres) {
+    if (quitter_apres || !a_cocher.isEmpty()) {
         fenetre.installEventFilter(&filtre);
         auto* reponse = new QTimer(&app);
         QObject::connect(reponse, &QTimer::timeout, [] {

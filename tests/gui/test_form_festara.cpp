@@ -206,6 +206,7 @@ private slots:
         QProcess a, b;
         for (auto [p, boite] : {std::pair{&a, "CheckJuif"}, std::pair{&b, "CheckIslam"}}) {
             p->setProcessEnvironment(env);
+            p->setReadChannel(QProcess::StandardError);
             p->start(QStringLiteral(ORBILUNE_PROGRAMME), {QStringLiteral("--essai-cocher"), QLatin1String(boite)});
         }
         for (auto [p, boite] : {std::pair{&a, "CheckJuif"}, std::pair{&b, "CheckIslam"}}) {

@@ -298,9 +298,12 @@ private slots:
         Param p;
         p.findChild<QLineEdit*>("TDL")->setText(QStringLiteral("90"));
         p.findChild<QRadioButton*>("OptN(1)")->setChecked(true);
+        p.findChild<QLineEdit*>("TML")->setText(QStringLiteral("0"));
         p.findChild<QLineEdit*>("TDG")->setText(QStringLiteral("180"));
+        p.findChild<QLineEdit*>("TMG")->setText(QStringLiteral("0"));
         p.findChild<QPushButton*>("Command1")->click();
         QCOMPARE(reglage("Lat"), "-90000");
+        QCOMPARE(reglage("Lon"), "-180000");
     }
 
     // Villes.txt is read once, its lines that are no towns skipped; a file where no town can be

@@ -184,7 +184,6 @@ private slots:
             {"abc", "1900", "Dimanche 09 avril 1900"},
             {"2000a", "2000", "Dimanche 17 avril 2000"},
             {"1918.5", "1918", "Dimanche 22 avril 1918"},
-            {"3000", "1918", "Dimanche 22 avril 1918"},
         };
         for (const auto& c : cas) {
             combo->setFocus();
@@ -195,6 +194,23 @@ private slots:
             QCOMPARE(texte(r, "Text3"), QLatin1String(c.paques));
             QVERIFY(texte(r, "Text5(1)").contains(QLatin1String(c.annee)));
         }
+        // Leaving it on a year outside the list says so once, and the year shown stays.
+        QString message;
+        QTimer::singleShot(0, [&message] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(m);
+            message = m->text();
+            m->accept();
+        });
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("3000"));
+        r->findChild<QRadioButton*>("Option1")->setFocus();
+        QCOMPARE(message, QStringLiteral("L'année 3000 est hors limites\u00a0: de 300 à 2499."));
+        QCOMPARE(combo->currentText(), QStringLiteral("1918"));
+        QCOMPARE(texte(r, "Text3"), QStringLiteral("Dimanche 22 avril 1918"));
+        QVERIFY(!QApplication::activeModalWidget());
+
         combo->setFocus();
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), QStringLiteral("2000a"));
