@@ -237,8 +237,10 @@ void Param::construit_controles()
     image4_->setPalette(mer);
     const QPixmap carte(QString::fromStdString(plateforme::chemin_donnee("carte_monde.png")));
     if (carte.isNull()) {
+        // At the top of the sea, clear of the cross that marks the place.
         image4_->setWordWrap(true);
-        image4_->setAlignment(Qt::AlignCenter);
+        image4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        image4_->setMargin(tw(150));
         image4_->setText(QStringLiteral("La carte du monde (carte_monde.png) est absente ou endommagée. "
                                         "Réinstaller le programme la répare."));
     }
