@@ -182,6 +182,7 @@ void supprime_restes(const fs::path& c)
         };
         if (point == std::string_view::npos || !chiffres(reste.substr(0, point)) || !chiffres(reste.substr(point + 1)))
             continue;
+        // This process's own are leftovers too: its saves run one at a time, and each removes its file.
         const long pid = std::stol(std::string(reste.substr(0, point)));
         const bool vivant = pid != ::getpid() && pid > 0 && pid <= INT32_MAX
             && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
