@@ -63,6 +63,15 @@ double coordonnee_saisie(const std::string& degres, const std::string& minutes, 
     return negative ? -v : v;
 }
 
+std::optional<std::string> refus_position(double latitude, double longitude)
+{
+    if (!(std::fabs(latitude) <= 90))
+        return "La latitude doit être comprise entre 0 et 90 degrés, au nord ou au sud.";
+    if (!(std::fabs(longitude) <= 180))
+        return "La longitude doit être comprise entre 0 et 180 degrés, à l'est ou à l'ouest.";
+    return std::nullopt;
+}
+
 double lit_coordonnee(const std::string& texte)
 {
     return lit_nombre(texte) / 1000;

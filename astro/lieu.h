@@ -4,6 +4,7 @@
 // Nord/Sud, Est/Ouest); the world map's projection; the sentence on the clock's offset from Universal Time.
 #include "kernel/date_civile.h"
 
+#include <optional>
 #include <string>
 
 namespace orbilune {
@@ -36,6 +37,10 @@ PositionAffichee position_affichee(double latitude, double longitude_est);
 // A coordinate typed in the boxes: degrees + minutes / 60, negated for Sud (or Est). Each box is
 // read as lit_nombre reads, and a decimal comma counts as the point: "48,5" and "48.5" are equal.
 double coordonnee_saisie(const std::string& degres, const std::string& minutes, bool negative);
+
+// Why a typed place cannot be kept: a latitude beyond 90° north or south, a longitude beyond 180°
+// east or west (or no number at all); nothing for a place on the globe.
+std::optional<std::string> refus_position(double latitude, double longitude);
 
 // The settings "Coord"/"Lat" and "Lon" hold degrees × 1000 as text (48.85° is "48850").
 double lit_coordonnee(const std::string& texte);

@@ -47,6 +47,22 @@ std::optional<double> nombre(const std::string& champ)
     return nombre_seul(champ, {.blancs = ""});
 }
 
+using Ligne = std::vector<std::string>::const_iterator;
+
+// The towns of the block that starts after a header at `l`, up to the ";" that closes it (once a
+// town was read) or the next header; `l` is left on the line that ended it.
+std::vector<LigneVille> lit_bloc(Ligne& l, Ligne fin)
+{
+    std::vector<LigneVille> villes;
+    for (++l; l != fin; ++l) {
+        if (entete(*l) || (fin_de_bloc(*l) && !villes.empty()))
+            break;
+        if (auto v = lit_ligne_ville(*l))
+            villes.push_back({sans_blancs_autour(*l), std::move(v->nom)});
+    }
+    return villes;
+}
+
 } // namespace
 
 std::vector<std::string> pays_villes(const std::vector<std::string>& lignes)
@@ -60,18 +76,27 @@ std::vector<std::string> pays_villes(const std::vector<std::string>& lignes)
 
 std::vector<LigneVille> villes_du_pays(const std::vector<std::string>& lignes, const std::string& pays)
 {
-    std::vector<LigneVille> villes;
     const std::string cherche = sans_blancs_autour(pays);
     auto l = std::find_if(lignes.begin(), lignes.end(), [&](const std::string& x) { return entete(x) == cherche; });
     if (l == lignes.end())
-        return villes;
-    for (++l; l != lignes.end(); ++l) {
-        if (entete(*l) || (fin_de_bloc(*l) && !villes.empty()))
-            break;
-        if (auto v = lit_ligne_ville(*l))
-            villes.push_back({sans_blancs_autour(*l), std::move(v->nom)});
+        return {};
+    return lit_bloc(l, lignes.end());
+}
+
+std::vector<PaysVilles> villes_par_pays(const std::vector<std::string>& lignes)
+{
+    std::vector<PaysVilles> pays;
+    for (auto l = lignes.begin(); l != lignes.end();) {
+        auto nom = entete(*l);
+        if (!nom) {
+            ++l;
+            continue;
+        }
+        auto villes = lit_bloc(l, lignes.end());
+        if (!villes.empty())
+            pays.push_back({std::move(*nom), std::move(villes)});
     }
-    return villes;
+    return pays;
 }
 
 std::vector<std::string> noms_tries(const std::vector<LigneVille>& villes)

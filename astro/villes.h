@@ -26,6 +26,15 @@ struct LigneVille {
 // ";" that closes the block or the next country. Lines that are no town line are skipped.
 std::vector<LigneVille> villes_du_pays(const std::vector<std::string>& lignes, const std::string& pays);
 
+// The file read once: each country that has at least one town, in file order, with its towns.
+// Lines that are no header, town or block end are skipped; a damaged file gives fewer countries,
+// none when no town could be read.
+struct PaysVilles {
+    std::string nom;
+    std::vector<LigneVille> villes;
+};
+std::vector<PaysVilles> villes_par_pays(const std::vector<std::string>& lignes);
+
 // The names of the towns as the town list shows them: in French order.
 std::vector<std::string> noms_tries(const std::vector<LigneVille>& villes);
 

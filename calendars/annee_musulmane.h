@@ -17,6 +17,10 @@ namespace orbilune {
 
 inline constexpr int nombre_cases_musulmanes = 360;
 
+// The last Islamic year the window shows: it begins in 9999, the last Gregorian year a date is
+// written for; the next begins in 10000 and would show no date at all.
+inline constexpr int derniere_annee_musulmane = 9666;
+
 struct CaseMusulmane {
     bool visible = false;
     int jour = 0;                // the Islamic day number (caption of Jour(i))

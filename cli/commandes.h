@@ -49,6 +49,15 @@ std::string cite(std::string_view argument);
 bool nombre_arguments(const Arguments& args, std::size_t n, const std::string& manque, std::ostream& erreurs);
 int argument_en_trop(std::ostream& erreurs, const std::string& argument);
 
+// The same fault is told the same way by every command: "Option répétée : « --ans ».",
+// "Valeur manquante après « --ans ».", and for an argument no command expects, "Option inconnue :
+// « --x »." or "Argument en trop : « x »."; each returns the status 2.
+int option_repetee(std::ostream& erreurs, const std::string& option);
+int valeur_manquante(std::ostream& erreurs, const std::string& option);
+int argument_inattendu(std::ostream& erreurs, const std::string& argument);
+// The option at `i` has a value after it (an argument that is no option).
+bool valeur_presente(const Arguments& args, std::size_t i);
+
 // An option's name ("--csv"), as opposed to a value (a word, a number, "-5").
 bool est_option(const std::string& argument);
 
@@ -83,10 +92,11 @@ struct LieuSoleil {
     bool complet() const { return lat && lon; }
 };
 enum class OptionLieu { aucune, lue, invalide };
-// Reads one place option and its value into `lieu`: `aucune` when `option` is none of them or is
-// given again, `invalide` after reporting a bad value on `erreurs`.
+// Reads one place option and its value into `lieu`: `aucune` when `option` is none of them,
+// `invalide` after reporting on `erreurs` a bad value, a missing one (`presente` false, or an
+// option in its place) or an option given again.
 OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur, LieuSoleil& lieu,
-                           std::ostream& erreurs);
+                           std::ostream& erreurs, bool presente = true);
 
 // An offset from Universal Time in minutes, from hours written "2", "-5", "5.5" (a whole number
 // of minutes) or "+05:30", "-03:30"; from -14 to 14 hours. Nothing when the text is none of these.

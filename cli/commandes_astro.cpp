@@ -50,7 +50,7 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         if (o == OptionLieu::invalide)
             return 2;
         if (o == OptionLieu::aucune)
-            return erreur_argument(erreurs, "Option inattendue : " + cite(args[i]) + ".");
+            return argument_inattendu(erreurs, args[i]);
     }
     if (!lieu.complet())
         return erreur_argument(erreurs, "Il faut un jour, un mois, --lat et --lon (--decalage au choix).");
@@ -74,7 +74,7 @@ int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     if (!nombre_arguments(args, 2, "Il faut un code de phase et une date.", erreurs))
         return 2;
-    const auto code = lire_entier(args[0], -32768, 32767);
+    const auto code = lire_entier(args[0], 0, 3);
     if (!code)
         return erreur_argument(erreurs,
                                "Code de phase invalide : " + cite(args[0])

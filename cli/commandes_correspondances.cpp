@@ -2,6 +2,7 @@
 #include "cli/commandes.h"
 
 #include "calendars/annee_pataphysique.h"
+#include "calendars/islam.h"
 #include "calendars/pataphysique.h"
 #include "calendars/saisie_correspondances.h"
 #include "kernel/date_civile.h"
@@ -81,6 +82,28 @@ bool saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& cha
     return calcul(s);
 }
 
+// The typed day exists in its calendar: its Julian day, converted back in that calendar, gives
+// the same day, month and year (the window would carry "30/2" over into March; here it is refused).
+// The modern Muslim calendar is the tabular one: months of 30 and 29 days in turn, the last of 30
+// in an abundant year.
+bool jour_existe(const SaisieCorrespondances& s, const std::array<std::string, 3>& champs, long long calendrier)
+{
+    const auto jour = lire_entier(champs[0], -32768, 32767);
+    const auto mois = lire_entier(champs[1], -32768, 32767);
+    const auto annee = lire_entier(champs[2], -32768, 32767);
+    if (calendrier == calendrier_musulman_moderne) {
+        const bool abondante = annee_abondante(static_cast<std::int16_t>(*annee));
+        const long long longueur = *mois % 2 == 1 || (*mois == 12 && abondante) ? 30 : 29;
+        return *mois >= 1 && *mois <= 12 && *jour >= 1 && *jour <= longueur;
+    }
+    EtatConversion e;
+    e.Choix = static_cast<std::int16_t>(calendrier);
+    parametres_calendrier(e);
+    e.jj = s.etat.jj;
+    jour_julien_vers_date(e);
+    return *jour == e.DC && *mois == e.MC && *annee == e.YC;
+}
+
 int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     std::optional<ValeurPlage> jj, date;
@@ -94,12 +117,11 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
         }
         std::optional<ValeurPlage>* plage = a == "--jj" ? &jj : a == "--date" ? &date : nullptr;
         if (!plage && a != "--calendrier" && a != "--csv")
-            return est_option(a) ? erreur_argument(erreurs, "Option inconnue : " + cite(a) + ".")
-                                 : argument_en_trop(erreurs, a);
+            return argument_inattendu(erreurs, a);
         if (plage ? plage->has_value() : a == "--csv" || calendrier.has_value())
-            return erreur_argument(erreurs, "Option répétée : " + cite(a) + ".");
-        if (i + 1 >= args.size())
-            return erreur_argument(erreurs, "Valeur manquante après " + cite(a) + ".");
+            return option_repetee(erreurs, a);
+        if (!valeur_presente(args, i))
+            return valeur_manquante(erreurs, a);
         if (!plage) {
             calendrier = args[++i];
             continue;
@@ -145,14 +167,19 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
                                        "Date invalide : " + cite(*d)
                                            + " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
         }
-        if (!saisit_date(s, *lire_champs(date->debut), *n))
-            return erreur_argument(erreurs, std::string(message_hors_limites));
-        if (date->fin) {
-            SaisieCorrespondances fin;
-            if (!saisit_date(fin, *lire_champs(*date->fin), *n))
+        SaisieCorrespondances fin;
+        for (auto [saisie, texte] : {std::pair{&s, &date->debut}, std::pair{&fin, date->fin ? &*date->fin : nullptr}}) {
+            if (!texte)
+                continue;
+            const auto champs = *lire_champs(*texte);
+            if (!saisit_date(*saisie, champs, *n))
                 return erreur_argument(erreurs, std::string(message_hors_limites));
-            jours = std::floor(fin.etat.jj - s.etat.jj) + 1;
+            if (!jour_existe(*saisie, champs, *n))
+                return erreur_argument(
+                    erreurs, "Date invalide : " + cite(*texte) + " (ce jour n'existe pas dans ce calendrier).");
         }
+        if (date->fin)
+            jours = std::floor(fin.etat.jj - s.etat.jj) + 1;
     }
     if (!(jours >= 1))
         return erreur_argument(erreurs, "La plage finit avant de commencer.");

@@ -14,29 +14,34 @@ namespace {
 int repartition(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     std::optional<Calendrier> cycle;
-    double depart = plateforme::maintenant_local().annee;
+    std::optional<double> depart;
     for (std::size_t k = 0; k < args.size(); ++k) {
         if (args[k] == "--julien" || args[k] == "--gregorien") {
             if (cycle)
                 return erreur_argument(erreurs, "Un seul cycle à la fois : --julien ou --gregorien.");
             cycle = args[k] == "--julien" ? Calendrier::julien : Calendrier::gregorien;
-        } else if (args[k] == "--depart" && k + 1 < args.size()) {
-            const auto v = lire_reel(args[++k]);
-            if (!v)
+        } else if (args[k] == "--depart") {
+            if (depart)
+                return option_repetee(erreurs, args[k]);
+            if (!valeur_presente(args, k))
+                return valeur_manquante(erreurs, args[k]);
+            depart = lire_reel(args[++k]);
+            if (!depart)
                 return erreur_argument(erreurs, "Année de départ invalide : " + cite(args[k]) + ".");
-            depart = *v;
         } else {
-            return erreur_argument(erreurs, "Argument inattendu : " + cite(args[k]) + ".");
+            return argument_inattendu(erreurs, args[k]);
         }
     }
     if (!cycle)
         return erreur_argument(erreurs, "Il faut choisir le cycle : --julien ou --gregorien.");
-    if (const auto refus = controle_annee_depart(depart))
+    if (!depart)
+        depart = plateforme::maintenant_local().annee;
+    if (const auto refus = controle_annee_depart(*depart))
         return erreur_argument(erreurs, *refus);
 
     EtatCompte e;
     e.cycle = *cycle;
-    e.depart = annee_entiere(depart);
+    e.depart = annee_entiere(*depart);
     const bool arret = false;
     compte_paques(e, arret, [](const EtatCompte&) {});
     std::int64_t total = 0;
@@ -53,20 +58,26 @@ int derive(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     EtatDerive e;
     long long pages = 0;
+    bool ans_lu = false, pages_lues = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
-        const bool valeur = k + 1 < args.size();
-        if (args[k] == "--ans" && valeur) {
+        const bool ans = args[k] == "--ans";
+        if (!ans && args[k] != "--pages")
+            return argument_inattendu(erreurs, args[k]);
+        if (ans ? ans_lu : pages_lues)
+            return option_repetee(erreurs, args[k]);
+        if (!valeur_presente(args, k))
+            return valeur_manquante(erreurs, args[k]);
+        (ans ? ans_lu : pages_lues) = true;
+        if (ans) {
             const auto d = lire_duree(args[++k]);
             if (!d)
                 return erreur_argument(erreurs, "Durée invalide : " + cite(args[k]) + " (un nombre d'années positif).");
             e.duree = *d;
-        } else if (args[k] == "--pages" && valeur) {
+        } else {
             const auto p = lire_entier(args[++k], -1000000, 1000000);
             if (!p)
                 return erreur_argument(erreurs, "Nombre de pages invalide : " + cite(args[k]) + ".");
             pages = *p;
-        } else {
-            return erreur_argument(erreurs, "Argument inattendu : " + cite(args[k]) + ".");
         }
     }
     // As the window goes: the reset page, then page after page, each one checked.

@@ -36,10 +36,7 @@ bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bo
         else if (a == "--saints")
             saints = true;
         else {
-            if (est_option(a))
-                erreur_argument(erreurs, "Option inconnue : " + cite(a) + ".");
-            else
-                argument_en_trop(erreurs, a);
+            argument_inattendu(erreurs, a);
             return false;
         }
     }
@@ -71,7 +68,7 @@ std::optional<ChoixFetes> lit_choix_fetes(const Arguments& args, bool csv_permis
     for (std::size_t i = plage->lus; i < args.size(); ++i) {
         if (csv_permis && args[i] == "--csv") {
             if (c.csv) {
-                erreur_argument(erreurs, "Option répétée : « --csv ».");
+                option_repetee(erreurs, "--csv");
                 return std::nullopt;
             }
             c.csv = true;
@@ -181,7 +178,8 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
             soleil = true;
             continue;
         }
-        const OptionLieu o = lit_option_lieu(args[i], i + 1 < args.size() ? args[i + 1] : std::string(), lieu, erreurs);
+        const OptionLieu o = lit_option_lieu(args[i], i + 1 < args.size() ? args[i + 1] : std::string(), lieu, erreurs,
+                                             i + 1 < args.size());
         if (o == OptionLieu::invalide)
             return 2;
         if (o == OptionLieu::lue)

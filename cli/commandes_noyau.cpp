@@ -28,11 +28,10 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
     std::optional<long long> annee, mois;
     std::optional<double> jour;
     if (args.size() == 1) {
-        // One day written AAAA-MM-JJ, read in the calendar of its time as the three numbers are: a
-        // 29 February that only the Julian calendar has passes.
+        // One day written AAAA-MM-JJ, read in the calendar of its time as the three numbers are:
+        // the day must exist in the calendar in force that year.
         const auto d = lire_date_iso(args[0]);
-        if (!d || d->annee < -32768 || d->annee > 32767 || d->mois < 1 || d->mois > 12 || d->jour < 1
-            || d->jour > jours_dans_mois(d->mois, 2000))
+        if (!d || !date_valide(d->jour, d->mois, d->annee))
             return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (AAAA-MM-JJ).");
         annee = d->annee, mois = d->mois, jour = d->jour;
     } else {

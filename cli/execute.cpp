@@ -1,5 +1,6 @@
 #include "cli/commandes.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace orbilune::cli {
@@ -38,7 +39,10 @@ int execute(const Arguments& ligne, std::ostream& sortie, std::ostream& erreurs)
     const std::string& nom = ligne[0];
     const Arguments args(ligne.begin() + 1, ligne.end());
     if (nom == "aide" || nom == "--help" || nom == "-h" || nom == "--version") {
-        if (!args.empty()) {
+        // "aide --help" asks for the usage, as "--help" does after any command.
+        const bool aide =
+            std::all_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+        if (!args.empty() && !(aide && nom != "--version")) {
             argument_en_trop(erreurs, args[0]);
             erreurs << "Usage : orbilune-cli " << (nom == "--version" ? "--version" : "aide") << '\n';
             return 2;

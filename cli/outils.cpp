@@ -141,6 +141,27 @@ int argument_en_trop(std::ostream& erreurs, const std::string& argument)
     return erreur_argument(erreurs, "Argument en trop : " + cite(argument) + ".");
 }
 
+int option_repetee(std::ostream& erreurs, const std::string& option)
+{
+    return erreur_argument(erreurs, "Option répétée : " + cite(option) + ".");
+}
+
+int valeur_manquante(std::ostream& erreurs, const std::string& option)
+{
+    return erreur_argument(erreurs, "Valeur manquante après " + cite(option) + ".");
+}
+
+int argument_inattendu(std::ostream& erreurs, const std::string& argument)
+{
+    return est_option(argument) ? erreur_argument(erreurs, "Option inconnue : " + cite(argument) + ".")
+                                : argument_en_trop(erreurs, argument);
+}
+
+bool valeur_presente(const Arguments& args, std::size_t i)
+{
+    return i + 1 < args.size() && !est_option(args[i + 1]);
+}
+
 bool nombre_arguments(const Arguments& args, std::size_t n, const std::string& manque, std::ostream& erreurs)
 {
     if (args.size() < n)
@@ -176,8 +197,14 @@ std::optional<PlageAnnees> lit_plage_annees(const Arguments& args, int min, int 
 }
 
 OptionLieu lit_option_lieu(const std::string& option, const std::string& valeur, LieuSoleil& lieu,
-                           std::ostream& erreurs)
+                           std::ostream& erreurs, bool presente)
 {
+    if (option != "--lat" && option != "--lon" && option != "--decalage")
+        return OptionLieu::aucune;
+    if (option == "--lat" ? lieu.lat.has_value() : option == "--lon" ? lieu.lon.has_value() : lieu.decalage.has_value())
+        return option_repetee(erreurs, option), OptionLieu::invalide;
+    if (!presente || est_option(valeur))
+        return valeur_manquante(erreurs, option), OptionLieu::invalide;
     if (option == "--lat" && !lieu.lat) {
         lieu.lat = lire_reel(valeur);
         if (!lieu.lat || *lieu.lat < -90 || *lieu.lat > 90)

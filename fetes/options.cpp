@@ -11,16 +11,22 @@ bool lit_option(const std::string& valeur, bool defaut)
     return defaut;
 }
 
-std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier)
+std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier, bool lecture_seule,
+                                             const std::string& raison)
 {
     // French spacing: a no-break space inside the quotes and before the colon.
     if (illisible)
         return "Le fichier des réglages «\u00a0" + fichier
             + "\u00a0» n'a pas pu être lu\u00a0: il est laissé tel quel, et les réglages de cette session ne "
               "seront pas enregistrés.";
+    if (lecture_seule)
+        return "Le fichier des réglages «\u00a0" + fichier
+            + "\u00a0» est en lecture seule\u00a0: il est laissé tel quel, et les changements de cette session ne "
+              "seront pas enregistrés.";
     if (fichier.empty())
         return "Les réglages n'ont pas pu être enregistrés\u00a0: aucun dossier personnel n'est connu.";
-    return "Les réglages n'ont pas pu être enregistrés dans «\u00a0" + fichier + "\u00a0».";
+    return "Les réglages n'ont pas pu être enregistrés dans «\u00a0" + fichier + "\u00a0»"
+        + (raison.empty() ? "" : "\u00a0: " + raison) + ".";
 }
 
 } // namespace orbilune

@@ -25,9 +25,11 @@ inline std::string texte_option(bool valeur)
 }
 
 // The box a window that saves the settings shows, once a session, when they cannot be saved:
-// `illisible` when the file could not be read at start (it is then left as it is), else when
-// writing it failed.
+// `illisible` when the file could not be read (it is then left as it is), `lecture_seule` when the
+// user made it read-only (left as it is too), else when writing it failed, for `raison` ("fichier
+// trop grand") when one is known.
 inline const std::string titre_reglages_non_enregistres = "Réglages non enregistrés";
-std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier);
+std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier, bool lecture_seule = false,
+                                             const std::string& raison = "");
 
 } // namespace orbilune

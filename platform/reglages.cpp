@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,50 +156,104 @@ bool ecrit_tout(int fd, std::string_view s)
     return true;
 }
 
-// Writes `contenu` in place of the file `p` (through its links): a new file in the target's
-// folder, with the target's mode and owner, flushed to the disk, then renamed over it.
-bool remplace_fichier(const fs::path& p, std::string_view contenu)
+// The hidden files a save of `c` writes first: ".reglages.ini.PID.N".
+std::string prefixe_temporaire(const fs::path& c)
 {
-    const fs::path c = cible(p);
-    if (c.empty())
-        return false;
+    return "." + c.filename().string() + ".";
+}
+
+// Removes what saves of `c` left when they were cut short (killed, stopped by a size limit): the
+// temporary files of processes that are gone. Called under the folder's lock, so that no live save
+// of this store has one in the making.
+void supprime_restes(const fs::path& c)
+{
+    const std::string prefixe = prefixe_temporaire(c);
     std::error_code ec;
-    fs::create_directories(c.parent_path(), ec);
+    for (fs::directory_iterator it(c.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nom = it->path().filename().string();
+        if (!nom.starts_with(prefixe))
+            continue;
+        // PID.N, both numbers.
+        const std::string_view reste = std::string_view(nom).substr(prefixe.size());
+        const auto point = reste.find('.');
+        const auto chiffres = [](std::string_view t) {
+            return !t.empty() && t.size() <= 10
+                && std::all_of(t.begin(), t.end(), [](char x) { return x >= '0' && x <= '9'; });
+        };
+        if (point == std::string_view::npos || !chiffres(reste.substr(0, point)) || !chiffres(reste.substr(point + 1)))
+            continue;
+        // This process's own are leftovers too: its saves run one at a time, and each removes its file.
+        const long pid = std::stol(std::string(reste.substr(0, point)));
+        const bool vivant = pid != ::getpid() && pid > 0 && pid <= INT32_MAX
+            && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (!vivant && fs::is_regular_file(fs::symlink_status(it->path(), ec)))
+            ::unlink(it->path().c_str());
+    }
+}
+
+// Writes `contenu` in place of the target `c`: a new file in its folder, with the target's mode
+// and owner, flushed to the disk, then renamed over it. 0, or the system's error number.
+int remplace_fichier(const fs::path& c, std::string_view contenu)
+{
     struct stat st { };
     const bool existe = ::stat(c.c_str(), &st) == 0;
     fs::path tmp;
     int fd = -1;
     for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        tmp = c.parent_path()
-            / ("." + c.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(essai));
+        tmp = c.parent_path() / (prefixe_temporaire(c) + std::to_string(::getpid()) + "." + std::to_string(essai));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existe ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return errno;
     }
     if (fd < 0)
-        return false;
-    bool ok = ecrit_tout(fd, contenu);
-    if (ok && existe) {
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+        return EEXIST;
+    int erreur = ecrit_tout(fd, contenu) ? 0 : errno != 0 ? errno : EIO;
+    if (!erreur && existe) {
+        if (::fchmod(fd, st.st_mode & 07777) != 0)
+            erreur = errno;
         // The owner is kept where the system allows it (an administrator writing a user's file);
         // elsewhere the new file is the writer's.
-        if (ok && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
-            ok = ::fchown(fd, st.st_uid, st.st_gid) == 0 || errno == EPERM;
+        else if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0
+                 && errno != EPERM)
+            erreur = errno;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = ::rename(tmp.c_str(), c.c_str()) == 0;
-    if (!ok) {
+    if (!erreur && ::fsync(fd) != 0)
+        erreur = errno;
+    if (::close(fd) != 0 && !erreur)
+        erreur = errno;
+    if (!erreur && ::rename(tmp.c_str(), c.c_str()) != 0)
+        erreur = errno;
+    if (erreur) {
         ::unlink(tmp.c_str());
-        return false;
+        return erreur;
     }
     if (const int dossier = ::open(c.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dossier >= 0) {
         ::fsync(dossier);
         ::close(dossier);
     }
-    return true;
+    return 0;
 }
+
+// The folder's lock, held while a save reads, changes and writes the file.
+class VerrouDossier {
+public:
+    explicit VerrouDossier(const fs::path& dossier)
+        : fd_(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) { }
+    }
+    ~VerrouDossier()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -221,6 +278,13 @@ Reglages::Reglages(const std::string& application)
 // read, a folder or a device in its place, an input/output error) makes the session refuse writes.
 void Reglages::lit_fichier()
 {
+    contenu_.reset();
+    taille_ = 0;
+    textes_.clear();
+    lignes_.clear();
+    derniere_sans_saut_ = false;
+    saut_ = "\n";
+    modifie_ = false;
     const int fd = ::open(fichier_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         illisible_ = errno != ENOENT && errno != ENOTDIR;
@@ -325,11 +389,27 @@ bool Reglages::ecrire(const std::string& section, const std::string& cle, const 
     if (section.empty() || section.find_first_of("[]\n\r") != std::string::npos || cle.empty()
         || cle.find('=') != std::string::npos || cle[0] == ';' || cle[0] == '#' || cle[0] == '[')
         return false;
+    if (!applique(section, cle, valeur))
+        return true;
+    // One change a key: the last value counts.
+    const auto meme = std::find_if(changements_.begin(), changements_.end(), [&](const Changement& c) {
+        return egal_sans_casse(c.section, section) && egal_sans_casse(c.cle, cle);
+    });
+    if (meme != changements_.end())
+        meme->valeur = valeur;
+    else
+        changements_.push_back({section, cle, valeur});
+    return true;
+}
+
+// Sets a key in the lines read; false when it already held that value.
+bool Reglages::applique(const std::string& section, const std::string& cle, const std::string& valeur)
+{
     const std::string retour = saut_ == "\r\n" ? "\r" : "";
     const std::size_t i = cherche_cle(section, cle);
     if (i < lignes_.size()) {
         if (desechappe(valeur_brute(lignes_[i].texte)) == valeur)
-            return true;
+            return false;
         // The key keeps its spelling and the line its ending.
         const std::string_view t = lignes_[i].texte;
         remplace(i, std::string(cle_brute(t)) + "=" + echappe(valeur) + (t.ends_with('\r') ? "\r" : ""));
@@ -360,12 +440,36 @@ bool Reglages::ecrire(const std::string& section, const std::string& cle, const 
 
 Enregistrement Reglages::enregistrer()
 {
-    if (illisible_) {
+    if (illisible_ || lecture_seule_) {
         probleme_ = true;
         return Enregistrement::refuse;
     }
-    if (!modifie_)
+    if (changements_.empty())
         return Enregistrement::rien_a_faire;
+    const fs::path c = fichier_.empty() ? fs::path() : cible(fichier_);
+    if (c.empty()) {
+        probleme_ = true;
+        return Enregistrement::echec;
+    }
+    std::error_code ec;
+    fs::create_directories(c.parent_path(), ec);
+    const VerrouDossier verrou(c.parent_path());
+
+    // The file as it stands now, with this session's changes on it.
+    lit_fichier();
+    struct stat st { };
+    if (!illisible_ && ::stat(c.c_str(), &st) == 0)
+        lecture_seule_ = (st.st_mode & 0222) == 0 || (::access(c.c_str(), W_OK) != 0 && errno == EACCES);
+    if (illisible_ || lecture_seule_) {
+        probleme_ = true;
+        return Enregistrement::refuse;
+    }
+    for (const Changement& k : changements_)
+        applique(k.section, k.cle, k.valeur);
+    if (!modifie_) {
+        changements_.clear();
+        return Enregistrement::rien_a_faire;
+    }
     std::string contenu;
     contenu.reserve(taille_ + 256);
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
@@ -373,10 +477,13 @@ Enregistrement Reglages::enregistrer()
         if (i + 1 < lignes_.size() || !derniere_sans_saut_)
             contenu += '\n';
     }
-    if (fichier_.empty() || !remplace_fichier(fichier_, contenu)) {
+    supprime_restes(c);
+    erreur_ = remplace_fichier(c, contenu);
+    if (erreur_ != 0) {
         probleme_ = true;
-        return Enregistrement::echec;
+        return Enregistrement::echec; // the changes stay, for the next save
     }
+    changements_.clear();
     modifie_ = false;
     return Enregistrement::fait;
 }

@@ -194,7 +194,28 @@ void Aide::montre_page(const QString& page)
         fichier = QStringLiteral("index.html");
     const QUrl url = QUrl::fromLocalFile(QDir(dossier_).filePath(fichier));
     if (texte_->source() != url)
+        charge(url);
+}
+
+// A help page is a few kilobytes: an empty, unreadable or huge file (which the text layout could
+// take minutes, or all the memory, to lay out) is not shown; the browser says what is wrong.
+void Aide::charge(const QUrl& url)
+{
+    constexpr qint64 taille_max_page = 4 << 20;
+    const QFileInfo f(url.toLocalFile());
+    QString refus;
+    if (!f.isFile() || !f.isReadable() || f.size() == 0)
+        refus = QStringLiteral("La page d'aide «\u00a0%1\u00a0» est absente ou endommagée.");
+    else if (f.size() > taille_max_page)
+        refus =
+            QStringLiteral("La page d'aide «\u00a0%1\u00a0» est trop grande pour être affichée (plus de 4 Mo)\u00a0: "
+                           "elle est sans doute endommagée.");
+    if (refus.isEmpty()) {
         texte_->setSource(url);
+        return;
+    }
+    texte_->setHtml(QStringLiteral("<p>%1</p><p>Réinstaller le programme la répare.</p>")
+                        .arg(refus.arg(f.fileName()).toHtmlEscaped()));
 }
 
 QString Aide::page() const
@@ -209,7 +230,7 @@ void Aide::suit_lien(const QUrl& lien)
         // Pages of the help stay in the help; a link to a missing page changes nothing.
         const QFileInfo f(cible.toLocalFile());
         if (f.exists() && QDir(f.absolutePath()) == QDir(dossier_))
-            texte_->setSource(cible);
+            charge(cible);
         return;
     }
     // Web and mail links go to the desktop's own programs; nothing else leaves the help.

@@ -34,6 +34,7 @@ public:
 
 private:
     void construit_controles();
+    void charge(const QUrl& url);
     void suit_lien(const QUrl& lien);
     void page_changee(const QUrl& source);
 

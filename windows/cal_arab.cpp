@@ -1,12 +1,15 @@
 #include "windows/cal_arab.h"
 
+#include "calendars/annee_musulmane.h"
 #include "calendars/islam.h"
+#include "kernel/annees.h"
 #include "kernel/nombres.h"
 #include "windows/controles.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace orbilune {
 
@@ -94,9 +97,14 @@ void CalArab::change_annee(int pas)
     // The steps read a text without a number as 0; Enter on it leaves the year shown.
     const auto lu = entier_en_tete(text1_->text().toStdString());
     const std::int64_t annee = lu.value_or(0) + pas;
-    if (annee < INT16_MIN || annee > INT16_MAX || (pas == 0 && (!lu || annee == annee_))) {
+    const bool hors_limites = annee < INT16_MIN || annee > derniere_annee_musulmane;
+    if (hors_limites || (pas == 0 && (!lu || annee == annee_))) {
         if (pas == 0)
             text1_->setText(QString::number(annee_));
+        // A year typed beyond the years that have dates is refused; the window stays as it was.
+        if (pas == 0 && hors_limites && lu)
+            QMessageBox::warning(this, QStringLiteral("Année invalide"),
+                                 qtexte(message_annee_hors_limites(annee, INT16_MIN, derniere_annee_musulmane)));
         return;
     }
     montre_annee(static_cast<std::int16_t>(annee));

@@ -330,7 +330,7 @@ void FormFestara::construit_controles()
             b->setGeometry(b->x() - manque, b->y(), b->width() + manque, b->height());
         b->setChecked(options_fetes[k].defaut);
         options_[k] = b;
-        connect(b, &QCheckBox::stateChanged, this, [this] { clic_option(); });
+        connect(b, &QCheckBox::stateChanged, this, [this, k] { clic_option(k); });
     }
 
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { change_annee(); });
@@ -469,10 +469,14 @@ void FormFestara::change_mois()
     combo2_->setFocus();
 }
 
-void FormFestara::clic_option()
+void FormFestara::clic_option(std::size_t k)
 {
     if (!tag_ok_)
         return;
+    // The option is kept as soon as it changes, and only it: a session ended by the system loses
+    // none, and another window's options stay as that window left them.
+    reglages().ecrire("Options", options_fetes[k].cle, texte_option(options_[k]->isChecked()));
+    enregistre_reglages();
     liste_fetes();
     affiche_mois();
 }
@@ -637,12 +641,6 @@ void FormFestara::bascule_lever_coucher()
     fcalendrier_->show();
 }
 
-void FormFestara::sauve_options()
-{
-    for (std::size_t k = 0; k < 5; ++k)
-        reglages().ecrire("Options", options_fetes[k].cle, texte_option(options_[k]->isChecked()));
-}
-
 plateforme::Reglages& FormFestara::reglages()
 {
     if (!reglages_)
@@ -650,15 +648,11 @@ plateforme::Reglages& FormFestara::reglages()
     return *reglages_;
 }
 
-// One write of the settings file for the whole session; a file that could not be read stays as
-// it is, and the user is told once.
+// Writes the keys this window changed into the settings file; a file that could not be read, or
+// that the user made read-only, stays as it is, and the user is told once.
 void FormFestara::enregistre_reglages()
 {
-    plateforme::Reglages& r = reglages();
-    r.enregistrer();
-    if (r.a_signaler())
-        QMessageBox::warning(this, QString::fromStdString(titre_reglages_non_enregistres),
-                             QString::fromStdString(message_reglages_non_enregistres(r.illisible(), r.fichier())));
+    orbilune::enregistre_reglages(this, reglages());
 }
 
 void FormFestara::ouvre_aide()
@@ -684,7 +678,6 @@ void FormFestara::quitte()
     if (en_fermeture_)
         return;
     en_fermeture_ = true;
-    sauve_options();
     enregistre_reglages();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isWindow())

@@ -81,7 +81,6 @@ public slots:
     void calcule_annee();
     void liste_fetes();
     void affiche_mois();
-    void sauve_options();
     void quitte();
     // The saints view of the grid, on or off (Command2).
     void bascule_saints();
@@ -107,7 +106,7 @@ private:
     void affiche_comput();
     void change_annee();
     void change_mois();
-    void clic_option();
+    void clic_option(std::size_t k);
     void clic_aujourdhui();
     // Makes cell i (a shown day) the one Tab reaches, and gives it the focus when asked.
     void choisit_jour(int i, bool focus);
@@ -116,7 +115,8 @@ private:
     const QPixmap& image_lune_case(int n);
     bool mode_lever_coucher() const;
     FamillesFetes familles() const;
-    // The session's settings, read once at start; written once at quit by enregistre_reglages.
+    // The session's settings, read once at start; each change is saved at once by
+    // enregistre_reglages (an option when it is ticked, the place when Param closes).
     plateforme::Reglages& reglages();
     void enregistre_reglages();
 

@@ -5,17 +5,28 @@
 #include "windows/quitte_apres_peinture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
+constexpr const char* texte_usage = "Usage : orbilune [--help | --version]\n";
+
 // "--help", "-h" and "--version" answer on the terminal and quit before any window (and without
-// a display). Nothing for any other command line; else the exit status.
+// a display); an option the program does not know is refused with the usage (status 2). Nothing
+// for any other command line; else the exit status.
 std::optional<int> reponse_terminal(int argc, char** argv)
 {
     const char* texte = nullptr;
@@ -30,13 +41,49 @@ std::optional<int> reponse_terminal(int argc, char** argv)
             texte = "orbilune (Orbilune) " ORBILUNE_VERSION "\n"
                     "Licence GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n";
     }
-    if (!texte)
+    if (!texte) {
+        // Beside the program's own options for its test runs, the toolkit's options (one dash,
+        // "-platform offscreen", "-session ...") and their values pass.
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--essai-cocher") == 0 && i + 1 < argc) {
+                ++i;
+                continue;
+            }
+            if (!std::string_view(argv[i]).starts_with("--") || std::strcmp(argv[i], "--quitter-apres-demarrage") == 0)
+                continue;
+            std::fprintf(stderr, "orbilune : option inconnue : « %s ».\n%s", argv[i], texte_usage);
+            return 2;
+        }
         return std::nullopt;
+    }
     if (std::fputs(texte, stdout) < 0 || std::fflush(stdout) != 0) {
         std::fputs("orbilune : impossible d'écrire la sortie.\n", stderr);
         return 1;
     }
     return 0;
+}
+
+// Without a screen to show the windows on, the toolkit gives up with a fatal message: the user
+// reads why in French instead, and the program ends with status 1.
+void sans_ecran(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return; // the toolkit's own complaints on the way, in English, are not the user's concern
+    std::fputs("orbilune : aucun écran n'est disponible pour afficher le calendrier (la variable DISPLAY ou "
+               "WAYLAND_DISPLAY ne désigne aucun écran joignable). Ses calculs restent accessibles en ligne de "
+               "commande : orbilune-cli.\n",
+               stderr);
+    std::_Exit(1);
+}
+
+// SIGTERM and SIGHUP (the session ends, the system shuts down) reach the program through a pair
+// of sockets, so that it quits as the user would, its settings saved.
+int fin_demandee[2] = {-1, -1};
+
+void signal_fin(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(fin_demandee[0], &c, 1);
 }
 
 } // namespace
@@ -45,22 +92,51 @@ int main(int argc, char** argv)
 {
     if (const auto statut = reponse_terminal(argc, argv))
         return *statut;
+    // Past a file-size limit a write fails with its error, told in French, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const QtMessageHandler precedent = qInstallMessageHandler(sans_ecran);
     QApplication app(argc, argv);
+    qInstallMessageHandler(precedent);
     QApplication::setApplicationName(QStringLiteral("Orbilune"));
     // The desktop's launcher (orbilune.desktop) gives the windows their name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("orbilune"));
     orbilune::plateforme::installe_polices();
     orbilune::plateforme::installe_traductions();
     bool quitter_apres = false;
+    QString a_cocher;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--quitter-apres-demarrage") == 0)
             quitter_apres = true;
+        else if (std::strcmp(argv[i], "--essai-cocher") == 0 && i + 1 < argc)
+            a_cocher = QString::fromLocal8Bit(argv[++i]);
 
     orbilune::FormFestara fenetre;
-    // --quitter-apres-demarrage: once the window is painted the program quits as the user would,
-    // settings saved; a message box is answered at once and its text written on the standard error.
-    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre] { fenetre.quitte(); });
-    if (quitter_apres) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fin_demandee) == 0) {
+        auto* fin = new QSocketNotifier(fin_demandee[1], QSocketNotifier::Read, &app);
+        QObject::connect(fin, &QSocketNotifier::activated, &fenetre, [&fenetre, fin] {
+            fin->setEnabled(false);
+            fenetre.quitte();
+        });
+        struct sigaction sa { };
+        sa.sa_handler = signal_fin;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &sa, nullptr);
+        ::sigaction(SIGHUP, &sa, nullptr);
+    }
+    // Once the window is painted: --essai-cocher NOM (tests of settings shared by several programs)
+    // clicks the box NOM as the user would and writes "coché NOM" on the standard error; then
+    // --quitter-apres-demarrage quits as the user would, settings saved. Meanwhile a message box
+    // is answered at once and its text written on the standard error.
+    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre, &a_cocher, quitter_apres] {
+        if (auto* b = a_cocher.isEmpty() ? nullptr : fenetre.findChild<QCheckBox*>(a_cocher)) {
+            b->click();
+            std::fprintf(stderr, "coché %s\n", a_cocher.toUtf8().constData());
+        }
+        if (quitter_apres)
+            fenetre.quitte();
+    });
+    if (quitter_apres || !a_cocher.isEmpty()) {
         fenetre.installEventFilter(&filtre);
         auto* reponse = new QTimer(&app);
         QObject::connect(reponse, &QTimer::timeout, [] {

@@ -4,6 +4,7 @@
 #include "astro/villes.h"
 #include "fetes/options.h"
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 #include "windows/controles.h"
 #include "platform/horloge.h"
 #include "platform/reglages.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -70,15 +72,33 @@ QListWidget* liste(QWidget* parent, const char* nom, const QRect& place)
     return l;
 }
 
-// The lines of Villes.txt, or nothing (after telling the user) when the file is missing.
-std::optional<std::vector<std::string>> lignes_villes(QWidget* parent)
+// Villes.txt read once, its countries with their towns; nothing (after telling the user) when the
+// file is missing or no town could be read from it.
+std::optional<std::vector<PaysVilles>> lit_villes(QWidget* parent)
 {
-    if (auto l = plateforme::lire_lignes(plateforme::chemin_donnee("Villes.txt")))
-        return l;
-    QMessageBox::critical(
-        parent, QStringLiteral("Impossible"),
-        QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
-    return std::nullopt;
+    // The file holds a few hundred kilobytes; one of many megabytes is damaged, and would hold the
+    // window for seconds.
+    constexpr std::uintmax_t taille_max_villes = 16 << 20;
+    const std::string chemin = plateforme::chemin_donnee("Villes.txt");
+    std::error_code ec;
+    const std::uintmax_t taille = chemin.empty() ? 0 : std::filesystem::file_size(chemin, ec);
+    const auto lignes = ec || taille <= taille_max_villes
+        ? plateforme::lire_lignes(chemin)
+        : std::optional<std::vector<std::string>>(std::vector<std::string>{});
+    if (!lignes) {
+        QMessageBox::critical(
+            parent, QStringLiteral("Impossible"),
+            QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
+        return std::nullopt;
+    }
+    auto pays = villes_par_pays(*lignes);
+    if (pays.empty()) {
+        QMessageBox::critical(parent, QStringLiteral("Impossible"),
+                              QStringLiteral("Le fichier ''Villes.txt'' est vide ou endommagé : aucune ville n'a pu "
+                                             "y être lue. Réinstaller le programme le répare."));
+        return std::nullopt;
+    }
+    return pays;
 }
 
 } // namespace
@@ -208,6 +228,14 @@ void Param::construit_controles()
     mer.setColor(QPalette::Window, QColor(178, 209, 232));
     image4_->setPalette(mer);
     const QPixmap carte(QString::fromStdString(plateforme::chemin_donnee("carte_monde.png")));
+    if (carte.isNull()) {
+        // At the top of the sea, clear of the cross that marks the place.
+        image4_->setWordWrap(true);
+        image4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        image4_->setMargin(tw(150));
+        image4_->setText(QStringLiteral("La carte du monde (carte_monde.png) est absente ou endommagée. "
+                                        "Réinstaller le programme la répare."));
+    }
     if (!carte.isNull())
         image4_->setPixmap(carte);
     image4_->presse = [this](double x, double y) { clic_carte(x, y); };
@@ -303,14 +331,15 @@ void Param::bascule_villes()
         label3_->setText(consigne_carte);
         return;
     }
-    const auto lignes = lignes_villes(this);
-    if (!lignes)
+    if (!villes_)
+        villes_ = lit_villes(this);
+    if (!villes_)
         return;
     {
         const QSignalBlocker bloque(list1_);
         list1_->clear();
-        for (const auto& p : pays_villes(*lignes))
-            list1_->addItem(q(p));
+        for (const auto& p : *villes_)
+            list1_->addItem(q(p.nom));
     }
     frame1_->show();
     frame1_->raise();
@@ -320,13 +349,10 @@ void Param::bascule_villes()
 
 void Param::choisit_pays()
 {
-    const QListWidgetItem* pays = list1_->currentItem();
-    if (!pays)
+    const int rang = list1_->currentRow();
+    if (!villes_ || rang < 0 || rang >= static_cast<int>(villes_->size()))
         return;
-    const auto lignes = lignes_villes(this);
-    if (!lignes)
-        return;
-    const std::vector<LigneVille> villes = villes_du_pays(*lignes, s(pays->text()));
+    const std::vector<LigneVille>& villes = (*villes_)[static_cast<std::size_t>(rang)].villes;
     const QSignalBlocker b2(list2_), b3(list3_), b4(list4_);
     list2_->clear();
     list3_->clear();
@@ -359,25 +385,39 @@ void Param::choisit_ville()
         lville_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
 }
 
-void Param::sauve_position()
+void enregistre_reglages(QWidget* parent, plateforme::Reglages& r)
+{
+    const plateforme::Enregistrement e = r.enregistrer();
+    // Told once a session, by whichever window saves first.
+    if (r.a_signaler())
+        QMessageBox::warning(
+            parent, QString::fromStdString(titre_reglages_non_enregistres),
+            QString::fromStdString(message_reglages_non_enregistres(
+                r.illisible(), r.fichier(), r.lecture_seule(),
+                e == plateforme::Enregistrement::echec && r.erreur() != 0 ? plateforme::texte_erreur(r.erreur())
+                                                                          : std::string())));
+}
+
+bool Param::sauve_position()
 {
     const double lat = coordonnee_saisie(s(tdl_->text()), s(tml_->text()), optn_[1]->isChecked());
     const double lon = coordonnee_saisie(s(tdg_->text()), s(tmg_->text()), opte_[0]->isChecked());
+    if (const auto refus = refus_position(lat, lon)) {
+        QMessageBox::warning(this, QStringLiteral("Position invalide"), q(*refus));
+        charge_position(); // the boxes show the place kept
+        return false;
+    }
     reglages_->ecrire("Coord", "Lat", texte_coordonnee(lat));
     reglages_->ecrire("Coord", "Lon", texte_coordonnee(lon));
-    if (reglages_propres_)
-        reglages_propres_->enregistrer();
-    // Told once a session, here or by the main window when it saves at quit.
-    if (reglages_->a_signaler())
-        QMessageBox::warning(
-            this, QString::fromStdString(titre_reglages_non_enregistres),
-            QString::fromStdString(message_reglages_non_enregistres(reglages_->illisible(), reglages_->fichier())));
+    enregistre_reglages(this, *reglages_);
+    return true;
 }
 
 void Param::done(int resultat)
 {
-    sauve_position();
-    QDialog::done(resultat);
+    // A place off the globe is refused: the window stays open, showing the place kept.
+    if (sauve_position())
+        QDialog::done(resultat);
 }
 
 } // namespace orbilune

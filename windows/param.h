@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -21,6 +23,11 @@ class Reglages;
 }
 
 class CarteMonde;
+struct PaysVilles;
+
+// Saves the keys a settings session changed; when they cannot be kept (the file unreadable,
+// read-only, or a failed write), tells the user once a session, over `parent`.
+void enregistre_reglages(QWidget* parent, plateforme::Reglages& r);
 
 class Param : public QDialog {
     Q_OBJECT
@@ -28,13 +35,14 @@ class Param : public QDialog {
 public:
     // `lville` is the main window's town label, which a town choice or a map press rewrites;
     // `image_ok` and `image_villes` are pictures borrowed from the main window's buttons;
-    // `reglages` is the main window's settings session, which saves at quit. Without it the
-    // window reads the settings itself and saves them when it closes.
+    // `reglages` is the main window's settings session. Without it the window reads the settings
+    // itself. The place is saved when the window closes.
     explicit Param(QWidget* parent = nullptr, QLabel* lville = nullptr, const QPixmap& image_ok = {},
                    const QPixmap& image_villes = {}, plateforme::Reglages* reglages = nullptr);
     ~Param() override;
 
-    // Closing, whichever way, saves "Lat" and "Lon" from the boxes.
+    // Closing, whichever way, saves "Lat" and "Lon" from the boxes; a place off the globe is
+    // refused with a message, and the window stays open showing the place kept.
     void done(int resultat) override;
 
 private:
@@ -45,7 +53,7 @@ private:
     void bascule_villes();
     void choisit_pays();
     void choisit_ville();
-    void sauve_position();
+    bool sauve_position();
     void place_repere();
 
     QLabel* lville_ = nullptr;
@@ -68,6 +76,7 @@ private:
     QLabel* image1_ = nullptr;
     QPixmap image_ok_;
     QPixmap image_villes_;
+    std::optional<std::vector<PaysVilles>> villes_; // Villes.txt, read once
     std::unique_ptr<plateforme::Reglages> reglages_propres_;
     plateforme::Reglages* reglages_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "windows/russe.h"
 
+#include "kernel/annees.h"
 #include "windows/form_festara.h"
 #include "windows/controles.h"
 #include "kernel/nombres.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -255,7 +257,16 @@ void Russe::connecte()
 void Russe::choisit_annee()
 {
     const auto a = entier_en_tete(combo1_->currentText().toStdString());
-    if (!a || *a < premiere_annee_orthodoxe || *a > derniere_annee_orthodoxe || *a == annee_)
+    if (a && (*a < premiere_annee_orthodoxe || *a > derniere_annee_orthodoxe)) {
+        // A year outside the list is refused; the box shows the year shown again before the
+        // message, so that the box losing its focus to it does not refuse it twice.
+        combo1_->setEditText(QString::number(annee_));
+        QMessageBox::warning(
+            this, QStringLiteral("Année invalide"),
+            QString::fromStdString(message_annee_hors_limites(*a, premiere_annee_orthodoxe, derniere_annee_orthodoxe)));
+        return;
+    }
+    if (!a || *a == annee_)
         return;
     annee_ = static_cast<int>(*a);
     calcule();

@@ -34,7 +34,10 @@ TEST(CliCuriosites, RepartitionRefusee)
         {{"repartition", "--gregorien", "--depart", "324"}, "Avant le concile de Nicée, Pâques est une inconnue..."},
         {{"repartition"}, "Il faut choisir le cycle"},
         {{"repartition", "--julien", "--gregorien"}, "Un seul cycle"},
-        {{"repartition", "--julien", "--depart"}, "Argument inattendu"},
+        {{"repartition", "--julien", "--depart"}, "Valeur manquante après « --depart »."},
+        {{"repartition", "--depart", "--julien"}, "Valeur manquante après « --depart »."},
+        {{"repartition", "--julien", "--depart", "2000", "--depart", "2001"}, "Option répétée : « --depart »."},
+        {{"repartition", "--julien", "2000"}, "Argument en trop : « 2000 »."},
         {{"repartition", "--julien", "--depart", "an"}, "Année de départ invalide"},
     };
     for (const auto& [ligne, message] : cas) {
@@ -72,7 +75,10 @@ TEST(CliCuriosites, DeriveRefusee)
         {{"derive", "--ans", "0"}, "Durée invalide"},
         {{"derive", "--ans", "-5"}, "Durée invalide"},
         {{"derive", "--pages", "un"}, "Nombre de pages invalide"},
-        {{"derive", "--ans"}, "Argument inattendu"},
+        {{"derive", "--ans"}, "Valeur manquante après « --ans »."},
+        {{"derive", "--ans", "100", "--ans", "200"}, "Option répétée : « --ans »."},
+        {{"derive", "--pages", "1", "--pages", "2"}, "Option répétée : « --pages »."},
+        {{"derive", "--inconnue"}, "Option inconnue : « --inconnue »."},
     };
     for (const auto& [ligne, message] : cas) {
         const auto r = lance_cli(ligne);

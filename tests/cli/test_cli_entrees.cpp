@@ -1,8 +1,12 @@
 // What the command line reads: help per command, ISO 8601 days beside J/M/A, and the inputs it
 // refuses.
 #include "cli/cli_outils.h"
+#include "kernel/date_civile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 using orbilune::cli::Arguments;
 
@@ -48,6 +52,9 @@ TEST(CliEntrees, DatesIsoCommeDatesFrancaises)
         {{"jour-julien", "-4712-01-01"}, {"jour-julien", "-4712", "1", "1"}},
     };
     for (const auto& [iso, francaise] : cas) {
+        // The Julian 29 February of 1500 comes with the kernel's rule of the calendar in force.
+        if (iso[1] == "1500-02-29" && !orbilune::date_valide(29, 2, 1500))
+            continue;
         const auto a = lance_cli(iso);
         EXPECT_EQ(a.statut, 0) << iso[1] << a.erreurs;
         EXPECT_FALSE(a.sortie.empty());
@@ -68,6 +75,126 @@ TEST(CliEntrees, DatesIsoRefusees)
     }
     EXPECT_EQ(lance_cli({"jour-julien", "2000-02-30"}).statut, 2);
     EXPECT_EQ(lance_cli({"correspondances", "--date", "40000-01-01"}).statut, 2);
+}
+
+// A day that does not exist in the calendar in force is refused by every command that reads a
+// date, with the same message, never carried over into another day; the same day that exists is
+// taken in each form.
+TEST(CliEntrees, JoursInexistantsRefusesPartout)
+{
+    const std::pair<Arguments, std::string> refus[] = {
+        {{"correspondances", "--date", "2025/01/01"}, "Date invalide : « 2025/01/01 »"},
+        {{"correspondances", "--date", "2025-02-30"}, "Date invalide : « 2025-02-30 »"},
+        {{"correspondances", "--date", "2025-13-01"}, "Date invalide : « 2025-13-01 »"},
+        {{"correspondances", "--date", "0/1/2025"}, "Date invalide : « 0/1/2025 »"},
+        {{"correspondances", "--date", "-1/1/2025"}, "Date invalide : « -1/1/2025 »"},
+        {{"correspondances", "--date", "2025-00-00"}, "Date invalide : « 2025-00-00 »"},
+        {{"correspondances", "--date", "29/2/2025", "--csv"}, "Date invalide : « 29/2/2025 »"},
+        {{"correspondances", "--date", "1/1/2025", "31/4/2025"}, "Date invalide : « 31/4/2025 »"},
+        {{"correspondances", "--date", "31/2/2025", "--calendrier", "12"}, "Date invalide : « 31/2/2025 »"},
+        {{"correspondances", "--date", "30/2/1446", "--calendrier", "13"}, "Date invalide : « 30/2/1446 »"},
+        {{"correspondances", "--date", "30/12/1446", "--calendrier", "22"}, "Date invalide : « 30/12/1446 »"},
+        {{"correspondances", "--date", "6/13/5785", "--calendrier", "1"}, "Date invalide : « 6/13/5785 »"},
+        {{"jour-julien", "2025-02-29"}, "Date invalide : « 2025-02-29 » (AAAA-MM-JJ)."},
+        {{"jour-julien", "2025-04-31"}, "Date invalide : « 2025-04-31 »"},
+        {{"pataphysique", "29/2/2025"}, "Date invalide : « 29/2/2025 »"},
+        {{"pataphysique", "0/1/2025"}, "Date invalide : « 0/1/2025 »"},
+        {{"phase", "0", "2025-02-29"}, "Date invalide : « 2025-02-29 »"},
+        {{"phase", "0", "-1/1/2025"}, "Date invalide : « -1/1/2025 »"},
+        {{"phase", "4", "2025-01-01"}, "Code de phase invalide : « 4 » (0 nouvelle lune, 1 premier quartier"},
+        {{"phase", "-1", "2025-01-01"}, "Code de phase invalide : « -1 »"},
+        {{"soleil", "30", "2", "--lat", "49", "--lon", "0", "--decalage", "1"}, "Jour invalide : « 30 »"},
+    };
+    for (const auto& [ligne, message] : refus) {
+        const auto r = lance_cli(ligne);
+        EXPECT_EQ(r.statut, 2) << ligne[1] << " " << message << " " << r.sortie.substr(0, 200);
+        EXPECT_TRUE(r.sortie.empty()) << message;
+        EXPECT_TRUE(r.erreurs.starts_with(message)) << r.erreurs.substr(0, 300);
+        EXPECT_NE(r.erreurs.find("\nUsage : orbilune-cli "), std::string::npos) << message;
+    }
+    const Arguments valides[] = {
+        {"correspondances", "--date", "2024-02-29"},
+        {"correspondances", "--date", "29/2/2024"},
+        {"correspondances", "--date", "29/02/2024", "1/3/2024", "--csv"},
+        {"correspondances", "--date", "5/13/5785", "--calendrier", "1"},
+        {"correspondances", "--date", "29/2/1446", "--calendrier", "13"},
+        {"correspondances", "--date", "30/12/1445", "--calendrier", "22"},
+        {"jour-julien", "2024-02-29"},
+        {"pataphysique", "2024-02-29"},
+        {"pataphysique", "29/2/2024"},
+        {"phase", "3", "29/02/2024"},
+        {"phase", "0", "2024-02-29"},
+    };
+    for (const auto& ligne : valides) {
+        const auto r = lance_cli(ligne);
+        EXPECT_EQ(r.statut, 0) << ligne[1] << " " << ligne[2] << " " << r.erreurs;
+        EXPECT_FALSE(r.sortie.empty());
+    }
+}
+
+// Every day the conversion engine writes in a calendar, typed back as a date of that calendar, is
+// taken: the check refuses only days that do not exist. Over a year and more, so that each
+// calendar's month ends, leap days and extra months come by.
+TEST(CliEntrees, ChaqueJourDeChaqueCalendrierAccepte)
+{
+    const auto a = lance_cli({"correspondances", "--jj", "2460310", "2460720", "--csv"});
+    ASSERT_EQ(a.statut, 0);
+    std::istringstream lignes(a.sortie);
+    std::string l;
+    std::getline(lignes, l); // the header
+    int vus = 0;
+    for (int k = 0; std::getline(lignes, l); ++k) {
+        const int calendrier = k % 22 + 1;
+        // "…(d/m/y)" or "d/m/y" ends the text field; the Pataphysical calendar is no starting point.
+        const auto fin = l.rfind(',');
+        std::string texte = l.substr(l.find(',') + 1, fin - l.find(',') - 1);
+        if (!texte.empty() && texte.back() == ')')
+            texte = texte.substr(texte.rfind('(') + 1, texte.size() - texte.rfind('(') - 2);
+        if (calendrier == 21 || std::count(texte.begin(), texte.end(), '/') != 2
+            || texte.find(' ') != std::string::npos)
+            continue;
+        const auto r = lance_cli({"correspondances", "--date", texte, "--calendrier", std::to_string(calendrier)});
+        ASSERT_EQ(r.statut, 0) << "calendrier " << calendrier << " : " << texte << " " << r.erreurs;
+        ++vus;
+    }
+    EXPECT_GT(vus, 400 * 18);
+}
+
+// The same fault is told the same way by every command.
+TEST(CliEntrees, MemesFautesMemesMessages)
+{
+    const std::pair<Arguments, std::string> cas[] = {
+        {{"derive", "--ans", "100", "--ans", "200"}, "Option répétée : « --ans »."},
+        {{"correspondances", "--csv", "--jj", "0", "--csv"}, "Option répétée : « --csv »."},
+        {{"fetes", "2025", "--csv", "--csv"}, "Option répétée : « --csv »."},
+        {{"soleil", "1", "1", "--lat", "49", "--lat", "48", "--decalage", "1"}, "Option répétée : « --lat »."},
+        {{"mois", "2025", "6", "--soleil", "--lat", "49", "--lon", "0", "--lon", "1", "--decalage", "1"},
+         "Option répétée : « --lon »."},
+        {{"derive", "--ans"}, "Valeur manquante après « --ans »."},
+        {{"repartition", "--julien", "--depart"}, "Valeur manquante après « --depart »."},
+        {{"correspondances", "--date"}, "Valeur manquante après « --date »."},
+        {{"correspondances", "--date", "--csv"}, "Valeur manquante après « --date »."},
+        {{"mois", "2025", "6", "--soleil", "--lon", "0", "--decalage", "1", "--lat"},
+         "Valeur manquante après « --lat »."},
+        {{"soleil", "1", "1", "--lat", "--lon", "--lon", "0", "--decalage", "1"}, "Valeur manquante après « --lat »."},
+        {{"derive", "--x"}, "Option inconnue : « --x »."},
+        {{"repartition", "--julien", "--x"}, "Option inconnue : « --x »."},
+        {{"soleil", "1", "1", "--lat", "49", "--x", "0", "--decalage", "1"}, "Option inconnue : « --x »."},
+        {{"mois", "2025", "6", "--x"}, "Option inconnue : « --x »."},
+    };
+    for (const auto& [ligne, message] : cas) {
+        const auto r = lance_cli(ligne);
+        EXPECT_EQ(r.statut, 2) << message;
+        EXPECT_TRUE(r.sortie.empty()) << message;
+        EXPECT_TRUE(r.erreurs.starts_with(message + "\nUsage : orbilune-cli ")) << r.erreurs.substr(0, 300);
+    }
+    // "aide --help" asks for the usage, as after any command.
+    for (const Arguments& l : {Arguments{"aide", "--help"}, Arguments{"aide", "-h"}, Arguments{"--help", "--help"}}) {
+        const auto r = lance_cli(l);
+        EXPECT_EQ(r.statut, 0) << l[0] << r.erreurs;
+        EXPECT_EQ(r.sortie, lance_cli({"aide"}).sortie);
+        EXPECT_EQ(r.erreurs, "");
+    }
 }
 
 TEST(CliEntrees, EntreesLachesRefusees)

@@ -31,3 +31,29 @@ TEST(OrbiluneTerminal, VersionEtAideSansFenetre)
     EXPECT_EQ(pleine.statut, 1);
     EXPECT_EQ(pleine.erreurs, "orbilune : impossible d'écrire la sortie.\n");
 }
+
+// Without a screen the program says why in French and ends with status 1, instead of the
+// toolkit's abort; an option it does not know is refused with the usage, as on the command line.
+TEST(OrbiluneTerminal, SansEcranEtOptionInconnue)
+{
+    for (const std::vector<std::string>& env :
+         {std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+          std::vector<std::string>{"DISPLAY=:9999", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"}}) {
+        const auto r = lance_processus(ORBILUNE_GUI, {"--quitter-apres-demarrage"}, SortieProcessus::lue, env);
+        EXPECT_EQ(r.statut, 1) << env[0] << r.erreurs;
+        EXPECT_EQ(r.erreurs,
+                  "orbilune : aucun écran n'est disponible pour afficher le calendrier (la variable DISPLAY ou "
+                  "WAYLAND_DISPLAY ne désigne aucun écran joignable). Ses calculs restent accessibles en ligne de "
+                  "commande : orbilune-cli.\n")
+            << env[0];
+        EXPECT_EQ(r.sortie, "");
+    }
+    for (const char* option : {"--inconnue", "--"}) {
+        const auto r = lance_orbilune({option});
+        EXPECT_EQ(r.statut, 2) << option;
+        EXPECT_EQ(r.erreurs,
+                  std::string("orbilune : option inconnue : « ") + option
+                      + " ».\nUsage : orbilune [--help | --version]\n");
+        EXPECT_EQ(r.sortie, "");
+    }
+}

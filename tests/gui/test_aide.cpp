@@ -4,6 +4,7 @@
 #include "fetes/pages_aide.h"
 #include "windows/russe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
@@ -235,6 +236,46 @@ private slots:
         QCOMPARE(a->page(), QStringLiteral("calendrier-pataphysique.html"));
         QTest::mouseClick(a->findChild<QToolButton*>("Accueil"), Qt::LeftButton);
         QCOMPARE(a->page(), QStringLiteral("index.html"));
+    }
+
+    // A help page that is empty, or far larger than any help page (the text layout would take
+    // minutes and gigabytes, or crash), is not laid out: the browser says what is wrong and that
+    // reinstalling mends it. The other pages still open.
+    void pagesVidesOuTropGrandes()
+    {
+        QTemporaryDir donnees;
+        QVERIFY(QDir().mkpath(donnees.filePath(QStringLiteral("aide"))));
+        const auto ecrit = [&](const char* nom, const QByteArray& octets, qint64 taille) {
+            QFile f(donnees.filePath(QStringLiteral("aide/") + QLatin1String(nom)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(octets);
+            if (taille > 0)
+                QVERIFY(f.resize(taille)); // a sparse file: its size without its bytes
+        };
+        ecrit("index.html", QByteArray(), 0);
+        ecrit("calendrier-juif.html", "<html><title>Juif</title><p>Page", 0);
+        ecrit("calendrier-musulman.html", "<html><p>", 200 << 20);
+        qputenv("ORBILUNE_DONNEES", donnees.path().toUtf8());
+        const struct {
+            const char* page;
+            const char* texte;
+        } cas[] = {
+            {"index.html",
+             "La page d'aide « index.html » est absente ou endommagée.\nRéinstaller le programme la "
+             "répare."},
+            {"calendrier-musulman.html",
+             "La page d'aide « calendrier-musulman.html » est trop grande pour être "
+             "affichée (plus de 4 Mo) : elle est sans doute endommagée.\nRéinstaller le "
+             "programme la répare."},
+            {"calendrier-juif.html", "Page"},
+        };
+        for (const auto& c : cas) {
+            ouvre_aide(nullptr, QLatin1String(c.page));
+            Aide* a = aide();
+            QVERIFY(a);
+            QCOMPARE(texte(a)->toPlainText().replace(QChar(0xa0), QLatin1Char(' ')), QString::fromUtf8(c.texte));
+        }
+        qunsetenv("ORBILUNE_DONNEES");
     }
 
     void aideEnUnSeulFichier()

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace orbilune;
@@ -102,6 +104,35 @@ private slots:
         QCOMPARE(annee(&f)->text(), QStringLiteral("32767"));
     }
 
+    // A year typed beyond the last that has dates is refused with a message, the window staying on
+    // its year; the last year is taken.
+    void anneeHorsLimitesRefusee()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        CalArab f;
+        f.show();
+        for (const char* tape : {"14481", "9667", "99999"}) {
+            QString message;
+            QTimer::singleShot(0, [&message] {
+                auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(m);
+                message = m->text();
+                m->accept();
+            });
+            annee(&f)->setText(QLatin1String(tape));
+            QTest::keyClick(annee(&f), Qt::Key_Return);
+            QCOMPARE(message, QStringLiteral("L'année %1 est hors limites\u00a0: de -32768 à 9666.").arg(tape));
+            QCOMPARE(annee(&f)->text(), QStringLiteral("1445"));
+            QCOMPARE(texte(&f, "Text4"), QStringLiteral("2023 - 2024"));
+            QCOMPARE(f.annee_affichee(), 1445);
+        }
+        annee(&f)->setText(QStringLiteral("9666"));
+        QTest::keyClick(annee(&f), Qt::Key_Return);
+        QCOMPARE(f.annee_affichee(), 9666);
+        QVERIFY(!date(&f, 1).isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // Enter and leaving the box show the year typed, read from its leading number; the printed
     // title names the year shown, not a year still being typed.
     void anneeTapee()
@@ -126,9 +157,10 @@ private slots:
             const char* annee;
             const char* annees;
         } cas[] = {
-            {"1500", Qt::Key_Return, "1500", "2076 - 2077"},    {"1445a", Qt::Key_Enter, "1445", "2023 - 2024"},
-            {"1446.5", Qt::Key_unknown, "1446", "2024 - 2025"}, {"abc", Qt::Key_Return, "1446", "2024 - 2025"},
-            {"99999", Qt::Key_unknown, "1446", "2024 - 2025"},
+            {"1500", Qt::Key_Return, "1500", "2076 - 2077"},
+            {"1445a", Qt::Key_Enter, "1445", "2023 - 2024"},
+            {"1446.5", Qt::Key_unknown, "1446", "2024 - 2025"},
+            {"abc", Qt::Key_Return, "1446", "2024 - 2025"},
         };
         for (const auto& c : cas) {
             tape(QLatin1String(c.tape));

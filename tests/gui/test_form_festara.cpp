@@ -22,9 +22,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdlib>
+#include <utility>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace orbilune;
@@ -36,6 +40,55 @@ private:
     QTemporaryDir dossier_;
 
     static QCheckBox* option(FormFestara& f, const char* nom) { return f.findChild<QCheckBox*>(QLatin1String(nom)); }
+
+    static void ecrit_fichier(const QString& chemin, const QByteArray& octets)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(chemin).path()));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    }
+
+    // The program's environment: the home `maison`, no XDG_CONFIG_HOME, no screen.
+    static QProcessEnvironment environnement(const QString& maison)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", maison);
+        env.remove("XDG_CONFIG_HOME");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+    // Root reads and writes any file: under root the program runs as the user "nobody", who is
+    // given `chemins` below the test's folder `racine`. False (the test skipped) when it cannot.
+    static bool en_simple_utilisateur(const QString& racine, const QStringList& chemins, QStringList& commande)
+    {
+        if (::geteuid() != 0)
+            return true;
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+            QTest::qSkip("setpriv absent : le programme ne peut pas être lancé en simple utilisateur", __FILE__,
+                         __LINE__);
+            return false;
+        }
+        // A build tree in a folder closed to others (root's home) cannot be run by that user.
+        if (QProcess::execute(QStringLiteral("setpriv"),
+                              {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/test", "-x",
+                               QStringLiteral(ORBILUNE_PROGRAMME)})
+            != 0) {
+            QTest::qSkip("le programme n'est pas accessible à un simple utilisateur depuis ce dossier", __FILE__,
+                         __LINE__);
+            return false;
+        }
+        bool ok = ::chmod(QFile::encodeName(racine).constData(), 0755) == 0;
+        for (const QString& p : chemins)
+            ok = ok && ::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0;
+        if (!ok) {
+            QTest::qFail("le dossier du test ne peut pas être donné à l'utilisateur nobody", __FILE__, __LINE__);
+            return false;
+        }
+        commande = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + commande;
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -90,56 +143,121 @@ private slots:
         QVERIFY(!option(f, "CheckOrtho")->isChecked());
     }
 
-    // The program run by an ordinary user who may not read their settings file (mode 0200): a
-    // start and a quit leave it byte for byte, and the quit says so once.
-    void reglagesIllisiblesLaissesIntacts()
+    // The program run by an ordinary user on a settings file of a mode they chose: 0200 (they may
+    // not read it) or 0444 (read-only). A start, a box ticked and a quit leave it byte for byte, its
+    // mode too, and the user is told once.
+    void reglagesIllisiblesOuEnLectureSeuleLaissesIntacts_data()
     {
+        QTest::addColumn<unsigned>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("illisible") << 0200u << QStringLiteral("n'a pas pu être lu\u00a0: il est laissé tel quel");
+        QTest::newRow("lecture seule") << 0444u << QStringLiteral("est en lecture seule\u00a0: il est laissé tel quel");
+    }
+    void reglagesIllisiblesOuEnLectureSeuleLaissesIntacts()
+    {
+        QFETCH(unsigned, mode);
+        QFETCH(QString, message);
         QTemporaryDir d;
         QVERIFY(d.isValid());
         const QString maison = d.path() + "/maison";
         const QString fichier = maison + "/.config/Orbilune/reglages.ini";
-        QVERIFY(QDir().mkpath(QFileInfo(fichier).path()));
-        const QByteArray avant = "; à moi\n[Options]\nJF=0\nJuif=1\n[Coord]\nLat=48850\nLon=-2350\nNom=Paris\n";
-        QFile f(fichier);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(avant);
-        f.close();
-        QStringList commande{QStringLiteral(ORBILUNE_PROGRAMME), QStringLiteral("--quitter-apres-demarrage")};
-        if (::geteuid() == 0) {
-            // Root reads any file: the program runs as the user "nobody", who owns the home.
-            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-                QSKIP("setpriv absent : le programme ne peut pas être lancé en simple utilisateur");
-            // A build tree in a folder closed to others (root's home) cannot be run by that user.
-            if (QProcess::execute(QStringLiteral("setpriv"),
-                                  {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/test", "-x",
-                                   QStringLiteral(ORBILUNE_PROGRAMME)})
-                != 0)
-                QSKIP("le programme n'est pas accessible à un simple utilisateur depuis ce dossier");
-            QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
-            for (const QString& p : {maison, maison + "/.config", maison + "/.config/Orbilune", fichier})
-                QVERIFY(::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0);
-            commande = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + commande;
-            commande.prepend(QStringLiteral("setpriv"));
-        }
-        QVERIFY(::chmod(QFile::encodeName(fichier).constData(), 0200) == 0);
+        const QByteArray avant = "; à moi\n[Options]\nJF=0\nJuif=0\n[Coord]\nLat=48850\nLon=-2350\nNom=Paris\n";
+        ecrit_fichier(fichier, avant);
+        QStringList commande{QStringLiteral(ORBILUNE_PROGRAMME), QStringLiteral("--essai-cocher"),
+                             QStringLiteral("CheckJuif"), QStringLiteral("--quitter-apres-demarrage")};
+        if (!en_simple_utilisateur(d.path(), {maison, maison + "/.config", maison + "/.config/Orbilune", fichier},
+                                   commande))
+            return;
+        QVERIFY(::chmod(QFile::encodeName(fichier).constData(), mode) == 0);
 
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", maison);
-        env.remove("XDG_CONFIG_HOME");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(environnement(maison));
         p.start(commande.takeFirst(), commande);
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
         const QString erreurs = QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(erreurs.count(QStringLiteral("n'a pas pu être lu\u00a0: il est laissé tel quel")), 1);
+        QCOMPARE(erreurs.count(message), 1);
+        QVERIFY(erreurs.contains(QStringLiteral("coché CheckJuif")));
         struct stat st { };
         QVERIFY(::stat(QFile::encodeName(fichier).constData(), &st) == 0);
-        QCOMPARE(st.st_mode & 07777, 0200u);
+        QCOMPARE(st.st_mode & 07777, mode);
         QVERIFY(::chmod(QFile::encodeName(fichier).constData(), 0600) == 0);
+        QFile f(fichier);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), avant);
+    }
+
+    // Two programs of the same user on one settings file, each ticking its own box, ended by the
+    // system (SIGTERM, SIGHUP): each quits as the user would, and both changes are kept; the next
+    // save removes what a save cut short left.
+    void deuxProgrammesGardentChacunSonChangement()
+    {
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        const QString dossier = d.path() + "/config/Orbilune";
+        ecrit_fichier(dossier + "/reglages.ini", "[Options]\nJuif=0\nIslam=0\n");
+        const pid_t mort = ::fork();
+        if (mort == 0)
+            ::_exit(0);
+        ::waitpid(mort, nullptr, 0);
+        const QString reste = dossier + QStringLiteral("/.reglages.ini.%1.0").arg(mort);
+        ecrit_fichier(reste, QByteArray(100000, 'x'));
+
+        QProcessEnvironment env = environnement(d.path() + "/maison");
+        env.insert("XDG_CONFIG_HOME", d.path() + "/config");
+        QProcess a, b;
+        for (auto [p, boite] : {std::pair{&a, "CheckJuif"}, std::pair{&b, "CheckIslam"}}) {
+            p->setProcessEnvironment(env);
+            p->setReadChannel(QProcess::StandardError);
+            p->start(QStringLiteral(ORBILUNE_PROGRAMME), {QStringLiteral("--essai-cocher"), QLatin1String(boite)});
+        }
+        for (auto [p, boite] : {std::pair{&a, "CheckJuif"}, std::pair{&b, "CheckIslam"}}) {
+            QByteArray erreurs;
+            while (!erreurs.contains(QByteArray("coché ") + boite) && p->waitForReadyRead(60000))
+                erreurs += p->readAllStandardError();
+            QVERIFY2(erreurs.contains(QByteArray("coché ") + boite), erreurs.constData());
+        }
+        for (auto [p, signal] : {std::pair{&a, SIGTERM}, std::pair{&b, SIGHUP}}) {
+            QVERIFY(::kill(static_cast<pid_t>(p->processId()), signal) == 0);
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QFile f(dossier + "/reglages.ini");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Options]\nJuif=1\nIslam=1\n"));
+        QVERIFY(!QFileInfo::exists(reste));
+    }
+
+    // Past the user's file-size limit the save fails with its reason in French; the program is
+    // not ended by the limit's signal, and the file and its folder are as they were.
+    void limiteDeTailleDesFichiers()
+    {
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        const QString fichier = d.path() + "/config/Orbilune/reglages.ini";
+        const QByteArray avant = "; " + QByteArray(6000, 'c') + "\n[Options]\nJuif=0\n";
+        ecrit_fichier(fichier, avant);
+        QProcessEnvironment env = environnement(d.path() + "/maison");
+        env.insert("XDG_CONFIG_HOME", d.path() + "/config");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setChildProcessModifier([] {
+            const rlimit limite{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+        });
+        p.start(QStringLiteral(ORBILUNE_PROGRAMME),
+                {QStringLiteral("--essai-cocher"), QStringLiteral("CheckJuif"),
+                 QStringLiteral("--quitter-apres-demarrage")});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QString erreurs = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(erreurs.count(QStringLiteral("\u00a0: fichier trop grand.")), 1);
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), avant);
+        QCOMPARE(QDir(QFileInfo(fichier).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     void anneesEtMois()

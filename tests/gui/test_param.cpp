@@ -51,6 +51,22 @@ void sur_fenetre_modale(std::function<void(QWidget*)> action)
     });
 }
 
+// The text of the message box that `action` opens, answered at once.
+QString texte_du_message(const std::function<void()>& action, QString* titre = nullptr)
+{
+    QString texte;
+    sur_fenetre_modale([&](QWidget* w) {
+        auto* m = qobject_cast<QMessageBox*>(w);
+        QVERIFY(m);
+        texte = m->text();
+        if (titre)
+            *titre = m->windowTitle();
+        m->accept();
+    });
+    action();
+    return texte;
+}
+
 void choisit(QListWidget* l, const QString& texte)
 {
     const auto trouves = l->findItems(texte, Qt::MatchExactly);
@@ -278,6 +294,98 @@ private slots:
         // Without the map picture the map is plain sea, and a press still sets the place.
         QTest::mousePress(p.findChild<QLabel*>("Image4"), Qt::LeftButton, {}, QPoint(180, 0));
         QCOMPARE(position(p), QStringLiteral("85 00 N / 90 00 O"));
+    }
+
+    // A place off the globe is refused with a message; the window stays open on the place kept,
+    // which a second OK closes it with.
+    void positionHorsDuGlobeRefusee()
+    {
+        const struct {
+            const char* boite;
+            const char* texte;
+            const char* option;
+            const char* message;
+        } cas[] = {
+            {"TDL", "95", "OptN(1)", "La latitude doit être comprise entre 0 et 90 degrés, au nord ou au sud."},
+            {"TML", "90", "OptN(0)", "La latitude doit être comprise entre 0 et 90 degrés, au nord ou au sud."},
+            {"TDG", "181", "OptE(1)", "La longitude doit être comprise entre 0 et 180 degrés, à l'est ou à l'ouest."},
+        };
+        for (const auto& c : cas) {
+            plateforme::ecrire_reglage("Orbilune", "Coord", "Lat", "48850");
+            plateforme::ecrire_reglage("Orbilune", "Coord", "Lon", "-2350");
+            Param p;
+            p.show();
+            if (QLatin1String(c.boite) == QLatin1String("TML"))
+                p.findChild<QLineEdit*>("TDL")->setText(QStringLiteral("90"));
+            p.findChild<QLineEdit*>(QLatin1String(c.boite))->setText(QLatin1String(c.texte));
+            p.findChild<QRadioButton*>(QLatin1String(c.option))->setChecked(true);
+            QString titre;
+            const QString texte = texte_du_message([&p] { p.findChild<QPushButton*>("Command1")->click(); }, &titre);
+            QCOMPARE(titre, QStringLiteral("Position invalide"));
+            QCOMPARE(texte, QString::fromUtf8(c.message));
+            QVERIFY(p.isVisible());
+            QCOMPARE(position(p), QStringLiteral("48 51 N / 2 21 E"));
+            QCOMPARE(reglage("Lat"), "48850");
+            p.findChild<QPushButton*>("Command1")->click();
+            QVERIFY(!p.isVisible());
+        }
+        // The poles and the date line are on the globe.
+        Param p;
+        p.findChild<QLineEdit*>("TDL")->setText(QStringLiteral("90"));
+        p.findChild<QRadioButton*>("OptN(1)")->setChecked(true);
+        p.findChild<QLineEdit*>("TML")->setText(QStringLiteral("0"));
+        p.findChild<QLineEdit*>("TDG")->setText(QStringLiteral("180"));
+        p.findChild<QLineEdit*>("TMG")->setText(QStringLiteral("0"));
+        p.findChild<QPushButton*>("Command1")->click();
+        QCOMPARE(reglage("Lat"), "-90000");
+        QCOMPARE(reglage("Lon"), "-180000");
+    }
+
+    // Villes.txt is read once, its lines that are no towns skipped; a file where no town can be
+    // read, and a map that cannot be read, say so and that reinstalling mends them.
+    void villesEtCarteEndommagees()
+    {
+        QTemporaryDir d;
+        QVERIFY(QFile::copy(donnees_.filePath("Villes.txt"), d.filePath("Villes.txt")));
+        qputenv("ORBILUNE_DONNEES", d.path().toUtf8());
+        {
+            Param p;
+            p.findChild<QPushButton*>("Command2")->click();
+            QVERIFY(QFile::remove(d.filePath("Villes.txt")));
+            choisit(p.findChild<QListWidget*>("List1"), QStringLiteral("France"));
+            QCOMPARE(p.findChild<QListWidget*>("List4")->count(), 3);
+        }
+        for (const QByteArray& villes :
+             {QByteArray(), QByteArray(";\x01\x02\n;Pays\nnord sud XX\n;\n\xff\xfe garbage")}) {
+            QFile f(d.filePath("Villes.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(villes);
+            f.close();
+            QFile carte(d.filePath("carte_monde.png"));
+            QVERIFY(carte.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            carte.write(villes);
+            carte.close();
+            Param p;
+            QCOMPARE(p.findChild<QLabel*>("Image4")->text(),
+                     QStringLiteral("La carte du monde (carte_monde.png) est absente ou endommagée. Réinstaller le "
+                                    "programme la répare."));
+            const QString texte = texte_du_message([&p] { p.findChild<QPushButton*>("Command2")->click(); });
+            QCOMPARE(texte,
+                     QStringLiteral("Le fichier ''Villes.txt'' est vide ou endommagé : aucune ville n'a pu y "
+                                    "être lue. Réinstaller le programme le répare."));
+            QVERIFY(!p.findChild<QWidget*>("Frame1")->isVisibleTo(&p));
+            capture(&p, "param_carte_endommagee");
+        }
+        // A file of hundreds of megabytes (here a sparse one) is refused at once, not read.
+        QFile f(d.filePath("Villes.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(";France\n48.85 -2.35 FR Paris\n;\n");
+        QVERIFY(f.resize(200 << 20));
+        f.close();
+        Param p;
+        const QString texte = texte_du_message([&p] { p.findChild<QPushButton*>("Command2")->click(); });
+        QVERIFY(texte.startsWith(QStringLiteral("Le fichier ''Villes.txt'' est vide ou endommagé")));
+        qputenv("ORBILUNE_DONNEES", donnees_.path().toUtf8());
     }
 
     void leverEtCoucherDansLaGrille()

@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace orbilune;
 
@@ -135,12 +138,29 @@ private slots:
         QCOMPARE(r->findChild<QListWidget*>("List1")->count(), 0);
         QCOMPARE(texte(r, "Text5(0)"), QString());
 
-        // A typed text that is no year of the list changes nothing and shows no message.
+        // A typed year outside the list is refused with a message, once; a text that is no number
+        // changes nothing and shows none. The window stays on its year.
         auto* combo = r->findChild<QComboBox*>("Combo1");
-        for (const char* faux : {"3000", "abc", "299"}) {
+        for (const char* faux : {"2600", "abc", "299"}) {
+            QStringList messages;
+            const bool nombre = QLatin1String(faux) != QLatin1String("abc");
+            std::function<void()> repond = [&] {
+                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    messages << m->text();
+                    m->accept();
+                }
+            };
+            QTimer minuterie;
+            QObject::connect(&minuterie, &QTimer::timeout, repond);
+            minuterie.start(5);
             combo->lineEdit()->selectAll();
             QTest::keyClicks(combo->lineEdit(), QLatin1String(faux));
             QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            QTest::qWait(30);
+            minuterie.stop();
+            QCOMPARE(messages,
+                     nombre ? QStringList{QStringLiteral("L'année %1 est hors limites\u00a0: de 300 à 2499.").arg(faux)}
+                            : QStringList{});
             QCOMPARE(combo->currentText(), QStringLiteral("324"));
             QCOMPARE(texte(r, "Labeljulien"), QStringLiteral("La date n'est pas définie..."));
             QVERIFY(!QApplication::activeModalWidget());
@@ -164,7 +184,6 @@ private slots:
             {"abc", "1900", "Dimanche 09 avril 1900"},
             {"2000a", "2000", "Dimanche 17 avril 2000"},
             {"1918.5", "1918", "Dimanche 22 avril 1918"},
-            {"3000", "1918", "Dimanche 22 avril 1918"},
         };
         for (const auto& c : cas) {
             combo->setFocus();
@@ -175,6 +194,23 @@ private slots:
             QCOMPARE(texte(r, "Text3"), QLatin1String(c.paques));
             QVERIFY(texte(r, "Text5(1)").contains(QLatin1String(c.annee)));
         }
+        // Leaving it on a year outside the list says so once, and the year shown stays.
+        QString message;
+        QTimer::singleShot(0, [&message] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(m);
+            message = m->text();
+            m->accept();
+        });
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("3000"));
+        r->findChild<QRadioButton*>("Option1")->setFocus();
+        QCOMPARE(message, QStringLiteral("L'année 3000 est hors limites\u00a0: de 300 à 2499."));
+        QCOMPARE(combo->currentText(), QStringLiteral("1918"));
+        QCOMPARE(texte(r, "Text3"), QStringLiteral("Dimanche 22 avril 1918"));
+        QVERIFY(!QApplication::activeModalWidget());
+
         combo->setFocus();
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), QStringLiteral("2000a"));

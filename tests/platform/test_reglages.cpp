@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace orbilune::plateforme;
@@ -236,4 +242,92 @@ TEST_F(MagasinReglages, DossierPersonnel)
         setenv("HOME", ancien_home.c_str(), 1);
     else
         unsetenv("HOME");
+}
+
+// Two sessions of the same user, each changing its own keys: a save writes only what its session
+// changed, into the file as the other left it.
+TEST_F(MagasinReglages, DeuxSessionsGardentChacuneSesChangements)
+{
+    ecrit(fichier_, "; à moi\n[Options]\nJuif=0\nIslam=0\n[Coord]\nNom=Paris\n");
+    Reglages a("Orbilune"), b("Orbilune");
+    EXPECT_TRUE(a.ecrire("Options", "Juif", "1"));
+    EXPECT_TRUE(b.ecrire("Options", "Islam", "1"));
+    EXPECT_TRUE(b.ecrire("Coord", "Nom", "Lyon"));
+    EXPECT_EQ(a.enregistrer(), Enregistrement::fait);
+    EXPECT_EQ(b.enregistrer(), Enregistrement::fait);
+    EXPECT_EQ(contenu(fichier_), "; à moi\n[Options]\nJuif=1\nIslam=1\n[Coord]\nNom=Lyon\n");
+    EXPECT_EQ(b.lire("Options", "Juif"), "1"); // after a save the session reads what the file holds
+    // Saved keys are not written again: a later change by the other session stays.
+    EXPECT_TRUE(b.ecrire("Options", "Juif", "0"));
+    EXPECT_EQ(b.enregistrer(), Enregistrement::fait);
+    EXPECT_EQ(a.enregistrer(), Enregistrement::rien_a_faire);
+    EXPECT_EQ(lire_reglage("Orbilune", "Options", "Juif"), "0");
+}
+
+// A save cut short leaves ".reglages.ini.PID.N": the next save removes those of processes that are
+// gone, and leaves other files and the temporary files of live processes alone.
+TEST_F(MagasinReglages, RestesDesEnregistrementsInterrompus)
+{
+    ecrit(fichier_, "[Options]\nJF=1\n");
+    const fs::path d = fichier_.parent_path();
+    pid_t mort = ::fork();
+    if (mort == 0)
+        ::_exit(0);
+    ::waitpid(mort, nullptr, 0);
+    const std::string vivant = std::to_string(::getppid());
+    for (const std::string& nom : std::vector<std::string>{
+             ".reglages.ini." + std::to_string(mort) + ".0", ".reglages.ini." + std::to_string(mort) + ".7",
+             ".reglages.ini." + vivant + ".0", ".reglages.ini.abc.0", "reglages.ini.sauvegarde"})
+        ecrit(d / nom, std::string(1000, 'x'));
+    EXPECT_TRUE(ecrire_reglage("Orbilune", "Options", "JF", "0"));
+    std::vector<std::string> restants;
+    for (const auto& e : fs::directory_iterator(d))
+        restants.push_back(e.path().filename().string());
+    std::sort(restants.begin(), restants.end());
+    EXPECT_EQ(restants,
+              (std::vector<std::string>{".reglages.ini." + vivant + ".0", ".reglages.ini.abc.0", "reglages.ini",
+                                        "reglages.ini.sauvegarde"}));
+}
+
+// A file the user made read-only (no write permission for anyone) is left as it is, and the user
+// is told once; root meets it the same way, since the mode is what the user chose.
+TEST_F(MagasinReglages, FichierEnLectureSeule)
+{
+    const std::string avant = "[Options]\nJuif=0\n";
+    ecrit(fichier_, avant);
+    fs::permissions(fichier_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Reglages r("Orbilune");
+    EXPECT_FALSE(r.illisible());
+    EXPECT_TRUE(r.ecrire("Options", "Juif", "1"));
+    EXPECT_EQ(r.enregistrer(), Enregistrement::refuse);
+    EXPECT_TRUE(r.lecture_seule());
+    EXPECT_TRUE(r.a_signaler());
+    EXPECT_TRUE(r.ecrire("Options", "Islam", "1"));
+    EXPECT_EQ(r.enregistrer(), Enregistrement::refuse);
+    EXPECT_FALSE(r.a_signaler());
+    EXPECT_EQ(mode(fichier_), 0444u);
+    EXPECT_EQ(contenu(fichier_), avant);
+}
+
+// Past the process's file-size limit, with the signal it sends ignored as the calendar does, a
+// save fails with EFBIG; the file and the folder are as they were.
+TEST_F(MagasinReglages, LimiteDeTailleDesFichiers)
+{
+    const std::string avant = "[Options]\nJF=1\n";
+    ecrit(fichier_, avant);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        Reglages r("Orbilune");
+        r.ecrire("Coord", "Nom", std::string(10000, 'x'));
+        const bool ok = r.enregistrer() == Enregistrement::echec && r.erreur() == EFBIG && r.a_signaler();
+        ::_exit(ok ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    EXPECT_EQ(contenu(fichier_), avant);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fichier_.parent_path()), fs::directory_iterator()), 1);
 }
