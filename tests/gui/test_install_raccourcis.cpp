@@ -401,7 +401,7 @@ private slots:
         desinstallation(f);
         reponses_ = {Reponse::oui, Reponse::annuler};
         controle<QPushButton>(f, "Uninst")->click();
-        QCOMPARE(dans(installe()), (QStringList{"f1.txt", "f2.txt", "f3.txt"}));
+        QCOMPARE(dans(installe()), (QStringList{"desinstallation.lst", "f1.txt", "f2.txt", "f3.txt"}));
     }
 
     void dossierVideEtGroupePersonnel()
