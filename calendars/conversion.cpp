@@ -120,15 +120,9 @@ double naw_ruz(int annee)
     return jour_julien(static_cast<std::int16_t>(annee), 3, jour_mars_naw_ruz(annee)) + 0.5;
 }
 
-bool bahai_depuis_ere(const EtatConversion& e)
-{
-    return e.Choix == calendrier_bahai && e.jj >= naw_ruz(annee_gregorienne_ere_bahaie + 1);
-}
-
 // Day, month and year of a whole day since the era.
-std::optional<std::array<std::int64_t, 3>> date_bahaie(double jj)
+std::optional<std::array<std::int64_t, 3>> date_bahaie(double jour)
 {
-    const double jour = std::floor(jj);
     int g = jma_de_jour_julien(jour - 0.5).annee;
     if (g > std::numeric_limits<std::int16_t>::max() - 1)
         return std::nullopt;
@@ -200,26 +194,25 @@ std::optional<DateEntiere> date_entiere(EtatConversion& e)
 {
     if (!e.parametres_charges || !std::isfinite(e.jj) || std::fabs(e.jj) >= jour_julien_maximal)
         return std::nullopt;
-    if (bahai_depuis_ere(e)) {
-        const auto d = date_bahaie(e.jj);
+    // A Julian day with a fraction is an instant: it names the civil day that holds it, which runs
+    // from the midnight before its whole day (n − 0.5) to the next. Carried through the floors
+    // below, the fraction could reach a day the year does not have (29 February 2018).
+    const auto jour = static_cast<std::int64_t>(std::floor(e.jj + 0.5));
+    if (e.Choix == calendrier_bahai && jour >= naw_ruz(annee_gregorienne_ere_bahaie + 1)) {
+        const auto d = date_bahaie(static_cast<double>(jour));
         if (!d)
             return std::nullopt;
         return DateEntiere{(*d)[0], (*d)[1], (*d)[2]};
     }
     const ParametresCalendrier& p = e.p;
-    // The Julian day is split into whole days and a fraction: every floor below divides by a whole
-    // number, so the fraction only counts through floor(R · fraction).
-    const double entier = std::floor(e.jj);
-    const double fraction = e.jj - entier;
-    std::int64_t JP = p.J + static_cast<std::int64_t>(entier);
+    std::int64_t JP = p.J + jour;
     if (e.Choix == calendrier_gregorien) {
         // floor((jj + 68569) / 36524.25) taken exactly as floor(4 (jj + 68569) / 146097).
-        const auto q = div_floor(static_cast<std::int64_t>(std::floor(4 * e.jj)) + 4 * 68569, 146097);
+        const auto q = div_floor(4 * (jour + 68569), 146097);
         JP += div_floor(3 * q, 4) - 38;
     }
-    e.JP = static_cast<double>(JP) + fraction;
-    const auto reste = std::min<std::int64_t>(p.R - 1, static_cast<std::int64_t>(std::floor(p.R * fraction)));
-    const std::int64_t x = p.R * JP + p.V + reste;
+    e.JP = static_cast<double>(JP);
+    const std::int64_t x = p.R * JP + p.V;
     e.YP = div_floor(x, p.P);
     e.TP = div_floor(x - e.YP * p.P, p.R);
     const std::int64_t h = p.U * e.TP + p.W;
@@ -271,8 +264,9 @@ std::string nom_jour_jj(double jj)
 {
     if (!std::isfinite(jj))
         return {};
-    // Julian day 0 at noon was a Monday: jj + 1 counts from a Sunday. Halves go to the even day.
-    double k = std::fmod(std::nearbyint(jj + 1), 7.0);
+    // Julian day 0 at noon was a Monday: jj + 1 counts from a Sunday. An instant takes the weekday
+    // of the day that holds it, as the dates do.
+    double k = std::fmod(std::floor(jj + 0.5) + 1, 7.0);
     if (k < 0)
         k += 7;
     return nom_jour_indice(static_cast<int>(k) + 1);

@@ -51,8 +51,9 @@ void parametres_calendrier(EtatConversion& e);
 // `jj` of day DC, month MC, year YC of calendar `Choix`. A day past the month's end counts on.
 void date_vers_jour_julien(EtatConversion& e);
 
-// DC, MC, YC of `jj` in calendar `Choix`. A day, month or year outside the 16-bit range leaves the
-// previous value in place.
+// DC, MC, YC of `jj` in calendar `Choix`. A `jj` with a fraction gives the day that holds that
+// instant, floor(jj + 0.5): 2458178.5, the midnight that begins it, is already 1 March 2018. A day,
+// month or year outside the 16-bit range leaves the previous value in place.
 void jour_julien_vers_date(EtatConversion& e);
 
 // True when the day, month and year of `jj` fit the 16-bit range in each of the calendars 1 to 20:
@@ -66,7 +67,8 @@ inline constexpr std::string_view message_hors_limites = "Cette date est hors de
 // " (Mois Epagomène) " for month 13.
 void nom_mois_calendrier(EtatConversion& e);
 
-// French weekday of a Julian day counted at noon ("Samedi" for 2451545).
+// French weekday of a Julian day counted at noon ("Samedi" for 2451545); a fraction takes the
+// weekday of the day that holds that instant, as jour_julien_vers_date does.
 std::string nom_jour_jj(double jj);
 
 // " :  1 Janvier 2000 (1/1/2000)", or " :  1/1/2000" without a month name.

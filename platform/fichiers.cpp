@@ -120,23 +120,21 @@ int ouvre_ordinaire(const std::string& chemin, bool sans_lien, struct stat& st, 
     return fd;
 }
 
+constexpr std::string_view prefixe_temporaire = ".inst-";
+
 } // namespace
 
-namespace {
-
-// Copies a regular file under the temporary `tmp` (a mkostemp template beside the
-// destination), then renames it over the destination. `avant` (when set) is told the
-// temporary's name before any byte is written.
-ResultatFichier copie_par_temporaire(const std::string& source, const std::string& destination, bool sans_lien,
-                                     std::string tmp, const std::function<bool(const std::string&)>& avant,
-                                     std::string* raison)
+// The copy goes to the temporary first, so the destination is replaced whole or not at all.
+ResultatFichier copier_fichier_suivi(const std::string& source, const std::string& destination,
+                                     const std::function<bool(const std::string&)>& avant, std::string* raison)
 {
     const auto echec = [&](int e) { return echec_de(e, raison); };
     struct stat st { };
     int e = 0;
-    Descripteur in(ouvre_ordinaire(source, sans_lien, st, e));
+    std::string tmp = parent_de(destination) + "/" + std::string(prefixe_temporaire) + "XXXXXX";
+    Descripteur in(ouvre_ordinaire(source, true, st, e));
     if (in.get() < 0) {
-        if (e != 0 && !(e == ELOOP && sans_lien))
+        if (e != 0 && e != ELOOP)
             return echec(e);
         if (raison)
             *raison = S_ISLNK(st.st_mode) || e == ELOOP ? "c'est un lien symbolique" : pas_ordinaire;
@@ -175,24 +173,6 @@ ResultatFichier copie_par_temporaire(const std::string& source, const std::strin
     if (::rename(tmp.c_str(), destination.c_str()) != 0)
         return abandonne(errno);
     return ResultatFichier::ok;
-}
-
-constexpr std::string_view prefixe_temporaire = ".inst-";
-
-} // namespace
-
-ResultatFichier copier_fichier(const std::string& source, const std::string& destination, std::string* raison)
-{
-    return copie_par_temporaire(source, destination, false,
-                                parent_de(destination) + "/." + nom_fichier(destination) + ".XXXXXX", {}, raison);
-}
-
-ResultatFichier copier_fichier_suivi(const std::string& source, const std::string& destination,
-                                     const std::function<bool(const std::string&)>& avant, std::string* raison)
-{
-    return copie_par_temporaire(source, destination, true,
-                                parent_de(destination) + "/" + std::string(prefixe_temporaire) + "XXXXXX", avant,
-                                raison);
 }
 
 bool nom_temporaire_de_copie(const std::string& nom)

@@ -13,13 +13,6 @@ namespace orbilune::plateforme {
 
 enum class ResultatFichier { ok, echec, panne };
 
-// Copies a file, replacing the destination as a whole (a link there is replaced, not
-// followed); the copy keeps the source's permissions and modification time. Only a regular
-// file is copied: a pipe or a device is refused at once, never waited on. On failure,
-// `raison` receives why, in French.
-ResultatFichier copier_fichier(const std::string& source, const std::string& destination,
-                               std::string* raison = nullptr);
-
 // What reading a whole file gave.
 enum class EtatLecture { ok, absent, dossier, pas_ordinaire, trop_grand, erreur };
 struct Lecture {

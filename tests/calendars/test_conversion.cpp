@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace orbilune;
@@ -161,10 +162,6 @@ TEST(Conversion, AnneesBissextiles)
 TEST(Conversion, FractionsEtValeursHorsLimites)
 {
     EtatConversion e;
-    // A fractional Julian day goes through the floors as it stands: the day changes at noon + 1.
-    EXPECT_EQ(texte(en_date(e, 12, 2451545.99)), "1/1/2000");
-    EXPECT_EQ(texte(en_date(e, 12, 2451544.5)), "31/12/1999");
-    EXPECT_EQ(texte(en_date(e, 13, 2451545.5)), "25/9/1420");
     // A year that leaves the 16-bit range keeps the previous one; a huge day leaves all three.
     e.YC = 1234;
     const Date loin = en_date(e, 12, 2451545.0 + 366.0 * 40000);
@@ -186,6 +183,51 @@ TEST(Conversion, FractionsEtValeursHorsLimites)
     parametres_calendrier(e);
     EXPECT_EQ(e.Choix, 13);
     EXPECT_EQ(e.p.P, 10631);
+}
+
+// A fractional Julian day names the day that holds that instant, floor(jj + 0.5), in every
+// calendar: a day that exists, even at the end of a short month. Expected dates from convertdate
+// (Gregorian, Julian, Islamic, Coptic, Armenian).
+TEST(Conversion, FractionDeJourNommeLeJourDeLInstant)
+{
+    struct Cas {
+        double jj;
+        const char *gregorien, *julien, *islamique, *copte, *armenien;
+    };
+    const Cas cas[] = {
+        {2458178.4999, "28/2/2018", "15/2/2018", "13/6/1439", "21/6/1734", "11/8/1467"},
+        {2458178.5, "1/3/2018", "16/2/2018", "14/6/1439", "22/6/1734", "12/8/1467"}, // once 29/2/2018
+        {2458179.4999, "1/3/2018", "16/2/2018", "14/6/1439", "22/6/1734", "12/8/1467"},
+        {2451544.49, "31/12/1999", "18/12/1999", "24/9/1420", "21/4/1716", "7/6/1449"},
+        {2451544.5, "1/1/2000", "19/12/1999", "25/9/1420", "22/4/1716", "8/6/1449"},
+        {2451575.5, "1/2/2000", "19/1/2000", "26/10/1420", "23/5/1716", "9/7/1449"},
+        {2451603.5, "29/2/2000", "16/2/2000", "25/11/1420", "21/6/1716", "7/8/1449"},
+        {2451604.49, "29/2/2000", "16/2/2000", "25/11/1420", "21/6/1716", "7/8/1449"},
+        {2451604.5, "1/3/2000", "17/2/2000", "26/11/1420", "22/6/1716", "8/8/1449"},
+        {2451556.5, "13/1/2000", "31/12/1999", "7/10/1420", "4/5/1716", "20/6/1449"},
+        {2451557.5, "14/1/2000", "1/1/2000", "8/10/1420", "5/5/1716", "21/6/1449"},
+        {2451616.6, "13/3/2000", "29/2/2000", "8/12/1420", "4/7/1716", "20/8/1449"},
+        {2460369.5, "29/2/2024", "16/2/2024", "20/8/1445", "21/6/1740", "13/8/1473"},
+        {2460370.75, "1/3/2024", "17/2/2024", "21/8/1445", "22/6/1740", "14/8/1473"},
+    };
+    EtatConversion e;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jj);
+        EXPECT_EQ(texte(en_date(e, 12, c.jj)), c.gregorien);
+        EXPECT_EQ(texte(en_date(e, 11, c.jj)), c.julien);
+        EXPECT_EQ(texte(en_date(e, 13, c.jj)), c.islamique);
+        EXPECT_EQ(texte(en_date(e, 6, c.jj)), c.copte);
+        EXPECT_EQ(texte(en_date(e, 2, c.jj)), c.armenien);
+        // Every calendar names the same day, and that day converts back to it.
+        const double jour = std::floor(c.jj + 0.5);
+        for (int n = 1; n <= 20; ++n) {
+            SCOPED_TRACE(n);
+            const Date d = en_date(e, n, c.jj);
+            EXPECT_EQ(texte(d), texte(en_date(e, n, jour)));
+            EXPECT_EQ(en_jour_julien(e, n, d), jour);
+        }
+        EXPECT_EQ(nom_jour_jj(c.jj), nom_jour_jj(jour));
+    }
 }
 
 TEST(Conversion, SansParametresRienNeChange)
@@ -252,9 +294,11 @@ TEST(Conversion, JourDeLaSemaine)
     EXPECT_EQ(nom_jour_jj(-2), "Samedi");
     EXPECT_EQ(nom_jour_jj(-1), "Dimanche");
     EXPECT_EQ(nom_jour_jj(0), "Lundi");
-    // Halves go to the even neighbour: 2451544.5 + 1 rounds to 2451546 (Saturday's k).
+    // An instant takes the weekday of its day, which begins at the midnight n − 0.5.
     EXPECT_EQ(nom_jour_jj(2451544.5), "Samedi");
-    EXPECT_EQ(nom_jour_jj(2451545.5), "Samedi");
+    EXPECT_EQ(nom_jour_jj(2451545.49), "Samedi");
+    EXPECT_EQ(nom_jour_jj(2451545.5), "Dimanche");
+    EXPECT_EQ(nom_jour_jj(-1.5), "Dimanche");
 }
 
 TEST(Conversion, PassageComplet)

@@ -46,3 +46,25 @@ TEST(CliCorrespondances, HorsDesLimites)
     EXPECT_NE(r.sortie.find("Islamique I\t :  "), std::string::npos);
     EXPECT_NE(r.sortie.find("Jour julien: 11683492\n"), std::string::npos) << r.sortie;
 }
+
+TEST(CliCorrespondances, UnInstantNommeLeJourQuiLeContient)
+{
+    // A Julian day with a fraction gives the lines of the civil day that holds that instant (the
+    // midnight n + 0.5 begins the next day): the same as that date typed in, Julian day apart.
+    const auto sans_jour_julien = [](std::string texte) {
+        const auto d = texte.find("Jour julien: ");
+        return d == std::string::npos ? texte : texte.erase(d, texte.find('\n', d) - d);
+    };
+    const std::pair<const char*, const char*> cas[] = {
+        {"2458178.4999", "2018-02-28"}, {"2458178.5", "2018-03-01"},  {"2451544.49", "1999-12-31"},
+        {"2451544.5", "2000-01-01"},    {"2460370.25", "2024-02-29"}, {"2460370.5", "2024-03-01"},
+    };
+    for (const auto& [jj, date] : cas) {
+        const auto r = lance_cli({"correspondances", "--jj", jj});
+        ASSERT_EQ(r.statut, 0) << r.erreurs;
+        EXPECT_EQ(sans_jour_julien(r.sortie), sans_jour_julien(lance_cli({"correspondances", "--date", date}).sortie))
+            << jj;
+        const std::string csv = lance_cli({"correspondances", "--jj", jj, "--csv"}).sortie;
+        EXPECT_EQ(csv.substr(csv.find('\n') + 1, 11), std::string(date) + ",") << jj;
+    }
+}

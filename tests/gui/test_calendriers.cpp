@@ -353,7 +353,8 @@ private slots:
             clic(&f, "Plus(3)");
             QVERIFY(!ligne(&f, 11).isEmpty());
         }
-        QCOMPARE(ligne(&f, 11), QStringLiteral(" :  2 Janvier 2000 (2/1/2000)"));
+        // 2451546.5 is the midnight that begins 3 January 2000.
+        QCOMPARE(ligne(&f, 11), QStringLiteral(" :  3 Janvier 2000 (3/1/2000)"));
     }
 };
 
