@@ -91,6 +91,16 @@ template <class T> T* fenetre_ouverte()
     return nullptr;
 }
 
+// The correspondences opened from the main window and active, to take the keys; null if not.
+Calendriers* correspondances_actives(FormFestara& f)
+{
+    f.ouvre(Ouverture::calendriers);
+    auto* c = fenetre_ouverte<Calendriers>();
+    if (c)
+        c->activateWindow();
+    return c && QTest::qWaitForWindowActive(c) ? c : nullptr;
+}
+
 void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     QTest::keyClick(w, static_cast<Qt::Key>(cle), m);
@@ -389,11 +399,8 @@ private slots:
         QCOMPARE(e.exec(), int(QDialog::Accepted)); // as "Retour" does
 
         // Enter in a date field of the correspondences computes.
-        f.ouvre(Ouverture::calendriers);
-        auto* c = fenetre_ouverte<Calendriers>();
+        auto* c = correspondances_actives(f);
         QVERIFY(c);
-        c->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(c));
         auto* annee = c->findChild<QLineEdit*>("Tdate(2)");
         auto* jour = c->findChild<QLineEdit*>("Tdate(0)");
         auto* semaine = c->findChild<QLabel*>("Label4");
@@ -407,6 +414,55 @@ private slots:
         touche(jour, Qt::Key_Up);
         QCOMPARE(jour->text(), QStringLiteral("15"));
         QCOMPARE(semaine->text(), QStringLiteral("Mercredi"));
+        c->close();
+    }
+
+    // In the correspondences, what a click on a result line or on the Hebrew date does is done by
+    // Enter or Space on it, reached by Tab from the calendar checked; each line reads with its calendar.
+    void notesDesCalendriersAuClavier()
+    {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
+        FormFestara f;
+        f.demarre();
+        auto* c = correspondances_actives(f);
+        QVERIFY(c);
+        auto* titre = c->findChild<QLabel*>("Label3");
+        auto* legende = c->findChild<QWidget*>("Frame1");
+        const auto tab = [](int n, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            for (int k = 0; k < n; ++k)
+                touche(QApplication::focusWidget(), Qt::Key_Tab, m);
+            return QApplication::focusWidget();
+        };
+        c->findChild<QRadioButton*>("cal(11)")->setFocus(Qt::TabFocusReason);
+        // The top line, "Egyptien": its note, and no other calendar chosen.
+        QWidget* ligne = tab(1);
+        QCOMPARE(ligne->objectName(), QStringLiteral("LabCal(0)"));
+        QVERIFY(nom_accessible(ligne).startsWith(QStringLiteral("Egyptien : ")));
+        touche(ligne, Qt::Key_Return);
+        QCOMPARE(titre->text(), QStringLiteral("Egyptien"));
+        QVERIFY(c->findChild<QRadioButton*>("cal(11)")->isChecked());
+        QCOMPARE(c->findChild<QWidget*>("Command1")->property("tag").toString(), QStringLiteral("12"));
+        // The Pataphysical line shows its legend while it has the focus, as under the pointer.
+        ligne = tab(20);
+        QCOMPARE(ligne->objectName(), QStringLiteral("LabCal(20)"));
+        QVERIFY(legende->isVisible());
+        touche(ligne, Qt::Key_Space);
+        QCOMPARE(titre->text(), QStringLiteral("' Pataphysique"));
+        tab(1);
+        QVERIFY(!legende->isVisible());
+        // Today's Hebrew date beside "Juif - Hébreu": the Hebrew note.
+        ligne = tab(1);
+        QCOMPARE(ligne->objectName(), QStringLiteral("LabelJJ"));
+        QCOMPARE(nom_accessible(ligne),
+                 QStringLiteral("Juif - Hébreu : ") + c->findChild<QLabel*>("LabelJJ")->text().mid(2));
+        touche(ligne, Qt::Key_Space);
+        QCOMPARE(titre->text(), QStringLiteral("Juif - Hébreu"));
+        // Tab comes back into the column on the calendar checked since, not on the one left.
+        c->findChild<QRadioButton*>("cal(10)")->setChecked(true);
+        QCOMPARE(tab(1, Qt::ShiftModifier)->objectName(), QStringLiteral("LabCal(16)"));
+        c->findChild<QWidget*>("Command2")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tab(1)->objectName(), QStringLiteral("cal(10)"));
         c->close();
     }
 
