@@ -101,6 +101,16 @@ std::string nom_jour_annee(int jour, std::string_view mois, std::optional<int> a
     return joint({date, texte, fete == texte ? "" : fete, aujourdhui ? "aujourd'hui" : ""});
 }
 
+std::string nom_ligne_correspondance(std::string_view calendrier, std::string_view ligne)
+{
+    // The line begins with its own separator, which the name writes once.
+    std::string texte = texte_a_lire(ligne);
+    if (!texte.empty() && texte.front() == ':')
+        texte = texte_a_lire(std::string_view(texte).substr(1));
+    const std::string nom = texte_a_lire(calendrier);
+    return texte.empty() ? nom : nom + " : " + texte;
+}
+
 std::string resume_derive(const PageDerive& page)
 {
     std::string r = "Jour de mars de l'équinoxe de printemps, " + page.titre;

@@ -32,6 +32,11 @@ std::string nom_jour_grille(int jour, int mois, int annee, bool aujourdhui, int 
 std::string nom_jour_annee(int jour, std::string_view mois, std::optional<int> annee, std::string_view montre,
                            std::string_view infobulle, bool aujourdhui);
 
+// A result line of the correspondences, read with the calendar it stands beside: "Grégorien :
+// 1 Août 2023 (1/8/2023)" for the line " :  1 Août 2023 (1/8/2023)"; the calendar alone when the
+// line shows nothing.
+std::string nom_ligne_correspondance(std::string_view calendrier, std::string_view ligne);
+
 // What the equinox-drift chart of a page shows, in one sentence.
 std::string resume_derive(const PageDerive& page);
 

@@ -26,6 +26,10 @@ CalArab::CalArab(FormFestara* principal)
 {
     construit_controles();
     construit_boutons();
+    // Tab follows the screen: the year under "<<" and ">>", then "Imprime" and "Retour" right of
+    // them. The window opens on the year, where one is typed.
+    setTabOrder(findChild<QWidget*>(QStringLiteral("Command4")), text1_);
+    text1_->setFocus();
     fenetres::Sablier s;
     montre_annee(static_cast<std::int16_t>(annee_musulmane_ouverture(aujourdhui())));
 }

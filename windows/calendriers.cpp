@@ -3,6 +3,7 @@
 #include "calendars/annee_juive.h"
 #include "calendars/annee_pataphysique.h"
 #include "calendars/pataphysique.h"
+#include "fetes/accessibilite.h"
 #include "windows/form_festara.h"
 #include "windows/form_festara_images.h"
 #include "windows/controles.h"
@@ -21,7 +22,11 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
+#include <QStyle>
 #include <QToolButton>
+
+#include <vector>
 
 namespace orbilune {
 
@@ -56,6 +61,26 @@ protected:
 private:
     QColor couleur_;
     int epaisseur_;
+};
+
+// A line of the column that the keyboard reaches: while it has the focus, the style's focus frame
+// surrounds it; otherwise it looks as it always did.
+template <class Etiquette> class LigneActive : public Etiquette {
+public:
+    using Etiquette::Etiquette;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        Etiquette::paintEvent(e);
+        if (!this->hasFocus())
+            return;
+        QPainter p(this);
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        o.backgroundColor = this->palette().color(this->backgroundRole());
+        this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    }
 };
 
 // The step pictures: a small arrow up (Plus) or down (Moins).
@@ -296,11 +321,16 @@ void Calendriers::construit_controles()
         groupe_->addButton(c, i);
         cal_[static_cast<std::size_t>(i)] = c;
 
-        auto* l = new EtiquetteAjustee(this, 2, 7);
+        auto* l = new LigneActive<EtiquetteAjustee>(this, 2, 7);
         l->setText(QStringLiteral("xx"));
         l->setObjectName(nom_indice("LabCal", i));
         l->setFont(f_lab);
         l->installEventFilter(this);
+        // Tab reaches the line (a click does not move the focus, as before), Enter or Space shows
+        // its calendar's note as a click does.
+        l->setFocusPolicy(Qt::TabFocus);
+        l->setAccessibleDescription(QStringLiteral("Afficher la note de ce calendrier"));
+        sur_entree(l, true, [this, i] { evenement([this, i] { montre_note(saisie_, i + 1); }); });
         labcal_[static_cast<std::size_t>(i)] = l;
     }
     couleur_texte(cal_[11], bleu_titre);
@@ -310,12 +340,15 @@ void Calendriers::construit_controles()
     option1_->setFont(f_cal);
     option1_->setGeometry(rect_tw(gauche_cal, haut_cal + pas_cal * 22, largeur_cal, hauteur_cal));
     groupe_->addButton(option1_, nombre_calendriers);
-    label_jj_ = new QLabel(QStringLiteral(" ??? "), this);
+    label_jj_ = new LigneActive<QLabel>(QStringLiteral(" ??? "), this);
     label_jj_->setObjectName(QStringLiteral("LabelJJ"));
     label_jj_->setFont(police("Arial", 9.75, true));
     couleur_texte(label_jj_, bleu_titre);
     label_jj_->setGeometry(rect_tw(gauche_cal + largeur_cal, haut_cal + pas_cal * 22, 3000, hauteur_cal));
     label_jj_->installEventFilter(this);
+    label_jj_->setFocusPolicy(Qt::TabFocus);
+    label_jj_->setAccessibleDescription(QStringLiteral("Afficher la note de ce calendrier"));
+    sur_entree(label_jj_, true, [this] { evenement([this] { montre_note_hebreu(saisie_); }); });
 
     // Each result line stands right of its option button, at its top.
     for (int i = 0; i < nombre_calendriers; ++i) {
@@ -340,6 +373,25 @@ void Calendriers::construit_controles()
         l->setGeometry(rect_tw(120, 90 + 290 * k, 3300, 270));
     }
     frame1_->hide();
+
+    // Tab follows the screen: the calendar column first, its option buttons (one stop, the one
+    // checked) then its lines from the top; then the input area, the date before the Julian day
+    // and both before Calcul and Aujourd'hui; the note; the buttons under it from the left.
+    std::vector<QWidget*> ordre;
+    for (const int n : ordre_calendriers)
+        ordre.push_back(cal_[static_cast<std::size_t>(n - 1)]);
+    ordre.push_back(option1_);
+    for (const int n : ordre_calendriers)
+        ordre.push_back(labcal_[static_cast<std::size_t>(n - 1)]);
+    ordre.push_back(label_jj_);
+    ordre.insert(ordre.end(), tdate_.begin(), tdate_.end());
+    ordre.push_back(text1_);
+    for (const char* nom : {"Command1", "Command3", "Text3", "Command5", "Command4", "Command9", "Command2"})
+        ordre.push_back(findChild<QWidget*>(QLatin1String(nom)));
+    for (std::size_t k = 1; k < ordre.size(); ++k)
+        setTabOrder(ordre[k - 1], ordre[k]);
+    // The window opens on the day of the date, where a date is typed.
+    tdate_[0]->setFocus();
 }
 
 void Calendriers::connecte()
@@ -425,6 +477,7 @@ void Calendriers::ecris_controles()
     label4_->setText(QString::fromStdString(s.label4));
     label_jj_->setText(QString::fromStdString(s.label_jj));
     label_jj_->adjustSize();
+    label_jj_->setAccessibleName(qtexte(nom_ligne_correspondance(option1_->text().toStdString(), s.label_jj)));
     label3_->setText(QString::fromStdString(s.titre_note));
     if (text3_->toPlainText().toStdString() != s.texte_note)
         text3_->setPlainText(QString::fromStdString(s.texte_note));
@@ -437,11 +490,16 @@ void Calendriers::ecris_controles()
         const QSignalBlocker bloque(groupe_);
         choisi->setChecked(true);
     }
+    // Tab comes into the column on the calendar checked, whichever had the focus before.
+    for (QAbstractButton* b : groupe_->buttons())
+        b->setFocusPolicy(b == choisi ? Qt::StrongFocus : Qt::ClickFocus);
 
     for (std::size_t i = 0; i < s.lignes.size(); ++i) {
         const LigneCorrespondance& ligne = s.lignes[i];
         QLabel* l = labcal_[i];
         l->setText(QString::fromStdString(ligne.texte));
+        l->setAccessibleName(
+            qtexte(nom_ligne_correspondance(legende_calendrier(static_cast<int>(i) + 1), ligne.texte)));
         QFont f = l->font();
         f.setBold(ligne.gras);
         l->setFont(f);
@@ -493,8 +551,11 @@ bool Calendriers::eventFilter(QObject* o, QEvent* e)
     for (int i = 0; i < nombre_calendriers; ++i) {
         if (o != labcal_[static_cast<std::size_t>(i)])
             continue;
-        if (type == QEvent::Enter || type == QEvent::MouseMove)
+        // The legend shows while the pointer is over its line, or the keyboard on it.
+        if (type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::FocusIn)
             frame1_->setVisible(i + 1 == calendrier_pataphysique);
+        if (type == QEvent::FocusOut)
+            frame1_->hide();
         if (type == QEvent::MouseButtonRelease) {
             evenement([this, i] { montre_note(saisie_, i + 1); });
             return true;

@@ -73,6 +73,26 @@ TEST(Accessibilite, NomDUnJourDUneAnnee)
               "1 Absolu, Di, Nativité d'Alfred Jarry");
 }
 
+TEST(Accessibilite, LignesDesCorrespondances)
+{
+    struct Cas {
+        const char* calendrier;
+        const char* ligne;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"Grégorien", " :  1 Août 2023 (1/8/2023)", "Grégorien : 1 Août 2023 (1/8/2023)"},
+        // A line on two rows reads as one; the Hebrew line's own separator has no space before it.
+        {"' Pataphysique", " :  19 Tatane 150 ...\nSt Ubu", "' Pataphysique : 19 Tatane 150 ... St Ubu"},
+        {"Juif - Hébreu", ": 14 Av", "Juif - Hébreu : 14 Av"},
+        // Nothing after the separator, or the line not yet written.
+        {"Juif - Hébreu", ": ", "Juif - Hébreu"},
+        {"Juif - Hébreu", " ??? ", "Juif - Hébreu : ???"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(nom_ligne_correspondance(c.calendrier, c.ligne), c.nom) << c.ligne;
+}
+
 TEST(Accessibilite, ResumesDesGraphiques)
 {
     PageDerive p;

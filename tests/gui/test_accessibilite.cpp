@@ -91,6 +91,16 @@ template <class T> T* fenetre_ouverte()
     return nullptr;
 }
 
+// The correspondences opened from the main window and active, to take the keys; null if not.
+Calendriers* correspondances_actives(FormFestara& f)
+{
+    f.ouvre(Ouverture::calendriers);
+    auto* c = fenetre_ouverte<Calendriers>();
+    if (c)
+        c->activateWindow();
+    return c && QTest::qWaitForWindowActive(c) ? c : nullptr;
+}
+
 void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     QTest::keyClick(w, static_cast<Qt::Key>(cle), m);
@@ -389,11 +399,8 @@ private slots:
         QCOMPARE(e.exec(), int(QDialog::Accepted)); // as "Retour" does
 
         // Enter in a date field of the correspondences computes.
-        f.ouvre(Ouverture::calendriers);
-        auto* c = fenetre_ouverte<Calendriers>();
+        auto* c = correspondances_actives(f);
         QVERIFY(c);
-        c->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(c));
         auto* annee = c->findChild<QLineEdit*>("Tdate(2)");
         auto* jour = c->findChild<QLineEdit*>("Tdate(0)");
         auto* semaine = c->findChild<QLabel*>("Label4");
@@ -407,6 +414,142 @@ private slots:
         touche(jour, Qt::Key_Up);
         QCOMPARE(jour->text(), QStringLiteral("15"));
         QCOMPARE(semaine->text(), QStringLiteral("Mercredi"));
+        c->close();
+    }
+
+    // Tab follows the screen in every secondary window, from its first control round to it again,
+    // and stops on nothing hidden (the Pataphysical window's off-screen button, a closed panel).
+    void ordreDeTabulationDesFenetres()
+    {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
+        FormFestara f;
+        f.demarre();
+        const auto ouverte = [&f](Ouverture o) {
+            return [&f, o]() -> QWidget* {
+                f.ouvre(o);
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t != &f && t->isVisible() && t->objectName() != QLatin1String("Aide"))
+                        return t;
+                return nullptr;
+            };
+        };
+        const auto param = [&f] { return static_cast<QWidget*>(new Param(&f, f.lville())); };
+        struct Cas {
+            const char* nom;
+            std::function<QWidget*()> ouvre;
+            std::function<void(QWidget*)> prepare; // what the user did before pressing Tab
+            QStringList ordre;
+        };
+        const QList<Cas> cas = {
+            {"Russe",
+             ouverte(Ouverture::russe),
+             {},
+             {"Text3", "Text4", "Combo1", "Command1", "Command2", "Text2", "Text1", "Option1", "Text5(0)", "Text5(1)"}},
+            // The column of calendars (its option buttons one stop, at the one checked, then its lines from
+            // the top), the input area, the note, the buttons under it.
+            {"Calendriers",
+             ouverte(Ouverture::calendriers),
+             {},
+             {"cal(11)",    "LabCal(0)",  "LabCal(5)",  "LabCal(2)",  "LabCal(7)",  "LabCal(4)",  "LabCal(1)",
+              "LabCal(3)",  "LabCal(6)",  "LabCal(17)", "LabCal(18)", "LabCal(8)",  "LabCal(19)", "LabCal(9)",
+              "LabCal(10)", "LabCal(11)", "LabCal(12)", "LabCal(13)", "LabCal(14)", "LabCal(15)", "LabCal(21)",
+              "LabCal(20)", "LabCal(16)", "LabelJJ",    "Tdate(0)",   "Tdate(1)",   "Tdate(2)",   "Text1",
+              "Command1",   "Command3",   "Text3",      "Command5",   "Command4",   "Command9",   "Command2"}},
+            {"CalJuif", ouverte(Ouverture::cal_juif), {}, {"Command2", "Command4", "Command5", "Command3"}},
+            // The year typed sits under "<<" and ">>".
+            {"CalArab", ouverte(Ouverture::cal_arab), {}, {"Command2", "Command4", "Text1", "Command5", "Command3"}},
+            {"CalPata", ouverte(Ouverture::cal_pata), {}, {"Command5"}},
+            {"FormEquinoxe",
+             [&f] { return static_cast<QWidget*>(new FormEquinoxe(f.windowIcon(), f.image_bouton("Command8"), &f)); },
+             {},
+             {"Command3", "zoom", "Command2", "Command4", "Command1"}},
+            {"Repartition",
+             [&f] { return static_cast<QWidget*>(new Repartition(2025, f.windowIcon(), &f)); },
+             {},
+             {"Text1", "Command4", "Command3", "Command1", "Command2"}},
+            {"Param", param, {}, {"TDL", "TML", "OptN(0)", "TDG", "TMG", "OptE(0)", "Command1", "Command2"}},
+            // The towns panel open over the map, a country chosen: its two lists after the button.
+            {"Param, villes",
+             param,
+             [](QWidget* w) {
+                 w->findChild<QPushButton*>("Command2")->click();
+                 w->findChild<QListWidget*>("List1")->setCurrentRow(0);
+             },
+             {"TDL", "TML", "OptN(0)", "TDG", "TMG", "OptE(0)", "Command1", "Command2", "List1", "List4"}},
+        };
+        for (const Cas& c : cas) {
+            QPointer<QWidget> w = c.ouvre();
+            QVERIFY2(w, c.nom);
+            w->show();
+            if (c.prepare)
+                c.prepare(w);
+            w->activateWindow();
+            QTRY_VERIFY2(QApplication::activeWindow() == w, c.nom);
+            auto* premier = w->findChild<QWidget*>(c.ordre.first());
+            QVERIFY2(premier, c.nom);
+            premier->setFocus(Qt::TabFocusReason);
+            QStringList ordre;
+            for (qsizetype k = 0; k < c.ordre.size() && QApplication::focusWidget(); ++k) {
+                ordre << QApplication::focusWidget()->objectName();
+                touche(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QVERIFY2(ordre == c.ordre, qPrintable(QStringLiteral("%1 : %2").arg(c.nom, ordre.join(", "))));
+            QVERIFY2(QApplication::focusWidget() == premier, c.nom);
+            const bool detruite = w->testAttribute(Qt::WA_DeleteOnClose);
+            w->close();
+            if (!detruite)
+                delete w;
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // In the correspondences, what a click on a result line or on the Hebrew date does is done by
+    // Enter or Space on it, reached by Tab from the calendar checked; each line reads with its calendar.
+    void notesDesCalendriersAuClavier()
+    {
+        if (!fenetres_activables())
+            QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
+        FormFestara f;
+        f.demarre();
+        auto* c = correspondances_actives(f);
+        QVERIFY(c);
+        auto* titre = c->findChild<QLabel*>("Label3");
+        auto* legende = c->findChild<QWidget*>("Frame1");
+        const auto tab = [](int n, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            for (int k = 0; k < n; ++k)
+                touche(QApplication::focusWidget(), Qt::Key_Tab, m);
+            return QApplication::focusWidget();
+        };
+        c->findChild<QRadioButton*>("cal(11)")->setFocus(Qt::TabFocusReason);
+        // The top line, "Egyptien": its note, and no other calendar chosen.
+        QWidget* ligne = tab(1);
+        QCOMPARE(ligne->objectName(), QStringLiteral("LabCal(0)"));
+        QVERIFY(nom_accessible(ligne).startsWith(QStringLiteral("Egyptien : ")));
+        touche(ligne, Qt::Key_Return);
+        QCOMPARE(titre->text(), QStringLiteral("Egyptien"));
+        QVERIFY(c->findChild<QRadioButton*>("cal(11)")->isChecked());
+        QCOMPARE(c->findChild<QWidget*>("Command1")->property("tag").toString(), QStringLiteral("12"));
+        // The Pataphysical line shows its legend while it has the focus, as under the pointer.
+        ligne = tab(20);
+        QCOMPARE(ligne->objectName(), QStringLiteral("LabCal(20)"));
+        QVERIFY(legende->isVisible());
+        touche(ligne, Qt::Key_Space);
+        QCOMPARE(titre->text(), QStringLiteral("' Pataphysique"));
+        tab(1);
+        QVERIFY(!legende->isVisible());
+        // Today's Hebrew date beside "Juif - Hébreu": the Hebrew note.
+        ligne = tab(1);
+        QCOMPARE(ligne->objectName(), QStringLiteral("LabelJJ"));
+        QCOMPARE(nom_accessible(ligne),
+                 QStringLiteral("Juif - Hébreu : ") + c->findChild<QLabel*>("LabelJJ")->text().mid(2));
+        touche(ligne, Qt::Key_Space);
+        QCOMPARE(titre->text(), QStringLiteral("Juif - Hébreu"));
+        // Tab comes back into the column on the calendar checked since, not on the one left.
+        c->findChild<QRadioButton*>("cal(10)")->setChecked(true);
+        QCOMPARE(tab(1, Qt::ShiftModifier)->objectName(), QStringLiteral("LabCal(16)"));
+        c->findChild<QWidget*>("Command2")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tab(1)->objectName(), QStringLiteral("cal(10)"));
         c->close();
     }
 
