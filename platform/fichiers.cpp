@@ -205,12 +205,15 @@ bool ouvert_aux_autres(const std::string& chemin)
     }
 }
 
-Verrou::Verrou(const std::string& chemin)
+Verrou::Verrou(const std::string& chemin, bool attendre, bool suivre_lien)
 {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd =
+        ::open(chemin.c_str(), O_RDONLY | (suivre_lien ? 0 : O_NOFOLLOW) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int r;
+    while ((r = ::flock(fd, LOCK_EX | (attendre ? 0 : LOCK_NB))) != 0 && attendre && errno == EINTR) { }
+    if (r != 0) {
         occupe_ = errno == EWOULDBLOCK;
         ::close(fd);
         return;

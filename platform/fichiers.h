@@ -107,11 +107,13 @@ struct EtatFichier {
 };
 std::optional<EtatFichier> etat_fichier(const std::string& chemin);
 
-// An exclusive lock (flock) on an existing file or folder, links not followed, held while
-// the object lives. pris() is false when another process holds it or the path cannot be opened.
+// An exclusive lock (flock) on an existing file or folder, held while the object lives.
+// Without `attendre`, pris() is false when another process holds it; with it, the lock waits
+// for the other holder. pris() is false too when the path cannot be opened (with
+// `suivre_lien`, a link at the path is followed; else it is refused).
 class Verrou {
 public:
-    explicit Verrou(const std::string& chemin);
+    explicit Verrou(const std::string& chemin, bool attendre = false, bool suivre_lien = false);
     ~Verrou();
     Verrou(const Verrou&) = delete;
     Verrou& operator=(const Verrou&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/reglages.h"
 
+#include "platform/fichiers.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -234,27 +236,6 @@ int remplace_fichier(const fs::path& c, std::string_view contenu)
     return 0;
 }
 
-// The folder's lock, held while a save reads, changes and writes the file.
-class VerrouDossier {
-public:
-    explicit VerrouDossier(const fs::path& dossier)
-        : fd_(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) { }
-    }
-    ~VerrouDossier()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    VerrouDossier(const VerrouDossier&) = delete;
-    VerrouDossier& operator=(const VerrouDossier&) = delete;
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::string fichier_reglages(const std::string& application)
@@ -453,7 +434,9 @@ Enregistrement Reglages::enregistrer()
     }
     std::error_code ec;
     fs::create_directories(c.parent_path(), ec);
-    const VerrouDossier verrou(c.parent_path());
+    // The folder's lock, held while the save reads, changes and writes the file; other programs
+    // saving wait their turn.
+    const Verrou verrou(c.parent_path().string(), true, true);
 
     // The file as it stands now, with this session's changes on it.
     lit_fichier();
