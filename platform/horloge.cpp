@@ -83,11 +83,6 @@ Instant maintenant_utc()
     return depuis_tm(r);
 }
 
-int heure_gmt()
-{
-    return maintenant_utc().heure;
-}
-
 namespace {
 
 int decalage_a(std::time_t t)

@@ -15,9 +15,6 @@ struct Instant {
 Instant maintenant_local();
 Instant maintenant_utc();
 
-// The hour of the clock in Universal Time, 0..23.
-int heure_gmt();
-
 // Minutes by which the computer's local civil time is ahead of Universal Time at an instant
 // (Julian Day, UT), from the system's time-zone database (TZ honoured): +60 in a Paris winter,
 // +330 in Kolkata, -150 in a St John's summer. Offsets in seconds (local mean times of old

@@ -19,7 +19,6 @@ TEST(Horloge, MaintenantImposeEtHeureUniverselle)
     EXPECT_EQ(l.jour, 1);
     EXPECT_EQ(l.heure, 10);
     EXPECT_EQ(maintenant_utc().heure, 8); // summer time, UTC+2
-    EXPECT_EQ(heure_gmt(), 8);
     setenv("ORBILUNE_MAINTENANT", "2023-01-01T00:30:00", 1);
     const Instant u = maintenant_utc();
     EXPECT_EQ(u.annee, 2022);
