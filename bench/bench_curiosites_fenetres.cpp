@@ -1,7 +1,7 @@
 // The two curiosity windows as a user runs them, offscreen: the distribution window's whole
 // Gregorian count with its redraws, and one page of the equinox drift chart.
-#include "windows/form_equinoxe.h"
-#include "windows/repartition.h"
+#include "windows/derive_equinoxes.h"
+#include "windows/repartition_paques.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,7 +14,7 @@ using namespace orbilune;
 // A whole count, started by its button: "Command3" (Gregorian) or "Command4" (Julian).
 static void BM_fenetre_compte(benchmark::State& s, const char* bouton)
 {
-    Repartition r(2023, QIcon());
+    FenetreRepartitionPaques r(2023, QIcon());
     r.show();
     auto* depart = r.findChild<QPushButton*>(QLatin1String(bouton));
     for (auto _ : s)
@@ -26,7 +26,7 @@ BENCHMARK_CAPTURE(BM_fenetre_compte, julien, "Command4")->Unit(benchmark::kMilli
 // Pages forward and back in turn, so the chart never meets its limits.
 static void BM_fenetre_page_derive(benchmark::State& s)
 {
-    FormEquinoxe f{QIcon(), QPixmap()};
+    FenetreDeriveEquinoxes f{QIcon(), QPixmap()};
     f.show();
     auto* suivante = f.findChild<QToolButton*>(QStringLiteral("Command2"));
     auto* precedente = f.findChild<QToolButton*>(QStringLiteral("Command3"));

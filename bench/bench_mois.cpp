@@ -1,7 +1,7 @@
 // The main window's year and month computations, and the window's year change through its repaint.
 #include "kernel/paques.h"
 #include "fetes/fetes_annee.h"
-#include "windows/form_festara.h"
+#include "windows/fenetre_principale.h"
 #include "fetes/grille.h"
 #include "platform/horloge.h"
 
@@ -18,7 +18,7 @@ const FamillesFetes toutes{true, true, true, true, true};
 
 // The main window started and on the screen: the window shows itself at the end of its
 // start-up, and is painted once the screen has exposed it.
-void demarre_et_affiche(FormFestara& f)
+void demarre_et_affiche(FenetrePrincipale& f)
 {
     f.demarre();
     QCoreApplication::processEvents();
@@ -64,7 +64,7 @@ BENCHMARK(BM_grille_mois)->Unit(benchmark::kMicrosecond);
 // The window's year change: the Combo1 handler (seasons, Easter, lists, month) and the repaint.
 static void BM_changement_annee_fenetre(benchmark::State& s)
 {
-    FormFestara f;
+    FenetrePrincipale f;
     demarre_et_affiche(f);
     for (auto* b : f.findChildren<QCheckBox*>())
         b->setChecked(true);
@@ -81,7 +81,7 @@ BENCHMARK(BM_changement_annee_fenetre)->Unit(benchmark::kMillisecond);
 // The same, split: the handler alone, then the repaint alone.
 static void BM_gestionnaire_annee(benchmark::State& s)
 {
-    FormFestara f;
+    FenetrePrincipale f;
     demarre_et_affiche(f);
     for (auto* b : f.findChildren<QCheckBox*>())
         b->setChecked(true);
@@ -96,7 +96,7 @@ BENCHMARK(BM_gestionnaire_annee)->Unit(benchmark::kMillisecond);
 
 static void BM_repaint_fenetre(benchmark::State& s)
 {
-    FormFestara f;
+    FenetrePrincipale f;
     demarre_et_affiche(f);
     for (auto _ : s)
         f.repaint();
@@ -107,7 +107,7 @@ BENCHMARK(BM_repaint_fenetre)->Unit(benchmark::kMillisecond);
 // every family ticked, so that the feast list and its scroll bar are the same.
 static void BM_repaint_fenetre_toutes_familles(benchmark::State& s)
 {
-    FormFestara f;
+    FenetrePrincipale f;
     demarre_et_affiche(f);
     for (auto* b : f.findChildren<QCheckBox*>())
         b->setChecked(true);

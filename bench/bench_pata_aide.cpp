@@ -1,7 +1,7 @@
 // The Pataphysical year (its cells, its printed lines, the window and its printout) and the
 // help window, as the user meets them; windows offscreen, printouts to a PDF file.
 #include "calendars/annee_pataphysique.h"
-#include "windows/cal_pata.h"
+#include "windows/annee_pataphysique.h"
 #include "windows/aide.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ BENCHMARK(BM_lignes_calendrier_pataphysique)->Unit(benchmark::kMicrosecond);
 static void BM_ouverture_cal_pata(benchmark::State& s)
 {
     for (auto _ : s) {
-        CalPata c(nullptr);
+        FenetreAnneePataphysique c(nullptr);
         c.show();
         benchmark::DoNotOptimize(c.grab());
     }

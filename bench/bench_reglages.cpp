@@ -1,6 +1,6 @@
 // The main window's start and quit with a large settings file (a user's other sections kept in
 // reglages.ini): the options read at start, one option changed, the settings saved at quit.
-#include "windows/form_festara.h"
+#include "windows/fenetre_principale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,7 +40,7 @@ static void BM_demarrage_et_arret(benchmark::State& s)
     const fs::path dossier = prepare_reglages(s.range(0));
     s.counters["octets"] = static_cast<double>(fs::file_size(dossier / "Orbilune" / "reglages.ini"));
     for (auto _ : s) {
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         auto* islam = f.findChild<QCheckBox*>(QStringLiteral("CheckIslam"));
         islam->setChecked(!islam->isChecked());

@@ -1,6 +1,6 @@
 #include "windows/aide.h"
 
-#include "windows/form_festara_images.h"
+#include "windows/images_boutons.h"
 #include "platform/dossiers.h"
 #include "platform/shell.h"
 #include "fetes/coordonnees_auteurs.h"

@@ -1,6 +1,6 @@
 #include "windows/apropos.h"
 
-#include "windows/form_festara_images.h"
+#include "windows/images_boutons.h"
 #include "windows/controles.h"
 #include "platform/shell.h"
 #include "windows/aide.h"

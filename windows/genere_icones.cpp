@@ -1,7 +1,7 @@
 // Build tool: draws the program's icon into DOSSIER/<n>x<n>/apps/orbilune.png at the sizes of
 // the desktop's icon theme, from the same drawing the windows use; with --fenetre, draws the
 // main window's pictures NOM-PIXELS into DOSSIER/NOM-PIXELS as raw pixels ready to paint.
-#include "windows/form_festara_images.h"
+#include "windows/images_boutons.h"
 
 #include <QDir>
 #include <QGuiApplication>

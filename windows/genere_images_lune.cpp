@@ -1,8 +1,8 @@
 // Build tool: draws the 31 Moon pictures of the month grid at the given sizes into DOSSIER/AL<n>-<size>,
 // as raw pixels, so that the program reads them from its resources ready to paint instead of
 // computing them at every start.
-#include "windows/form_festara_images.h"
-#include "windows/form_festara_lunes.h"
+#include "windows/images_boutons.h"
+#include "windows/images_lune.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,5 +1,5 @@
 // orbilune: the French desktop calendar.
-#include "windows/form_festara.h"
+#include "windows/fenetre_principale.h"
 #include "platform/polices.h"
 #include "platform/traductions.h"
 #include "windows/quitte_apres_peinture.h"
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--essai-cocher") == 0 && i + 1 < argc)
             a_cocher = QString::fromLocal8Bit(argv[++i]);
 
-    orbilune::FormFestara fenetre;
+    orbilune::FenetrePrincipale fenetre;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fin_demandee) == 0) {
         auto* fin = new QSocketNotifier(fin_demandee[1], QSocketNotifier::Read, &app);
         QObject::connect(fin, &QSocketNotifier::activated, &fenetre, [&fenetre, fin] {

@@ -8,16 +8,16 @@
 #include "platform/reglages.h"
 #include "windows/aide.h"
 #include "windows/apropos.h"
-#include "windows/cal_arab.h"
-#include "windows/cal_juif.h"
-#include "windows/cal_pata.h"
+#include "windows/annee_musulmane.h"
+#include "windows/annee_juive.h"
+#include "windows/annee_pataphysique.h"
 #include "windows/controles.h"
-#include "windows/calendriers.h"
-#include "windows/form_equinoxe.h"
-#include "windows/form_festara.h"
-#include "windows/param.h"
-#include "windows/repartition.h"
-#include "windows/russe.h"
+#include "windows/correspondances.h"
+#include "windows/derive_equinoxes.h"
+#include "windows/fenetre_principale.h"
+#include "windows/reglage_lieu.h"
+#include "windows/repartition_paques.h"
+#include "windows/fetes_orthodoxes.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -92,10 +92,10 @@ template <class T> T* fenetre_ouverte()
 }
 
 // The correspondences opened from the main window and active, to take the keys; null if not.
-Calendriers* correspondances_actives(FormFestara& f)
+FenetreCorrespondances* correspondances_actives(FenetrePrincipale& f)
 {
     f.ouvre(Ouverture::calendriers);
-    auto* c = fenetre_ouverte<Calendriers>();
+    auto* c = fenetre_ouverte<FenetreCorrespondances>();
     if (c)
         c->activateWindow();
     return c && QTest::qWaitForWindowActive(c) ? c : nullptr;
@@ -227,7 +227,7 @@ private:
     // Every window of the program, opened from a started main window; `examine` looks at each.
     template <class F> void chaque_fenetre(F examine)
     {
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         examine(static_cast<QWidget*>(&f), "FormFestara");
         for (auto o : {Ouverture::russe, Ouverture::calendriers, Ouverture::cal_juif, Ouverture::cal_arab,
@@ -242,11 +242,11 @@ private:
             w->close();
             QCoreApplication::processEvents();
         }
-        Param p(&f, f.lville(), f.image_bouton("Command9"), f.image_bouton("Command4"));
+        ReglageLieu p(&f, f.lville(), f.image_bouton("Command9"), f.image_bouton("Command4"));
         examine(static_cast<QWidget*>(&p), "Param");
-        FormEquinoxe e(f.windowIcon(), f.image_bouton("Command8"), &f);
+        FenetreDeriveEquinoxes e(f.windowIcon(), f.image_bouton("Command8"), &f);
         examine(static_cast<QWidget*>(&e), "FormEquinoxe");
-        Repartition r(2025, f.windowIcon());
+        FenetreRepartitionPaques r(2025, f.windowIcon());
         examine(static_cast<QWidget*>(&r), "Repartition");
         auto* a = new Apropos(&f);
         examine(static_cast<QWidget*>(a), "Apropos");
@@ -288,7 +288,7 @@ private slots:
 
     void joursEtLunesDitsEnEntier()
     {
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         // 15 April 2025, a Tuesday, is today: cell 16 (1 April a Tuesday, cell 2).
         auto* jour = f.findChild<QWidget*>("Jour(16)");
@@ -299,16 +299,16 @@ private slots:
         // Easter Sunday 20 April reads its feast after its date.
         QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).startsWith(QStringLiteral("dimanche 20 avril 2025")));
         QVERIFY(nom_accessible(f.findChild<QWidget*>("Jour(21)")).endsWith(QStringLiteral("Pâques (Catho)")));
-        // Misleading names are gone: the year and the month by their role, Param's four fields apart.
+        // Misleading names are gone: the year and the month by their role, ReglageLieu's four fields apart.
         QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo1")), QStringLiteral("Année"));
         QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo2")), QStringLiteral("Mois"));
-        Param p(&f, f.lville());
+        ReglageLieu p(&f, f.lville());
         QStringList noms;
         for (const char* c : {"TDL", "TML", "TDG", "TMG"})
             noms << nom_accessible(p.findChild<QLineEdit*>(c));
         QCOMPARE(QSet<QString>(noms.begin(), noms.end()).size(), 4);
         // The year windows say each day with its month and year.
-        CalArab arabe(&f);
+        FenetreAnneeMusulmane arabe(&f);
         QVERIFY(nom_accessible(arabe.findChild<QLabel*>("JourG(1)")).startsWith(QStringLiteral("1 Mouharram ")));
     }
 
@@ -316,7 +316,7 @@ private slots:
     {
         if (!fenetres_activables())
             QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -363,7 +363,7 @@ private slots:
     {
         if (!fenetres_activables())
             QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -371,10 +371,10 @@ private slots:
         auto* juif = f.findChild<QToolButton*>("Command7");
         juif->setFocus();
         touche(juif, Qt::Key_Return);
-        auto* cal = fenetre_ouverte<CalJuif>();
+        auto* cal = fenetre_ouverte<FenetreAnneeJuive>();
         QVERIFY(cal);
         touche(cal, Qt::Key_Escape);
-        QVERIFY(!fenetre_ouverte<CalJuif>());
+        QVERIFY(!fenetre_ouverte<FenetreAnneeJuive>());
 
         // Each secondary window closes by Escape as by "Retour".
         for (auto o : {Ouverture::russe, Ouverture::calendriers, Ouverture::cal_arab, Ouverture::cal_pata}) {
@@ -390,11 +390,11 @@ private slots:
             QVERIFY2(!w || !w->isVisible(), qPrintable(nom));
             QVERIFY(f.isVisible());
         }
-        Repartition r(2025, f.windowIcon());
+        FenetreRepartitionPaques r(2025, f.windowIcon());
         r.show();
         touche(&r, Qt::Key_Escape);
         QVERIFY(!r.isVisible());
-        FormEquinoxe e(f.windowIcon(), f.image_bouton("Command8"), &f);
+        FenetreDeriveEquinoxes e(f.windowIcon(), f.image_bouton("Command8"), &f);
         QTimer::singleShot(0, &e, [&e] { touche(&e, Qt::Key_Escape); });
         QCOMPARE(e.exec(), int(QDialog::Accepted)); // as "Retour" does
 
@@ -423,7 +423,7 @@ private slots:
     {
         if (!fenetres_activables())
             QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         const auto ouverte = [&f](Ouverture o) {
             return [&f, o]() -> QWidget* {
@@ -434,7 +434,7 @@ private slots:
                 return nullptr;
             };
         };
-        const auto param = [&f] { return static_cast<QWidget*>(new Param(&f, f.lville())); };
+        const auto param = [&f] { return static_cast<QWidget*>(new ReglageLieu(&f, f.lville())); };
         struct Cas {
             const char* nom;
             std::function<QWidget*()> ouvre;
@@ -461,11 +461,14 @@ private slots:
             {"CalArab", ouverte(Ouverture::cal_arab), {}, {"Command2", "Command4", "Text1", "Command5", "Command3"}},
             {"CalPata", ouverte(Ouverture::cal_pata), {}, {"Command5"}},
             {"FormEquinoxe",
-             [&f] { return static_cast<QWidget*>(new FormEquinoxe(f.windowIcon(), f.image_bouton("Command8"), &f)); },
+             [&f] {
+                 return static_cast<QWidget*>(
+                     new FenetreDeriveEquinoxes(f.windowIcon(), f.image_bouton("Command8"), &f));
+             },
              {},
              {"Command3", "zoom", "Command2", "Command4", "Command1"}},
             {"Repartition",
-             [&f] { return static_cast<QWidget*>(new Repartition(2025, f.windowIcon(), &f)); },
+             [&f] { return static_cast<QWidget*>(new FenetreRepartitionPaques(2025, f.windowIcon(), &f)); },
              {},
              {"Text1", "Command4", "Command3", "Command1", "Command2"}},
             {"Param", param, {}, {"TDL", "TML", "OptN(0)", "TDG", "TMG", "OptE(0)", "Command1", "Command2"}},
@@ -510,7 +513,7 @@ private slots:
     {
         if (!fenetres_activables())
             QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         auto* c = correspondances_actives(f);
         QVERIFY(c);
@@ -555,11 +558,11 @@ private slots:
 
     void boutonsRadioParLeurEtat()
     {
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         // The Orthodox list follows the calendar checked, not only clicked.
         f.ouvre(Ouverture::russe);
-        auto* russe = fenetre_ouverte<Russe>();
+        auto* russe = fenetre_ouverte<FenetreFetesOrthodoxes>();
         QVERIFY(russe);
         auto* dates = russe->findChild<QPlainTextEdit*>("Text5(1)");
         const QString juliennes = dates->toPlainText();
@@ -570,7 +573,7 @@ private slots:
         russe->close();
 
         // A calendar of the correspondences checked shows its date as a click does.
-        Calendriers c(&f);
+        FenetreCorrespondances c(&f);
         auto* jour = c.findChild<QLineEdit*>("Tdate(0)");
         auto* cal = c.findChild<QRadioButton*>("cal(0)");
         const QString avant = jour->text() + c.findChild<QLabel*>("Label3")->text();

@@ -1,8 +1,8 @@
-#include "windows/form_festara.h"
+#include "windows/fenetre_principale.h"
 #include "windows/aide.h"
-#include "windows/form_equinoxe.h"
+#include "windows/derive_equinoxes.h"
 #include "fetes/pages_aide.h"
-#include "windows/russe.h"
+#include "windows/fetes_orthodoxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +52,7 @@ private slots:
 
     void f1OuvreLaPremierePage()
     {
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTest::keyClick(&f, Qt::Key_F1);
@@ -74,7 +74,7 @@ private slots:
 
         // The Orthodox window's "Infos" opens its own page.
         f.ouvre(Ouverture::russe);
-        auto* russe = f.findChild<Russe*>();
+        auto* russe = f.findChild<FenetreFetesOrthodoxes*>();
         QVERIFY(russe);
         QTest::mouseClick(russe->findChild<QToolButton*>("Command1"), Qt::LeftButton);
         QCOMPARE(aide()->page(), QStringLiteral("fetes-orthodoxes.html"));
@@ -83,7 +83,7 @@ private slots:
     // F1 in each window of the calendar opens the help at that window's page.
     void f1DansChaqueFenetre()
     {
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         struct Fenetre {
             Ouverture ouverture;
@@ -200,7 +200,7 @@ private slots:
         // only kind the user can reach while it is up, at the drift's page.
         ouvre_aide(nullptr);
         QPointer<Aide> libre = aide();
-        FormEquinoxe e{QIcon(), QPixmap()};
+        FenetreDeriveEquinoxes e{QIcon(), QPixmap()};
         e.setWindowModality(Qt::ApplicationModal);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));

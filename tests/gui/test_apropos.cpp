@@ -1,4 +1,4 @@
-#include "windows/form_festara.h"
+#include "windows/fenetre_principale.h"
 #include "windows/apropos.h"
 
 #include <QFile>
@@ -46,7 +46,7 @@ private slots:
 
     void cacheEtRameneLaFenetrePrincipale()
     {
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         f.ouvre(Ouverture::apropos);
         QPointer<Apropos> a = boite();

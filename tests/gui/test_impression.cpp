@@ -1,6 +1,6 @@
 // The main window's printouts (the year's feasts, the Pataphysical year) and the PDF offered
 // when the system has no printer.
-#include "windows/form_festara.h"
+#include "windows/fenetre_principale.h"
 #include "pdf_texte.h"
 #include "platform/imprimante.h"
 
@@ -19,7 +19,7 @@ class TestImpression : public QObject {
 private:
     QTemporaryDir dossier_;
 
-    QString imprime(FormFestara& f, Ouverture commande, const QString& nom)
+    QString imprime(FenetrePrincipale& f, Ouverture commande, const QString& nom)
     {
         const QString pdf = dossier_.filePath(nom);
         qputenv("ORBILUNE_IMPRIMANTE", pdf.toUtf8());
@@ -40,7 +40,7 @@ private slots:
     void fetesDeLAnnee()
     {
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-2025.pdf"));
         const QStringList l = lignes_pdf(pdf);
@@ -64,7 +64,7 @@ private slots:
         // A list longer than a page (every family ticked) runs on at the top of the next page;
         // nothing is lost.
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         for (const char* nom : {"CheckJF", "CheckCatho", "CheckOrtho", "CheckJuif", "CheckIslam"})
             f.findChild<QCheckBox*>(QLatin1String(nom))->setChecked(true);
@@ -85,7 +85,7 @@ private slots:
     void anneeSansFetes()
     {
         qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(20);
         const QString pdf = imprime(f, Ouverture::imprime_fetes, QStringLiteral("fetes-20.pdf"));
@@ -96,7 +96,7 @@ private slots:
     {
         // The year on display, not today's, chooses the 8 September the printout begins with.
         qputenv("ORBILUNE_MAINTENANT", "2001-03-10T10:00:00");
-        FormFestara f;
+        FenetrePrincipale f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
         const QString pdf = imprime(f, Ouverture::imprime_pata, QStringLiteral("pata-2000.pdf"));

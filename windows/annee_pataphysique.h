@@ -1,0 +1,53 @@
+#pragma once
+// FenetreAnneePataphysique: the whole Pataphysical year at once, thirteen month columns of 29 days, each day with
+// its weekday code in the colour and weight of its feast class, today's day highlighted and
+// today's date and feast at the top. Any click on it closes it; its button prints the year.
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QToolButton;
+
+namespace orbilune {
+
+class FenetrePrincipale;
+
+// Prints the Pataphysical year that begins on the 8 September of `annee` (of the year before
+// while today is before September): title and one line a day.
+void imprime_calendrier_pataphysique(int annee);
+
+class FenetreAnneePataphysique : public QWidget {
+    Q_OBJECT
+
+public:
+    // `principal` is the main window: its year is the one printed, its pictures are borrowed.
+    explicit FenetreAnneePataphysique(FenetrePrincipale* principal);
+
+    void affiche_annee_pataphysique();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void construit_controles();
+    void construit_grille();
+    void montre_fete(const QLabel* jourg);
+
+    FenetrePrincipale* principal_;
+    QFrame* frame1_ = nullptr;
+    QFrame* frame2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QToolButton* command5_ = nullptr;
+    std::array<QLabel*, 14> mois_{};
+    std::array<QLabel*, 378> jour_{};
+    std::array<QLabel*, 378> jourg_{};
+};
+
+} // namespace orbilune

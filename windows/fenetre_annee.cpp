@@ -1,0 +1,157 @@
+#include "windows/fenetre_annee.h"
+
+#include "windows/fenetre_principale.h"
+#include "windows/images_boutons.h"
+#include "windows/controles.h"
+#include "platform/horloge.h"
+#include "windows/aide.h"
+#include "windows/impression_annee.h"
+
+#include <QGuiApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace orbilune {
+
+using namespace fenetres;
+
+FenetreAnnee::FenetreAnnee(FenetrePrincipale* principal, const char* nom, const QString& titre, const char* image,
+                           const QString& tag_imprim)
+    : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      principal_(principal),
+      tag_imprim_(tag_imprim)
+{
+    setObjectName(QLatin1String(nom));
+    // The form's font, which its layout was drawn for.
+    setFont(police("MS Sans Serif", 8));
+    installe_touche_aide(this);
+    setWindowTitle(titre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(tw(13950), tw(9735));
+    QIcon icone = icone_orbilune();
+    if (principal_ && !principal_->image_bouton(QLatin1String(image)).isNull())
+        icone = QIcon(principal_->image_bouton(QLatin1String(image)));
+    setWindowIcon(icone);
+    centre_sur_ecran(this);
+}
+
+void FenetreAnnee::construit_boutons()
+{
+    auto* precedente =
+        bouton(this, "Command2", QStringLiteral("<<"), rect_tw(6270, 8610, 750, 330), police("Arial", 12, true));
+    auto* suivante =
+        bouton(this, "Command4", QStringLiteral(">>"), rect_tw(7215, 8610, 720, 330), police("Arial", 14.25));
+    auto* imprime = bouton(this, "Command5", QStringLiteral("&Imprime"), rect_tw(11280, 8670, 1005, 1005), font());
+    auto* retour = bouton(this, "Command3", QStringLiteral("&Retour"), rect_tw(12270, 8670, 1560, 1005), font());
+    for (auto* b : {imprime, retour}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(tw(1005) - 28, tw(1005) - 28));
+    }
+    if (principal_)
+        imprime->setIcon(QIcon(principal_->image_imprimante()));
+    retour->setIcon(windowIcon());
+    nomme(precedente, QStringLiteral("Année précédente"));
+    nomme(suivante, QStringLiteral("Année suivante"));
+    installe_touches(this, retour);
+
+    connect(precedente, &QToolButton::clicked, this, [this] {
+        fenetres::Sablier s;
+        change_annee(-1);
+    });
+    connect(suivante, &QToolButton::clicked, this, [this] {
+        fenetres::Sablier s;
+        change_annee(+1);
+    });
+    connect(imprime, &QToolButton::clicked, this, [this] {
+        if (!principal_)
+            return;
+        principal_->set_tag_imprim(tag_imprim_);
+        ImpressionAnnee::imprime_annee(principal_);
+    });
+    connect(retour, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void FenetreAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int largeur_date)
+{
+    const QFont police_jour = fenetres::police("MS Sans Serif", 6.75);
+    const QFont police_date = fenetres::police("MS Serif", 6.75);
+    // Today's slot is framed in blue, behind its two labels.
+    marque_ = new QFrame(cadre);
+    marque_->setObjectName(QStringLiteral("MarqueJour"));
+    marque_->setFrameShape(QFrame::Box);
+    marque_->setLineWidth(2);
+    marque_->setAutoFillBackground(true);
+    QPalette p = marque_->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    p.setColor(QPalette::Window, Qt::white);
+    marque_->setPalette(p);
+    marque_->hide();
+    jour_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    jour_g_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    for (int i = 1; i <= nombre; ++i) {
+        const int haut = 250 * ((i - 1) % 30) + 1000;
+        const int gauche = colonne * ((i - 1) / 30) + 150;
+        const int numero = i % 30 == 0 ? 30 : i % 30;
+        auto* jour = fenetres::etiquette(cadre, fenetres::nom_indice("Jour", i), QString::number(numero),
+                                         rect_tw(gauche, haut, 225, 165));
+        jour->setFont(police_jour);
+        // A feast's name too long for its line is set smaller, or on two lines that take the room
+        // between the rows; the date stands where its one line always stood, and no text runs
+        // onto the column's separator.
+        auto* date = new EtiquetteAjustee(cadre, 2, 5);
+        date->setObjectName(fenetres::nom_indice("JourG", i));
+        date->setGeometry(rect_tw(gauche + 250, haut - 57, largeur_date, 280));
+        date->setContentsMargins(0, 0, 2, 0);
+        date->setFont(police_date);
+        jour_[static_cast<std::size_t>(i)] = jour;
+        jour_g_[static_cast<std::size_t>(i)] = date;
+    }
+}
+
+void FenetreAnnee::peint_case(int i, bool visible, std::string_view texte, std::string_view infobulle,
+                              const Couleur& jour, const Couleur& date, bool aujourdhui)
+{
+    QLabel* j = jour_[static_cast<std::size_t>(i)];
+    QLabel* g = jour_g_[static_cast<std::size_t>(i)];
+    j->setVisible(visible);
+    g->setVisible(visible);
+    g->setText(qtexte(texte));
+    g->setToolTip(qtexte(infobulle));
+    if (visible)
+        g->setAccessibleName(qtexte(nom_jour_annee(i % 30 == 0 ? 30 : i % 30, mois_colonne((i - 1) / 30 + 1),
+                                                   annee_affichee(), texte, infobulle, aujourdhui)));
+    fenetres::peint_jour(j, qcouleur(jour), aujourdhui);
+    fenetres::peint_jour(g, qcouleur(date), aujourdhui);
+    if (aujourdhui && visible) {
+        // The frame behind the two labels paints today's white, its blue edge all round.
+        j->setAutoFillBackground(false);
+        g->setAutoFillBackground(false);
+        marque_->setGeometry(j->x() - 2, j->y() - 3, g->geometry().right() + 1 - (j->x() - 2), j->height() + 6);
+        marque_->lower();
+        marque_->show();
+        case_marquee_ = i;
+    } else if (i == case_marquee_) {
+        marque_->hide();
+        case_marquee_ = 0;
+    }
+    // Under a dark theme, today's texts that would not read on its white read on their own.
+    if (aujourdhui && visible)
+        for (auto [l, c] : {std::pair{j, jour}, std::pair{g, date}})
+            if (const auto fond = fond_theme_sombre(qcouleur(c));
+                fond && rapport_contraste(c, blanc) < contraste_lisible) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, *fond);
+                l->setPalette(p);
+                l->setAutoFillBackground(true);
+            }
+}
+
+DateCivile FenetreAnnee::aujourdhui()
+{
+    const auto t = plateforme::maintenant_local();
+    return date_civile(t.jour, t.mois, t.annee);
+}
+
+} // namespace orbilune

@@ -1,0 +1,84 @@
+#pragma once
+// ReglageLieu: the observer's place for the sunrise and sunset times. The user types degrees and
+// minutes, presses on the world map, or picks a country then a town of Villes.txt; the place
+// is kept in the settings "Coord" ("Lat", "Lon" when the window closes, "Nom" for a town).
+#include <QDialog>
+#include <QPixmap>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace orbilune {
+
+namespace plateforme {
+class Reglages;
+}
+
+class CarteMonde;
+struct PaysVilles;
+
+// Saves the keys a settings session changed; when they cannot be kept (the file unreadable,
+// read-only, or a failed write), tells the user once a session, over `parent`.
+void enregistre_reglages(QWidget* parent, plateforme::Reglages& r);
+
+class ReglageLieu : public QDialog {
+    Q_OBJECT
+
+public:
+    // `lville` is the main window's town label, which a town choice or a map press rewrites;
+    // `image_ok` and `image_villes` are pictures borrowed from the main window's buttons;
+    // `reglages` is the main window's settings session. Without it the window reads the settings
+    // itself. The place is saved when the window closes.
+    explicit ReglageLieu(QWidget* parent = nullptr, QLabel* lville = nullptr, const QPixmap& image_ok = {},
+                         const QPixmap& image_villes = {}, plateforme::Reglages* reglages = nullptr);
+    ~ReglageLieu() override;
+
+    // Closing, whichever way, saves "Lat" and "Lon" from the boxes; a place off the globe is
+    // refused with a message, and the window stays open showing the place kept.
+    void done(int resultat) override;
+
+private:
+    void construit_controles();
+    void charge_position();
+    void montre_position(double latitude, double longitude_est);
+    void clic_carte(double x, double y);
+    void bascule_villes();
+    void choisit_pays();
+    void choisit_ville();
+    bool sauve_position();
+    void place_repere();
+
+    QLabel* lville_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLineEdit* tdl_ = nullptr;
+    QLineEdit* tml_ = nullptr;
+    QLineEdit* tdg_ = nullptr;
+    QLineEdit* tmg_ = nullptr;
+    QRadioButton* optn_[2] = {};
+    QRadioButton* opte_[2] = {};
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    CarteMonde* image4_ = nullptr;
+    QFrame* frame1_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    QListWidget* list3_ = nullptr;
+    QListWidget* list4_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QPixmap image_ok_;
+    QPixmap image_villes_;
+    std::optional<std::vector<PaysVilles>> villes_; // Villes.txt, read once
+    std::unique_ptr<plateforme::Reglages> reglages_propres_;
+    plateforme::Reglages* reglages_ = nullptr;
+};
+
+} // namespace orbilune
