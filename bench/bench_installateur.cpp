@@ -1,6 +1,6 @@
 #include "install/degrade.h"
 #include "install/inf.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "install/desinstallation.h"
 
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "install/trace.h"
 #include "platform/bureau.h"
 #include "platform/disques.h"

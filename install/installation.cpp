@@ -1,7 +1,7 @@
 #include "install/installation.h"
 
 #include "install/protection.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "install/trace.h"
 #include "platform/disques.h"
 #include "platform/fichiers.h"
@@ -55,14 +55,6 @@ std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libr
         }
     }
     return resultat != 0 ? static_cast<std::int32_t>(resultat) : arrondi_pair(espace_requis);
-}
-
-std::string dossier_de(const std::string& chemin)
-{
-    const auto p = chemin.find_last_of('/');
-    if (p == std::string::npos)
-        return {};
-    return p == 0 ? "/" : chemin.substr(0, p);
 }
 
 std::string chemin_normal(const std::string& chemin)
@@ -311,8 +303,8 @@ FinInstallation Installation::execute(std::string& reper)
         return FinInstallation::panne;
     // Without its folder nothing can be installed: no shortcut to what is not there.
     if (!pf::dossier_existe(dossier_installe)) {
-        if (!pf::dossier_existe(dossier_de(dossier_installe)))
-            raison = "le répertoire " + dossier_de(dossier_installe) + " n'existe pas";
+        if (!pf::dossier_existe(dossier_parent(dossier_installe)))
+            raison = "le répertoire " + dossier_parent(dossier_installe) + " n'existe pas";
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
                     "Impossible de créer le répertoire " + dossier_installe + " : " + raison
                         + ". L'installation s'arrête sans créer de raccourci."});

@@ -76,8 +76,8 @@ std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libr
 // A root and a folder below it, joined with one "/".
 using plateforme::joindre;
 
-// What comes before the last "/" of a path ("/" for what lies at the root, "" without "/").
-std::string dossier_de(const std::string& chemin);
+// The folder a path lies in ("/" for what lies at the root, "." without "/").
+using plateforme::dossier_parent;
 
 // A path without "." or ".." levels, doubled or final "/".
 std::string chemin_normal(const std::string& chemin);

@@ -1,6 +1,6 @@
 #include "install/trace.h"
 
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/fichiers.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ std::vector<std::string> dossiers_absents(const std::vector<std::string>& possib
     std::set<std::string> r;
     for (const auto& p : possibles)
         for (std::string d = chemin_normal(p); d.size() > 1 && d.front() == '/' && pf::nature(d) == pf::Nature::rien;
-             d = dossier_de(d))
+             d = dossier_parent(d))
             r.insert(d);
     return {r.begin(), r.end()};
 }

@@ -1,5 +1,5 @@
 #include "install/installation.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/bureau.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the web shortcut, for the current user or for all users. Only what was installed gets a
 // shortcut: none points at a program or a help file that is not in the installation folder.
 #include "install/installation.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/fichiers.h"
 
 namespace orbilune::installateur {

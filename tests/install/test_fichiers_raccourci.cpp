@@ -1,4 +1,4 @@
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/ansi.h"
 #include "platform/bureau.h"
 

@@ -1,4 +1,4 @@
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 
 #include "install/icone.h"
 #include "install/inf.h"
@@ -323,7 +323,7 @@ bool ecrire_raccourci_url(const std::string& dossier, const std::string& nom, co
                           const std::string& fichier_icone, int index_icone, std::string* raison)
 {
     // An Internet shortcut to a file belongs to the installation in that file's folder.
-    const std::string installation = !adresse.empty() && adresse.front() == '/' ? dossier_de(adresse) : std::string();
+    const std::string installation = !adresse.empty() && adresse.front() == '/' ? dossier_parent(adresse) : std::string();
     return ecrit_raccourci(chemin_raccourci_url(dossier, nom), texte_url(adresse, fichier_icone, index_icone), 0644,
                            installation, raison);
 }
@@ -345,7 +345,7 @@ std::string texte_lanceur(const std::string& nom, const std::string& cible, cons
     std::string t = "[Desktop Entry]\nType=Application\nName=" + valeur_lanceur(nom) + "\nExec=" + exec + "\n";
     if (!icone.empty())
         t += "Icon=" + valeur_lanceur(icone) + "\n";
-    return t + "Terminal=false\n" + cle_installation + "=" + valeur_lanceur(dossier_de(cible)) + "\n";
+    return t + "Terminal=false\n" + cle_installation + "=" + valeur_lanceur(dossier_parent(cible)) + "\n";
 }
 
 bool ecrire_lanceur(const std::string& dossier, const std::string& nom, const std::string& cible, std::string* raison)
@@ -367,7 +367,7 @@ bool ecrire_lanceur(const std::string& dossier, const std::string& nom, const st
         return false;
     }
     // Desktops run a launcher of the desktop folder only when it is executable.
-    return ecrit_raccourci(dossier + "/" + nom + ".desktop", texte, 0755, dossier_de(cible), raison);
+    return ecrit_raccourci(dossier + "/" + nom + ".desktop", texte, 0755, dossier_parent(cible), raison);
 }
 
 std::string texte_lanceur_web(const std::string& nom, const std::string& adresse, const std::string& dossier_installe)
@@ -465,7 +465,7 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
     std::string raison;
     const std::string chemin = d + "/" + nom + ".lnk";
     const bool lien =
-        signale(ecrit_raccourci(chemin, lien_modifie(recent.octets, p, cible), 0644, dossier_de(cible), &raison),
+        signale(ecrit_raccourci(chemin, lien_modifie(recent.octets, p, cible), 0644, dossier_parent(cible), &raison),
                 chemin, raison, ui);
     const bool lanceur = signale(ecrire_lanceur(d, nom, cible, &raison), d + "/" + nom + ".desktop", raison, ui);
     return lien && lanceur ? RaccourciFait::lien : RaccourciFait::echec;

@@ -1,4 +1,4 @@
-#include "install/install.h"
+#include "install/fenetre_installation.h"
 
 #include "install/install_dessin.h"
 #include "platform/disques.h"
@@ -38,9 +38,9 @@ using plateforme::tw;
 
 namespace {
 
-Install::Repondeur& repondeur()
+FenetreInstallation::Repondeur& repondeur()
 {
-    static Install::Repondeur r;
+    static FenetreInstallation::Repondeur r;
     return r;
 }
 
@@ -213,7 +213,7 @@ private:
 
 } // namespace
 
-Install::Install(QWidget* parent)
+FenetreInstallation::FenetreInstallation(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint)
@@ -230,31 +230,31 @@ Install::Install(QWidget* parent)
         move(ecran->availableGeometry().center() - rect().center());
 }
 
-void Install::prepare_application()
+void FenetreInstallation::prepare_application()
 {
     // The title bar shows the program being installed, then the application's name.
     QApplication::setApplicationName(QStringLiteral("Assistant installateur"));
 }
 
-Install::~Install()
+FenetreInstallation::~FenetreInstallation()
 {
     sablier(false);
 }
 
-void Install::construit_controles()
+void FenetreInstallation::construit_controles()
 {
-    image2_ = new QLabel(this);
-    image2_->setObjectName(QStringLiteral("Image2"));
-    image2_->setGeometry(rect_tw(180, 615, 1770, 3315));
-    image2_->setPixmap(image_assistant());
-    image2_->setAccessibleName(QStringLiteral("Assistant d'installation"));
+    image_assistant_ = new QLabel(this);
+    image_assistant_->setObjectName(QStringLiteral("Image2"));
+    image_assistant_->setGeometry(rect_tw(180, 615, 1770, 3315));
+    image_assistant_->setPixmap(image_assistant());
+    image_assistant_->setAccessibleName(QStringLiteral("Assistant d'installation"));
 
-    command2_ = bouton(this, "Command2", QStringLiteral("Voir le fichier d'aide"), rect_tw(135, 4815, 2220, 390));
-    bprec_ = bouton(this, "BPréc", QStringLiteral("< &Précédent"), rect_tw(2970, 4815, 1365, 390));
-    bprec_->setEnabled(false);
-    bsuiv_ = bouton(this, "BSuiv", QStringLiteral(" &Suivant >"), rect_tw(6120, 4830, 1365, 390));
-    bsuiv_->setEnabled(false);
-    annul_ = bouton(this, "Annul", QStringLiteral("&Annuler"), rect_tw(7980, 4830, 1365, 390));
+    bouton_aide_ = bouton(this, "Command2", QStringLiteral("Voir le fichier d'aide"), rect_tw(135, 4815, 2220, 390));
+    bouton_precedent_ = bouton(this, "BPréc", QStringLiteral("< &Précédent"), rect_tw(2970, 4815, 1365, 390));
+    bouton_precedent_->setEnabled(false);
+    bouton_suivant_ = bouton(this, "BSuiv", QStringLiteral(" &Suivant >"), rect_tw(6120, 4830, 1365, 390));
+    bouton_suivant_->setEnabled(false);
+    bouton_annuler_ = bouton(this, "Annul", QStringLiteral("&Annuler"), rect_tw(7980, 4830, 1365, 390));
 
     construit_page_depart();
     construit_page_installation();
@@ -263,178 +263,178 @@ void Install::construit_controles()
     construit_page_finale();
 }
 
-void Install::construit_acces()
+void FenetreInstallation::construit_acces()
 {
-    picture1_->setAccessibleName(QStringLiteral("Icône du programme"));
-    drive1_->setAccessibleName(QStringLiteral("Lecteur de l'installation"));
-    reper_->setAccessibleName(QStringLiteral("Répertoire de l'installation"));
-    command1_->setAccessibleName(QStringLiteral("Installer"));
-    image1_->setAccessibleName(QStringLiteral("Programme à désinstaller"));
-    pb_->setAccessibleName(QStringLiteral("Progression de la copie"));
-    picture2_->setAccessibleName(QStringLiteral("Fin de l'installation"));
-    command11_->setAccessibleDescription(command11_->toolTip());
+    icone_programme_->setAccessibleName(QStringLiteral("Icône du programme"));
+    lecteur_->setAccessibleName(QStringLiteral("Lecteur de l'installation"));
+    repertoire_->setAccessibleName(QStringLiteral("Répertoire de l'installation"));
+    bouton_installer_->setAccessibleName(QStringLiteral("Installer"));
+    image_desinstallation_->setAccessibleName(QStringLiteral("Programme à désinstaller"));
+    barre_progression_->setAccessibleName(QStringLiteral("Progression de la copie"));
+    page_finale_->setAccessibleName(QStringLiteral("Fin de l'installation"));
+    bouton_effacer_reglages_->setAccessibleDescription(bouton_effacer_reglages_->toolTip());
     // Escape cancels, or quits from the final page.
-    installEventFilter(new ToucheInstall(this, {annul_, command13_}));
+    installEventFilter(new ToucheInstall(this, {bouton_annuler_, bouton_quitter_}));
 }
 
-void Install::construit_page_depart()
+void FenetreInstallation::construit_page_depart()
 {
-    frame_depart_ = new QGroupBox(this);
-    frame_depart_->setObjectName(QStringLiteral("FrameDépart"));
-    frame_depart_->setGeometry(rect_tw(2925, 375, 5430, 3990));
+    page_depart_ = new QGroupBox(this);
+    page_depart_->setObjectName(QStringLiteral("FrameDépart"));
+    page_depart_->setGeometry(rect_tw(2925, 375, 5430, 3990));
 
-    lab_info_ = etiquette(frame_depart_, "LabInfo", QStringLiteral("Bienvenue dans le programme d'installation de "),
+    bienvenue_ = etiquette(page_depart_, "LabInfo", QStringLiteral("Bienvenue dans le programme d'installation de "),
                           rect_tw(810, 285, 3915, 1485));
-    lab_info_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lab_info_->setFont(police("Arial", 14.25, true, true));
-    couleurs(lab_info_, QColor(0, 0, 0xC0));
+    bienvenue_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    bienvenue_->setFont(police("Arial", 14.25, true, true));
+    couleurs(bienvenue_, QColor(0, 0, 0xC0));
 
-    picture1_ = new BoiteImage(frame_depart_);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(rect_tw(2475, 1740, 615, 615));
+    icone_programme_ = new BoiteImage(page_depart_);
+    icone_programme_->setObjectName(QStringLiteral("Picture1"));
+    icone_programme_->setGeometry(rect_tw(2475, 1740, 615, 615));
 
-    etiquette(frame_depart_, "Label4", QStringLiteral("Que désirez vous faire ?"), rect_tw(480, 2535, 2790, 375));
+    etiquette(page_depart_, "Label4", QStringLiteral("Que désirez vous faire ?"), rect_tw(480, 2535, 2790, 375));
     option_installer_ =
-        new QRadioButton(QStringLiteral("Installer le programme et les fichiers nécessaires"), frame_depart_);
+        new QRadioButton(QStringLiteral("Installer le programme et les fichiers nécessaires"), page_depart_);
     option_installer_->setObjectName(QStringLiteral("OptionDépart(1)"));
     option_installer_->setGeometry(rect_tw(480, 3135, 4545, 300));
-    option_desinstaller_ = new QRadioButton(QStringLiteral("Désinstaller le programme"), frame_depart_);
+    option_desinstaller_ = new QRadioButton(QStringLiteral("Désinstaller le programme"), page_depart_);
     option_desinstaller_->setObjectName(QStringLiteral("OptionDépart(2)"));
     option_desinstaller_->setGeometry(rect_tw(480, 3450, 2790, 300));
 }
 
-void Install::construit_page_installation()
+void FenetreInstallation::construit_page_installation()
 {
-    frame_install_ = new QGroupBox(QStringLiteral("Installation"), this);
-    frame_install_->setObjectName(QStringLiteral("FrameInstall"));
-    frame_install_->setGeometry(rect_tw(2085, 135, 7335, 4575));
-    frame_install_->hide();
-    QWidget* f = frame_install_;
+    page_installation_ = new QGroupBox(QStringLiteral("Installation"), this);
+    page_installation_->setObjectName(QStringLiteral("FrameInstall"));
+    page_installation_->setGeometry(rect_tw(2085, 135, 7335, 4575));
+    page_installation_->hide();
+    QWidget* f = page_installation_;
 
     etiquette(f, "Label1", QStringLiteral("Emplacement de l'installation:"), rect_tw(45, 255, 3885, 285));
-    drive1_ = new QComboBox(f);
-    drive1_->setObjectName(QStringLiteral("Drive1"));
-    drive1_->setGeometry(rect_tw(60, 480, 885, 315));
-    reper_ = new QLineEdit(f);
-    reper_->setObjectName(QStringLiteral("Reper"));
-    reper_->setGeometry(rect_tw(1110, 480, 2670, 315));
+    lecteur_ = new QComboBox(f);
+    lecteur_->setObjectName(QStringLiteral("Drive1"));
+    lecteur_->setGeometry(rect_tw(60, 480, 885, 315));
+    repertoire_ = new QLineEdit(f);
+    repertoire_->setObjectName(QStringLiteral("Reper"));
+    repertoire_->setGeometry(rect_tw(1110, 480, 2670, 315));
 
-    ch_icones_ =
+    case_icones_ =
         case_a_cocher(f, "CHIcones", QStringLiteral("Installer les icônes"), rect_tw(3855, 510, 1620, 270), true);
-    ch_dem_ = case_a_cocher(f, "ChDem", QStringLiteral("Lancement automatique au démarrage de la session"),
+    case_demarrage_ = case_a_cocher(f, "ChDem", QStringLiteral("Lancement automatique au démarrage de la session"),
                             rect_tw(3855, 765, 3390, 345), false);
-    all_users_ = case_a_cocher(f, "AllUSERs", QStringLiteral("Accessible à tous les utilisateurs"),
+    case_tous_utilisateurs_ = case_a_cocher(f, "AllUSERs", QStringLiteral("Accessible à tous les utilisateurs"),
                                rect_tw(3855, 1170, 2835, 240), false);
     // The form's widths were measured in a narrower font: the first box takes the room up to
     // the label beside it, the second breaks its caption over two lines.
-    ch_icones_->resize(std::max(ch_icones_->width(), ch_icones_->sizeHint().width()), ch_icones_->height());
-    const int marge_case = ch_dem_->sizeHint().width() - ch_dem_->fontMetrics().horizontalAdvance(ch_dem_->text());
-    ch_dem_->setText(replie(ch_dem_->text(), ch_dem_->fontMetrics(), ch_dem_->width() - marge_case));
-    ch_dem_->resize(ch_dem_->width(), std::max(ch_dem_->height(), ch_dem_->sizeHint().height()));
+    case_icones_->resize(std::max(case_icones_->width(), case_icones_->sizeHint().width()), case_icones_->height());
+    const int marge_case = case_demarrage_->sizeHint().width() - case_demarrage_->fontMetrics().horizontalAdvance(case_demarrage_->text());
+    case_demarrage_->setText(replie(case_demarrage_->text(), case_demarrage_->fontMetrics(), case_demarrage_->width() - marge_case));
+    case_demarrage_->resize(case_demarrage_->width(), std::max(case_demarrage_->height(), case_demarrage_->sizeHint().height()));
 
-    lab_i1_ = new QLabel(QStringLiteral("Icônes installées !"), f);
-    lab_i1_->setObjectName(QStringLiteral("LabI1"));
-    lab_i1_->setTextFormat(Qt::PlainText);
-    lab_i1_->move(tw(5610), tw(540));
-    couleurs(lab_i1_, QColor(0, 0, 0x80));
-    lab_i1_->adjustSize();
-    lab_i1_->hide();
+    texte_icones_installees_ = new QLabel(QStringLiteral("Icônes installées !"), f);
+    texte_icones_installees_->setObjectName(QStringLiteral("LabI1"));
+    texte_icones_installees_->setTextFormat(Qt::PlainText);
+    texte_icones_installees_->move(tw(5610), tw(540));
+    couleurs(texte_icones_installees_, QColor(0, 0, 0x80));
+    texte_icones_installees_->adjustSize();
+    texte_icones_installees_->hide();
 
-    label6_ = etiquette(f, "Label6", QString(), rect_tw(660, 1365, 1665, 315));
-    command1_ = bouton_image(f, "Command1", QString(), rect_tw(1695, 1755, 4065, 1500));
+    texte_compte_copies_ = etiquette(f, "Label6", QString(), rect_tw(660, 1365, 1665, 315));
+    bouton_installer_ = bouton_image(f, "Command1", QString(), rect_tw(1695, 1755, 4065, 1500));
 
-    label7_ = etiquette(f, "Label7", QString(), rect_tw(2550, 3360, 2640, 255));
-    label7_->setFrameShape(QFrame::Box);
-    label7_->setFont(police("Arial", 18, true));
-    label7_->hide();
+    cadre_copie_ = etiquette(f, "Label7", QString(), rect_tw(2550, 3360, 2640, 255));
+    cadre_copie_->setFrameShape(QFrame::Box);
+    cadre_copie_->setFont(police("Arial", 18, true));
+    cadre_copie_->hide();
 
-    lfic_ = etiquette(f, "Lfic", QString(), rect_tw(90, 3705, 7095, 255));
-    lfic_->setFrameShape(QFrame::Box);
-    lfic_->setFont(police("Arial", 9));
-    lfic_->setWordWrap(false);
+    ligne_fichier_ = etiquette(f, "Lfic", QString(), rect_tw(90, 3705, 7095, 255));
+    ligne_fichier_->setFrameShape(QFrame::Box);
+    ligne_fichier_->setFont(police("Arial", 9));
+    ligne_fichier_->setWordWrap(false);
     const QColor fond_fenetre = palette().color(QPalette::Base);
-    couleurs(lfic_, palette().color(QPalette::Text), &fond_fenetre);
-    lfic_->hide();
+    couleurs(ligne_fichier_, palette().color(QPalette::Text), &fond_fenetre);
+    ligne_fichier_->hide();
 
-    pb_ = new BoiteImage(f);
-    pb_->setObjectName(QStringLiteral("PB"));
-    pb_->setGeometry(rect_tw(60, 4095, 7170, 345));
-    pb_->set_fond(palette().color(QPalette::Base));
-    pb_->hide();
+    barre_progression_ = new BoiteImage(f);
+    barre_progression_->setObjectName(QStringLiteral("PB"));
+    barre_progression_->setGeometry(rect_tw(60, 4095, 7170, 345));
+    barre_progression_->set_fond(palette().color(QPalette::Base));
+    barre_progression_->hide();
 }
 
-void Install::construit_page_desinstallation()
+void FenetreInstallation::construit_page_desinstallation()
 {
-    frame_desinst_ = new QGroupBox(QStringLiteral("Désinstallation"), this);
-    frame_desinst_->setObjectName(QStringLiteral("FrameDésinst"));
-    frame_desinst_->setGeometry(rect_tw(2490, 180, 6300, 4290));
-    frame_desinst_->hide();
-    QWidget* f = frame_desinst_;
+    page_desinstallation_ = new QGroupBox(QStringLiteral("Désinstallation"), this);
+    page_desinstallation_->setObjectName(QStringLiteral("FrameDésinst"));
+    page_desinstallation_->setGeometry(rect_tw(2490, 180, 6300, 4290));
+    page_desinstallation_->hide();
+    QWidget* f = page_desinstallation_;
 
-    command6_ = bouton(f, "Command6", QStringLiteral("Retirer les raccourcis"), rect_tw(225, 660, 3480, 720));
-    command11_ = bouton(f, "Command11", QString(), rect_tw(225, 1845, 3480, 720));
-    command11_->setToolTip(QStringLiteral("Efface toutes traces d'installation, Ne pas utiliser si vous compter "
+    bouton_retirer_raccourcis_ = bouton(f, "Command6", QStringLiteral("Retirer les raccourcis"), rect_tw(225, 660, 3480, 720));
+    bouton_effacer_reglages_ = bouton(f, "Command11", QString(), rect_tw(225, 1845, 3480, 720));
+    bouton_effacer_reglages_->setToolTip(QStringLiteral("Efface toutes traces d'installation, Ne pas utiliser si vous compter "
                                           "ré-installer le cours sur cette machine ultérieurement."));
-    image1_ = new QLabel(f);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(rect_tw(4710, 2340, 480, 480));
+    image_desinstallation_ = new QLabel(f);
+    image_desinstallation_->setObjectName(QStringLiteral("Image1"));
+    image_desinstallation_->setGeometry(rect_tw(4710, 2340, 480, 480));
     const QColor rouge(255, 0, 0);
     new Ligne(f, "Line1(0)", {4680, 2865}, {5250, 2325}, rouge, 2);
     new Ligne(f, "Line1(1)", {4680, 2325}, {5250, 2850}, rouge, 2);
-    uninst_ = bouton(f, "Uninst", QStringLiteral("Désinstallation complète de "), rect_tw(225, 3210, 5880, 870));
-    file2_ = new QListWidget(f);
-    file2_->setObjectName(QStringLiteral("File2"));
-    file2_->setGeometry(rect_tw(4590, 540, 1335, 1260));
-    file2_->hide();
+    bouton_desinstaller_ = bouton(f, "Uninst", QStringLiteral("Désinstallation complète de "), rect_tw(225, 3210, 5880, 870));
+    liste_fichiers_ = new QListWidget(f);
+    liste_fichiers_->setObjectName(QStringLiteral("File2"));
+    liste_fichiers_->setGeometry(rect_tw(4590, 540, 1335, 1260));
+    liste_fichiers_->hide();
 }
 
-void Install::construit_page_finale()
+void FenetreInstallation::construit_page_finale()
 {
-    picture2_ = new BoiteImage(this);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->setGeometry(rect_tw(0, 0, 9450, 5220));
-    picture2_->hide();
+    page_finale_ = new BoiteImage(this);
+    page_finale_->setObjectName(QStringLiteral("Picture2"));
+    page_finale_->setGeometry(rect_tw(0, 0, 9450, 5220));
+    page_finale_->hide();
 
     const QColor blanc(255, 255, 255);
-    label8_ = etiquette(picture2_, "Label8", QString(), rect_tw(495, 225, 8400, 1590));
-    label9_ = etiquette(picture2_, "Label9", QString(), rect_tw(495, 1890, 8400, 1110));
-    for (QLabel* l : {label8_, label9_}) {
+    texte_fin_ = etiquette(page_finale_, "Label8", QString(), rect_tw(495, 225, 8400, 1590));
+    texte_fin_suite_ = etiquette(page_finale_, "Label9", QString(), rect_tw(495, 1890, 8400, 1110));
+    for (QLabel* l : {texte_fin_, texte_fin_suite_}) {
         l->setFont(police("MS Sans Serif", 12));
         couleurs(l, blanc);
     }
-    command3_ = bouton_image(picture2_, "Command3", QStringLiteral("Lancer..."), rect_tw(3375, 3015, 2985, 1125));
-    command13_ = bouton(picture2_, "Command13", QStringLiteral("Quitter..."), rect_tw(3375, 4230, 2985, 840));
-    command4_ =
-        bouton(picture2_, "Command4", QStringLiteral("@ propos de cet installateur."), rect_tw(8040, 4710, 1395, 480));
-    command4_->setText(replie(command4_->text(), command4_->fontMetrics(), command4_->width() - 8));
+    bouton_lancer_ = bouton_image(page_finale_, "Command3", QStringLiteral("Lancer..."), rect_tw(3375, 3015, 2985, 1125));
+    bouton_quitter_ = bouton(page_finale_, "Command13", QStringLiteral("Quitter..."), rect_tw(3375, 4230, 2985, 840));
+    bouton_a_propos_ =
+        bouton(page_finale_, "Command4", QStringLiteral("@ propos de cet installateur."), rect_tw(8040, 4710, 1395, 480));
+    bouton_a_propos_->setText(replie(bouton_a_propos_->text(), bouton_a_propos_->fontMetrics(), bouton_a_propos_->width() - 8));
     // The version lies under the about button, as a label lies under the buttons of its container.
-    label2_ = etiquette(picture2_, "Label2", QString(), rect_tw(8715, 4950, 675, 210));
-    couleurs(label2_, QColor(0, 0, 0));
-    label2_->stackUnder(command4_);
+    version_ = etiquette(page_finale_, "Label2", QString(), rect_tw(8715, 4950, 675, 210));
+    couleurs(version_, QColor(0, 0, 0));
+    version_->stackUnder(bouton_a_propos_);
 }
 
-void Install::connecte()
+void FenetreInstallation::connecte()
 {
     // A choice made, however it is made, lets the user go on.
     for (QRadioButton* o : {option_installer_, option_desinstaller_})
         connect(o, &QRadioButton::toggled, this, [this](bool coche) {
             if (coche)
-                bsuiv_->setEnabled(true);
+                bouton_suivant_->setEnabled(true);
         });
-    connect(bsuiv_, &QPushButton::clicked, this, &Install::page_suivante);
-    connect(bprec_, &QPushButton::clicked, this, &Install::page_precedente);
-    connect(annul_, &QPushButton::clicked, this, &Install::terminer);
-    connect(command1_, &QToolButton::clicked, this, &Install::installation);
-    connect(command2_, &QPushButton::clicked, this, &Install::aide);
-    connect(command3_, &QToolButton::clicked, this, &Install::lancer);
-    connect(command13_, &QPushButton::clicked, this, &Install::terminer);
-    connect(command4_, &QPushButton::clicked, this, &Install::a_propos);
-    connect(command6_, &QPushButton::clicked, this, &Install::retirer_raccourcis);
-    connect(command11_, &QPushButton::clicked, this, &Install::effacer_reglages);
-    connect(uninst_, &QPushButton::clicked, this, &Install::desinstaller);
+    connect(bouton_suivant_, &QPushButton::clicked, this, &FenetreInstallation::page_suivante);
+    connect(bouton_precedent_, &QPushButton::clicked, this, &FenetreInstallation::page_precedente);
+    connect(bouton_annuler_, &QPushButton::clicked, this, &FenetreInstallation::terminer);
+    connect(bouton_installer_, &QToolButton::clicked, this, &FenetreInstallation::installation);
+    connect(bouton_aide_, &QPushButton::clicked, this, &FenetreInstallation::aide);
+    connect(bouton_lancer_, &QToolButton::clicked, this, &FenetreInstallation::lancer);
+    connect(bouton_quitter_, &QPushButton::clicked, this, &FenetreInstallation::terminer);
+    connect(bouton_a_propos_, &QPushButton::clicked, this, &FenetreInstallation::a_propos);
+    connect(bouton_retirer_raccourcis_, &QPushButton::clicked, this, &FenetreInstallation::retirer_raccourcis);
+    connect(bouton_effacer_reglages_, &QPushButton::clicked, this, &FenetreInstallation::effacer_reglages);
+    connect(bouton_desinstaller_, &QPushButton::clicked, this, &FenetreInstallation::desinstaller);
 }
 
-bool Install::LireFichierINF()
+bool FenetreInstallation::lit_fichier_inf()
 {
     dossier_installateur_ = plateforme::dossier_installateur();
     std::string message;
@@ -447,11 +447,11 @@ bool Install::LireFichierINF()
     return true;
 }
 
-bool Install::demarre()
+bool FenetreInstallation::demarre()
 {
     page_ = 0;
-    picture1_->set_fond(palette().color(QPalette::Button));
-    if (!LireFichierINF())
+    icone_programme_->set_fond(palette().color(QPalette::Button));
+    if (!lit_fichier_inf())
         return false;
     // One run at a time from a medium, for as long as the window lives.
     const std::string inf = installateur::chemin_inf(dossier_installateur_);
@@ -473,58 +473,58 @@ bool Install::demarre()
     auto& d = inst_.desc;
     if (!d.nom_programme.empty())
         setWindowTitle(q(d.nom_programme));
-    label8_->setText(q(d.info1));
-    label9_->setText(q(d.info2));
-    command2_->setEnabled(!d.nom_aide.empty());
+    texte_fin_->setText(q(d.info1));
+    texte_fin_suite_->setText(q(d.info2));
+    bouton_aide_->setEnabled(!d.nom_aide.empty());
     installateur::normaliser_espace_requis(d);
     installateur::compter_fichiers(d);
 
     const auto l = installateur::legendes(d);
-    lab_info_->setText(q(l.lab_info));
-    picture1_->set_persistant(true);
-    dessiner_icone(picture1_,
+    bienvenue_->setText(q(l.bienvenue));
+    icone_programme_->set_persistant(true);
+    dessiner_icone(icone_programme_,
                    installateur::nom_fichier_simple(d.programme)
                        ? installateur::joindre(dossier_installateur_, d.programme)
                        : std::string());
-    picture1_->set_persistant(false);
-    const QIcon icone(QPixmap::fromImage(picture1_->image()));
-    command1_->setIcon(icone);
-    command3_->setIcon(icone);
-    image1_->setPixmap(QPixmap::fromImage(picture1_->image()));
+    icone_programme_->set_persistant(false);
+    const QIcon icone(QPixmap::fromImage(icone_programme_->image()));
+    bouton_installer_->setIcon(icone);
+    bouton_lancer_->setIcon(icone);
+    image_desinstallation_->setPixmap(QPixmap::fromImage(icone_programme_->image()));
 
-    command3_->setText(legende(l.command3));
-    uninst_->setText(legende(l.uninst));
-    command11_->setText(replie(q(l.command11), command11_->fontMetrics(), command11_->width() - 12));
-    label2_->setText(q(installateur::texte_version()));
+    bouton_lancer_->setText(legende(l.lancer));
+    bouton_desinstaller_->setText(legende(l.desinstaller));
+    bouton_effacer_reglages_->setText(replie(q(l.effacer_reglages), bouton_effacer_reglages_->fontMetrics(), bouton_effacer_reglages_->width() - 12));
+    version_->setText(q(installateur::texte_version()));
 
     // Every root the user may install into, by a short name that fits the closed list; the
     // description's drive letter stands for the home folder.
     for (const auto& lecteur : plateforme::lecteurs()) {
         const std::string r = installateur::racine_reelle(lecteur);
-        drive1_->addItem(q(installateur::nom_lecteur(r)), q(r));
-        drive1_->setItemData(drive1_->count() - 1, bulle(r), Qt::ToolTipRole);
+        lecteur_->addItem(q(installateur::nom_lecteur(r)), q(r));
+        lecteur_->setItemData(lecteur_->count() - 1, bulle(r), Qt::ToolTipRole);
     }
-    drive1_->view()->setMinimumWidth(drive1_->view()->sizeHintForColumn(0) + 8);
-    drive1_->setCurrentIndex(0);
+    lecteur_->view()->setMinimumWidth(lecteur_->view()->sizeHintForColumn(0) + 8);
+    lecteur_->setCurrentIndex(0);
     inst_.lecteur = dossier_du_lecteur();
 
     inst_.dossier_systeme = plateforme::dossier_systeme();
     inst_.paire_32 = plateforme::systeme_a_paire_32();
-    label6_->setToolTip(bulle(inst_.dossier_systeme));
-    command1_->setText(legende(l.command1));
-    reper_->setText(q(d.repertoire));
+    texte_compte_copies_->setToolTip(bulle(inst_.dossier_systeme));
+    bouton_installer_->setText(legende(l.installer));
+    repertoire_->setText(q(d.repertoire));
 
-    picture2_->raise();
-    peindre_degrade(picture2_, {false, false, true, false, false, false, false});
+    page_finale_->raise();
+    peindre_degrade(page_finale_, {false, false, true, false, false, false, false});
     return true;
 }
 
-std::string Install::dossier_du_lecteur() const
+std::string FenetreInstallation::dossier_du_lecteur() const
 {
-    return drive1_->currentData().toString().toStdString();
+    return lecteur_->currentData().toString().toStdString();
 }
 
-installateur::Choix Install::choix() const
+installateur::Choix FenetreInstallation::choix() const
 {
     if (option_installer_->isChecked())
         return installateur::Choix::installer;
@@ -533,96 +533,95 @@ installateur::Choix Install::choix() const
     return installateur::Choix::aucun;
 }
 
-void Install::applique(const installateur::ChangementPage& c)
+void FenetreInstallation::applique(const installateur::ChangementPage& c)
 {
     page_ = c.page;
-    const std::pair<QWidget*, std::optional<bool>> pages[] = {{frame_depart_, c.depart},
-                                                              {frame_install_, c.installation},
-                                                              {frame_desinst_, c.desinstallation},
-                                                              {picture2_, c.finale},
-                                                              {pb_, c.barre}};
+    const std::pair<QWidget*, std::optional<bool>> pages[] = {{page_depart_, c.depart},
+                                                              {page_installation_, c.installation},
+                                                              {page_desinstallation_, c.desinstallation},
+                                                              {page_finale_, c.finale},
+                                                              {barre_progression_, c.barre}};
     for (const auto& [w, v] : pages)
         if (v)
             w->setVisible(*v);
     // What the final page covers takes no focus and no action behind it.
     if (c.finale)
-        for (QWidget* w : {static_cast<QWidget*>(frame_depart_), static_cast<QWidget*>(frame_install_),
-                           static_cast<QWidget*>(frame_desinst_), static_cast<QWidget*>(command2_),
-                           static_cast<QWidget*>(bprec_), static_cast<QWidget*>(bsuiv_), static_cast<QWidget*>(annul_)})
+        for (QWidget* w : {static_cast<QWidget*>(page_depart_), static_cast<QWidget*>(page_installation_),
+                           static_cast<QWidget*>(page_desinstallation_), static_cast<QWidget*>(bouton_aide_),
+                           static_cast<QWidget*>(bouton_precedent_), static_cast<QWidget*>(bouton_suivant_), static_cast<QWidget*>(bouton_annuler_)})
             w->setVisible(!*c.finale);
     if (c.annuler_devient_terminer)
-        annul_->setText(QStringLiteral("Terminer"));
-    bprec_->setEnabled(c.precedent_actif);
-    bsuiv_->setEnabled(c.suivant_actif);
+        bouton_annuler_->setText(QStringLiteral("Terminer"));
+    bouton_precedent_->setEnabled(c.precedent_actif);
+    bouton_suivant_->setEnabled(c.suivant_actif);
     if (c.verifier_desinstallation)
         verifier_dossier_desinstallation();
 }
 
-void Install::montre_liste()
+void FenetreInstallation::montre_liste()
 {
-    file2_->clear();
+    liste_fichiers_->clear();
     for (const auto& f : desinst_.fichiers)
-        file2_->addItem(q(f));
-    file2_->setProperty("chemin", q(desinst_.dossier_liste));
-    uninst_->setEnabled(desinst_.uninst_actif);
+        liste_fichiers_->addItem(q(f));
+    bouton_desinstaller_->setEnabled(desinst_.uninst_actif);
 }
 
-void Install::verifier_dossier_desinstallation()
+void FenetreInstallation::verifier_dossier_desinstallation()
 {
     desinst_.verifier_dossier_desinstallation(inst_.desc, inst_.lecteur, *this);
     montre_liste();
 }
 
-void Install::retirer_raccourcis()
+void FenetreInstallation::retirer_raccourcis()
 {
     desinst_.retirer_raccourcis(inst_.desc, inst_.lecteur);
 }
 
-void Install::effacer_reglages()
+void FenetreInstallation::effacer_reglages()
 {
     desinst_.retirer_reglages(inst_.desc);
 }
 
-void Install::desinstaller()
+void FenetreInstallation::desinstaller()
 {
     desinst_.desinstaller(inst_.desc, inst_.lecteur, *this);
     montre_liste();
 }
 
-void Install::page_suivante()
+void FenetreInstallation::page_suivante()
 {
     applique(installateur::page_suivante(page_, choix()));
 }
 
-void Install::page_precedente()
+void FenetreInstallation::page_precedente()
 {
     applique(installateur::page_precedente(page_, choix()));
 }
 
-void Install::installation()
+void FenetreInstallation::installation()
 {
-    annul_->setEnabled(true);
+    bouton_annuler_->setEnabled(true);
     inst_.lecteur = dossier_du_lecteur();
-    inst_.nom_lecteur = drive1_->currentText().toStdString();
+    inst_.nom_lecteur = lecteur_->currentText().toStdString();
     inst_.dossier_source = dossier_installateur_;
-    inst_.icones = ch_icones_->isChecked();
-    inst_.demarrage = ch_dem_->isChecked();
-    inst_.tous_utilisateurs = all_users_->isChecked();
-    std::string reper = reper_->text().toStdString();
+    inst_.icones = case_icones_->isChecked();
+    inst_.demarrage = case_demarrage_->isChecked();
+    inst_.tous_utilisateurs = case_tous_utilisateurs_->isChecked();
+    std::string reper = repertoire_->text().toStdString();
     // The copy lets events run: no second copy, no page change meanwhile.
-    const bool precedent = bprec_->isEnabled();
-    command1_->setEnabled(false);
-    bprec_->setEnabled(false);
+    const bool precedent = bouton_precedent_->isEnabled();
+    bouton_installer_->setEnabled(false);
+    bouton_precedent_->setEnabled(false);
     inst_.installe(reper, *this);
     if (termine_)
         return;
-    command1_->setEnabled(true);
-    bprec_->setEnabled(precedent);
-    reper_->setText(q(reper));
-    all_users_->setChecked(inst_.tous_utilisateurs);
+    bouton_installer_->setEnabled(true);
+    bouton_precedent_->setEnabled(precedent);
+    repertoire_->setText(q(reper));
+    case_tous_utilisateurs_->setChecked(inst_.tous_utilisateurs);
 }
 
-void Install::aide()
+void FenetreInstallation::aide()
 {
     const auto& nom = inst_.desc.nom_aide;
     const std::string p = installateur::chemin_aide(dossier_installateur_, nom);
@@ -631,10 +630,10 @@ void Install::aide()
         plateforme::ouvrir_document(p);
     if (!simple || !plateforme::fichier_ordinaire(p))
         boite(this, installateur::boite_aide_absente(nom));
-    command2_->setToolTip(bulle(p));
+    bouton_aide_->setToolTip(bulle(p));
 }
 
-void Install::lancer()
+void FenetreInstallation::lancer()
 {
     const std::string p = installateur::chemin_programme_installe(inst_.desc, dossier_du_lecteur());
     if (installateur::nom_fichier_simple(inst_.desc.programme) && plateforme::lancer_programme(p)) {
@@ -644,7 +643,7 @@ void Install::lancer()
     boite(this, {IconeBoite::critique, BoutonsBoite::ok, "Assistant installateur", "Impossible de lancer " + p});
 }
 
-void Install::a_propos()
+void FenetreInstallation::a_propos()
 {
     boite(this,
           {IconeBoite::information, BoutonsBoite::ok, "@ propos de cet installateur.",
@@ -653,7 +652,7 @@ void Install::a_propos()
                  "vient du fichier Install.inf placé à côté de lui.\n\nL'équipe Orbilune, orbilune@example.org"});
 }
 
-void Install::terminer()
+void FenetreInstallation::terminer()
 {
     termine_ = true;
     sablier(false);
@@ -661,7 +660,7 @@ void Install::terminer()
     QCoreApplication::exit(0);
 }
 
-void Install::closeEvent(QCloseEvent* e)
+void FenetreInstallation::closeEvent(QCloseEvent* e)
 {
     // Closing the window ends the program, as "Annuler" does, even in the middle of a copy.
     termine_ = true;
@@ -669,12 +668,12 @@ void Install::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void Install::set_repondeur(Repondeur r)
+void FenetreInstallation::set_repondeur(Repondeur r)
 {
     repondeur() = std::move(r);
 }
 
-Reponse Install::boite(QWidget* parent, const Boite& b)
+Reponse FenetreInstallation::boite(QWidget* parent, const Boite& b)
 {
     if (repondeur())
         return repondeur()(b);
@@ -714,45 +713,45 @@ Reponse Install::boite(QWidget* parent, const Boite& b)
     return b.boutons == BoutonsBoite::ok ? Reponse::ok : Reponse::annuler;
 }
 
-Reponse Install::demande(const Boite& b)
+Reponse FenetreInstallation::demande(const Boite& b)
 {
     return boite(this, b);
 }
 
-void Install::fichier_en_cours(const std::string& texte)
+void FenetreInstallation::fichier_en_cours(const std::string& texte)
 {
-    lfic_->setText(q(texte));
+    ligne_fichier_->setText(q(texte));
 }
 
-void Install::bulle_fichier(const std::string& texte)
+void FenetreInstallation::bulle_fichier(const std::string& texte)
 {
-    lfic_->setToolTip(bulle(texte));
+    ligne_fichier_->setToolTip(bulle(texte));
 }
 
-void Install::compte_copies(const std::string& texte)
+void FenetreInstallation::compte_copies(const std::string& texte)
 {
-    label6_->setText(q(texte));
+    texte_compte_copies_->setText(q(texte));
 }
 
-void Install::debut_copie()
+void FenetreInstallation::debut_copie()
 {
-    pb_->show();
-    pb_->efface();
-    label7_->show();
-    lfic_->show();
-    label7_->clear();
+    barre_progression_->show();
+    barre_progression_->efface();
+    cadre_copie_->show();
+    ligne_fichier_->show();
+    cadre_copie_->clear();
 }
 
-void Install::progression(int nb_etapes, float nb_fichiers)
+void FenetreInstallation::progression(int nb_etapes, float nb_fichiers)
 {
     if (nb_fichiers <= 0)
         return;
-    pb_->set_largeur_echelle(nb_fichiers);
-    pb_->set_hauteur_echelle(10);
-    pb_->rectangle_plein(0, 0, nb_etapes, 10, palette().color(QPalette::Active, QPalette::Highlight));
+    barre_progression_->set_largeur_echelle(nb_fichiers);
+    barre_progression_->set_hauteur_echelle(10);
+    barre_progression_->rectangle_plein(0, 0, nb_etapes, 10, palette().color(QPalette::Active, QPalette::Highlight));
 }
 
-void Install::sablier(bool actif)
+void FenetreInstallation::sablier(bool actif)
 {
     if (actif == sablier_)
         return;
@@ -763,27 +762,27 @@ void Install::sablier(bool actif)
         QApplication::restoreOverrideCursor();
 }
 
-bool Install::evenements()
+bool FenetreInstallation::evenements()
 {
     QCoreApplication::processEvents();
     return !termine_;
 }
 
-void Install::bip()
+void FenetreInstallation::bip()
 {
     plateforme::bip();
 }
 
-void Install::icones_installees()
+void FenetreInstallation::icones_installees()
 {
-    lab_i1_->show();
+    texte_icones_installees_->show();
 }
 
-void Install::installation_terminee()
+void FenetreInstallation::installation_terminee()
 {
-    annul_->setEnabled(false);
-    bsuiv_->setText(QStringLiteral("Terminer >"));
-    bsuiv_->setEnabled(true);
+    bouton_annuler_->setEnabled(false);
+    bouton_suivant_->setText(QStringLiteral("Terminer >"));
+    bouton_suivant_->setEnabled(true);
 }
 
 } // namespace orbilune
