@@ -15,9 +15,9 @@ namespace orbilune::installateur {
 
 namespace pf = orbilune::plateforme;
 
-Coquille& Desinstallation::coquille_() const
+ServicesBureau& Desinstallation::services_bureau_() const
 {
-    return coquille ? *coquille : coquille_systeme();
+    return services_bureau ? *services_bureau : services_bureau_systeme();
 }
 
 std::string Desinstallation::refus(const DescriptionInstallation& d) const
@@ -103,7 +103,7 @@ std::string texte_sans_registre(const std::string& dossier, const std::string& p
 
 void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur)
 {
-    Coquille& c = coquille_();
+    ServicesBureau& c = services_bureau_();
     const std::string installe = joindre(lecteur, d.repertoire);
     const std::string& P = d.nom_programme;
     const std::string aide = "Aide de " + d.groupe;
@@ -121,8 +121,8 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const
                 }
     };
     const auto programme = {".lnk", ".url", ".desktop"};
-    const auto groupe = [&](int id) {
-        const std::string base = chemin_dossier_special(id, c);
+    const auto groupe = [&](Emplacement menu) {
+        const std::string base = chemin_emplacement(menu, c);
         if (base.empty() || !nom_fichier_simple(d.groupe))
             return;
         const std::string g = joindre(base, d.groupe);
@@ -130,14 +130,14 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const
         retire(g, {d.nom_web}, {".desktop"});
         pf::supprimer_dossier_vide(g);
     };
-    groupe(csidl::programmes);
-    for (int id : {csidl::dossier_bureau, csidl::bureau, csidl::demarrage})
-        retire(chemin_dossier_special(id, c), {P}, programme);
-    retire(chemin_dossier_special(csidl::favoris, c), {d.nom_web}, {".url"});
-    groupe(csidl::programmes_communs);
-    for (int id : {csidl::bureau_commun, csidl::demarrage_commun})
-        retire(chemin_dossier_special(id, c), {P}, programme);
-    retire(chemin_dossier_special(csidl::favoris_communs, c), {d.nom_web}, {".url"});
+    groupe(Emplacement::menu);
+    for (Emplacement e : {Emplacement::bureau, Emplacement::demarrage})
+        retire(chemin_emplacement(e, c), {P}, programme);
+    retire(chemin_emplacement(Emplacement::favoris, c), {d.nom_web}, {".url"});
+    groupe(Emplacement::menu_commun);
+    for (Emplacement e : {Emplacement::bureau_commun, Emplacement::demarrage_commun})
+        retire(chemin_emplacement(e, c), {P}, programme);
+    retire(chemin_emplacement(Emplacement::favoris_communs, c), {d.nom_web}, {".url"});
 }
 
 bool Desinstallation::retirer_reglages(const DescriptionInstallation& d)
@@ -193,7 +193,7 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
     const auto fin = [&] {
         termine_registre();
         retirer_dossiers_crees(dossier_installe,
-                               dossiers_possibles(d, dossier_installe, pf::dossier_systeme(), coquille_()));
+                               dossiers_possibles(d, dossier_installe, pf::dossier_systeme(), services_bureau_()));
         liste();
     };
     if (fichiers.empty() || dossier_liste.empty())

@@ -207,7 +207,7 @@ bool Installation::planifie(std::string& reper, FinInstallation& fin)
         return refuse(FinInstallation::abandonnee);
     }
     plan_.dossier = joindre(lecteur, reper);
-    plan_.absents = dossiers_absents(dossiers_possibles(desc, plan_.dossier, dossier_systeme, coquille_()));
+    plan_.absents = dossiers_absents(dossiers_possibles(desc, plan_.dossier, dossier_systeme, services_bureau_()));
 
     if (pf::dossier_existe(plan_.dossier)) {
         // One run at a time in a folder; a folder of someone else's is not taken over.

@@ -3,6 +3,7 @@
 // and its files, in the wizard's order. The engine touches the machine only through the
 // platform layer and tells its window what to show (and asks the user) through Interlocuteur.
 #include "install/inf.h"
+#include "install/services_bureau.h"
 #include "install/trace.h"
 #include "platform/fichiers.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace orbilune::installateur {
-
-class Coquille;
 
 enum class IconeBoite { aucune, critique, question, exclamation, information };
 enum class BoutonsBoite { ok, oui_non, oui_non_annuler };
@@ -134,7 +133,7 @@ public:
     bool demarrage = false;         // "Lancement automatique au démarrage de la session"
     bool tous_utilisateurs = false; // "Accessible à tous les utilisateurs"; cleared when the
                                     // all-users group cannot be made
-    Coquille* coquille = nullptr;   // the machine's shell services unless set
+    ServicesBureau* services_bureau = nullptr; // the desktop's services of this system unless set
     bool sans_interface = false;    // no one to ask: a missing folder is made without a question
 
     // What went wrong in the last installation: each file not copied ("name : reason"), and
@@ -152,8 +151,8 @@ public:
     FinInstallation installe(std::string& reper, Interlocuteur& ui);
     const PlanInstallation& plan() const { return plan_; }
 
-    // Special folder for the shortcuts being made (a folder of the user's own is created).
-    std::string DossierSpecial(int csidl);
+    // The folder of a place where the shortcuts go (a folder of the user's own is created).
+    std::string dossier_raccourcis(Emplacement e);
 
 private:
     enum class Suite { continuer, arreter };
@@ -188,7 +187,7 @@ private:
     bool copie(const std::string& nom, const std::string& source, const std::string& destination,
                bool enregistre = false);
     void note_raccourci(bool fait);
-    Coquille& coquille_() const;
+    ServicesBureau& services_bureau_() const;
     Suite evenements();
     void fichier_en_cours(const std::string& texte);
 

@@ -93,27 +93,21 @@ LienLu lit_lien(const std::string& o)
 
 // The machine as a shortcut sees it, in a temporary folder: a clock that moves only when
 // asked to wait, a shell that may or may not leave its link.
-struct CoquilleTest : Coquille {
+struct BureauTest : ServicesBureau {
     fs::path base;
     double t = 0;
     int pauses = 0;
     bool accepte = true;
     bool ecrit_lien = true;
-    std::string dossier_special(int id, bool) override
+    std::string dossier(Emplacement e, bool) override
     {
-        switch (id) {
-        case csidl::recents:
-            return (base / "recents").string();
-        case csidl::bureau:
-            return (base / "bureau").string();
-        default:
-            return {};
-        }
+        return e == Emplacement::bureau ? (base / "bureau").string() : std::string();
     }
+    std::string dossier_documents_recents(bool) override { return (base / "recents").string(); }
     bool ajouter_document_recent(const std::string& cible) override
     {
         if (accepte && ecrit_lien)
-            ecrit(fs::path(dossier_special(csidl::recents, false)) / (nom_fichier(cible) + ".lnk"),
+            ecrit(fs::path(dossier_documents_recents(false)) / (nom_fichier(cible) + ".lnk"),
                   pf::lien_shell(cible));
         return accepte;
     }
@@ -166,7 +160,7 @@ protected:
     }
     fs::path bureau(const char* f) const { return c_.base / "bureau" / f; }
 
-    CoquilleTest c_;
+    BureauTest c_;
     Temoin ui_;
     std::string cible_;
 };
@@ -296,7 +290,7 @@ TEST_F(Raccourcis, LienDejaPresentTrouveAussitot)
     const fs::path r = c_.base / "recents" / "prog.lnk";
     const std::string recent = pf::lien_shell(cible_);
     ecrit(r, recent);
-    DossierRaccourci dossier = csidl::bureau;
+    DossierRaccourci dossier = Emplacement::bureau;
     ASSERT_EQ(creer_raccourci(dossier, "Mon Prog", cible_, "", "", 0, "", 0, ui_, c_), RaccourciFait::lien);
     EXPECT_EQ(std::get<std::string>(dossier), (c_.base / "bureau").string()); // replaced for the caller too
     EXPECT_EQ(c_.pauses, 0);
@@ -319,7 +313,7 @@ TEST_F(Raccourcis, RepliSurUrl)
         c_.pauses = 0;
         if (vide)
             ecrit(c_.base / "recents" / "prog.lnk", "");
-        ASSERT_EQ(cree(csidl::bureau), RaccourciFait::url);
+        ASSERT_EQ(cree(Emplacement::bureau), RaccourciFait::url);
         EXPECT_GT(c_.t, attente_lien);
         EXPECT_LE(c_.t, attente_lien + 0.5);
         EXPECT_EQ(lit(bureau("Mon Prog.url")), texte_url(cible_, cible_, 0));
@@ -346,21 +340,21 @@ TEST_F(Raccourcis, Refus)
         {"refus du bureau",
          [&] {
              c_.accepte = false;
-             return cree(csidl::bureau);
+             return cree(Emplacement::bureau);
          },
          RaccourciFait::echec, "Raccourci", "Erreur de création du raccourci."},
         {"texte trop long",
          [&] {
              c_.accepte = true;
-             return cree(csidl::bureau, std::string(256, 'a'));
+             return cree(Emplacement::bureau, std::string(256, 'a'));
          },
          RaccourciFait::url, "Raccourci",
          "Le raccourci Mon Prog ne peut pas être un lien .lnk : un de ses textes dépasse 255 caractères. Il est écrit "
          "en raccourci Internet (.url)."},
-        {"index trop grand", [&] { return cree(csidl::bureau, "", 256); }, RaccourciFait::url, "Raccourci",
+        {"index trop grand", [&] { return cree(Emplacement::bureau, "", 256); }, RaccourciFait::url, "Raccourci",
          "Le raccourci Mon Prog ne peut pas être un lien .lnk : l'index de l'icône n'est pas entre 0 et 255. Il est "
          "écrit en raccourci Internet (.url)."},
-        {"affichage négatif", [&] { return cree(csidl::bureau, "", 0, -1); }, RaccourciFait::url, "Raccourci",
+        {"affichage négatif", [&] { return cree(Emplacement::bureau, "", 0, -1); }, RaccourciFait::url, "Raccourci",
          "Le raccourci Mon Prog ne peut pas être un lien .lnk : la commande d'affichage n'est pas entre 0 et 255. Il "
          "est écrit en raccourci Internet (.url)."},
     };
@@ -375,9 +369,9 @@ TEST_F(Raccourcis, Refus)
     }
     // 255 characters still fit; a special folder this system lacks gets nothing, silently.
     ui_.boites.clear();
-    EXPECT_EQ(cree(csidl::bureau, std::string(255, 'a')), RaccourciFait::lien);
+    EXPECT_EQ(cree(Emplacement::bureau, std::string(255, 'a')), RaccourciFait::lien);
     EXPECT_EQ(lit_lien(lit(bureau("Mon Prog.lnk"))).chaines, std::vector<std::string>{std::string(255, 'a')});
-    EXPECT_EQ(cree(csidl::bureau_commun), RaccourciFait::rien);
+    EXPECT_EQ(cree(Emplacement::bureau_commun), RaccourciFait::rien);
     EXPECT_TRUE(ui_.boites.empty());
 }
 
@@ -390,7 +384,7 @@ TEST_F(Raccourcis, SeulementLesSiens)
     fs::permissions(dehors, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(dehors, bureau("Mon Prog.desktop"));
     ecrit(bureau("Mon Prog.lnk"), "un autre lien");
-    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::echec);
+    EXPECT_EQ(cree(Emplacement::bureau), RaccourciFait::echec);
     EXPECT_EQ(lit(dehors), "à quelqu'un d'autre");
     EXPECT_EQ(fs::status(dehors).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(fs::is_symlink(bureau("Mon Prog.desktop")));
@@ -405,8 +399,8 @@ TEST_F(Raccourcis, SeulementLesSiens)
     fs::remove(bureau("Mon Prog.desktop"));
     fs::remove(bureau("Mon Prog.lnk"));
     ui_.boites.clear();
-    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::lien);
-    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::lien);
+    EXPECT_EQ(cree(Emplacement::bureau), RaccourciFait::lien);
+    EXPECT_EQ(cree(Emplacement::bureau), RaccourciFait::lien);
     EXPECT_TRUE(ui_.boites.empty());
     const std::string installation = (c_.base / "Prog").string();
     for (const char* f : {"Mon Prog.lnk", "Mon Prog.desktop"}) {
