@@ -284,7 +284,7 @@ void FenetreInstallation::construit_page_depart()
     page_depart_->setGeometry(rect_tw(2925, 375, 5430, 3990));
 
     bienvenue_ = etiquette(page_depart_, "LabInfo", QStringLiteral("Bienvenue dans le programme d'installation de "),
-                          rect_tw(810, 285, 3915, 1485));
+                           rect_tw(810, 285, 3915, 1485));
     bienvenue_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     bienvenue_->setFont(police("Arial", 14.25, true, true));
     couleurs(bienvenue_, QColor(0, 0, 0xC0));
@@ -322,15 +322,18 @@ void FenetreInstallation::construit_page_installation()
     case_icones_ =
         case_a_cocher(f, "CHIcones", QStringLiteral("Installer les icônes"), rect_tw(3855, 510, 1620, 270), true);
     case_demarrage_ = case_a_cocher(f, "ChDem", QStringLiteral("Lancement automatique au démarrage de la session"),
-                            rect_tw(3855, 765, 3390, 345), false);
+                                    rect_tw(3855, 765, 3390, 345), false);
     case_tous_utilisateurs_ = case_a_cocher(f, "AllUSERs", QStringLiteral("Accessible à tous les utilisateurs"),
-                               rect_tw(3855, 1170, 2835, 240), false);
+                                            rect_tw(3855, 1170, 2835, 240), false);
     // The form's widths were measured in a narrower font: the first box takes the room up to
     // the label beside it, the second breaks its caption over two lines.
     case_icones_->resize(std::max(case_icones_->width(), case_icones_->sizeHint().width()), case_icones_->height());
-    const int marge_case = case_demarrage_->sizeHint().width() - case_demarrage_->fontMetrics().horizontalAdvance(case_demarrage_->text());
-    case_demarrage_->setText(replie(case_demarrage_->text(), case_demarrage_->fontMetrics(), case_demarrage_->width() - marge_case));
-    case_demarrage_->resize(case_demarrage_->width(), std::max(case_demarrage_->height(), case_demarrage_->sizeHint().height()));
+    const int marge_case =
+        case_demarrage_->sizeHint().width() - case_demarrage_->fontMetrics().horizontalAdvance(case_demarrage_->text());
+    case_demarrage_->setText(
+        replie(case_demarrage_->text(), case_demarrage_->fontMetrics(), case_demarrage_->width() - marge_case));
+    case_demarrage_->resize(case_demarrage_->width(),
+                            std::max(case_demarrage_->height(), case_demarrage_->sizeHint().height()));
 
     texte_icones_installees_ = new QLabel(QStringLiteral("Icônes installées !"), f);
     texte_icones_installees_->setObjectName(QStringLiteral("LabI1"));
@@ -371,17 +374,20 @@ void FenetreInstallation::construit_page_desinstallation()
     page_desinstallation_->hide();
     QWidget* f = page_desinstallation_;
 
-    bouton_retirer_raccourcis_ = bouton(f, "Command6", QStringLiteral("Retirer les raccourcis"), rect_tw(225, 660, 3480, 720));
+    bouton_retirer_raccourcis_ =
+        bouton(f, "Command6", QStringLiteral("Retirer les raccourcis"), rect_tw(225, 660, 3480, 720));
     bouton_effacer_reglages_ = bouton(f, "Command11", QString(), rect_tw(225, 1845, 3480, 720));
-    bouton_effacer_reglages_->setToolTip(QStringLiteral("Efface toutes traces d'installation, Ne pas utiliser si vous compter "
-                                          "ré-installer le cours sur cette machine ultérieurement."));
+    bouton_effacer_reglages_->setToolTip(
+        QStringLiteral("Efface toutes traces d'installation, Ne pas utiliser si vous compter "
+                       "ré-installer le cours sur cette machine ultérieurement."));
     image_desinstallation_ = new QLabel(f);
     image_desinstallation_->setObjectName(QStringLiteral("Image1"));
     image_desinstallation_->setGeometry(rect_tw(4710, 2340, 480, 480));
     const QColor rouge(255, 0, 0);
     new Ligne(f, "Line1(0)", {4680, 2865}, {5250, 2325}, rouge, 2);
     new Ligne(f, "Line1(1)", {4680, 2325}, {5250, 2850}, rouge, 2);
-    bouton_desinstaller_ = bouton(f, "Uninst", QStringLiteral("Désinstallation complète de "), rect_tw(225, 3210, 5880, 870));
+    bouton_desinstaller_ =
+        bouton(f, "Uninst", QStringLiteral("Désinstallation complète de "), rect_tw(225, 3210, 5880, 870));
     liste_fichiers_ = new QListWidget(f);
     liste_fichiers_->setObjectName(QStringLiteral("File2"));
     liste_fichiers_->setGeometry(rect_tw(4590, 540, 1335, 1260));
@@ -402,11 +408,13 @@ void FenetreInstallation::construit_page_finale()
         l->setFont(police("MS Sans Serif", 12));
         couleurs(l, blanc);
     }
-    bouton_lancer_ = bouton_image(page_finale_, "Command3", QStringLiteral("Lancer..."), rect_tw(3375, 3015, 2985, 1125));
+    bouton_lancer_ =
+        bouton_image(page_finale_, "Command3", QStringLiteral("Lancer..."), rect_tw(3375, 3015, 2985, 1125));
     bouton_quitter_ = bouton(page_finale_, "Command13", QStringLiteral("Quitter..."), rect_tw(3375, 4230, 2985, 840));
-    bouton_a_propos_ =
-        bouton(page_finale_, "Command4", QStringLiteral("@ propos de cet installateur."), rect_tw(8040, 4710, 1395, 480));
-    bouton_a_propos_->setText(replie(bouton_a_propos_->text(), bouton_a_propos_->fontMetrics(), bouton_a_propos_->width() - 8));
+    bouton_a_propos_ = bouton(page_finale_, "Command4", QStringLiteral("@ propos de cet installateur."),
+                              rect_tw(8040, 4710, 1395, 480));
+    bouton_a_propos_->setText(
+        replie(bouton_a_propos_->text(), bouton_a_propos_->fontMetrics(), bouton_a_propos_->width() - 8));
     // The version lies under the about button, as a label lies under the buttons of its container.
     version_ = etiquette(page_finale_, "Label2", QString(), rect_tw(8715, 4950, 675, 210));
     couleurs(version_, QColor(0, 0, 0));
@@ -451,6 +459,23 @@ bool FenetreInstallation::demarre()
 {
     page_ = 0;
     icone_programme_->set_fond(palette().color(QPalette::Button));
+    if (!lit_description())
+        return false;
+    montre_description();
+    remplit_lecteurs();
+    inst_.dossier_systeme = installateur::services_bureau_systeme().dossier_systeme();
+    inst_.paire_32 = installateur::services_bureau_systeme().systeme_a_paire_32();
+    texte_compte_copies_->setToolTip(bulle(inst_.dossier_systeme));
+    bouton_installer_->setText(legende(installateur::legendes(inst_.desc).installer));
+    repertoire_->setText(q(inst_.desc.repertoire));
+
+    page_finale_->raise();
+    peindre_degrade(page_finale_, {false, false, true, false, false, false, false});
+    return true;
+}
+
+bool FenetreInstallation::lit_description()
+{
     if (!lit_fichier_inf())
         return false;
     // One run at a time from a medium, for as long as the window lives.
@@ -470,6 +495,11 @@ bool FenetreInstallation::demarre()
                installateur::message_cle_perdue(inst_.desc.cle_perdue)});
         return false;
     }
+    return true;
+}
+
+void FenetreInstallation::montre_description()
+{
     auto& d = inst_.desc;
     if (!d.nom_programme.empty())
         setWindowTitle(q(d.nom_programme));
@@ -494,11 +524,15 @@ bool FenetreInstallation::demarre()
 
     bouton_lancer_->setText(legende(l.lancer));
     bouton_desinstaller_->setText(legende(l.desinstaller));
-    bouton_effacer_reglages_->setText(replie(q(l.effacer_reglages), bouton_effacer_reglages_->fontMetrics(), bouton_effacer_reglages_->width() - 12));
+    bouton_effacer_reglages_->setText(
+        replie(q(l.effacer_reglages), bouton_effacer_reglages_->fontMetrics(), bouton_effacer_reglages_->width() - 12));
     version_->setText(q(installateur::texte_version()));
+}
 
-    // Every root the user may install into, by a short name that fits the closed list; the
-    // description's drive letter stands for the home folder.
+// Every root the user may install into, by a short name that fits the closed list; the
+// description's drive letter stands for the home folder.
+void FenetreInstallation::remplit_lecteurs()
+{
     for (const auto& lecteur : plateforme::lecteurs()) {
         const std::string r = installateur::racine_reelle(lecteur);
         lecteur_->addItem(q(installateur::nom_lecteur(r)), q(r));
@@ -507,16 +541,6 @@ bool FenetreInstallation::demarre()
     lecteur_->view()->setMinimumWidth(lecteur_->view()->sizeHintForColumn(0) + 8);
     lecteur_->setCurrentIndex(0);
     inst_.lecteur = dossier_du_lecteur();
-
-    inst_.dossier_systeme = plateforme::dossier_systeme();
-    inst_.paire_32 = plateforme::systeme_a_paire_32();
-    texte_compte_copies_->setToolTip(bulle(inst_.dossier_systeme));
-    bouton_installer_->setText(legende(l.installer));
-    repertoire_->setText(q(d.repertoire));
-
-    page_finale_->raise();
-    peindre_degrade(page_finale_, {false, false, true, false, false, false, false});
-    return true;
 }
 
 std::string FenetreInstallation::dossier_du_lecteur() const
@@ -548,7 +572,8 @@ void FenetreInstallation::applique(const installateur::ChangementPage& c)
     if (c.finale)
         for (QWidget* w : {static_cast<QWidget*>(page_depart_), static_cast<QWidget*>(page_installation_),
                            static_cast<QWidget*>(page_desinstallation_), static_cast<QWidget*>(bouton_aide_),
-                           static_cast<QWidget*>(bouton_precedent_), static_cast<QWidget*>(bouton_suivant_), static_cast<QWidget*>(bouton_annuler_)})
+                           static_cast<QWidget*>(bouton_precedent_), static_cast<QWidget*>(bouton_suivant_),
+                           static_cast<QWidget*>(bouton_annuler_)})
             w->setVisible(!*c.finale);
     if (c.annuler_devient_terminer)
         bouton_annuler_->setText(QStringLiteral("Terminer"));

@@ -69,6 +69,11 @@ private slots:
     void desinstaller();
 
 private:
+    // Reads the description under its lock; false after telling the user.
+    bool lit_description();
+    // The program's names, captions and icon on every page.
+    void montre_description();
+    void remplit_lecteurs();
     void construit_controles();
     void construit_page_depart();
     void construit_page_installation();

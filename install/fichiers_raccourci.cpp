@@ -290,7 +290,8 @@ bool ecrire_raccourci_url(const std::string& dossier, const std::string& nom, co
                           const std::string& fichier_icone, int index_icone, std::string* raison)
 {
     // An Internet shortcut to a file belongs to the installation in that file's folder.
-    const std::string installation = !adresse.empty() && adresse.front() == '/' ? dossier_parent(adresse) : std::string();
+    const std::string installation =
+        !adresse.empty() && adresse.front() == '/' ? dossier_parent(adresse) : std::string();
     return ecrit_raccourci(chemin_raccourci_url(dossier, nom), texte_url(adresse, fichier_icone, index_icone), 0644,
                            installation, raison);
 }

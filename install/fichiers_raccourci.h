@@ -100,6 +100,7 @@ using DossierRaccourci = std::variant<std::string, Emplacement>;
 RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom, const std::string& cible,
                               const std::string& arguments, const std::string& dossier_travail,
                               std::int16_t index_icone, const std::string& fichier_icone,
-                              std::int16_t commande_affichage, Interlocuteur& ui, ServicesBureau& c = services_bureau_systeme());
+                              std::int16_t commande_affichage, Interlocuteur& ui,
+                              ServicesBureau& c = services_bureau_systeme());
 
 } // namespace orbilune::installateur

@@ -123,18 +123,18 @@ public:
     DescriptionInstallation desc;
     std::string dossier_source;   // the installer's folder
     std::string lecteur;          // the chosen root
-    std::string dossier_systeme;  // shared files go there
-    bool paire_32 = false;        // the system keeps a "32" sibling of that folder
+    std::string dossier_systeme;  // shared files go there (ServicesBureau::dossier_systeme)
+    bool paire_32 = false;        // the system keeps a "32" twin of that folder
     std::string nom_lecteur;      // the root as the drive list shows it ("" : the root itself)
     std::string dossier_installe; // set by the installation
     std::int16_t nb_etapes = 0;   // progress steps drawn, never reset
     int nb_copies = 0;
-    bool icones = false;            // "Installer les icônes"
-    bool demarrage = false;         // "Lancement automatique au démarrage de la session"
-    bool tous_utilisateurs = false; // "Accessible à tous les utilisateurs"; cleared when the
-                                    // all-users group cannot be made
+    bool icones = false;                       // "Installer les icônes"
+    bool demarrage = false;                    // "Lancement automatique au démarrage de la session"
+    bool tous_utilisateurs = false;            // "Accessible à tous les utilisateurs"; cleared when the
+                                               // all-users group cannot be made
     ServicesBureau* services_bureau = nullptr; // the desktop's services of this system unless set
-    bool sans_interface = false;    // no one to ask: a missing folder is made without a question
+    bool sans_interface = false;               // no one to ask: a missing folder is made without a question
 
     // What went wrong in the last installation: each file not copied ("name : reason"), and
     // the number of shortcuts not written (each told through the window).
@@ -159,8 +159,15 @@ private:
 
     // Checks everything before anything is written; false (with `fin`) when refused.
     bool planifie(std::string& reper, FinInstallation& fin);
+    std::optional<FinInstallation> verifie_espace();
+    bool dossier_accepte(std::string& reper);
+    bool prend_dossier_existant();
+    void limite_tous_utilisateurs();
     // Carries the plan out, step by step.
     FinInstallation execute(std::string& reper);
+    std::optional<FinInstallation> cree_dossier_demande(std::string& reper);
+    std::optional<FinInstallation> cree_dossier_installe();
+    FinInstallation termine();
     // Locks the installation folder and writes its record before any file goes there.
     bool commence_registre();
     bool etranger(const std::string& nom) const;
@@ -175,12 +182,14 @@ private:
     Suite copier_liste(std::span<const std::string> noms, Suite (Installation::*copier)(const std::string&));
     Suite copier_fichiers_systeme();
     Suite copier_fichier_systeme(const std::string& nom);
+    Suite copier_programme_et_fichiers();
     Suite copier_fichiers_programme();
     Suite copier_fichier_programme(const std::string& nom);
     Suite copier_si_plus_recent(const std::string& nom, const std::string& legende, const std::string& fleche,
                                 bool etape_avant_copie, bool& present);
     bool present_dans_systeme(const std::string& nom) const;
-    bool present_dans_systeme32(const std::string& nom) const;
+    // The "32" twin of the shared files' folder, where a shared file goes too; "" when none.
+    std::string dossier_systeme_jumeau() const;
     bool nom_accepte(const std::string& nom);
     bool nom_libre(const std::string& nom);
     // Copies a file of the medium; `enregistre`: into the installation folder, in the record.

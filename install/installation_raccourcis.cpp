@@ -88,8 +88,9 @@ void Installation::creer_raccourci_demarrage()
     fichier_en_cours("Création des icônes.");
     evenements();
     if (programme_present_)
-        raccourci_programme(dossier_raccourcis(tous_utilisateurs ? Emplacement::demarrage_commun : Emplacement::demarrage),
-                            desc.nom_programme, chemin_programme_installe(desc, lecteur));
+        raccourci_programme(
+            dossier_raccourcis(tous_utilisateurs ? Emplacement::demarrage_commun : Emplacement::demarrage),
+            desc.nom_programme, chemin_programme_installe(desc, lecteur));
     avancer_progression();
 }
 

@@ -1,6 +1,7 @@
 #include "install/services_bureau.h"
 
 #include "platform/bureau.h"
+#include "platform/disques.h"
 
 #include <chrono>
 #include <thread>
@@ -55,6 +56,16 @@ std::string ServicesBureau::dossier_documents_recents(bool creer)
 bool ServicesBureau::ajouter_document_recent(const std::string& cible)
 {
     return pf::ajouter_document_recent(cible);
+}
+
+std::string ServicesBureau::dossier_systeme()
+{
+    return pf::dossier_systeme();
+}
+
+bool ServicesBureau::systeme_a_paire_32()
+{
+    return pf::systeme_a_paire_32();
 }
 
 double ServicesBureau::secondes()

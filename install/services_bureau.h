@@ -2,7 +2,7 @@
 // The desktop's services that the installer's shortcuts need, behind one interface: the folders
 // where a shortcut goes (the menu, the desktop, the autostart folder, the favourites, for the
 // user or for all users) and the shell's link of a program, which the desktop leaves among its
-// recent documents. One implementation for this system; tests give their own.
+// recent documents; the folder of the files programs share. One implementation for this system; tests give their own.
 #include <string>
 
 namespace orbilune::installateur {
@@ -21,9 +21,8 @@ enum class Emplacement {
 
 // Every place, in the order the uninstaller and the record walk them.
 inline constexpr Emplacement tous_les_emplacements[] = {
-    Emplacement::menu,          Emplacement::menu_commun,      Emplacement::bureau,
-    Emplacement::bureau_commun, Emplacement::demarrage,        Emplacement::demarrage_commun,
-    Emplacement::favoris,       Emplacement::favoris_communs,
+    Emplacement::menu,      Emplacement::menu_commun,      Emplacement::bureau,  Emplacement::bureau_commun,
+    Emplacement::demarrage, Emplacement::demarrage_commun, Emplacement::favoris, Emplacement::favoris_communs,
 };
 
 class ServicesBureau {
@@ -36,6 +35,10 @@ public:
     virtual std::string dossier_documents_recents(bool creer);
     // Puts the target among the recent documents, where the desktop leaves its link.
     virtual bool ajouter_document_recent(const std::string& cible);
+    // The folder of the files programs share, and whether this system keeps a twin of it named
+    // like it plus "32" where a shared file goes too (this one has a single folder).
+    virtual std::string dossier_systeme();
+    virtual bool systeme_a_paire_32();
     // Seconds on a steady clock, and a short pause between two looks for the desktop's link.
     virtual double secondes();
     virtual void patiente();

@@ -86,8 +86,8 @@ public:
     Temporaire(const std::string& prefixe, bool du_processus, unsigned mode)
     {
         for (int essai = 0; essai < 100 && fd_ < 0; ++essai) {
-            chemin_ = prefixe
-                + (du_processus ? std::to_string(::getpid()) + "." + std::to_string(essai) : six_aleatoires());
+            chemin_ =
+                prefixe + (du_processus ? std::to_string(::getpid()) + "." + std::to_string(essai) : six_aleatoires());
             fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd_ < 0 && errno != EEXIST) {
                 erreur_ = errno;
@@ -372,6 +372,21 @@ ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& oct
     if (const int e = ecrire_atomiquement(chemin, octets, {droits}))
         return echec_de(e, raison);
     return ResultatFichier::ok;
+}
+
+std::string cible_des_liens(const std::string& chemin)
+{
+    std::filesystem::path p = chemin;
+    std::error_code ec;
+    for (int i = 0; i < 40; ++i) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec)))
+            return p.string();
+        const std::filesystem::path lien = std::filesystem::read_symlink(p, ec);
+        if (ec)
+            return {};
+        p = lien.is_absolute() ? lien : p.parent_path() / lien;
+    }
+    return {};
 }
 
 Nature nature(const std::string& chemin)

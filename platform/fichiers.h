@@ -49,6 +49,10 @@ std::string prefixe_temporaire(const std::string& chemin);
 ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& octets, unsigned droits = 0644,
                                std::string* raison = nullptr);
 
+// The file a path names once its symbolic links are followed (a link may point to a file not
+// made yet); empty for a loop of links.
+std::string cible_des_liens(const std::string& chemin);
+
 // What stands at a path, links not followed.
 enum class Nature { rien, fichier, dossier, lien, autre };
 Nature nature(const std::string& chemin);

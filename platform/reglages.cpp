@@ -130,22 +130,6 @@ bool nom_sur(const std::string& s)
         && s.find('\0') == std::string::npos && s.front() != '.';
 }
 
-// The file a path names once its symbolic links are followed (a link may point to a file not
-// made yet); empty for a loop of links.
-fs::path cible(fs::path p)
-{
-    std::error_code ec;
-    for (int i = 0; i < 40; ++i) {
-        if (!fs::is_symlink(fs::symlink_status(p, ec)))
-            return p;
-        const fs::path lien = fs::read_symlink(p, ec);
-        if (ec)
-            return {};
-        p = lien.is_absolute() ? lien : p.parent_path() / lien;
-    }
-    return {};
-}
-
 // Removes what saves of `c` left when they were cut short (killed, stopped by a size limit): the
 // temporary files of processes that are gone. Called under the folder's lock, so that no live save
 // of this store has one in the making.
@@ -332,7 +316,7 @@ Enregistrement Reglages::enregistrer()
     }
     if (changements_.empty())
         return Enregistrement::rien_a_faire;
-    const fs::path c = fichier_.empty() ? fs::path() : cible(fichier_);
+    const fs::path c = fichier_.empty() ? fs::path() : fs::path(cible_des_liens(fichier_));
     if (c.empty()) {
         probleme_ = true;
         return Enregistrement::echec;

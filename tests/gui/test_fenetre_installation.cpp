@@ -259,4 +259,4 @@ private slots:
 };
 
 QTEST_MAIN(TestInstall)
-#include "test_install.moc"
+#include "test_fenetre_installation.moc"

@@ -624,4 +624,4 @@ private slots:
 };
 
 QTEST_MAIN(TestInstallRaccourcis)
-#include "test_install_raccourcis.moc"
+#include "test_fenetre_installation_raccourcis.moc"

@@ -107,8 +107,7 @@ struct BureauTest : ServicesBureau {
     bool ajouter_document_recent(const std::string& cible) override
     {
         if (accepte && ecrit_lien)
-            ecrit(fs::path(dossier_documents_recents(false)) / (nom_fichier(cible) + ".lnk"),
-                  pf::lien_shell(cible));
+            ecrit(fs::path(dossier_documents_recents(false)) / (nom_fichier(cible) + ".lnk"), pf::lien_shell(cible));
         return accepte;
     }
     double secondes() override { return t; }
