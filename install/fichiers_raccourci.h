@@ -1,5 +1,6 @@
 #pragma once
-// Racc: the installer's shortcuts. A program shortcut (".lnk") is the shell's own
+// The files of one shortcut: the program's link (".lnk"), the Internet shortcut (".url") and
+// the desktop launcher (".desktop"), how they are written and recognised. A program shortcut (".lnk") is the shell's own
 // recent-documents link for the target, cut after its link information, its header patched
 // and the installer's strings appended; when that link does not come in time, an Internet
 // shortcut (".url") points at the target instead. Beside every program shortcut lies a

@@ -166,7 +166,7 @@ protected:
 
 } // namespace
 
-TEST(Racc, LienDuBureauLisible)
+TEST(FichiersRaccourci, LienDuBureauLisible)
 {
     // The platform's recent-documents link: a header, an empty item list, the link information
     // with the path in the ANSI code page, no strings, the closing zero block, nothing after it.
@@ -179,7 +179,7 @@ TEST(Racc, LienDuBureauLisible)
     EXPECT_TRUE(l.chaines.empty());
 }
 
-TEST(Racc, LienModifie)
+TEST(FichiersRaccourci, LienModifie)
 {
     const std::string cible = "/opt/Prog/prog";
     const std::string recent = pf::lien_shell(cible);
@@ -220,7 +220,7 @@ TEST(Racc, LienModifie)
     }
 }
 
-TEST(Racc, PointDeCoupe)
+TEST(FichiersRaccourci, PointDeCoupe)
 {
     using namespace std::string_literals;
     struct Cas {
@@ -235,7 +235,7 @@ TEST(Racc, PointDeCoupe)
         EXPECT_EQ(point_de_coupe(c.octets), c.m) << c.octets.size();
 }
 
-TEST(Racc, NomFichierEtUrl)
+TEST(FichiersRaccourci, NomFichierEtUrl)
 {
     for (const auto& [chemin, nom] :
          {std::pair{"/opt/Prog/prog", "prog"}, std::pair{"prog", "prog"}, std::pair{"/opt/Prog/", ""}})
@@ -247,7 +247,7 @@ TEST(Racc, NomFichierEtUrl)
               "[InternetShortcut]\r\nURL=/opt/p\r\nIconFile=/opt/p\r\nIconIndex=0\r\n");
 }
 
-TEST(Racc, Lanceur)
+TEST(FichiersRaccourci, Lanceur)
 {
     // Marked with the target's folder; a path with "%" is started by the shell, since desktops
     // look the command up before they read "%%".
@@ -266,7 +266,7 @@ TEST(Racc, Lanceur)
               "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org/a b\nX-Orbilune-Installation=/opt/P\n");
 }
 
-TEST(Racc, CibleDUnLien)
+TEST(FichiersRaccourci, CibleDUnLien)
 {
     // The path a link records, in Unicode when it carries one, in the ANSI code page else;
     // nothing from bytes that are not a link or stop short.
