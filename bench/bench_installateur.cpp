@@ -1,6 +1,6 @@
 #include "install/degrade.h"
 #include "install/inf.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,7 +96,7 @@ static void BM_creer_raccourci(benchmark::State& s)
     Silencieux ui;
     const std::string cible = (maison / "Prog" / "prog").string();
     for (auto _ : s) {
-        DossierRaccourci d = csidl::bureau;
+        DossierRaccourci d = Emplacement::bureau;
         benchmark::DoNotOptimize(creer_raccourci(d, "Prog", cible, "", "", 0, "", 0, ui));
     }
     std::filesystem::remove_all(maison);

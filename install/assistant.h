@@ -14,11 +14,11 @@ std::string texte_version();
 
 // Captions that carry the program's names.
 struct Legendes {
-    std::string lab_info;  // LabInfo: the welcome sentence
-    std::string command1;  // the installation button
-    std::string command3;  // "Lancer " + the program
-    std::string uninst;    // the complete uninstallation
-    std::string command11; // erasing the program's settings
+    std::string bienvenue;        // the welcome sentence
+    std::string installer;        // the installation button
+    std::string lancer;           // "Lancer " + the program
+    std::string desinstaller;     // the complete uninstallation
+    std::string effacer_reglages; // erasing the program's settings
 };
 Legendes legendes(const DescriptionInstallation& d);
 

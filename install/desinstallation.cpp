@@ -1,6 +1,6 @@
 #include "install/desinstallation.h"
 
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "install/trace.h"
 #include "platform/bureau.h"
 #include "platform/disques.h"
@@ -15,9 +15,9 @@ namespace orbilune::installateur {
 
 namespace pf = orbilune::plateforme;
 
-Coquille& Desinstallation::coquille_() const
+ServicesBureau& Desinstallation::services_bureau_() const
 {
-    return coquille ? *coquille : coquille_systeme();
+    return services_bureau ? *services_bureau : services_bureau_systeme();
 }
 
 std::string Desinstallation::refus(const DescriptionInstallation& d) const
@@ -103,7 +103,7 @@ std::string texte_sans_registre(const std::string& dossier, const std::string& p
 
 void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur)
 {
-    Coquille& c = coquille_();
+    ServicesBureau& c = services_bureau_();
     const std::string installe = joindre(lecteur, d.repertoire);
     const std::string& P = d.nom_programme;
     const std::string aide = "Aide de " + d.groupe;
@@ -121,8 +121,8 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const
                 }
     };
     const auto programme = {".lnk", ".url", ".desktop"};
-    const auto groupe = [&](int id) {
-        const std::string base = chemin_dossier_special(id, c);
+    const auto groupe = [&](Emplacement menu) {
+        const std::string base = chemin_emplacement(menu, c);
         if (base.empty() || !nom_fichier_simple(d.groupe))
             return;
         const std::string g = joindre(base, d.groupe);
@@ -130,14 +130,14 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const
         retire(g, {d.nom_web}, {".desktop"});
         pf::supprimer_dossier_vide(g);
     };
-    groupe(csidl::programmes);
-    for (int id : {csidl::dossier_bureau, csidl::bureau, csidl::demarrage})
-        retire(chemin_dossier_special(id, c), {P}, programme);
-    retire(chemin_dossier_special(csidl::favoris, c), {d.nom_web}, {".url"});
-    groupe(csidl::programmes_communs);
-    for (int id : {csidl::bureau_commun, csidl::demarrage_commun})
-        retire(chemin_dossier_special(id, c), {P}, programme);
-    retire(chemin_dossier_special(csidl::favoris_communs, c), {d.nom_web}, {".url"});
+    groupe(Emplacement::menu);
+    for (Emplacement e : {Emplacement::bureau, Emplacement::demarrage})
+        retire(chemin_emplacement(e, c), {P}, programme);
+    retire(chemin_emplacement(Emplacement::favoris, c), {d.nom_web}, {".url"});
+    groupe(Emplacement::menu_commun);
+    for (Emplacement e : {Emplacement::bureau_commun, Emplacement::demarrage_commun})
+        retire(chemin_emplacement(e, c), {P}, programme);
+    retire(chemin_emplacement(Emplacement::favoris_communs, c), {d.nom_web}, {".url"});
 }
 
 bool Desinstallation::retirer_reglages(const DescriptionInstallation& d)
@@ -189,20 +189,32 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
         nettoyer_temporaires(dossier_installe, *registre);
         liste();
     }
-    // Last, what stays is named and the folders the installation created go once empty.
-    const auto fin = [&] {
-        termine_registre();
-        retirer_dossiers_crees(dossier_installe,
-                               dossiers_possibles(d, dossier_installe, pf::dossier_systeme(), coquille_()));
-        liste();
-    };
-    if (fichiers.empty() || dossier_liste.empty())
-        return fin();
+    if (fichiers.empty() || dossier_liste.empty()) {
+        acheve(d);
+        return;
+    }
     if (!confirmer) {
         for (const auto& nom : std::vector<std::string>(fichiers))
             supprime(dossier_liste, nom);
-        return fin();
+        acheve(d);
+        return;
     }
+    supprime_avec_questions(d, lecteur, ui);
+}
+
+// Last, what stays is named and the folders the installation created go once empty.
+void Desinstallation::acheve(const DescriptionInstallation& d)
+{
+    termine_registre();
+    retirer_dossiers_crees(dossier_installe,
+                           dossiers_possibles(d, dossier_installe, services_bureau_().dossier_systeme(), services_bureau_()));
+    liste();
+}
+
+// The files go after the user's word: all at once, or one by one; what stays is named.
+void Desinstallation::supprime_avec_questions(const DescriptionInstallation& d, const std::string& lecteur,
+                                              Interlocuteur& ui)
+{
     const std::string titre = "Désinstallation de " + d.nom_programme;
     const std::string tous_texte = "Voulez vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????";
     const Boite tous{IconeBoite::question, BoutonsBoite::oui_non, titre,
@@ -213,7 +225,7 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
                              + d.nom_programme + " : ses fichiers ne sont peut-être pas les siens.\r\n" + tous_texte,
                      true};
     if (ui.demande(tous) != Reponse::oui)
-        return fin();
+        return acheve(d);
     const Boite un_par_un{
         IconeBoite::question, BoutonsBoite::oui_non, titre,
         "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" + std::string(10, ' ')
@@ -222,7 +234,7 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
     // Cancelled, the question deletes nothing: only "Non" sends every file at once.
     const Reponse reponse = ui.demande(un_par_un);
     if (reponse == Reponse::annuler)
-        return fin();
+        return acheve(d);
     const bool un_a_un = reponse == Reponse::oui;
     // The list as it stood: the loop does not refresh it.
     const std::vector<std::string> l = fichiers;
@@ -241,7 +253,7 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
         }
         supprime(dossier_liste, nom);
     }
-    fin();
+    acheve(d);
     if (!gardes.empty()) {
         std::string t;
         for (const auto& g : gardes)

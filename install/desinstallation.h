@@ -19,16 +19,16 @@ namespace orbilune::installateur {
 
 class Desinstallation {
 public:
-    std::string dossier_installe;      // root / "RépertoireInstallDéfaut"
-    std::string dossier_liste;         // the folder File2 lists, "" when none
-    std::vector<std::string> fichiers; // File2's items
-    bool uninst_actif = true;          // once false, for the rest of the run
-    bool confirmer = true;             // false: no question, every file at once
-    Coquille* coquille = nullptr;      // the machine's shell services unless set
-    std::vector<std::string> echecs;   // what could not be removed, each "what : reason"
-    std::optional<Registre> registre;  // the record of this program's installation in the folder
-    std::vector<std::string> gardes;   // what the complete uninstallation left in the folder
-    bool occupe = false;               // another installer held the folder
+    std::string dossier_installe;              // root / "RépertoireInstallDéfaut"
+    std::string dossier_liste;                 // the folder of the files offered, "" when none
+    std::vector<std::string> fichiers;         // the files the complete uninstallation offers
+    bool uninst_actif = true;                  // once false, for the rest of the run
+    bool confirmer = true;                     // false: no question, every file at once
+    ServicesBureau* services_bureau = nullptr; // the desktop's services of this system unless set
+    std::vector<std::string> echecs;           // what could not be removed, each "what : reason"
+    std::optional<Registre> registre;          // the record of this program's installation in the folder
+    std::vector<std::string> gardes;           // what the complete uninstallation left in the folder
+    bool occupe = false;                       // another installer held the folder
 
     // Reads the folder's record and lists the files it holds (without a record, the ordinary
     // files of the folder); tells the user when it is gone or refused, and then
@@ -46,11 +46,13 @@ public:
 
 private:
     void liste();
+    void acheve(const DescriptionInstallation& d);
+    void supprime_avec_questions(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui);
     void termine_registre();
     std::string refus(const DescriptionInstallation& d) const;
     void refuse(const std::string& raison, Interlocuteur& ui);
     void supprime(const std::string& dossier, const std::string& nom);
-    Coquille& coquille_() const;
+    ServicesBureau& services_bureau_() const;
 };
 
 // Why the unattended uninstallation leaves a folder without this program's record.

@@ -1,7 +1,7 @@
 #include "install/installation.h"
 
 #include "install/protection.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "install/trace.h"
 #include "platform/disques.h"
 #include "platform/fichiers.h"
@@ -55,14 +55,6 @@ std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libr
         }
     }
     return resultat != 0 ? static_cast<std::int32_t>(resultat) : arrondi_pair(espace_requis);
-}
-
-std::string dossier_de(const std::string& chemin)
-{
-    const auto p = chemin.find_last_of('/');
-    if (p == std::string::npos)
-        return {};
-    return p == 0 ? "/" : chemin.substr(0, p);
 }
 
 std::string chemin_normal(const std::string& chemin)
@@ -178,120 +170,129 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
 
 bool Installation::planifie(std::string& reper, FinInstallation& fin)
 {
-    Interlocuteur& ui = *ui_;
-    const auto refuse = [&](FinInstallation f) {
-        fin = f;
+    if (const auto f = verifie_espace()) {
+        fin = *f;
         return false;
-    };
-    // Free space: a question, not an error.
+    }
+    fin = FinInstallation::abandonnee;
+    if (!dossier_accepte(reper))
+        return false;
+    plan_.dossier = joindre(lecteur, reper);
+    plan_.absents = dossiers_absents(dossiers_possibles(desc, plan_.dossier, dossier_systeme, services_bureau_()));
+    if (pf::dossier_existe(plan_.dossier)) {
+        if (!prend_dossier_existant())
+            return false;
+    } else if (reper != desc.repertoire) {
+        const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Répertoire inexistant",
+                      "Le répertoire " + plan_.dossier + " n'existe pas... voulez vous le créer ?"};
+        if (!sans_interface && ui_->demande(b) != Reponse::oui)
+            return false;
+    }
+    limite_tous_utilisateurs();
+    fin = FinInstallation::terminee;
+    return true;
+}
+
+// Free space: a question, not an error. How the installation ends when it stops there.
+std::optional<FinInstallation> Installation::verifie_espace()
+{
     const auto espace = pf::espace_disque(lecteur);
     if (espace.panne)
-        return refuse(FinInstallation::panne);
+        return FinInstallation::panne;
     if (evenements() == Suite::arreter)
-        return refuse(FinInstallation::interrompue);
+        return FinInstallation::interrompue;
     const auto libre = espace_libre_mo(espace.taille_bloc, espace.blocs_libres, espace.lu, desc.espace_requis);
     if (desc.espace_requis > libre) {
         const Boite b{IconeBoite::critique, BoutonsBoite::oui_non, " oh, oh ??",
                       " Il me semble que le lecteur " + (nom_lecteur.empty() ? lecteur : nom_lecteur)
                           + " ne contient pas les " + texte_nombre(desc.espace_requis)
                           + " Mo nécessaires... mais je peux me tromper... Voulez vous continuer ?"};
-        if (ui.demande(b) != Reponse::oui)
-            return refuse(FinInstallation::abandonnee);
+        if (ui_->demande(b) != Reponse::oui)
+            return FinInstallation::abandonnee;
     }
+    return std::nullopt;
+}
 
-    // The folder must lie below the chosen root, whether typed or read from the description,
-    // and be a folder the installer may fill.
+// The folder must lie below the chosen root, whether typed or read from the description,
+// and be a folder the installer may fill; false after telling the user.
+bool Installation::dossier_accepte(std::string& reper)
+{
     reper = separateurs_unix(reper);
     if (!dossier_relatif_sur(reper)) {
-        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                    "Le répertoire " + reper + " doit se trouver dans " + lecteur
-                        + " : ni chemin absolu, ni « .. ». Rien n'a été créé."});
-        return refuse(FinInstallation::abandonnee);
+        ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                      "Le répertoire " + reper + " doit se trouver dans " + lecteur
+                          + " : ni chemin absolu, ni « .. ». Rien n'a été créé."});
+        return false;
     }
     if (const std::string raison = refus_installation(lecteur, reper); !raison.empty()) {
-        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                    "Le répertoire " + joindre(lecteur, reper) + " " + raison
-                        + " : l'installation n'y est pas possible. Rien n'a été créé."});
-        return refuse(FinInstallation::abandonnee);
-    }
-    plan_.dossier = joindre(lecteur, reper);
-    plan_.absents = dossiers_absents(dossiers_possibles(desc, plan_.dossier, dossier_systeme, coquille_()));
-
-    if (pf::dossier_existe(plan_.dossier)) {
-        // One run at a time in a folder; a folder of someone else's is not taken over.
-        verrou_ = std::make_unique<pf::Verrou>(plan_.dossier);
-        if (!verrou_->pris()) {
-            ui.demande(boite_dossier_occupe(plan_.dossier));
-            return refuse(FinInstallation::abandonnee);
-        }
-        plan_.registre = lire_registre(plan_.dossier);
-        if (plan_.registre && plan_.registre->programme != desc.nom_programme)
-            plan_.registre.reset();
-        std::size_t nb = 0;
-        const std::string noms = quelques_noms(plan_.dossier, nb);
-        if (!plan_.registre && nb > 0) {
-            const std::string debut = "Le répertoire " + plan_.dossier + " contient déjà " + std::to_string(nb)
-                + " élément(s) (" + noms + ") et aucune trace d'une installation de " + desc.nom_programme;
-            if (sans_interface) {
-                ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                            debut + " : l'installation n'y est pas possible sans interface. Rien n'a été créé."});
-                return refuse(FinInstallation::abandonnee);
-            }
-            const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Assistant Installation",
-                          debut + ".\r\nVoulez vous quand même y installer " + desc.nom_programme
-                              + " ? Les fichiers déjà présents ne seront pas remplacés.",
-                          true};
-            if (ui.demande(b) != Reponse::oui)
-                return refuse(FinInstallation::abandonnee);
-        }
-        // Each name the installation writes there: a file that is not of its record stays.
-        std::vector<std::string> noms_installes{desc.programme, desc.nom_aide};
-        noms_installes.insert(noms_installes.end(), desc.fichiers.begin(), desc.fichiers.end());
-        for (const auto& nom : noms_installes)
-            if (nom_fichier_simple(nom) && pf::nature(joindre(plan_.dossier, nom)) != pf::Nature::rien
-                && !(plan_.registre && fichier_du_registre(*plan_.registre, nom)))
-                plan_.etrangers.push_back(nom);
-    } else if (reper != desc.repertoire) {
-        const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Répertoire inexistant",
-                      "Le répertoire " + plan_.dossier + " n'existe pas... voulez vous le créer ?"};
-        if (!sans_interface && ui.demande(b) != Reponse::oui)
-            return refuse(FinInstallation::abandonnee);
-    }
-
-    // Shortcuts for all users only to a program they can open.
-    if (tous_utilisateurs && (icones || demarrage) && !pf::ouvert_aux_autres(plan_.dossier)) {
-        const std::string t = "les raccourcis pour tous les utilisateurs : les autres utilisateurs ne peuvent pas "
-                              "ouvrir le répertoire "
-            + plan_.dossier + ", ils sont créés pour l'utilisateur seul";
-        ui.demande({IconeBoite::exclamation, BoutonsBoite::ok, "Création des icônes", "Non faits : " + t + "."});
-        non_faits.push_back(t);
-        tous_utilisateurs = false;
+        ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                      "Le répertoire " + joindre(lecteur, reper) + " " + raison
+                          + " : l'installation n'y est pas possible. Rien n'a été créé."});
+        return false;
     }
     return true;
 }
 
+// A folder that exists: one run at a time in it, and a folder of someone else's is not taken
+// over without the user's word; the names its files already hold are noted. False when refused.
+bool Installation::prend_dossier_existant()
+{
+    verrou_ = std::make_unique<pf::Verrou>(plan_.dossier);
+    if (!verrou_->pris()) {
+        ui_->demande(boite_dossier_occupe(plan_.dossier));
+        return false;
+    }
+    plan_.registre = lire_registre(plan_.dossier);
+    if (plan_.registre && plan_.registre->programme != desc.nom_programme)
+        plan_.registre.reset();
+    std::size_t nb = 0;
+    const std::string noms = quelques_noms(plan_.dossier, nb);
+    if (!plan_.registre && nb > 0) {
+        const std::string debut = "Le répertoire " + plan_.dossier + " contient déjà " + std::to_string(nb)
+            + " élément(s) (" + noms + ") et aucune trace d'une installation de " + desc.nom_programme;
+        if (sans_interface) {
+            ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                          debut + " : l'installation n'y est pas possible sans interface. Rien n'a été créé."});
+            return false;
+        }
+        const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Assistant Installation",
+                      debut + ".\r\nVoulez vous quand même y installer " + desc.nom_programme
+                          + " ? Les fichiers déjà présents ne seront pas remplacés.",
+                      true};
+        if (ui_->demande(b) != Reponse::oui)
+            return false;
+    }
+    // Each name the installation writes there: a file that is not of its record stays.
+    std::vector<std::string> noms_installes{desc.programme, desc.nom_aide};
+    noms_installes.insert(noms_installes.end(), desc.fichiers.begin(), desc.fichiers.end());
+    for (const auto& nom : noms_installes)
+        if (nom_fichier_simple(nom) && pf::nature(joindre(plan_.dossier, nom)) != pf::Nature::rien
+            && !(plan_.registre && fichier_du_registre(*plan_.registre, nom)))
+            plan_.etrangers.push_back(nom);
+    return true;
+}
+
+// Shortcuts for all users only to a program they can open.
+void Installation::limite_tous_utilisateurs()
+{
+    if (!tous_utilisateurs || !(icones || demarrage) || pf::ouvert_aux_autres(plan_.dossier))
+        return;
+    const std::string t = "les raccourcis pour tous les utilisateurs : les autres utilisateurs ne peuvent pas "
+                          "ouvrir le répertoire "
+        + plan_.dossier + ", ils sont créés pour l'utilisateur seul";
+    ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Création des icônes", "Non faits : " + t + "."});
+    non_faits.push_back(t);
+    tous_utilisateurs = false;
+}
+
 FinInstallation Installation::execute(std::string& reper)
 {
-    Interlocuteur& ui = *ui_;
-    if (reper != desc.repertoire) {
-        const std::string chemin = joindre(lecteur, reper);
-        if (!pf::dossier_existe(chemin)) {
-            std::string raison;
-            if (pf::creer_dossier(chemin, &raison) == pf::ResultatFichier::panne)
-                return FinInstallation::panne;
-            if (!pf::dossier_existe(chemin)) {
-                ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                            "Impossible de créér " + reper + " : " + raison});
-                reper = desc.repertoire;
-                return FinInstallation::abandonnee;
-            }
-        }
-        desc.repertoire = reper;
-    }
+    if (const auto f = cree_dossier_demande(reper))
+        return *f;
 
     ecrit_ = true;
-    ui.sablier(true);
-    ui.debut_copie();
+    ui_->sablier(true);
+    ui_->debut_copie();
     desc.nb_fichiers += 8;
     avancer_progression();
     dossier_source = sans_separateur_final(dossier_source);
@@ -299,38 +300,11 @@ FinInstallation Installation::execute(std::string& reper)
     const auto arret = [&] { return panne_ ? FinInstallation::panne : FinInstallation::interrompue; };
     if (copier_fichiers_systeme() == Suite::arreter)
         return arret();
-
-    // One missing parent level is created before the folder itself; deeper ones are not.
-    dossier_installe = joindre(lecteur, desc.repertoire);
-    if (const auto barre = desc.repertoire.find('/'); barre != std::string::npos && barre > 0)
-        if (pf::creer_dossier(joindre(lecteur, desc.repertoire.substr(0, barre))) == pf::ResultatFichier::panne)
-            return FinInstallation::panne;
-    avancer_progression();
-    std::string raison;
-    if (pf::creer_dossier(dossier_installe, &raison) == pf::ResultatFichier::panne)
-        return FinInstallation::panne;
-    // Without its folder nothing can be installed: no shortcut to what is not there.
-    if (!pf::dossier_existe(dossier_installe)) {
-        if (!pf::dossier_existe(dossier_de(dossier_installe)))
-            raison = "le répertoire " + dossier_de(dossier_installe) + " n'existe pas";
-        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                    "Impossible de créer le répertoire " + dossier_installe + " : " + raison
-                        + ". L'installation s'arrête sans créer de raccourci."});
-        return FinInstallation::arretee;
-    }
+    if (const auto f = cree_dossier_installe())
+        return *f;
     if (!commence_registre())
         return FinInstallation::arretee;
-
-    if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false, programme_present_)
-        == Suite::arreter)
-        return arret();
-    avancer_progression();
-    if (desc.nom_aide.empty())
-        avancer_progression();
-    else if (copier_si_plus_recent(desc.nom_aide, "Fichier aide", " ---> ", true, aide_presente_) == Suite::arreter)
-        return arret();
-    avancer_progression();
-    if (copier_fichiers_programme() == Suite::arreter)
+    if (copier_programme_et_fichiers() == Suite::arreter)
         return arret();
     if (icones)
         creer_icones();
@@ -343,7 +317,72 @@ FinInstallation Installation::execute(std::string& reper)
     fichier_en_cours(texte_lfic_ + "..");
     if (evenements() == Suite::arreter)
         return arret();
-    ui.sablier(false);
+    return termine();
+}
+
+// A folder the user typed is made first; when it cannot be, the typed folder returns to the
+// default one and nothing else is done.
+std::optional<FinInstallation> Installation::cree_dossier_demande(std::string& reper)
+{
+    if (reper == desc.repertoire)
+        return std::nullopt;
+    const std::string chemin = joindre(lecteur, reper);
+    if (!pf::dossier_existe(chemin)) {
+        std::string raison;
+        if (pf::creer_dossier(chemin, &raison) == pf::ResultatFichier::panne)
+            return FinInstallation::panne;
+        if (!pf::dossier_existe(chemin)) {
+            ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                          "Impossible de créér " + reper + " : " + raison});
+            reper = desc.repertoire;
+            return FinInstallation::abandonnee;
+        }
+    }
+    desc.repertoire = reper;
+    return std::nullopt;
+}
+
+// The installation folder, with one missing parent level made before it (deeper ones are not).
+// Without it nothing can be installed: no shortcut to what is not there.
+std::optional<FinInstallation> Installation::cree_dossier_installe()
+{
+    dossier_installe = joindre(lecteur, desc.repertoire);
+    if (const auto barre = desc.repertoire.find('/'); barre != std::string::npos && barre > 0)
+        if (pf::creer_dossier(joindre(lecteur, desc.repertoire.substr(0, barre))) == pf::ResultatFichier::panne)
+            return FinInstallation::panne;
+    avancer_progression();
+    std::string raison;
+    if (pf::creer_dossier(dossier_installe, &raison) == pf::ResultatFichier::panne)
+        return FinInstallation::panne;
+    if (pf::dossier_existe(dossier_installe))
+        return std::nullopt;
+    if (!pf::dossier_existe(dossier_parent(dossier_installe)))
+        raison = "le répertoire " + dossier_parent(dossier_installe) + " n'existe pas";
+    ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
+                  "Impossible de créer le répertoire " + dossier_installe + " : " + raison
+                      + ". L'installation s'arrête sans créer de raccourci."});
+    return FinInstallation::arretee;
+}
+
+// The program, its help file and its other files, into the installation folder.
+Installation::Suite Installation::copier_programme_et_fichiers()
+{
+    if (copier_si_plus_recent(desc.programme, desc.nom_programme, "  ---> ", false, programme_present_)
+        == Suite::arreter)
+        return Suite::arreter;
+    avancer_progression();
+    if (desc.nom_aide.empty())
+        avancer_progression();
+    else if (copier_si_plus_recent(desc.nom_aide, "Fichier aide", " ---> ", true, aide_presente_) == Suite::arreter)
+        return Suite::arreter;
+    avancer_progression();
+    return copier_fichiers_programme();
+}
+
+// The end of a run that went through: what was not copied is named, the web shortcut made.
+FinInstallation Installation::termine()
+{
+    ui_->sablier(false);
     std::string liste;
     for (const auto& e : echecs)
         liste += "\n" + e;
@@ -351,17 +390,17 @@ FinInstallation Installation::execute(std::string& reper)
         fichier_en_cours("Installation terminée");
     } else {
         fichier_en_cours(texte_incomplete(echecs.size()));
-        ui.bulle_fichier(liste.substr(1));
+        ui_->bulle_fichier(liste.substr(1));
     }
-    ui.installation_terminee();
+    ui_->installation_terminee();
     std::string web = desc.raccourci_web;
     std::transform(web.begin(), web.end(), web.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (web == "oui")
         creer_raccourcis_web();
     if (!echecs.empty())
-        ui.demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
-                    texte_incomplete(echecs.size()) + " :" + liste});
+        ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
+                      texte_incomplete(echecs.size()) + " :" + liste});
     return echecs.empty() && raccourcis_manques == 0 && non_faits.empty() ? FinInstallation::terminee
                                                                           : FinInstallation::incomplete;
 }
@@ -465,9 +504,9 @@ Installation::Suite Installation::copier_fichier_systeme(const std::string& nom)
             return panne_ ? Suite::arreter : Suite::continuer;
         ++nb_copies;
     }
-    const bool finit_par_32 = dossier_systeme.size() >= 2 && dossier_systeme.ends_with("32");
-    if (paire_32 && !finit_par_32 && !present_dans_systeme32(nom)) {
-        if (!copie(nom, source, joindre(dossier_systeme + "32", nom)))
+    if (const std::string jumeau = dossier_systeme_jumeau();
+        !jumeau.empty() && !pf::fichier_ordinaire(joindre(jumeau, nom))) {
+        if (!copie(nom, source, joindre(jumeau, nom)))
             return panne_ ? Suite::arreter : Suite::continuer;
         ++nb_copies;
     }
@@ -500,9 +539,10 @@ bool Installation::present_dans_systeme(const std::string& nom) const
     return !dossier_systeme.empty() && pf::fichier_ordinaire(joindre(dossier_systeme, nom));
 }
 
-bool Installation::present_dans_systeme32(const std::string& nom) const
+std::string Installation::dossier_systeme_jumeau() const
 {
-    return pf::fichier_ordinaire(joindre(dossier_systeme + "32", nom));
+    const bool finit_par_32 = dossier_systeme.size() >= 2 && dossier_systeme.ends_with("32");
+    return paire_32 && !finit_par_32 ? dossier_systeme + "32" : std::string();
 }
 
 // A name of the description that is not a plain file name is named to the user and skipped.

@@ -3,6 +3,7 @@
 // and its files, in the wizard's order. The engine touches the machine only through the
 // platform layer and tells its window what to show (and asks the user) through Interlocuteur.
 #include "install/inf.h"
+#include "install/services_bureau.h"
 #include "install/trace.h"
 #include "platform/fichiers.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace orbilune::installateur {
-
-class Coquille;
 
 enum class IconeBoite { aucune, critique, question, exclamation, information };
 enum class BoutonsBoite { ok, oui_non, oui_non_annuler };
@@ -76,8 +75,8 @@ std::int32_t espace_libre_mo(std::uint64_t taille_bloc, std::uint64_t blocs_libr
 // A root and a folder below it, joined with one "/".
 using plateforme::joindre;
 
-// What comes before the last "/" of a path ("/" for what lies at the root, "" without "/").
-std::string dossier_de(const std::string& chemin);
+// The folder a path lies in ("/" for what lies at the root, "." without "/").
+using plateforme::dossier_parent;
 
 // A path without "." or ".." levels, doubled or final "/".
 std::string chemin_normal(const std::string& chemin);
@@ -124,18 +123,18 @@ public:
     DescriptionInstallation desc;
     std::string dossier_source;   // the installer's folder
     std::string lecteur;          // the chosen root
-    std::string dossier_systeme;  // shared files go there
-    bool paire_32 = false;        // the system keeps a "32" sibling of that folder
+    std::string dossier_systeme;  // shared files go there (ServicesBureau::dossier_systeme)
+    bool paire_32 = false;        // the system keeps a "32" twin of that folder
     std::string nom_lecteur;      // the root as the drive list shows it ("" : the root itself)
     std::string dossier_installe; // set by the installation
     std::int16_t nb_etapes = 0;   // progress steps drawn, never reset
     int nb_copies = 0;
-    bool icones = false;            // "Installer les icônes"
-    bool demarrage = false;         // "Lancement automatique au démarrage de la session"
-    bool tous_utilisateurs = false; // "Accessible à tous les utilisateurs"; cleared when the
-                                    // all-users group cannot be made
-    Coquille* coquille = nullptr;   // the machine's shell services unless set
-    bool sans_interface = false;    // no one to ask: a missing folder is made without a question
+    bool icones = false;                       // "Installer les icônes"
+    bool demarrage = false;                    // "Lancement automatique au démarrage de la session"
+    bool tous_utilisateurs = false;            // "Accessible à tous les utilisateurs"; cleared when the
+                                               // all-users group cannot be made
+    ServicesBureau* services_bureau = nullptr; // the desktop's services of this system unless set
+    bool sans_interface = false;               // no one to ask: a missing folder is made without a question
 
     // What went wrong in the last installation: each file not copied ("name : reason"), and
     // the number of shortcuts not written (each told through the window).
@@ -152,16 +151,23 @@ public:
     FinInstallation installe(std::string& reper, Interlocuteur& ui);
     const PlanInstallation& plan() const { return plan_; }
 
-    // Special folder for the shortcuts being made (a folder of the user's own is created).
-    std::string DossierSpecial(int csidl);
+    // The folder of a place where the shortcuts go (a folder of the user's own is created).
+    std::string dossier_raccourcis(Emplacement e);
 
 private:
     enum class Suite { continuer, arreter };
 
     // Checks everything before anything is written; false (with `fin`) when refused.
     bool planifie(std::string& reper, FinInstallation& fin);
+    std::optional<FinInstallation> verifie_espace();
+    bool dossier_accepte(std::string& reper);
+    bool prend_dossier_existant();
+    void limite_tous_utilisateurs();
     // Carries the plan out, step by step.
     FinInstallation execute(std::string& reper);
+    std::optional<FinInstallation> cree_dossier_demande(std::string& reper);
+    std::optional<FinInstallation> cree_dossier_installe();
+    FinInstallation termine();
     // Locks the installation folder and writes its record before any file goes there.
     bool commence_registre();
     bool etranger(const std::string& nom) const;
@@ -176,19 +182,21 @@ private:
     Suite copier_liste(std::span<const std::string> noms, Suite (Installation::*copier)(const std::string&));
     Suite copier_fichiers_systeme();
     Suite copier_fichier_systeme(const std::string& nom);
+    Suite copier_programme_et_fichiers();
     Suite copier_fichiers_programme();
     Suite copier_fichier_programme(const std::string& nom);
     Suite copier_si_plus_recent(const std::string& nom, const std::string& legende, const std::string& fleche,
                                 bool etape_avant_copie, bool& present);
     bool present_dans_systeme(const std::string& nom) const;
-    bool present_dans_systeme32(const std::string& nom) const;
+    // The "32" twin of the shared files' folder, where a shared file goes too; "" when none.
+    std::string dossier_systeme_jumeau() const;
     bool nom_accepte(const std::string& nom);
     bool nom_libre(const std::string& nom);
     // Copies a file of the medium; `enregistre`: into the installation folder, in the record.
     bool copie(const std::string& nom, const std::string& source, const std::string& destination,
                bool enregistre = false);
     void note_raccourci(bool fait);
-    Coquille& coquille_() const;
+    ServicesBureau& services_bureau_() const;
     Suite evenements();
     void fichier_en_cours(const std::string& texte);
 

@@ -1,6 +1,6 @@
 // install: the setup wizard driven by the Install.inf beside it; on the command line, its
 // version, its usage and its unattended mode.
-#include "install/install.h"
+#include "install/fenetre_installation.h"
 #include "install/sans_interface.h"
 #include "platform/polices.h"
 
@@ -19,9 +19,9 @@ int main(int argc, char** argv)
     if (orbilune::installateur::ligne_de_commande(arguments))
         return orbilune::installateur::execute_ligne_de_commande(arguments, std::cout, std::cerr);
     QApplication app(argc, argv);
-    orbilune::Install::prepare_application();
+    orbilune::FenetreInstallation::prepare_application();
     orbilune::plateforme::installe_polices();
-    orbilune::Install fenetre;
+    orbilune::FenetreInstallation fenetre;
     if (!fenetre.demarre())
         return 1;
     fenetre.show();

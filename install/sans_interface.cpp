@@ -119,8 +119,8 @@ int installe(const Options& o, const DescriptionInstallation& d, const std::stri
     inst.dossier_source = dossier_installateur;
     inst.lecteur = lecteur;
     inst.nom_lecteur = nom_lecteur(lecteur);
-    inst.dossier_systeme = pf::dossier_systeme();
-    inst.paire_32 = pf::systeme_a_paire_32();
+    inst.dossier_systeme = services_bureau_systeme().dossier_systeme();
+    inst.paire_32 = services_bureau_systeme().systeme_a_paire_32();
     inst.icones = true;
     inst.demarrage = o.demarrage;
     inst.tous_utilisateurs = o.tous_utilisateurs;

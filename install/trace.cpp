@@ -1,6 +1,6 @@
 #include "install/trace.h"
 
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/fichiers.h"
 
 #include <algorithm>
@@ -127,19 +127,19 @@ const FichierInstalle* fichier_du_registre(const Registre& r, const std::string&
 }
 
 std::vector<std::string> dossiers_possibles(const DescriptionInstallation& d, const std::string& dossier_installe,
-                                            const std::string& dossier_systeme, Coquille& c)
+                                            const std::string& dossier_systeme, ServicesBureau& c)
 {
     std::vector<std::string> r{dossier_installe};
     if (!dossier_systeme.empty())
         r.push_back(dossier_systeme);
-    for (int id :
-         {csidl::bureau, csidl::programmes, csidl::favoris, csidl::demarrage, csidl::recents, csidl::dossier_bureau,
-          csidl::programmes_communs, csidl::demarrage_commun, csidl::bureau_commun, csidl::favoris_communs}) {
-        const std::string s = c.dossier_special(id, false);
+    if (const std::string recents = c.dossier_documents_recents(false); !recents.empty())
+        r.push_back(recents);
+    for (Emplacement e : tous_les_emplacements) {
+        const std::string s = c.dossier(e, false);
         if (s.empty())
             continue;
         r.push_back(s);
-        if ((id == csidl::programmes || id == csidl::programmes_communs) && nom_fichier_simple(d.groupe))
+        if ((e == Emplacement::menu || e == Emplacement::menu_commun) && nom_fichier_simple(d.groupe))
             r.push_back(joindre(s, d.groupe));
     }
     return r;
@@ -150,7 +150,7 @@ std::vector<std::string> dossiers_absents(const std::vector<std::string>& possib
     std::set<std::string> r;
     for (const auto& p : possibles)
         for (std::string d = chemin_normal(p); d.size() > 1 && d.front() == '/' && pf::nature(d) == pf::Nature::rien;
-             d = dossier_de(d))
+             d = dossier_parent(d))
             r.insert(d);
     return {r.begin(), r.end()};
 }

@@ -11,8 +11,8 @@
 
 namespace orbilune::installateur {
 
-class Coquille;
 struct DescriptionInstallation;
+class ServicesBureau;
 
 // The record's name in the installation folder.
 inline constexpr const char* nom_registre = "desinstallation.lst";
@@ -47,7 +47,7 @@ const FichierInstalle* fichier_du_registre(const Registre& r, const std::string&
 // Every folder an installation into `dossier_installe` may create: that folder, the shared
 // files' folder, the special folders of its shortcuts and its program groups.
 std::vector<std::string> dossiers_possibles(const DescriptionInstallation& d, const std::string& dossier_installe,
-                                            const std::string& dossier_systeme, Coquille& c);
+                                            const std::string& dossier_systeme, ServicesBureau& c);
 
 // Those of them that do not exist yet, with their missing parents.
 std::vector<std::string> dossiers_absents(const std::vector<std::string>& possibles);

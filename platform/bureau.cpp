@@ -3,11 +3,11 @@
 #include "platform/ansi.h"
 #include "platform/disques.h"
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,9 +32,9 @@ std::string dossier_bureau()
 {
     if (const std::string v = variable_environnement("XDG_DESKTOP_DIR"); !v.empty() && v.front() == '/')
         return v;
-    std::ifstream f(fs::path(dossier_xdg("XDG_CONFIG_HOME", ".config")) / "user-dirs.dirs");
+    const auto lignes = lire_lignes((fs::path(dossier_xdg("XDG_CONFIG_HOME", ".config")) / "user-dirs.dirs").string());
     const std::string cle = "XDG_DESKTOP_DIR=\"";
-    for (std::string ligne; std::getline(f, ligne);) {
+    for (const std::string& ligne : lignes.value_or(std::vector<std::string>{})) {
         if (ligne.rfind(cle, 0) != 0 || ligne.size() < cle.size() + 1 || ligne.back() != '"')
             continue;
         std::string valeur = ligne.substr(cle.size(), ligne.size() - cle.size() - 1);
@@ -169,20 +169,9 @@ bool ajouter_document_recent(const std::string& cible)
     if (cible.empty() || cible.front() != '/' || cible.back() == '/')
         return false;
     const std::string dossier = dossier_special(8, true);
-    const std::string nom = cible.substr(cible.find_last_of('/') + 1) + ".lnk";
-    // Written under a temporary name, then renamed: a reader never sees half a link.
-    const fs::path final = fs::path(dossier) / nom;
-    const fs::path tmp = fs::path(dossier) / ("." + nom + "." + std::to_string(::getpid()));
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!(f << lien_shell(cible)) || !f.flush())
-            return false;
-    }
-    std::error_code ec;
-    fs::rename(tmp, final, ec);
-    if (ec)
-        fs::remove(tmp, ec);
-    return !ec;
+    // Written atomically: a reader never sees half a link.
+    const std::string nom = nom_fichier(cible) + ".lnk";
+    return ecrire_atomiquement(joindre(dossier, nom), lien_shell(cible), {std::nullopt}) == 0;
 }
 
 } // namespace orbilune::plateforme

@@ -1,7 +1,8 @@
 #include "platform/documents.h"
 
+#include "platform/fichiers.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace orbilune::plateforme {
@@ -16,14 +17,9 @@ std::string dossier_documents()
 
 bool ecrire_document(const std::string& chemin, const std::string& contenu)
 {
-    QSaveFile f(QString::fromStdString(chemin));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(contenu.data(), static_cast<qint64>(contenu.size())) != static_cast<qint64>(contenu.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // A link is followed: the document it points to is the one replaced, with its mode.
+    const std::string c = cible_des_liens(chemin);
+    return !c.empty() && ecrire_atomiquement(c, contenu, {std::nullopt}) == 0;
 }
 
 } // namespace orbilune::plateforme

@@ -7,8 +7,9 @@ namespace orbilune::plateforme {
 // The user's documents folder (their home when the desktop names none).
 std::string dossier_documents();
 
-// Writes a file whole, through a temporary file renamed at the end, so that a failure never
-// leaves a half-written file nor spoils the one it replaces. False when it could not be written.
+// Writes a file whole, atomically (ecrire_atomiquement), so that a failure never leaves a
+// half-written file nor spoils the one it replaces; a link there is followed. False when it
+// could not be written.
 bool ecrire_document(const std::string& chemin, const std::string& contenu);
 
 } // namespace orbilune::plateforme

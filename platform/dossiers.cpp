@@ -1,8 +1,12 @@
 #include "platform/dossiers.h"
 
+#include "platform/fichiers.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -50,17 +54,21 @@ std::string chemin_donnee(const std::string& nom)
 
 std::optional<std::vector<std::string>> lire_lignes(const std::string& chemin)
 {
-    std::error_code ec;
-    if (chemin.empty() || fs::is_directory(chemin, ec))
+    if (chemin.empty())
         return std::nullopt;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
+    const Lecture lu = lire_fichier(chemin, false, std::numeric_limits<std::size_t>::max());
+    if (lu.etat != EtatLecture::ok)
         return std::nullopt;
+    // One line at each "\n", and the text after the last one when there is any.
     std::vector<std::string> lignes;
-    for (std::string l; std::getline(f, l);) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        lignes.push_back(std::move(l));
+    const std::string_view t = lu.octets;
+    for (std::size_t debut = 0; debut < t.size();) {
+        const std::size_t fin = std::min(t.find('\n', debut), t.size());
+        std::string_view l = t.substr(debut, fin - debut);
+        if (l.ends_with('\r'))
+            l.remove_suffix(1);
+        lignes.emplace_back(l);
+        debut = fin + 1;
     }
     if (!lignes.empty() && lignes.front().starts_with("\xEF\xBB\xBF"))
         lignes.front().erase(0, 3);

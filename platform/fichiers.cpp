@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 #include <sys/file.h>
@@ -22,14 +23,6 @@ ResultatFichier echec_de(int e, std::string* raison = nullptr)
     if (raison)
         *raison = texte_erreur(e);
     return e == EIO || e == ENXIO || e == ENODEV ? ResultatFichier::panne : ResultatFichier::echec;
-}
-
-std::string parent_de(const std::string& chemin)
-{
-    const auto p = chemin.find_last_of('/');
-    if (p == std::string::npos)
-        return ".";
-    return p == 0 ? "/" : chemin.substr(0, p);
 }
 
 class Descripteur {
@@ -57,20 +50,93 @@ private:
     int fd_;
 };
 
-bool ecrit_tout(int fd, const char* p, std::size_t n)
+// Writes the whole buffer, going on after an interruption: 0, or the system's error number.
+int ecrit_tout(int fd, std::string_view s)
 {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
+    while (!s.empty()) {
+        const ssize_t n = ::write(fd, s.data(), s.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        s.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
 }
+
+// Six characters a file name may hold, drawn at random.
+std::string six_aleatoires()
+{
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generateur{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> tirage(0, alphabet.size() - 1);
+    std::string r;
+    for (int i = 0; i < 6; ++i)
+        r += alphabet[tirage(generateur)];
+    return r;
+}
+
+// A new file beside a destination, open for writing, under a name no other file has; removed
+// when the object goes unless it was put in place.
+class Temporaire {
+public:
+    // `prefixe` (a path) followed by six random characters, or by "PID.N" with the first N free.
+    Temporaire(const std::string& prefixe, bool du_processus, unsigned mode)
+    {
+        for (int essai = 0; essai < 100 && fd_ < 0; ++essai) {
+            chemin_ =
+                prefixe + (du_processus ? std::to_string(::getpid()) + "." + std::to_string(essai) : six_aleatoires());
+            fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ < 0 && errno != EEXIST) {
+                erreur_ = errno;
+                return;
+            }
+        }
+        if (fd_ < 0)
+            erreur_ = EEXIST;
+    }
+    ~Temporaire()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (erreur_ == 0 && !en_place_)
+            ::unlink(chemin_.c_str());
+    }
+    Temporaire(const Temporaire&) = delete;
+    Temporaire& operator=(const Temporaire&) = delete;
+
+    int fd() const { return fd_; }
+    // Why the file could not be made: the system's error number, or 0.
+    int erreur() const { return erreur_; }
+    const std::string& chemin() const { return chemin_; }
+
+    // Flushes the file to the disk, closes it, renames it over `destination` and flushes the
+    // folder: 0, or the system's error number.
+    int met_en_place(const std::string& destination)
+    {
+        if (::fsync(fd_) != 0)
+            return errno;
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 || ::rename(chemin_.c_str(), destination.c_str()) != 0)
+            return errno;
+        en_place_ = true;
+        if (const int dossier = ::open(dossier_parent(destination).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            dossier >= 0) {
+            ::fsync(dossier);
+            ::close(dossier);
+        }
+        return 0;
+    }
+
+private:
+    std::string chemin_;
+    int fd_ = -1;
+    int erreur_ = 0;
+    bool en_place_ = false;
+};
 
 // A descriptor of the folder, opened one level at a time from the root without following
 // a link; -1 when a level is a link, is missing, or the path is relative or climbs "..".
@@ -120,7 +186,7 @@ int ouvre_ordinaire(const std::string& chemin, bool sans_lien, struct stat& st, 
     return fd;
 }
 
-constexpr std::string_view prefixe_temporaire = ".inst-";
+constexpr std::string_view prefixe_copie = ".inst-";
 
 } // namespace
 
@@ -131,7 +197,6 @@ ResultatFichier copier_fichier_suivi(const std::string& source, const std::strin
     const auto echec = [&](int e) { return echec_de(e, raison); };
     struct stat st { };
     int e = 0;
-    std::string tmp = parent_de(destination) + "/" + std::string(prefixe_temporaire) + "XXXXXX";
     Descripteur in(ouvre_ordinaire(source, true, st, e));
     if (in.get() < 0) {
         if (e != 0 && e != ELOOP)
@@ -141,43 +206,35 @@ ResultatFichier copier_fichier_suivi(const std::string& source, const std::strin
         return ResultatFichier::echec;
     }
 
-    Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
-    if (out.get() < 0)
-        return echec(errno);
-    auto abandonne = [&](int erreur) {
-        ::unlink(tmp.c_str());
-        return echec(erreur);
-    };
-    if (avant && !avant(tmp)) {
-        ::unlink(tmp.c_str());
+    Temporaire tmp(joindre(dossier_parent(destination), std::string(prefixe_copie)), false, 0600);
+    if (tmp.fd() < 0)
+        return echec(tmp.erreur());
+    if (avant && !avant(tmp.chemin()))
         return ResultatFichier::echec;
-    }
     char tampon[1 << 16];
     for (;;) {
         const ssize_t n = ::read(in.get(), tampon, sizeof tampon);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return abandonne(errno);
+            return echec(errno);
         }
         if (n == 0)
             break;
-        if (!ecrit_tout(out.get(), tampon, static_cast<std::size_t>(n)))
-            return abandonne(errno);
+        if (const int erreur = ecrit_tout(tmp.fd(), std::string_view(tampon, static_cast<std::size_t>(n))))
+            return echec(erreur);
     }
     const struct timespec temps[2] = {st.st_atim, st.st_mtim};
-    if (::fchmod(out.get(), st.st_mode & 0777) != 0 || ::futimens(out.get(), temps) != 0)
-        return abandonne(errno);
-    if (out.ferme() != 0)
-        return abandonne(errno);
-    if (::rename(tmp.c_str(), destination.c_str()) != 0)
-        return abandonne(errno);
+    if (::fchmod(tmp.fd(), st.st_mode & 0777) != 0 || ::futimens(tmp.fd(), temps) != 0)
+        return echec(errno);
+    if (const int erreur = tmp.met_en_place(destination))
+        return echec(erreur);
     return ResultatFichier::ok;
 }
 
 bool nom_temporaire_de_copie(const std::string& nom)
 {
-    return nom.size() == prefixe_temporaire.size() + 6 && nom.starts_with(prefixe_temporaire);
+    return nom.size() == prefixe_copie.size() + 6 && nom.starts_with(prefixe_copie);
 }
 
 std::optional<EtatFichier> etat_fichier(const std::string& chemin)
@@ -247,48 +304,89 @@ Lecture lire_fichier(const std::string& chemin, bool sans_lien, std::size_t tail
         l.etat = EtatLecture::trop_grand;
         return l;
     }
-    char tampon[1 << 16];
+    // Room for the whole file and one byte more, which shows the end; a file that grows while it
+    // is read gets more room.
+    std::string& o = l.octets;
+    o.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t lu = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
+        if (lu == o.size()) {
+            if (lu > taille_max)
+                break;
+            o.resize(2 * lu);
+        }
+        const ssize_t n = ::read(fd.get(), o.data() + lu, o.size() - lu);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             l.erreur = errno;
-            l.octets.clear();
+            o.clear();
             return l;
         }
         if (n == 0)
             break;
-        l.octets.append(tampon, static_cast<std::size_t>(n));
-        if (l.octets.size() > taille_max) {
-            l.octets.clear();
-            l.etat = EtatLecture::trop_grand;
-            return l;
-        }
+        lu += static_cast<std::size_t>(n);
     }
+    if (lu > taille_max) {
+        o.clear();
+        l.etat = EtatLecture::trop_grand;
+        return l;
+    }
+    o.resize(lu);
     l.etat = EtatLecture::ok;
     return l;
+}
+
+std::string prefixe_temporaire(const std::string& chemin)
+{
+    return "." + nom_fichier(chemin) + ".";
+}
+
+int ecrire_atomiquement(const std::string& chemin, std::string_view octets, const ManiereEcriture& maniere)
+{
+    struct stat st { };
+    const bool garde = !maniere.droits && ::stat(chemin.c_str(), &st) == 0;
+    Temporaire tmp(joindre(dossier_parent(chemin), prefixe_temporaire(chemin)), maniere.temporaire_du_processus,
+                   maniere.droits || garde ? 0600 : 0666);
+    if (tmp.fd() < 0)
+        return tmp.erreur();
+    if (const int e = ecrit_tout(tmp.fd(), octets))
+        return e;
+    if (maniere.droits && ::fchmod(tmp.fd(), *maniere.droits & 07777) != 0)
+        return errno;
+    if (garde) {
+        if (::fchmod(tmp.fd(), st.st_mode & 07777) != 0)
+            return errno;
+        // The owner is kept where the system allows it (an administrator writing a user's file);
+        // elsewhere the new file is the writer's.
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(tmp.fd(), st.st_uid, st.st_gid) != 0
+            && errno != EPERM)
+            return errno;
+    }
+    return tmp.met_en_place(chemin);
 }
 
 ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& octets, unsigned droits,
                                std::string* raison)
 {
-    std::string tmp = parent_de(chemin) + "/." + nom_fichier(chemin) + ".XXXXXX";
-    Descripteur out(::mkostemp(tmp.data(), O_CLOEXEC));
-    if (out.get() < 0)
-        return echec_de(errno, raison);
-    int e = 0;
-    if (!ecrit_tout(out.get(), octets.data(), octets.size()) || ::fchmod(out.get(), droits & 07777) != 0)
-        e = errno;
-    if (out.ferme() != 0 && e == 0)
-        e = errno;
-    if (e == 0 && ::rename(tmp.c_str(), chemin.c_str()) != 0)
-        e = errno;
-    if (e != 0) {
-        ::unlink(tmp.c_str());
+    if (const int e = ecrire_atomiquement(chemin, octets, {droits}))
         return echec_de(e, raison);
-    }
     return ResultatFichier::ok;
+}
+
+std::string cible_des_liens(const std::string& chemin)
+{
+    std::filesystem::path p = chemin;
+    std::error_code ec;
+    for (int i = 0; i < 40; ++i) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec)))
+            return p.string();
+        const std::filesystem::path lien = std::filesystem::read_symlink(p, ec);
+        if (ec)
+            return {};
+        p = lien.is_absolute() ? lien : p.parent_path() / lien;
+    }
+    return {};
 }
 
 Nature nature(const std::string& chemin)
@@ -480,6 +578,14 @@ std::string nom_fichier(const std::string& chemin)
 {
     const auto p = chemin.find_last_of('/');
     return p == std::string::npos ? chemin : chemin.substr(p + 1);
+}
+
+std::string dossier_parent(const std::string& chemin)
+{
+    const auto p = chemin.find_last_of('/');
+    if (p == std::string::npos)
+        return ".";
+    return p == 0 ? "/" : chemin.substr(0, p);
 }
 
 } // namespace orbilune::plateforme

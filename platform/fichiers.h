@@ -1,12 +1,14 @@
 #pragma once
-// File operations of the installer: copies that keep the modification time, single-level
-// folder creation, ordinary files (not hidden, not folders), deletion. An input/output
-// error of the device is told apart from other failures.
+// The one file layer: reading a file whole, writing one atomically, copying one (both through
+// a temporary in the destination's folder, flushed to the disk, renamed over the name, the
+// folder flushed), and the folders, ordinary files and deletions the installer needs. An
+// input/output error of the device is told apart from other failures.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbilune::plateforme {
@@ -25,10 +27,31 @@ struct Lecture {
 // never waited on. With `sans_lien`, a symbolic link at the path is refused as well.
 Lecture lire_fichier(const std::string& chemin, bool sans_lien = false, std::size_t taille_max = 1 << 24);
 
-// Writes a file whole under a temporary name in its folder, then renames it over the name:
-// a link standing there is replaced, never followed. `droits`: the new file's permissions.
+// How an atomic write sets the new file's permissions and names its temporary.
+struct ManiereEcriture {
+    // The new file's permissions; none: those and the owner of the file it replaces (the owner
+    // where the system allows it), or for a new file what the umask leaves of 0666.
+    std::optional<unsigned> droits = 0644;
+    // The temporary is prefixe_temporaire(chemin) + "PID.N", so that one left by a process that
+    // is gone can be told and removed; else prefixe_temporaire(chemin) + six random characters.
+    bool temporaire_du_processus = false;
+};
+
+// Writes a file whole or not at all: a temporary in its folder, written, flushed to the disk,
+// renamed over the name (a link standing there is replaced, never followed), then the folder
+// flushed. 0, or the system's error number (the temporary is then removed).
+int ecrire_atomiquement(const std::string& chemin, std::string_view octets, const ManiereEcriture& maniere = {});
+
+// The start of the name of ecrire_atomiquement's temporaries for `chemin`: "." + its name + ".".
+std::string prefixe_temporaire(const std::string& chemin);
+
+// ecrire_atomiquement with the given permissions; on failure `raison` receives why, in French.
 ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& octets, unsigned droits = 0644,
                                std::string* raison = nullptr);
+
+// The file a path names once its symbolic links are followed (a link may point to a file not
+// made yet); empty for a loop of links.
+std::string cible_des_liens(const std::string& chemin);
 
 // What stands at a path, links not followed.
 enum class Nature { rien, fichier, dossier, lien, autre };
@@ -82,15 +105,19 @@ std::string joindre(const std::string& dossier, const std::string& nom);
 // The part of a path after its last "/", or the whole path when it has none.
 std::string nom_fichier(const std::string& chemin);
 
+// The folder a path lies in: what comes before its last "/", "/" for what lies at the root,
+// "." (the current folder) for a name without "/".
+std::string dossier_parent(const std::string& chemin);
+
 // The names of a path's levels, in order, without the empty ones (doubled or outer "/") and ".".
 std::vector<std::string> niveaux_chemin(const std::string& chemin);
 
 // Copies a regular file named by `source`, a symbolic link there refused and not followed,
 // under a short temporary name in the destination's folder (".inst-" and six characters, so
-// that any name the file system takes can be copied), then renames it over the destination.
-// `avant` receives the temporary's full path before any byte is written; when it returns
-// false the temporary is removed and the copy fails. The copy keeps the source's
-// permissions and modification time.
+// that any name the file system takes can be copied), flushed to the disk, then renames it
+// over the destination and flushes the folder. `avant` receives the temporary's full path
+// before any byte is written; when it returns false the temporary is removed and the copy
+// fails. The copy keeps the source's permissions and modification time.
 ResultatFichier copier_fichier_suivi(const std::string& source, const std::string& destination,
                                      const std::function<bool(const std::string&)>& avant,
                                      std::string* raison = nullptr);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <pwd.h>
 #include <sys/file.h>
@@ -129,47 +130,12 @@ bool nom_sur(const std::string& s)
         && s.find('\0') == std::string::npos && s.front() != '.';
 }
 
-// The file a path names once its symbolic links are followed (a link may point to a file not
-// made yet); empty for a loop of links.
-fs::path cible(fs::path p)
-{
-    std::error_code ec;
-    for (int i = 0; i < 40; ++i) {
-        if (!fs::is_symlink(fs::symlink_status(p, ec)))
-            return p;
-        const fs::path lien = fs::read_symlink(p, ec);
-        if (ec)
-            return {};
-        p = lien.is_absolute() ? lien : p.parent_path() / lien;
-    }
-    return {};
-}
-
-bool ecrit_tout(int fd, std::string_view s)
-{
-    while (!s.empty()) {
-        const ssize_t n = ::write(fd, s.data(), s.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        s.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// The hidden files a save of `c` writes first: ".reglages.ini.PID.N".
-std::string prefixe_temporaire(const fs::path& c)
-{
-    return "." + c.filename().string() + ".";
-}
-
 // Removes what saves of `c` left when they were cut short (killed, stopped by a size limit): the
 // temporary files of processes that are gone. Called under the folder's lock, so that no live save
 // of this store has one in the making.
 void supprime_restes(const fs::path& c)
 {
-    const std::string prefixe = prefixe_temporaire(c);
+    const std::string prefixe = prefixe_temporaire(c.string());
     std::error_code ec;
     for (fs::directory_iterator it(c.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string nom = it->path().filename().string();
@@ -191,49 +157,6 @@ void supprime_restes(const fs::path& c)
         if (!vivant && fs::is_regular_file(fs::symlink_status(it->path(), ec)))
             ::unlink(it->path().c_str());
     }
-}
-
-// Writes `contenu` in place of the target `c`: a new file in its folder, with the target's mode
-// and owner, flushed to the disk, then renamed over it. 0, or the system's error number.
-int remplace_fichier(const fs::path& c, std::string_view contenu)
-{
-    struct stat st { };
-    const bool existe = ::stat(c.c_str(), &st) == 0;
-    fs::path tmp;
-    int fd = -1;
-    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        tmp = c.parent_path() / (prefixe_temporaire(c) + std::to_string(::getpid()) + "." + std::to_string(essai));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existe ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
-    }
-    if (fd < 0)
-        return EEXIST;
-    int erreur = ecrit_tout(fd, contenu) ? 0 : errno != 0 ? errno : EIO;
-    if (!erreur && existe) {
-        if (::fchmod(fd, st.st_mode & 07777) != 0)
-            erreur = errno;
-        // The owner is kept where the system allows it (an administrator writing a user's file);
-        // elsewhere the new file is the writer's.
-        else if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0
-                 && errno != EPERM)
-            erreur = errno;
-    }
-    if (!erreur && ::fsync(fd) != 0)
-        erreur = errno;
-    if (::close(fd) != 0 && !erreur)
-        erreur = errno;
-    if (!erreur && ::rename(tmp.c_str(), c.c_str()) != 0)
-        erreur = errno;
-    if (erreur) {
-        ::unlink(tmp.c_str());
-        return erreur;
-    }
-    if (const int dossier = ::open(c.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dossier >= 0) {
-        ::fsync(dossier);
-        ::close(dossier);
-    }
-    return 0;
 }
 
 } // namespace
@@ -259,54 +182,20 @@ Reglages::Reglages(const std::string& application)
 // read, a folder or a device in its place, an input/output error) makes the session refuse writes.
 void Reglages::lit_fichier()
 {
-    contenu_.reset();
-    taille_ = 0;
+    contenu_.clear();
     textes_.clear();
     lignes_.clear();
     derniere_sans_saut_ = false;
     saut_ = "\n";
     modifie_ = false;
-    const int fd = ::open(fichier_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        illisible_ = errno != ENOENT && errno != ENOTDIR;
+    Lecture lu = lire_fichier(fichier_, false, std::numeric_limits<std::size_t>::max());
+    if (lu.etat != EtatLecture::ok) {
+        illisible_ = lu.etat != EtatLecture::absent;
         return;
     }
-    struct stat st { };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        illisible_ = true;
-        ::close(fd);
-        return;
-    }
-    // Room for the whole file and one byte more, which shows the end; a file that grows while it is
-    // read gets more room. The buffer is not cleared first: a large file costs one pass, not three.
-    std::size_t taille = static_cast<std::size_t>(st.st_size) + 1, lu = 0;
-    contenu_ = std::make_unique_for_overwrite<char[]>(taille);
-    for (;;) {
-        if (lu == taille) {
-            auto plus = std::make_unique_for_overwrite<char[]>(2 * taille);
-            std::copy(contenu_.get(), contenu_.get() + lu, plus.get());
-            contenu_ = std::move(plus);
-            taille *= 2;
-        }
-        const ssize_t n = ::read(fd, contenu_.get() + lu, taille - lu);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            illisible_ = true;
-            break;
-        }
-        if (n == 0)
-            break;
-        lu += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (illisible_) {
-        contenu_.reset();
-        return;
-    }
-    taille_ = lu;
+    contenu_ = std::move(lu.octets);
 
-    const std::string_view c(contenu_.get(), lu);
+    const std::string_view c(contenu_);
     lignes_.reserve(static_cast<std::size_t>(std::count(c.begin(), c.end(), '\n')) + 1);
     bool dans_section = false;
     for (std::size_t debut = 0; debut < c.size();) {
@@ -427,7 +316,7 @@ Enregistrement Reglages::enregistrer()
     }
     if (changements_.empty())
         return Enregistrement::rien_a_faire;
-    const fs::path c = fichier_.empty() ? fs::path() : cible(fichier_);
+    const fs::path c = fichier_.empty() ? fs::path() : fs::path(cible_des_liens(fichier_));
     if (c.empty()) {
         probleme_ = true;
         return Enregistrement::echec;
@@ -454,14 +343,16 @@ Enregistrement Reglages::enregistrer()
         return Enregistrement::rien_a_faire;
     }
     std::string contenu;
-    contenu.reserve(taille_ + 256);
+    contenu.reserve(contenu_.size() + 256);
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
         contenu += lignes_[i].texte;
         if (i + 1 < lignes_.size() || !derniere_sans_saut_)
             contenu += '\n';
     }
     supprime_restes(c);
-    erreur_ = remplace_fichier(c, contenu);
+    // The new file keeps the target's mode and owner; its temporary names this process, so that
+    // a save cut short leaves a file the next one can tell and remove.
+    erreur_ = ecrire_atomiquement(c.string(), contenu, {std::nullopt, true});
     if (erreur_ != 0) {
         probleme_ = true;
         return Enregistrement::echec; // the changes stay, for the next save

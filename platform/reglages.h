@@ -75,8 +75,7 @@ private:
     void insere(std::size_t i, std::string texte, bool section, bool cle);
 
     std::string fichier_;
-    std::unique_ptr<char[]> contenu_; // the file as read
-    std::size_t taille_ = 0;
+    std::string contenu_;            // the file as read
     std::deque<std::string> textes_; // the changed and added lines (a deque keeps their place)
     std::vector<Ligne> lignes_;
     bool derniere_sans_saut_ = false; // the file's last line has no line break

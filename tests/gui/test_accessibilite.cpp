@@ -2,7 +2,7 @@
 // in the accessibility tree, the main actions by keys alone, radio buttons acting however they
 // are checked, and the texts a window colours readable under a dark palette.
 #include "fetes/accessibilite.h"
-#include "install/install.h"
+#include "install/fenetre_installation.h"
 #include "install_outils.h"
 #include "platform/polices.h"
 #include "platform/reglages.h"
@@ -254,7 +254,7 @@ private:
         Aide aide(QStringLiteral(ORBILUNE_DONNEES_SOURCE "/aide"));
         examine(static_cast<QWidget*>(&aide), "Aide");
         prepare_support();
-        Install i;
+        FenetreInstallation i;
         QVERIFY(i.demarre());
         examine(static_cast<QWidget*>(&i), "Install");
         for (const char* page : {"OptionDépart(1)", "OptionDépart(2)"}) {
@@ -274,7 +274,7 @@ private slots:
         qputenv("ORBILUNE_MAINTENANT", "2025-04-15T10:00:00");
         plateforme::installe_polices();
         plateforme::supprimer_reglages("Orbilune");
-        Install::set_repondeur([](const installateur::Boite&) { return installateur::Reponse::non; });
+        FenetreInstallation::set_repondeur([](const installateur::Boite&) { return installateur::Reponse::non; });
     }
 
     void chaqueControleJourEtImageANom()
@@ -586,7 +586,7 @@ private slots:
         // The installer's choice lets the user go on however it is made.
         prepare_support();
         for (const char* option : {"OptionDépart(1)", "OptionDépart(2)"}) {
-            Install i;
+            FenetreInstallation i;
             QVERIFY(i.demarre());
             QVERIFY(!controle<QPushButton>(i, "BSuiv")->isEnabled());
             controle<QRadioButton>(i, option)->setChecked(true);
@@ -599,9 +599,9 @@ private slots:
         if (!fenetres_activables())
             QSKIP("Les touches vont à la fenêtre active : cette plateforme n'en active aucune.");
         prepare_support();
-        Install::prepare_application();
+        FenetreInstallation::prepare_application();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Assistant installateur"));
-        Install i;
+        FenetreInstallation i;
         QVERIFY(i.demarre());
         QCOMPARE(i.windowTitle(), QStringLiteral("Ephem"));
         i.show();

@@ -1,7 +1,7 @@
 // The installation medium as a user meets it, in a temporary home: the wizard installs the
 // calendar from the medium built by scripts/remplit-support, the installed calendar starts
 // and keeps its settings, and the wizard's uninstaller takes everything away again.
-#include "install/install.h"
+#include "install/fenetre_installation.h"
 #include "install_outils.h"
 #include "platform/reglages.h"
 
@@ -64,7 +64,7 @@ private slots:
         qputenv("ORBILUNE_DOSSIERS_COMMUNS", tmp_.filePath("communs").toUtf8());
         qputenv("ORBILUNE_JOURNAL_LANCEMENT", tmp_.filePath("lancements.txt").toUtf8());
         qputenv("ORBILUNE_JOURNAL_OUVERTURE", tmp_.filePath("ouvertures.txt").toUtf8());
-        Install::set_repondeur([this](const Boite& b) {
+        FenetreInstallation::set_repondeur([this](const Boite& b) {
             boites_.append(b);
             return b.boutons == installateur::BoutonsBoite::ok ? Reponse::ok : Reponse::oui;
         });
@@ -76,7 +76,7 @@ private slots:
         QString reglages;
         {
             // One installer at a time from a medium: this window is closed before the next opens.
-            Install f;
+            FenetreInstallation f;
             QVERIFY(f.demarre());
             f.show();
             QCOMPARE(controle<QLabel>(f, "LabInfo")->text(),
@@ -124,7 +124,7 @@ private slots:
         // The wizard started again from the medium: its complete uninstallation, every question
         // answered Yes, takes the shortcuts, the settings and the files away.
         boites_.clear();
-        Install d;
+        FenetreInstallation d;
         QVERIFY(d.demarre());
         d.show();
         controle<QRadioButton>(d, "OptionDépart(2)")->click();

@@ -1,5 +1,5 @@
 #include "install/installation.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/bureau.h"
 
 #include <gtest/gtest.h>
@@ -44,18 +44,25 @@ struct Temoin : Interlocuteur {
 };
 
 // The desktop's folders in the temporary tree; the shell's link written at once.
-struct CoquilleTemp : Coquille {
+struct BureauTemp : ServicesBureau {
     fs::path base;
-    std::string dossier_special(int id, bool creer) override
+    std::string dossier(Emplacement e, bool creer) override
     {
-        const fs::path d = base / ("special" + std::to_string(id));
+        const fs::path d = base / ("special" + std::to_string(static_cast<int>(e)));
+        if (creer)
+            fs::create_directories(d);
+        return d.string();
+    }
+    std::string dossier_documents_recents(bool creer) override
+    {
+        const fs::path d = base / "recents";
         if (creer)
             fs::create_directories(d);
         return d.string();
     }
     bool ajouter_document_recent(const std::string& cible) override
     {
-        std::ofstream(fs::path(dossier_special(csidl::recents, true)) / (nom_fichier(cible) + ".lnk"))
+        std::ofstream(fs::path(dossier_documents_recents(true)) / (nom_fichier(cible) + ".lnk"))
             << orbilune::plateforme::lien_shell(cible);
         return true;
     }
@@ -291,9 +298,9 @@ TEST_F(Moteur, EchecsNommes)
     inst_.icones = true;
     inst_.demarrage = true;
     inst_.desc.groupe = "Groupe";
-    CoquilleTemp c;
+    BureauTemp c;
     c.base = base_;
-    inst_.coquille = &c;
+    inst_.services_bureau = &c;
     ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::incomplete);
     EXPECT_EQ(inst_.echecs,
               (std::vector<std::string>{"prog : fichier ou dossier introuvable",
@@ -306,7 +313,8 @@ TEST_F(Moteur, EchecsNommes)
     EXPECT_EQ(t_.boites.back().titre, "Assistant Installation");
     EXPECT_TRUE(t_.termine);
     // The help's shortcut is missing too; the group holds nothing, the desktop and startup nothing.
-    for (int id : {csidl::programmes, csidl::bureau, csidl::demarrage}) {
+    for (Emplacement e : {Emplacement::menu, Emplacement::bureau, Emplacement::demarrage}) {
+        const int id = static_cast<int>(e);
         std::vector<std::string> dans;
         std::error_code ec;
         for (const auto& e : fs::recursive_directory_iterator(base_ / ("special" + std::to_string(id)), ec))

@@ -1,6 +1,6 @@
 // The installer's shortcuts and its uninstallation page, on a temporary tree where every
 // folder of the user and of all users is redirected.
-#include "install/install.h"
+#include "install/fenetre_installation.h"
 #include "platform/bureau.h"
 #include "platform/polices.h"
 #include "platform/reglages.h"
@@ -51,7 +51,7 @@ private:
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    template <class T> static T* controle(Install& f, const char* nom)
+    template <class T> static T* controle(FenetreInstallation& f, const char* nom)
     {
         auto* c = f.findChild<T*>(QString::fromUtf8(nom));
         if (!c)
@@ -92,7 +92,7 @@ private:
     QString installe() const { return racine_ + "/Ephem/Donnees"; }
 
     // Opens the installer on its installation page with the boxes set, and installs.
-    void installe_avec(Install& f, bool demarrage, bool tous)
+    void installe_avec(FenetreInstallation& f, bool demarrage, bool tous)
     {
         QVERIFY(f.demarre());
         controle<QRadioButton>(f, "OptionDépart(1)")->click();
@@ -113,7 +113,7 @@ private:
     }
 
     // Opens the installer on its uninstallation page.
-    void desinstallation(Install& f)
+    void desinstallation(FenetreInstallation& f)
     {
         QVERIFY(f.demarre());
         f.show();
@@ -121,7 +121,7 @@ private:
         controle<QPushButton>(f, "BSuiv")->click();
         QVERIFY(controle<QWidget>(f, "FrameDésinst")->isVisible());
     }
-    static QStringList liste(Install& f)
+    static QStringList liste(FenetreInstallation& f)
     {
         QStringList r;
         auto* l = controle<QListWidget>(f, "File2");
@@ -174,7 +174,7 @@ private slots:
         qputenv("HOME", maison_.toUtf8());
         for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR"})
             qunsetenv(v);
-        Install::set_repondeur([this](const Boite& b) {
+        FenetreInstallation::set_repondeur([this](const Boite& b) {
             boites_.append(b);
             if (!reponses_.empty()) {
                 const Reponse r = reponses_.front();
@@ -198,7 +198,7 @@ private slots:
 
     void installationPourLUtilisateur()
     {
-        Install f;
+        FenetreInstallation f;
         installe_avec(f, true, false);
         QVERIFY(boites_.isEmpty());
         QVERIFY(controle<QLabel>(f, "LabI1")->isVisibleTo(controle<QWidget>(f, "FrameInstall")));
@@ -235,7 +235,7 @@ private slots:
     {
         // Installed for the user: the desktop's applications folder shows a launcher that
         // starts the installed program.
-        Install f;
+        FenetreInstallation f;
         installe_avec(f, false, false);
         QDirIterator it(maison_ + "/.local/share/applications", {"*.desktop"}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(QFile(tmp_.path())
                     .setPermissions(QFile(tmp_.path()).permissions() | QFileDevice::ExeOther | QFileDevice::ReadOther));
         {
-            Install f;
+            FenetreInstallation f;
             installe_avec(f, true, true);
             QCOMPARE(boites_.size(), 1);
             QVERIFY(QString::fromStdString(boites_[0].texte)
@@ -276,7 +276,7 @@ private slots:
         init();
         QVERIFY(QDir().mkpath(communs_ + "/usr/local/share/applications"));
         QVERIFY(QDir().mkpath(communs_ + "/etc/xdg/autostart"));
-        Install f;
+        FenetreInstallation f;
         installe_avec(f, true, true);
         QVERIFY(boites_.isEmpty());
         QVERIFY(controle<QCheckBox>(f, "AllUSERs")->isChecked());
@@ -300,14 +300,14 @@ private slots:
         // Shortcuts, launchers and settings go first; then the three files at once.
         QDir(racine_ + "/Ephem").removeRecursively();
         {
-            Install i;
+            FenetreInstallation i;
             installe_avec(i, true, false);
         }
         QVERIFY(plateforme::ecrire_reglage("Ephem", "Options", "JF", "1"));
         fichiers_installes(3);
         ecrit(installe() + "/note.txt", "à moi");
         boites_.clear();
-        Install f;
+        FenetreInstallation f;
         desinstallation(f);
         QVERIFY(boites_.isEmpty());
         QCOMPARE(liste(f), (QStringList{"ephem", "ephem.chm", "f1.txt", "f2.txt", "f3.txt"}.mid(2)));
@@ -345,7 +345,7 @@ private slots:
         QDir().mkpath(installe());
         ecrit(installe() + "/these.odt", "thèse");
         QVERIFY(plateforme::ecrire_reglage("Ephem", "Options", "JF", "1"));
-        Install f;
+        FenetreInstallation f;
         desinstallation(f);
         QCOMPARE(liste(f), QStringList{"these.odt"});
         reponses_ = {Reponse::non};
@@ -377,7 +377,7 @@ private slots:
         QFETCH(QList<int>, reponses);
         QFETCH(QStringList, restants);
         fichiers_installes(n);
-        Install f;
+        FenetreInstallation f;
         desinstallation(f);
         reponses_ = {Reponse::oui, Reponse::oui};
         for (int r : reponses)
@@ -397,7 +397,7 @@ private slots:
         // Cancelled (Escape), the question of one by one deletes nothing: "Non" would send every
         // file at once.
         fichiers_installes(3);
-        Install f;
+        FenetreInstallation f;
         desinstallation(f);
         reponses_ = {Reponse::oui, Reponse::annuler};
         controle<QPushButton>(f, "Uninst")->click();
@@ -411,7 +411,7 @@ private slots:
         // installation did not write stay where they are.
         QDir(racine_ + "/Ephem").removeRecursively();
         {
-            Install i;
+            FenetreInstallation i;
             installe_avec(i, false, false);
         }
         fichiers_installes(0);
@@ -420,7 +420,7 @@ private slots:
         ecrit(demarrage() + "/Ephem.lnk", QByteArray::fromStdString(plateforme::lien_shell("/usr/bin/autre")));
         ecrit(favoris() + "/Site Ephem.url", "[InternetShortcut]\r\nURL=https://example.org/autre\r\n");
         QVERIFY(plateforme::ecrire_reglage("Ephem", "Coord", "Lat", "48856"));
-        Install f;
+        FenetreInstallation f;
         desinstallation(f);
         controle<QPushButton>(f, "Uninst")->click();
         QVERIFY(boites_.isEmpty());
@@ -439,13 +439,13 @@ private slots:
         QFile::remove(inf);
         QVERIFY(QDir().mkdir(inf));
         {
-            Install f;
+            FenetreInstallation f;
             QVERIFY(!f.demarre());
         }
         QVERIFY(QDir().rmdir(inf));
         QCOMPARE(::mkfifo(QFile::encodeName(inf).constData(), 0600), 0);
         {
-            Install f;
+            FenetreInstallation f;
             QVERIFY(!f.demarre());
         }
         QVERIFY(QFile::remove(inf));
@@ -466,7 +466,7 @@ private slots:
         // shared files' folder of the home.
         qunsetenv("ORBILUNE_DOSSIER_SYSTEME");
         {
-            Install f;
+            FenetreInstallation f;
             QVERIFY(f.demarre());
             f.show();
             controle<QRadioButton>(f, "OptionDépart(1)")->click();
@@ -492,7 +492,7 @@ private slots:
         QVERIFY(QFile::link(dehors, bureau() + "/Ephem.desktop"));
         const QByteArray html = "<h1>Titre</h1><img src=\"" + dehors.toUtf8() + "\">";
         description("Ephem\\Donnees", "../../x", "Info1=" + html + "\r\n");
-        Install f;
+        FenetreInstallation f;
         QVERIFY(f.demarre());
         auto* label8 = controle<QLabel>(f, "Label8");
         QCOMPARE(label8->text(), QString::fromUtf8(html));
@@ -522,13 +522,13 @@ private slots:
     {
         // The title names the program installed, the application the installer; the drive list
         // shows the root by a short name, and the question about free space names the drive so.
-        Install::prepare_application();
+        FenetreInstallation::prepare_application();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Assistant installateur"));
         QVERIFY(QDir(racine_ + "/Ephem").removeRecursively());
         description("Ephem\\Donnees");
         ecrit(support_ + "/Install.inf",
               lit(support_ + "/Install.inf").replace("EspaceRequis=1Mo", "EspaceRequis=99999999999Mo"));
-        Install f;
+        FenetreInstallation f;
         QVERIFY(f.demarre());
         QCOMPARE(f.windowTitle(), QStringLiteral("Ephem"));
         QCOMPARE(controle<QComboBox>(f, "Drive1")->currentText(), QStringLiteral("racine"));
@@ -547,7 +547,7 @@ private slots:
     void dossierDisparu()
     {
         QDir(installe()).removeRecursively();
-        Install f;
+        FenetreInstallation f;
         desinstallation(f);
         QCOMPARE(boites_.size(), 1);
         QCOMPARE(boites_[0],
@@ -585,7 +585,7 @@ private slots:
         QVERIFY(QFile::link(ailleurs, racine_ + "/lien"));
         ecrit(racine_ + "/racine.txt", "x");
         description(repertoire);
-        Install f;
+        FenetreInstallation f;
         desinstallation(f);
         QCOMPARE(boites_.size(), 1);
         QCOMPARE(boites_[0].titre, std::string("Echec à la désinstallation"));
@@ -611,7 +611,7 @@ private slots:
             QVERIFY(QDir().mkpath(maison_ + "/.local/share/applications"));
             ecrit(maison_ + "/.local/garde.txt", "x");
             description(c[0]);
-            Install f;
+            FenetreInstallation f;
             desinstallation(f);
             QCOMPARE(boites_.size(), 1);
             QVERIFY2(QString::fromStdString(boites_[0].texte).contains(QString::fromUtf8(c[1])),
@@ -624,4 +624,4 @@ private slots:
 };
 
 QTEST_MAIN(TestInstallRaccourcis)
-#include "test_install_raccourcis.moc"
+#include "test_fenetre_installation_raccourcis.moc"

@@ -1,4 +1,4 @@
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/ansi.h"
 #include "platform/bureau.h"
 
@@ -93,28 +93,21 @@ LienLu lit_lien(const std::string& o)
 
 // The machine as a shortcut sees it, in a temporary folder: a clock that moves only when
 // asked to wait, a shell that may or may not leave its link.
-struct CoquilleTest : Coquille {
+struct BureauTest : ServicesBureau {
     fs::path base;
     double t = 0;
     int pauses = 0;
     bool accepte = true;
     bool ecrit_lien = true;
-    std::string dossier_special(int id, bool) override
+    std::string dossier(Emplacement e, bool) override
     {
-        switch (id) {
-        case csidl::recents:
-            return (base / "recents").string();
-        case csidl::bureau:
-            return (base / "bureau").string();
-        default:
-            return {};
-        }
+        return e == Emplacement::bureau ? (base / "bureau").string() : std::string();
     }
+    std::string dossier_documents_recents(bool) override { return (base / "recents").string(); }
     bool ajouter_document_recent(const std::string& cible) override
     {
         if (accepte && ecrit_lien)
-            ecrit(fs::path(dossier_special(csidl::recents, false)) / (nom_fichier(cible) + ".lnk"),
-                  pf::lien_shell(cible));
+            ecrit(fs::path(dossier_documents_recents(false)) / (nom_fichier(cible) + ".lnk"), pf::lien_shell(cible));
         return accepte;
     }
     double secondes() override { return t; }
@@ -166,14 +159,14 @@ protected:
     }
     fs::path bureau(const char* f) const { return c_.base / "bureau" / f; }
 
-    CoquilleTest c_;
+    BureauTest c_;
     Temoin ui_;
     std::string cible_;
 };
 
 } // namespace
 
-TEST(Racc, LienDuBureauLisible)
+TEST(FichiersRaccourci, LienDuBureauLisible)
 {
     // The platform's recent-documents link: a header, an empty item list, the link information
     // with the path in the ANSI code page, no strings, the closing zero block, nothing after it.
@@ -186,7 +179,7 @@ TEST(Racc, LienDuBureauLisible)
     EXPECT_TRUE(l.chaines.empty());
 }
 
-TEST(Racc, LienModifie)
+TEST(FichiersRaccourci, LienModifie)
 {
     const std::string cible = "/opt/Prog/prog";
     const std::string recent = pf::lien_shell(cible);
@@ -227,7 +220,7 @@ TEST(Racc, LienModifie)
     }
 }
 
-TEST(Racc, PointDeCoupe)
+TEST(FichiersRaccourci, PointDeCoupe)
 {
     using namespace std::string_literals;
     struct Cas {
@@ -242,7 +235,7 @@ TEST(Racc, PointDeCoupe)
         EXPECT_EQ(point_de_coupe(c.octets), c.m) << c.octets.size();
 }
 
-TEST(Racc, NomFichierEtUrl)
+TEST(FichiersRaccourci, NomFichierEtUrl)
 {
     for (const auto& [chemin, nom] :
          {std::pair{"/opt/Prog/prog", "prog"}, std::pair{"prog", "prog"}, std::pair{"/opt/Prog/", ""}})
@@ -254,7 +247,7 @@ TEST(Racc, NomFichierEtUrl)
               "[InternetShortcut]\r\nURL=/opt/p\r\nIconFile=/opt/p\r\nIconIndex=0\r\n");
 }
 
-TEST(Racc, Lanceur)
+TEST(FichiersRaccourci, Lanceur)
 {
     // Marked with the target's folder; a path with "%" is started by the shell, since desktops
     // look the command up before they read "%%".
@@ -273,7 +266,7 @@ TEST(Racc, Lanceur)
               "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org/a b\nX-Orbilune-Installation=/opt/P\n");
 }
 
-TEST(Racc, CibleDUnLien)
+TEST(FichiersRaccourci, CibleDUnLien)
 {
     // The path a link records, in Unicode when it carries one, in the ANSI code page else;
     // nothing from bytes that are not a link or stop short.
@@ -296,7 +289,7 @@ TEST_F(Raccourcis, LienDejaPresentTrouveAussitot)
     const fs::path r = c_.base / "recents" / "prog.lnk";
     const std::string recent = pf::lien_shell(cible_);
     ecrit(r, recent);
-    DossierRaccourci dossier = csidl::bureau;
+    DossierRaccourci dossier = Emplacement::bureau;
     ASSERT_EQ(creer_raccourci(dossier, "Mon Prog", cible_, "", "", 0, "", 0, ui_, c_), RaccourciFait::lien);
     EXPECT_EQ(std::get<std::string>(dossier), (c_.base / "bureau").string()); // replaced for the caller too
     EXPECT_EQ(c_.pauses, 0);
@@ -319,7 +312,7 @@ TEST_F(Raccourcis, RepliSurUrl)
         c_.pauses = 0;
         if (vide)
             ecrit(c_.base / "recents" / "prog.lnk", "");
-        ASSERT_EQ(cree(csidl::bureau), RaccourciFait::url);
+        ASSERT_EQ(cree(Emplacement::bureau), RaccourciFait::url);
         EXPECT_GT(c_.t, attente_lien);
         EXPECT_LE(c_.t, attente_lien + 0.5);
         EXPECT_EQ(lit(bureau("Mon Prog.url")), texte_url(cible_, cible_, 0));
@@ -346,21 +339,21 @@ TEST_F(Raccourcis, Refus)
         {"refus du bureau",
          [&] {
              c_.accepte = false;
-             return cree(csidl::bureau);
+             return cree(Emplacement::bureau);
          },
          RaccourciFait::echec, "Raccourci", "Erreur de création du raccourci."},
         {"texte trop long",
          [&] {
              c_.accepte = true;
-             return cree(csidl::bureau, std::string(256, 'a'));
+             return cree(Emplacement::bureau, std::string(256, 'a'));
          },
          RaccourciFait::url, "Raccourci",
          "Le raccourci Mon Prog ne peut pas être un lien .lnk : un de ses textes dépasse 255 caractères. Il est écrit "
          "en raccourci Internet (.url)."},
-        {"index trop grand", [&] { return cree(csidl::bureau, "", 256); }, RaccourciFait::url, "Raccourci",
+        {"index trop grand", [&] { return cree(Emplacement::bureau, "", 256); }, RaccourciFait::url, "Raccourci",
          "Le raccourci Mon Prog ne peut pas être un lien .lnk : l'index de l'icône n'est pas entre 0 et 255. Il est "
          "écrit en raccourci Internet (.url)."},
-        {"affichage négatif", [&] { return cree(csidl::bureau, "", 0, -1); }, RaccourciFait::url, "Raccourci",
+        {"affichage négatif", [&] { return cree(Emplacement::bureau, "", 0, -1); }, RaccourciFait::url, "Raccourci",
          "Le raccourci Mon Prog ne peut pas être un lien .lnk : la commande d'affichage n'est pas entre 0 et 255. Il "
          "est écrit en raccourci Internet (.url)."},
     };
@@ -375,9 +368,9 @@ TEST_F(Raccourcis, Refus)
     }
     // 255 characters still fit; a special folder this system lacks gets nothing, silently.
     ui_.boites.clear();
-    EXPECT_EQ(cree(csidl::bureau, std::string(255, 'a')), RaccourciFait::lien);
+    EXPECT_EQ(cree(Emplacement::bureau, std::string(255, 'a')), RaccourciFait::lien);
     EXPECT_EQ(lit_lien(lit(bureau("Mon Prog.lnk"))).chaines, std::vector<std::string>{std::string(255, 'a')});
-    EXPECT_EQ(cree(csidl::bureau_commun), RaccourciFait::rien);
+    EXPECT_EQ(cree(Emplacement::bureau_commun), RaccourciFait::rien);
     EXPECT_TRUE(ui_.boites.empty());
 }
 
@@ -390,7 +383,7 @@ TEST_F(Raccourcis, SeulementLesSiens)
     fs::permissions(dehors, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(dehors, bureau("Mon Prog.desktop"));
     ecrit(bureau("Mon Prog.lnk"), "un autre lien");
-    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::echec);
+    EXPECT_EQ(cree(Emplacement::bureau), RaccourciFait::echec);
     EXPECT_EQ(lit(dehors), "à quelqu'un d'autre");
     EXPECT_EQ(fs::status(dehors).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(fs::is_symlink(bureau("Mon Prog.desktop")));
@@ -405,8 +398,8 @@ TEST_F(Raccourcis, SeulementLesSiens)
     fs::remove(bureau("Mon Prog.desktop"));
     fs::remove(bureau("Mon Prog.lnk"));
     ui_.boites.clear();
-    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::lien);
-    EXPECT_EQ(cree(csidl::bureau), RaccourciFait::lien);
+    EXPECT_EQ(cree(Emplacement::bureau), RaccourciFait::lien);
+    EXPECT_EQ(cree(Emplacement::bureau), RaccourciFait::lien);
     EXPECT_TRUE(ui_.boites.empty());
     const std::string installation = (c_.base / "Prog").string();
     for (const char* f : {"Mon Prog.lnk", "Mon Prog.desktop"}) {

@@ -1,5 +1,6 @@
 #pragma once
-// Racc: the installer's shortcuts. A program shortcut (".lnk") is the shell's own
+// The files of one shortcut: the program's link (".lnk"), the Internet shortcut (".url") and
+// the desktop launcher (".desktop"), how they are written and recognised. A program shortcut (".lnk") is the shell's own
 // recent-documents link for the target, cut after its link information, its header patched
 // and the installer's strings appended; when that link does not come in time, an Internet
 // shortcut (".url") points at the target instead. Beside every program shortcut lies a
@@ -10,6 +11,7 @@
 // installation's mark, a link or an Internet shortcut whose target lies in the installation
 // folder, or an Internet shortcut identical to the one being written.
 #include "install/installation.h"
+#include "install/services_bureau.h"
 
 #include <cstdint>
 #include <string>
@@ -17,30 +19,8 @@
 
 namespace orbilune::installateur {
 
-// The shell's numbers of the special folders the installer uses.
-namespace csidl {
-inline constexpr int bureau = 0, programmes = 2, favoris = 6, demarrage = 7, recents = 8, dossier_bureau = 16,
-                     programmes_communs = 23, demarrage_commun = 24, bureau_commun = 25, favoris_communs = 31;
-}
-
-// What making a shortcut asks of the machine: the platform's services, replaced in tests.
-class Coquille {
-public:
-    virtual ~Coquille() = default;
-    // Path of a special folder, "" when there is none; `creer` makes a folder of the user's own.
-    virtual std::string dossier_special(int id, bool creer);
-    // Puts the target among the recent documents, where the shell leaves its link.
-    virtual bool ajouter_document_recent(const std::string& cible);
-    // Seconds on a steady clock, and a short pause between two looks at the shell's link.
-    virtual double secondes();
-    virtual void patiente();
-};
-Coquille& coquille_systeme();
-
 // The longest wait for the shell's link to appear, then to be written: 5e-5 day.
 inline constexpr double attente_lien = 4.32;
-
-std::string chemin_dossier_special(int id, Coquille& c = coquille_systeme());
 
 // The part of a path after its last "/", or the whole path when it has none.
 using plateforme::nom_fichier;
@@ -113,14 +93,15 @@ Boite boite_raccourci_non_ecrit(const std::string& chemin, const std::string& ra
 // echec: not made, or only in part, and the user was told.
 enum class RaccourciFait { lien, url, rien, echec };
 
-// A folder path, or a special folder's number replaced by its path.
-using DossierRaccourci = std::variant<std::string, int>;
+// A folder path, or a place of the desktop replaced by its folder's path.
+using DossierRaccourci = std::variant<std::string, Emplacement>;
 
 // Makes dossier/nom.lnk to the target (or, failing the shell's link, dossier/nom.url) and
 // the launcher beside it. Messages, the fallback's caption and beep go through `ui`.
 RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom, const std::string& cible,
                               const std::string& arguments, const std::string& dossier_travail,
                               std::int16_t index_icone, const std::string& fichier_icone,
-                              std::int16_t commande_affichage, Interlocuteur& ui, Coquille& c = coquille_systeme());
+                              std::int16_t commande_affichage, Interlocuteur& ui,
+                              ServicesBureau& c = services_bureau_systeme());
 
 } // namespace orbilune::installateur

@@ -1,4 +1,4 @@
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 
 #include "install/icone.h"
 #include "install/inf.h"
@@ -6,10 +6,8 @@
 #include "platform/bureau.h"
 #include "platform/fichiers.h"
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 namespace orbilune::installateur {
 
@@ -169,7 +167,7 @@ RaccourciFait fallback_url(const std::string& dossier, const std::string& nom, c
 }
 
 // Waits until the file is there and, then, not empty; false after the longest wait.
-bool attend_lien(const std::string& r, Coquille& c)
+bool attend_lien(const std::string& r, ServicesBureau& c)
 {
     std::error_code ec;
     for (int phase = 0; phase < 2; ++phase) {
@@ -190,37 +188,6 @@ Boite boite_nom_raccourci(const std::string& nom)
 {
     return {IconeBoite::critique, BoutonsBoite::ok, "Création d'un raccourci",
             "Le nom « " + nom + " » n'est pas un simple nom de fichier : le raccourci n'est pas créé."};
-}
-
-std::string Coquille::dossier_special(int id, bool creer)
-{
-    return pf::dossier_special(id, creer);
-}
-
-bool Coquille::ajouter_document_recent(const std::string& cible)
-{
-    return pf::ajouter_document_recent(cible);
-}
-
-double Coquille::secondes()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void Coquille::patiente()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
-Coquille& coquille_systeme()
-{
-    static Coquille c;
-    return c;
-}
-
-std::string chemin_dossier_special(int id, Coquille& c)
-{
-    return c.dossier_special(id, false);
 }
 
 std::string limite_lien(const ProprietesLien& p, const std::string& cible)
@@ -323,7 +290,8 @@ bool ecrire_raccourci_url(const std::string& dossier, const std::string& nom, co
                           const std::string& fichier_icone, int index_icone, std::string* raison)
 {
     // An Internet shortcut to a file belongs to the installation in that file's folder.
-    const std::string installation = !adresse.empty() && adresse.front() == '/' ? dossier_de(adresse) : std::string();
+    const std::string installation =
+        !adresse.empty() && adresse.front() == '/' ? dossier_parent(adresse) : std::string();
     return ecrit_raccourci(chemin_raccourci_url(dossier, nom), texte_url(adresse, fichier_icone, index_icone), 0644,
                            installation, raison);
 }
@@ -345,7 +313,7 @@ std::string texte_lanceur(const std::string& nom, const std::string& cible, cons
     std::string t = "[Desktop Entry]\nType=Application\nName=" + valeur_lanceur(nom) + "\nExec=" + exec + "\n";
     if (!icone.empty())
         t += "Icon=" + valeur_lanceur(icone) + "\n";
-    return t + "Terminal=false\n" + cle_installation + "=" + valeur_lanceur(dossier_de(cible)) + "\n";
+    return t + "Terminal=false\n" + cle_installation + "=" + valeur_lanceur(dossier_parent(cible)) + "\n";
 }
 
 bool ecrire_lanceur(const std::string& dossier, const std::string& nom, const std::string& cible, std::string* raison)
@@ -367,7 +335,7 @@ bool ecrire_lanceur(const std::string& dossier, const std::string& nom, const st
         return false;
     }
     // Desktops run a launcher of the desktop folder only when it is executable.
-    return ecrit_raccourci(dossier + "/" + nom + ".desktop", texte, 0755, dossier_de(cible), raison);
+    return ecrit_raccourci(dossier + "/" + nom + ".desktop", texte, 0755, dossier_parent(cible), raison);
 }
 
 std::string texte_lanceur_web(const std::string& nom, const std::string& adresse, const std::string& dossier_installe)
@@ -422,10 +390,10 @@ Boite boite_raccourci_non_ecrit(const std::string& chemin, const std::string& ra
 RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom, const std::string& cible,
                               const std::string& arguments, const std::string& dossier_travail,
                               std::int16_t index_icone, const std::string& fichier_icone,
-                              std::int16_t commande_affichage, Interlocuteur& ui, Coquille& c)
+                              std::int16_t commande_affichage, Interlocuteur& ui, ServicesBureau& c)
 {
-    if (const int* id = std::get_if<int>(&dossier)) {
-        dossier = c.dossier_special(*id, true);
+    if (const Emplacement* e = std::get_if<Emplacement>(&dossier)) {
+        dossier = c.dossier(*e, true);
         // A special folder this system does not have: nothing is made (never at the root).
         if (std::get<std::string>(dossier).empty())
             return RaccourciFait::rien;
@@ -453,7 +421,7 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Raccourci", "Erreur de création du raccourci."});
         return RaccourciFait::echec;
     }
-    const std::string r = joindre(c.dossier_special(csidl::recents, false), nom_fichier(cible) + ".lnk");
+    const std::string r = joindre(c.dossier_documents_recents(false), nom_fichier(cible) + ".lnk");
     if (!attend_lien(r, c))
         return fallback_url(d, nom, cible, ui);
     // The shell's link is read as a regular file only: anything else standing there is never waited on.
@@ -465,7 +433,7 @@ RaccourciFait creer_raccourci(DossierRaccourci& dossier, const std::string& nom,
     std::string raison;
     const std::string chemin = d + "/" + nom + ".lnk";
     const bool lien =
-        signale(ecrit_raccourci(chemin, lien_modifie(recent.octets, p, cible), 0644, dossier_de(cible), &raison),
+        signale(ecrit_raccourci(chemin, lien_modifie(recent.octets, p, cible), 0644, dossier_parent(cible), &raison),
                 chemin, raison, ui);
     const bool lanceur = signale(ecrire_lanceur(d, nom, cible, &raison), d + "/" + nom + ".desktop", raison, ui);
     return lien && lanceur ? RaccourciFait::lien : RaccourciFait::echec;

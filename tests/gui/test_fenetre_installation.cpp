@@ -1,4 +1,4 @@
-#include "install/install.h"
+#include "install/fenetre_installation.h"
 #include "install_outils.h"
 #include "install/install_dessin.h"
 #include "platform/polices.h"
@@ -36,7 +36,7 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
-    static QString texte(Install& f, const char* nom) { return controle<QLabel>(f, nom)->text(); }
+    static QString texte(FenetreInstallation& f, const char* nom) { return controle<QLabel>(f, nom)->text(); }
     // Keeps a picture of the window when ORBILUNE_CAPTURES names a folder.
     static void capture(QWidget& w, const char* nom)
     {
@@ -83,7 +83,7 @@ private slots:
         qputenv("ORBILUNE_DOSSIERS_COMMUNS", tmp_.filePath("communs").toUtf8());
         qputenv("ORBILUNE_JOURNAL_LANCEMENT", journal_.toUtf8());
         qputenv("ORBILUNE_JOURNAL_OUVERTURE", tmp_.filePath("ouvertures.txt").toUtf8());
-        Install::set_repondeur([this](const Boite& b) {
+        FenetreInstallation::set_repondeur([this](const Boite& b) {
             boites_.append(b);
             return b.boutons == installateur::BoutonsBoite::ok ? Reponse::ok : Reponse::oui;
         });
@@ -93,7 +93,7 @@ private slots:
 
     void installationComplete()
     {
-        Install f;
+        FenetreInstallation f;
         QVERIFY(f.demarre());
         f.show();
         QCOMPARE(texte(f, "LabInfo"), QStringLiteral("Bienvenue dans le programme d'installation de Éphémérides"));
@@ -169,7 +169,7 @@ private slots:
     void aideEtDescriptionAbsentes()
     {
         {
-            Install f;
+            FenetreInstallation f;
             QVERIFY(f.demarre());
             controle<QPushButton>(f, "Command2")->click();
             QCOMPARE(lit(tmp_.filePath("ouvertures.txt")), (support_ + "/ephem.chm\n").toUtf8());
@@ -185,7 +185,7 @@ private slots:
         }
         boites_.clear();
         qputenv("ORBILUNE_DOSSIER_INSTALLATEUR", tmp_.filePath("vide").toUtf8());
-        Install f;
+        FenetreInstallation f;
         QVERIFY(!f.demarre());
         qputenv("ORBILUNE_DOSSIER_INSTALLATEUR", support_.toUtf8());
         QCOMPARE(boites_.size(), 1);
@@ -259,4 +259,4 @@ private slots:
 };
 
 QTEST_MAIN(TestInstall)
-#include "test_install.moc"
+#include "test_fenetre_installation.moc"

@@ -1,6 +1,6 @@
 #pragma once
-// Install: the setup wizard's one window. A start page (install or uninstall), the
-// installation page, the uninstallation page and the final page, shown one at a time.
+// The setup wizard's one window (objectName "Install"): a start page (install or uninstall),
+// the installation page, the uninstallation page and the final page, shown one at a time.
 // Everything it knows of the program comes from Install.inf beside the installer.
 #include "install/assistant.h"
 #include "install/desinstallation.h"
@@ -25,12 +25,12 @@ namespace orbilune {
 
 class BoiteImage;
 
-class Install : public QWidget, private installateur::Interlocuteur {
+class FenetreInstallation : public QWidget, private installateur::Interlocuteur {
     Q_OBJECT
 
 public:
-    explicit Install(QWidget* parent = nullptr);
-    ~Install() override;
+    explicit FenetreInstallation(QWidget* parent = nullptr);
+    ~FenetreInstallation() override;
 
     // What the program sets up before its window: the window has no title at all.
     static void prepare_application();
@@ -40,7 +40,7 @@ public:
     bool demarre();
 
     // Reads Install.inf from the installer's folder into the description text.
-    bool LireFichierINF();
+    bool lit_fichier_inf();
 
     // Message boxes go through this answerer when one is set (tests), else to the screen.
     using Repondeur = std::function<installateur::Reponse(const installateur::Boite&)>;
@@ -69,6 +69,11 @@ private slots:
     void desinstaller();
 
 private:
+    // Reads the description under its lock; false after telling the user.
+    bool lit_description();
+    // The program's names, captions and icon on every page.
+    void montre_description();
+    void remplit_lecteurs();
     void construit_controles();
     void construit_page_depart();
     void construit_page_installation();
@@ -78,6 +83,7 @@ private:
     void construit_page_desinstallation();
     // Lists the installation folder again and shows what the uninstaller may still do.
     void verifier_dossier_desinstallation();
+    // Shows the uninstaller's files, kept in desinst_: the list only displays them.
     void montre_liste();
     void connecte();
     void applique(const installateur::ChangementPage& c);
@@ -106,45 +112,45 @@ private:
     bool termine_ = false;
     bool sablier_ = false;
 
-    QLabel* image2_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* bprec_ = nullptr;
-    QPushButton* bsuiv_ = nullptr;
-    QPushButton* annul_ = nullptr;
-    QGroupBox* frame_depart_ = nullptr;
-    QGroupBox* frame_install_ = nullptr;
-    QGroupBox* frame_desinst_ = nullptr;
-    BoiteImage* picture2_ = nullptr;
+    QLabel* image_assistant_ = nullptr;
+    QPushButton* bouton_aide_ = nullptr;
+    QPushButton* bouton_precedent_ = nullptr;
+    QPushButton* bouton_suivant_ = nullptr;
+    QPushButton* bouton_annuler_ = nullptr;
+    QGroupBox* page_depart_ = nullptr;
+    QGroupBox* page_installation_ = nullptr;
+    QGroupBox* page_desinstallation_ = nullptr;
+    BoiteImage* page_finale_ = nullptr;
 
-    QLabel* lab_info_ = nullptr;
-    BoiteImage* picture1_ = nullptr;
+    QLabel* bienvenue_ = nullptr;
+    BoiteImage* icone_programme_ = nullptr;
     QRadioButton* option_installer_ = nullptr;
     QRadioButton* option_desinstaller_ = nullptr;
 
-    QComboBox* drive1_ = nullptr;
-    QLineEdit* reper_ = nullptr;
-    QCheckBox* ch_icones_ = nullptr;
-    QCheckBox* ch_dem_ = nullptr;
-    QCheckBox* all_users_ = nullptr;
-    QLabel* lab_i1_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QToolButton* command1_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QLabel* lfic_ = nullptr;
-    BoiteImage* pb_ = nullptr;
+    QComboBox* lecteur_ = nullptr;
+    QLineEdit* repertoire_ = nullptr;
+    QCheckBox* case_icones_ = nullptr;
+    QCheckBox* case_demarrage_ = nullptr;
+    QCheckBox* case_tous_utilisateurs_ = nullptr;
+    QLabel* texte_icones_installees_ = nullptr;
+    QLabel* texte_compte_copies_ = nullptr;
+    QToolButton* bouton_installer_ = nullptr;
+    QLabel* cadre_copie_ = nullptr;
+    QLabel* ligne_fichier_ = nullptr;
+    BoiteImage* barre_progression_ = nullptr;
 
-    QPushButton* command6_ = nullptr;
-    QPushButton* command11_ = nullptr;
-    QLabel* image1_ = nullptr;
-    QPushButton* uninst_ = nullptr;
-    QListWidget* file2_ = nullptr;
+    QPushButton* bouton_retirer_raccourcis_ = nullptr;
+    QPushButton* bouton_effacer_reglages_ = nullptr;
+    QLabel* image_desinstallation_ = nullptr;
+    QPushButton* bouton_desinstaller_ = nullptr;
+    QListWidget* liste_fichiers_ = nullptr;
 
-    QLabel* label8_ = nullptr;
-    QLabel* label9_ = nullptr;
-    QToolButton* command3_ = nullptr;
-    QPushButton* command13_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* texte_fin_ = nullptr;
+    QLabel* texte_fin_suite_ = nullptr;
+    QToolButton* bouton_lancer_ = nullptr;
+    QPushButton* bouton_quitter_ = nullptr;
+    QPushButton* bouton_a_propos_ = nullptr;
+    QLabel* version_ = nullptr;
 };
 
 } // namespace orbilune

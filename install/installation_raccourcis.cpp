@@ -2,21 +2,21 @@
 // the web shortcut, for the current user or for all users. Only what was installed gets a
 // shortcut: none points at a program or a help file that is not in the installation folder.
 #include "install/installation.h"
-#include "install/racc.h"
+#include "install/fichiers_raccourci.h"
 #include "platform/fichiers.h"
 
 namespace orbilune::installateur {
 
 namespace pf = orbilune::plateforme;
 
-Coquille& Installation::coquille_() const
+ServicesBureau& Installation::services_bureau_() const
 {
-    return coquille ? *coquille : coquille_systeme();
+    return services_bureau ? *services_bureau : services_bureau_systeme();
 }
 
-std::string Installation::DossierSpecial(int id)
+std::string Installation::dossier_raccourcis(Emplacement e)
 {
-    return coquille_().dossier_special(id, true);
+    return services_bureau_().dossier(e, true);
 }
 
 void Installation::raccourci_programme(const std::string& dossier, const std::string& nom, const std::string& cible)
@@ -25,7 +25,7 @@ void Installation::raccourci_programme(const std::string& dossier, const std::st
     if (dossier.empty())
         return;
     DossierRaccourci d = dossier;
-    note_raccourci(creer_raccourci(d, nom, cible, "", "", 0, "", 0, *ui_, coquille_()) != RaccourciFait::echec);
+    note_raccourci(creer_raccourci(d, nom, cible, "", "", 0, "", 0, *ui_, services_bureau_()) != RaccourciFait::echec);
 }
 
 // The program group: among all users' programs when asked, else (or when that folder cannot
@@ -40,7 +40,7 @@ bool Installation::creer_groupe(std::string& g)
         return false;
     }
     for (;;) {
-        g = joindre(DossierSpecial(tous_utilisateurs ? csidl::programmes_communs : csidl::programmes), desc.groupe);
+        g = joindre(dossier_raccourcis(tous_utilisateurs ? Emplacement::menu_commun : Emplacement::menu), desc.groupe);
         pf::creer_dossier(g);
         if (pf::dossier_existe(g))
             return true;
@@ -73,7 +73,7 @@ void Installation::creer_icones()
         raccourci_programme(g, desc.nom_programme, programme);
     avancer_progression();
     if (programme_present_)
-        raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::bureau_commun : csidl::bureau),
+        raccourci_programme(dossier_raccourcis(tous_utilisateurs ? Emplacement::bureau_commun : Emplacement::bureau),
                             desc.nom_programme, programme);
     if (groupe && aide_presente_)
         raccourci_programme(g, "Aide de " + desc.groupe, joindre(joindre(lecteur, desc.repertoire), desc.nom_aide));
@@ -88,8 +88,9 @@ void Installation::creer_raccourci_demarrage()
     fichier_en_cours("Création des icônes.");
     evenements();
     if (programme_present_)
-        raccourci_programme(DossierSpecial(tous_utilisateurs ? csidl::demarrage_commun : csidl::demarrage),
-                            desc.nom_programme, chemin_programme_installe(desc, lecteur));
+        raccourci_programme(
+            dossier_raccourcis(tous_utilisateurs ? Emplacement::demarrage_commun : Emplacement::demarrage),
+            desc.nom_programme, chemin_programme_installe(desc, lecteur));
     avancer_progression();
 }
 
@@ -109,10 +110,10 @@ void Installation::creer_raccourcis_web()
         note_raccourci(fait);
     };
     // All users' favourites first when asked (skipped where this system has none), then the user's own.
-    for (int id : {csidl::favoris_communs, csidl::favoris}) {
-        if (id == csidl::favoris_communs && !tous_utilisateurs)
+    for (Emplacement e : {Emplacement::favoris_communs, Emplacement::favoris}) {
+        if (e == Emplacement::favoris_communs && !tous_utilisateurs)
             continue;
-        if (const std::string f = DossierSpecial(id); !f.empty())
+        if (const std::string f = dossier_raccourcis(e); !f.empty())
             ecrit(ecrire_raccourci_url(f, desc.nom_web, desc.url_web, "", 0, &raison),
                   chemin_raccourci_url(f, desc.nom_web));
     }
