@@ -266,7 +266,10 @@ void FenetreFetesOrthodoxes::connecte()
         choix_annee_->setEditText(QString::number(annee_));
     });
     // However the calendar is chosen (click, keyboard, assistive technology), the list follows it.
-    connect(choix_gregorien_, &QRadioButton::toggled, this, &FenetreFetesOrthodoxes::remplit_fetes);
+    connect(choix_gregorien_, &QRadioButton::toggled, this, [this](bool gregorien) {
+        calendrier_ = gregorien ? Calendrier::gregorien : Calendrier::julien;
+        remplit_fetes();
+    });
     connect(infos_, &QToolButton::clicked, this, [this] { ouvre_aide_fenetre(this); });
     connect(retour_, &QToolButton::clicked, this, &FenetreFetesOrthodoxes::retour);
     installe_touches(this, retour_);
@@ -305,8 +308,7 @@ void FenetreFetesOrthodoxes::calcule()
 
 void FenetreFetesOrthodoxes::remplit_fetes()
 {
-    const auto calendrier = choix_gregorien_->isChecked() ? Calendrier::gregorien : Calendrier::julien;
-    const auto fetes = jours_fetes_orthodoxes(annee_, calendrier);
+    const auto fetes = jours_fetes_orthodoxes(annee_, calendrier_);
     lignes_fetes_->clear();
     for (const JourFeteOrthodoxe& f : fetes)
         lignes_fetes_->addItem(QString::fromStdString(ligne_fete_orthodoxe(f)));

@@ -47,6 +47,7 @@ private:
 
     FenetrePrincipale* principal_;
     int annee_ = 0;
+    Calendrier calendrier_ = Calendrier::julien; // of the movable feasts' dates
     bool centree_ = false;
 
     QLabel* titre_julien_ = nullptr;
