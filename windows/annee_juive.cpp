@@ -32,9 +32,7 @@ void FenetreAnneeJuive::construit_controles()
         m->setFrameShape(QFrame::Box);
         m->setAlignment(Qt::AlignCenter);
         titres_mois_[n] = m;
-        construit_separateur(cadre, n, gauche, 690, 8760);
-        if (n == 13)
-            construit_separateur(cadre, 14, gauche + 1020, 690, 8760);
+        construit_bords_colonne(cadre, n, 13, gauche, 1020, 690, 8760);
     }
     construit_cases(cadre, nombre_cases_juives, 1020, 690);
 

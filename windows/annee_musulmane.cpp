@@ -62,9 +62,7 @@ void FenetreAnneeMusulmane::construit_controles()
         p.setColor(QPalette::Window, Qt::white);
         p.setColor(QPalette::WindowText, Qt::black); // on its white, whatever the theme
         m->setPalette(p);
-        construit_separateur(cadre, n, gauche, 570, 8640);
-        if (n == 12)
-            construit_separateur(cadre, 13, gauche + 1095, 570, 8640);
+        construit_bords_colonne(cadre, n, 12, gauche, 1095, 570, 8640);
     }
     construit_cases(cadre, nombre_cases_musulmanes, 1095, 780);
 

@@ -108,12 +108,18 @@ void FenetreAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int 
     }
 }
 
-void FenetreAnnee::construit_separateur(QWidget* cadre, int indice, int x, int haut, int bas)
+void FenetreAnnee::construit_bords_colonne(QWidget* cadre, int n, int dernier, int gauche, int largeur, int haut,
+                                           int bas)
 {
-    auto* ligne = new QFrame(cadre);
-    ligne->setObjectName(nom_indice("Line1", indice));
-    ligne->setFrameShape(QFrame::VLine);
-    ligne->setGeometry(tw(x), tw(haut), 1, tw(bas - haut));
+    const auto ligne = [cadre, haut, bas](int indice, int x) {
+        auto* l = new QFrame(cadre);
+        l->setObjectName(nom_indice("Line1", indice));
+        l->setFrameShape(QFrame::VLine);
+        l->setGeometry(tw(x), tw(haut), 1, tw(bas - haut));
+    };
+    ligne(n, gauche);
+    if (n == dernier)
+        ligne(n + 1, gauche + largeur);
 }
 
 QLabel* FenetreAnnee::construit_aujourdhui(const char* nom, const QRect& place)

@@ -31,6 +31,7 @@ public:
     // The year shown, as "&Imprime" hands it to the printed sheet.
     virtual AnneeImprimee annee_imprimee() const = 0;
 
+    // Today, from the clock service: the day the windows and the printed sheets mark.
     static DateCivile aujourdhui();
 
 protected:
@@ -42,8 +43,9 @@ protected:
     // Creates the day slots Jour(i) (the day number) and JourG(i) (date or feast), i from 1 to
     // `nombre`, thirty to a column from (150, 1000), the columns `colonne` twips apart.
     void construit_cases(QWidget* cadre, int nombre, int colonne, int largeur_date);
-    // The vertical line Line1(indice) at `x` from `haut` to `bas` twips, a month column's edge.
-    static void construit_separateur(QWidget* cadre, int indice, int x, int haut, int bas);
+    // The vertical line Line1(n) at the left edge of month column n, `largeur` twips wide, from
+    // `haut` to `bas` twips; the last column also gets Line1(n + 1) at its right edge.
+    static void construit_bords_colonne(QWidget* cadre, int n, int dernier, int gauche, int largeur, int haut, int bas);
     // Today's date in the window's calendar, in purple under "Nous sommes le".
     QLabel* construit_aujourdhui(const char* nom, const QRect& place);
     // Text4, the Gregorian years the year spans ("2023 - 2024").
