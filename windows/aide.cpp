@@ -22,8 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <filesystem>
-
 namespace orbilune {
 
 using namespace fenetres;
@@ -53,13 +51,6 @@ QToolButton* bouton(QWidget* parent, const char* nom, const QString& texte, QSty
 
 void ouvre_aide(QWidget* parent, const QString& page)
 {
-    // A compiled help file beside the program wins when something on this system can show it.
-    const std::filesystem::path chm = std::filesystem::path(plateforme::dossier_programme()) / "festara.chm";
-    std::error_code ec;
-    if (std::filesystem::exists(chm, ec) && plateforme::programme_associe(chm.string())
-        && plateforme::ouvrir_document(chm.string()))
-        return;
-
     const std::string index = plateforme::chemin_donnee("aide/index.html");
     if (index.empty()) {
         // Installed from the installation medium, the help travels as one page for the browser.
@@ -103,6 +94,22 @@ Aide::Aide(const QString& dossier, QWidget* parent)
 
 void Aide::construit_controles()
 {
+    int largeur_sommaire = 0;
+    QWidget* gauche = construit_sommaire(largeur_sommaire);
+    QWidget* droite = construit_page();
+    auto* separation = new QSplitter(Qt::Horizontal, this);
+    separation->addWidget(gauche);
+    separation->addWidget(droite);
+    separation->setStretchFactor(1, 1);
+    separation->setSizes({largeur_sommaire + 10, 700});
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->addWidget(separation);
+    connecte();
+}
+
+QWidget* Aide::construit_sommaire(int& largeur)
+{
     auto* gauche = new QWidget;
     auto* vg = new QVBoxLayout(gauche);
     vg->setContentsMargins(6, 6, 0, 6);
@@ -114,29 +121,28 @@ void Aide::construit_controles()
     QFont police_sommaire = sommaire_->font();
     police_sommaire.setPointSizeF(police_sommaire.pointSizeF() + 1);
     sommaire_->setFont(police_sommaire);
+    QFont gras = police_sommaire;
+    gras.setBold(true);
     // The introduction heads the list, in bold; the pages it leads to stand indented below it.
+    // The list is wide enough for the longest title, with its indent and a scroll bar beside it.
+    largeur = 0;
     for (const PageAide& p : pages_aide) {
         const bool accueil = sommaire_->count() == 0;
         auto* it = new QListWidgetItem((accueil ? QString() : QStringLiteral("   ")) + qtexte(p.titre), sommaire_);
-        it->setData(Qt::UserRole, qtexte(p.fichier));
-        if (accueil) {
-            QFont gras = police_sommaire;
-            gras.setBold(true);
+        if (accueil)
             it->setFont(gras);
-        }
-    }
-    // Wide enough for the longest title, with its indent and a scroll bar beside it.
-    int largeur = 0;
-    for (int i = 0; i < sommaire_->count(); ++i) {
-        const QListWidgetItem* it = sommaire_->item(i);
-        const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : police_sommaire;
-        largeur = std::max(largeur, QFontMetrics(f).horizontalAdvance(it->text()));
+        largeur = std::max(largeur, QFontMetrics(accueil ? gras : police_sommaire).horizontalAdvance(it->text()));
     }
     largeur += 2 * sommaire_->spacing() + 2 * sommaire_->frameWidth() + 12
         + sommaire_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sommaire_);
     sommaire_->setMinimumWidth(largeur);
     vg->addWidget(sommaire_);
+    nomme(sommaire_, QStringLiteral("Sommaire de l'aide"));
+    return gauche;
+}
 
+QWidget* Aide::construit_page()
+{
     auto* droite = new QWidget;
     auto* vd = new QVBoxLayout(droite);
     vd->setContentsMargins(0, 6, 6, 6);
@@ -157,20 +163,20 @@ void Aide::construit_controles()
     texte_->setOpenLinks(false);
     texte_->setSearchPaths({dossier_});
     vd->addWidget(texte_);
+    retour_->setEnabled(false);
+    avance_->setEnabled(false);
+    nomme(texte_, QStringLiteral("Page d'aide"));
+    return droite;
+}
 
-    auto* separation = new QSplitter(Qt::Horizontal, this);
-    separation->addWidget(gauche);
-    separation->addWidget(droite);
-    separation->setStretchFactor(1, 1);
-    separation->setSizes({largeur + 10, 700});
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->addWidget(separation);
-
-    connect(sommaire_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { montre_page(it->data(Qt::UserRole).toString()); });
-    connect(sommaire_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* it) { montre_page(it->data(Qt::UserRole).toString()); });
+void Aide::connecte()
+{
+    // A line of the contents is the page of the same rank.
+    const auto montre_ligne = [this](QListWidgetItem* it) {
+        montre_page(qtexte(pages_aide[static_cast<std::size_t>(sommaire_->row(it))].fichier));
+    };
+    connect(sommaire_, &QListWidget::itemClicked, this, montre_ligne);
+    connect(sommaire_, &QListWidget::itemActivated, this, montre_ligne);
     connect(texte_, &QTextBrowser::anchorClicked, this, &Aide::suit_lien);
     connect(texte_, &QTextBrowser::sourceChanged, this, &Aide::page_changee);
     connect(texte_, &QTextBrowser::backwardAvailable, retour_, &QWidget::setEnabled);
@@ -178,10 +184,6 @@ void Aide::construit_controles()
     connect(retour_, &QToolButton::clicked, texte_, &QTextBrowser::backward);
     connect(avance_, &QToolButton::clicked, texte_, &QTextBrowser::forward);
     connect(accueil_, &QToolButton::clicked, this, [this] { montre_page(QStringLiteral("index.html")); });
-    retour_->setEnabled(false);
-    avance_->setEnabled(false);
-    nomme(sommaire_, QStringLiteral("Sommaire de l'aide"));
-    nomme(texte_, QStringLiteral("Page d'aide"));
     installe_touches(this, nullptr, nullptr, false); // Enter presses the focused button
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, &QWidget::close);

@@ -11,8 +11,7 @@ class QUrl;
 namespace orbilune {
 
 // Opens the help at a page of the help folder ("index.html", "calendrier-juif.html", ...), near
-// `parent`. A compiled help file beside the program is opened instead when the system has a
-// program for it. Without help pages nothing is shown.
+// `parent`. Without help pages nothing is shown.
 void ouvre_aide(QWidget* parent, const QString& page = QStringLiteral("index.html"));
 
 // Opens the help at the page of a window, by its form name ("Russe", "CalJuif", ...).
@@ -34,6 +33,9 @@ public:
 
 private:
     void construit_controles();
+    QWidget* construit_sommaire(int& largeur); // the contents list; `largeur` gets its width
+    QWidget* construit_page();                 // the buttons and the page
+    void connecte();
     void charge(const QUrl& url);
     void suit_lien(const QUrl& lien);
     void page_changee(const QUrl& source);

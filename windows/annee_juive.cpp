@@ -4,14 +4,13 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace orbilune {
 
 using namespace fenetres;
 
 FenetreAnneeJuive::FenetreAnneeJuive(FenetrePrincipale* principal)
-    : FenetreAnnee(principal, "CalJuif", QStringLiteral("Calendrier Hébreu moderne."), "Command7", QStringLiteral("J"))
+    : FenetreAnnee(principal, "CalJuif", QStringLiteral("Calendrier Hébreu moderne."), "Command7")
 {
     construit_controles();
     construit_boutons();
@@ -22,72 +21,52 @@ FenetreAnneeJuive::FenetreAnneeJuive(FenetrePrincipale* principal)
 
 void FenetreAnneeJuive::construit_controles()
 {
-    auto* frame1 = new QFrame(this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(rect_tw(-30, -345, 13785, 8835));
+    auto* cadre = new QFrame(this);
+    cadre->setObjectName(QStringLiteral("Frame1"));
+    cadre->setGeometry(rect_tw(-30, -345, 13785, 8835));
 
     // Month titles and the separators at their left edges, then the right edge of the last.
     for (int n = 1; n <= 13; ++n) {
         const int gauche = 90 + 1020 * (n - 1);
-        auto* m = etiquette(frame1, nom_indice("Mois", n), qtexte(nom_mois_juif(n)), rect_tw(gauche, 405, 1020, 285));
+        auto* m = etiquette(cadre, nom_indice("Mois", n), qtexte(nom_mois_juif(n)), rect_tw(gauche, 405, 1020, 285));
         m->setFrameShape(QFrame::Box);
         m->setAlignment(Qt::AlignCenter);
-        mois_[n] = m;
-        for (int x : {gauche, n == 13 ? gauche + 1020 : -1}) {
-            if (x < 0)
-                continue;
-            auto* ligne = new QFrame(frame1);
-            ligne->setObjectName(nom_indice("Line1", x == gauche ? n : 14));
-            ligne->setFrameShape(QFrame::VLine);
-            ligne->setGeometry(tw(x), tw(690), 1, tw(8760 - 690));
-        }
+        titres_mois_[n] = m;
+        construit_bords_colonne(cadre, n, 13, gauche, 1020, 690, 8760);
     }
-    construit_cases(frame1, nombre_cases_juives, 1020, 690);
+    construit_cases(cadre, nombre_cases_juives, 1020, 690);
 
     etiquette(this, QStringLiteral("Label7"), QStringLiteral("Nous sommes le:"), rect_tw(555, 8625, 1800, 240));
-    jour_juif_ = etiquette(this, QStringLiteral("JourJuif"), QString(), rect_tw(990, 8925, 2200, 450));
-    peint_jour(jour_juif_, QColor(128, 0, 128), false);
-    jour_juif_->setFont(police("Comic Sans MS", 15.75, true));
+    aujourdhui_juif_ = construit_aujourdhui("JourJuif", rect_tw(990, 8925, 2200, 450));
     etiquette(this, QStringLiteral("Label1(1)"), QStringLiteral("Date de Pessah:"), rect_tw(3360, 8790, 1800, 240));
-    label_pess_ = etiquette(this, QStringLiteral("LabelPess"), QString(), rect_tw(3000, 9120, 2600, 240));
-    label_pess_->setAlignment(Qt::AlignHCenter);
+    date_pessah_ = etiquette(this, QStringLiteral("LabelPess"), QString(), rect_tw(3000, 9120, 2600, 240));
+    date_pessah_->setAlignment(Qt::AlignHCenter);
     etiquette(this, QStringLiteral("Label4"), QStringLiteral("Année"), rect_tw(5625, 9180, 800, 300))
         ->setFont(police("Arial", 11.25, true));
-    text2_ = etiquette(this, QStringLiteral("Text2(1)"), QString(), rect_tw(6480, 9015, 1080, 585));
-    text2_->setFont(police("Arial", 21.75));
-    text2_->setAlignment(Qt::AlignCenter);
-    text2_->setFrameShape(QFrame::StyledPanel);
-    text4_ = etiquette(this, QStringLiteral("Text4"), QString(), rect_tw(8055, 8610, 1380, 315));
-    text4_->setAlignment(Qt::AlignCenter);
+    annee_hebraique_ = etiquette(this, QStringLiteral("Text2(1)"), QString(), rect_tw(6480, 9015, 1080, 585));
+    annee_hebraique_->setFont(police("Arial", 21.75));
+    annee_hebraique_->setAlignment(Qt::AlignCenter);
+    annee_hebraique_->setFrameShape(QFrame::StyledPanel);
+    annees_gregoriennes_ = construit_annees_gregoriennes();
     // The year type on one line, set smaller when it is long, clear of the sentence below it.
-    label3_ = new EtiquetteAjustee(this, 1, 6.5);
-    label3_->setObjectName(QStringLiteral("Label3(1)"));
-    label3_->setGeometry(rect_tw(7695, 8985, 3480, 495));
-    label3_->setAlignment(Qt::AlignCenter);
-    peint_jour(label3_, QColor(0, 0, 128), false);
-    label3_->setFont(police("Comic Sans MS", 9.75));
+    type_annee_ = new EtiquetteAjustee(this, 1, 6.5);
+    type_annee_->setObjectName(QStringLiteral("Label3(1)"));
+    type_annee_->setGeometry(rect_tw(7695, 8985, 3480, 495));
+    type_annee_->setAlignment(Qt::AlignCenter);
+    peint_jour(type_annee_, QColor(0, 0, 128), false);
+    type_annee_->setFont(police("Comic Sans MS", 9.75));
     // "Cette année comporte", the length and "jours." read as one sentence, one space apart.
-    auto* label5 = etiquette(this, QStringLiteral("Label5"), QStringLiteral("Cette année comporte"),
-                             rect_tw(7650, 9450, 2000, 240));
-    duree_ = etiquette(this, QStringLiteral("Duree(1)"), QString(), rect_tw(9700, 9450, 450, 240));
-    auto* label6 = etiquette(this, QStringLiteral("Label6"), QStringLiteral("jours."), rect_tw(10200, 9450, 700, 240));
+    auto* debut_phrase = etiquette(this, QStringLiteral("Label5"), QStringLiteral("Cette année comporte"),
+                                   rect_tw(7650, 9450, 2000, 240));
+    longueur_annee_ = etiquette(this, QStringLiteral("Duree(1)"), QString(), rect_tw(9700, 9450, 450, 240));
+    auto* fin_phrase =
+        etiquette(this, QStringLiteral("Label6"), QStringLiteral("jours."), rect_tw(10200, 9450, 700, 240));
     const QFontMetrics m(font());
     const int espace = m.horizontalAdvance(QLatin1Char(' '));
-    label5->resize(m.horizontalAdvance(label5->text()) + 1, label5->height());
-    duree_->setGeometry(label5->geometry().right() + 1 + espace, label5->y(),
-                        m.horizontalAdvance(QStringLiteral("888")) + 1, label5->height());
-    label6->move(duree_->geometry().right() + 1 + espace, label5->y());
-
-    // Working fields: the two Pessah texts and the two Rosh Hashana dates; kept off the grid.
-    const int hauts[] = {2040, 3330, 6735, 7185};
-    for (int k = 0; k < 4; ++k) {
-        auto* t = new QLineEdit(frame1);
-        t->setObjectName(nom_indice(k < 2 ? "Text3" : "Text1", k % 2));
-        t->setGeometry(rect_tw(1755, hauts[k], 1500, 285));
-        t->setReadOnly(true);
-        t->hide();
-        (k < 2 ? text3_ : text1_)[static_cast<std::size_t>(k % 2)] = t;
-    }
+    debut_phrase->resize(m.horizontalAdvance(debut_phrase->text()) + 1, debut_phrase->height());
+    longueur_annee_->setGeometry(debut_phrase->geometry().right() + 1 + espace, debut_phrase->y(),
+                                 m.horizontalAdvance(QStringLiteral("888")) + 1, debut_phrase->height());
+    fin_phrase->move(longueur_annee_->geometry().right() + 1 + espace, debut_phrase->y());
 }
 
 void FenetreAnneeJuive::change_annee(int pas)
@@ -105,24 +84,20 @@ void FenetreAnneeJuive::change_annee(int pas)
 void FenetreAnneeJuive::affiche(const AnneeJuive& a)
 {
     const auto& d = a.donnees;
-    text3_[0]->setText(qtexte(a.texte_pessah_precedente));
-    text3_[1]->setText(qtexte(a.texte_pessah));
-    text1_[0]->setText(qtexte(a.texte_rosh_hashana));
-    text1_[1]->setText(qtexte(a.texte_rosh_hashana_suivante));
-    label_pess_->setText(qtexte(a.label_pessah));
-    text2_->setText(QString::number(d.annee_hebraique));
-    duree_->setText(QString::number(d.longueur));
-    text4_->setText(qtexte(a.annees));
-    label3_->setText(qtexte(d.type));
+    date_pessah_->setText(qtexte(a.label_pessah));
+    annee_hebraique_->setText(QString::number(d.annee_hebraique));
+    longueur_annee_->setText(QString::number(d.longueur));
+    annees_gregoriennes_->setText(qtexte(a.annees));
+    type_annee_->setText(qtexte(d.type));
 
-    peint_jour(mois_[7], qcouleur(a.couleur_veadar), false);
+    peint_jour(titres_mois_[7], qcouleur(a.couleur_veadar), false);
     for (int i = 1; i <= nombre_cases_juives; ++i) {
         const CaseJuive& c = a.cases[static_cast<std::size_t>(i)];
         peint_case(i, c.visible, c.texte, c.infobulle, c.couleur_jour, c.couleur_date, c.aujourdhui);
     }
-    // JourJuif keeps its last text when today is not in the year shown.
+    // Today's Hebrew date keeps its last text when today is not in the year shown.
     if (!a.jour_juif.empty())
-        jour_juif_->setText(qtexte(a.jour_juif));
+        aujourdhui_juif_->setText(qtexte(a.jour_juif));
 }
 
 } // namespace orbilune

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class QLabel;
-class QLineEdit;
 
 namespace orbilune {
 
@@ -17,12 +16,13 @@ class FenetreAnneeJuive : public FenetreAnnee {
     Q_OBJECT
 
 public:
-    // `principal` lends its pictures and its print tag; the window opens beside it.
+    // `principal` lends its pictures; the window opens beside it.
     explicit FenetreAnneeJuive(FenetrePrincipale* principal = nullptr);
 
     std::int16_t an_greg() const { return an_greg_; }
     int annee_affichee() const override { return an_greg_ + 3760; }
     std::string_view mois_colonne(int colonne) const override { return nom_mois_juif(colonne); }
+    AnneeImprimee annee_imprimee() const override { return {CalendrierFeuille::juif, an_greg_}; }
 
 private:
     void construit_controles();
@@ -30,15 +30,13 @@ private:
     void affiche(const AnneeJuive& a);
 
     std::int16_t an_greg_ = 0;
-    std::array<QLabel*, 14> mois_{};
-    QLabel* jour_juif_ = nullptr;
-    QLabel* label_pess_ = nullptr;
-    QLabel* text2_ = nullptr;
-    QLabel* text4_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* duree_ = nullptr;
-    std::array<QLineEdit*, 2> text3_{};
-    std::array<QLineEdit*, 2> text1_{};
+    std::array<QLabel*, 14> titres_mois_{};
+    QLabel* aujourdhui_juif_ = nullptr;
+    QLabel* date_pessah_ = nullptr;
+    QLabel* annee_hebraique_ = nullptr;
+    QLabel* annees_gregoriennes_ = nullptr;
+    QLabel* type_annee_ = nullptr;
+    QLabel* longueur_annee_ = nullptr;
 };
 
 } // namespace orbilune

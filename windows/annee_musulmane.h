@@ -18,27 +18,28 @@ class FenetreAnneeMusulmane : public FenetreAnnee {
     Q_OBJECT
 
 public:
-    // `principal` lends its pictures and its print tag; the window opens beside it.
+    // `principal` lends its pictures; the window opens beside it.
     explicit FenetreAnneeMusulmane(FenetrePrincipale* principal = nullptr);
     ~FenetreAnneeMusulmane() override;
 
     int annee_affichee() const override { return annee_; }
     std::string_view mois_colonne(int colonne) const override { return nom_mois_musulman(colonne); }
+    AnneeImprimee annee_imprimee() const override { return {CalendrierFeuille::musulman, annee_}; }
 
 private:
     void construit_controles();
-    // From the number Text1 begins with; a year out of range leaves all as is. Enter on a text
-    // that gives no other year shows the year shown again in Text1.
+    // From the number the year box begins with; a year out of range leaves all as is. Enter on a text
+    // that gives no other year shows the year shown again in the box.
     void change_annee(int pas) override;
     void montre_annee(std::int16_t annee);
     void affiche(const AnneeMusulmane& a);
 
     std::int16_t annee_ = 0; // the Islamic year shown
 
-    QLabel* jour_musul_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* text4_ = nullptr;
+    QLabel* aujourdhui_musulman_ = nullptr;
+    QLineEdit* saisie_annee_ = nullptr;
+    QLabel* type_annee_ = nullptr;
+    QLabel* annees_gregoriennes_ = nullptr;
 };
 
 } // namespace orbilune

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace orbilune {
 
 using namespace fenetres;
@@ -85,58 +87,68 @@ FenetreAnneePataphysique::FenetreAnneePataphysique(FenetrePrincipale* principal)
 
 void FenetreAnneePataphysique::construit_controles()
 {
-    frame1_ = new QFrame(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setFrameShape(QFrame::NoFrame);
-    frame1_->setFont(arial(8.25));
-    frame1_->resize(tw(largeur_fenetre), tw(hauteur_fenetre));
-    frame1_->setMouseTracking(true);
+    calendrier_ = new QFrame(this);
+    calendrier_->setObjectName(QStringLiteral("Frame1"));
+    calendrier_->setFrameShape(QFrame::NoFrame);
+    calendrier_->setFont(arial(8.25));
+    calendrier_->resize(tw(largeur_fenetre), tw(hauteur_fenetre));
+    calendrier_->setMouseTracking(true);
 
-    label1_ = new QLabel(frame1_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(rect_tw(90, 60, 15030, 300));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setFont(arial(9.75, true));
-    couleur_texte(label1_, QColor(128, 0, 128));
+    ligne_du_jour_ = new QLabel(calendrier_);
+    ligne_du_jour_->setObjectName(QStringLiteral("Label1"));
+    ligne_du_jour_->setGeometry(rect_tw(90, 60, 15030, 300));
+    ligne_du_jour_->setAlignment(Qt::AlignCenter);
+    ligne_du_jour_->setFont(arial(9.75, true));
+    couleur_texte(ligne_du_jour_, QColor(128, 0, 128));
 
-    label2_ = new QLabel(frame1_);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(rect_tw(90, 9720, 12960, 600));
-    label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label2_->setFont(arial(18));
-    couleur_texte(label2_, QColor(0, 0, 128));
+    fete_survolee_ = new QLabel(calendrier_);
+    fete_survolee_->setObjectName(QStringLiteral("Label2"));
+    fete_survolee_->setGeometry(rect_tw(90, 9720, 12960, 600));
+    fete_survolee_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fete_survolee_->setFont(arial(18));
+    couleur_texte(fete_survolee_, QColor(0, 0, 128));
 
-    // The legend of the feast classes, shown while the pointer rests on Label2.
-    frame2_ = new QFrame(frame1_);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    frame2_->setFrameShape(QFrame::Box);
-    frame2_->setAutoFillBackground(true);
-    frame2_->setGeometry(rect_tw(9840, 7860, 3210, 1800));
+    construit_legende();
+    construit_boutons();
+}
+
+// The legend of the feast classes, shown while the pointer rests on the feast's line.
+void FenetreAnneePataphysique::construit_legende()
+{
+    legende_ = new QFrame(calendrier_);
+    legende_->setObjectName(QStringLiteral("Frame2"));
+    legende_->setFrameShape(QFrame::Box);
+    legende_->setAutoFillBackground(true);
+    legende_->setGeometry(rect_tw(9840, 7860, 3210, 1800));
     const auto legende = legende_fetes_pataphysiques();
     for (std::size_t i = 0; i < legende.size(); ++i) {
-        auto* l = new QLabel(QString::fromStdString(legende[i].texte), frame2_);
+        auto* l = new QLabel(QString::fromStdString(legende[i].texte), legende_);
         l->setObjectName(nom_indice("Label3", static_cast<int>(i)));
         l->setGeometry(rect_tw(120, 90 + 270 * static_cast<int>(i), 3000, 255));
         l->setFont(arial(9, legende[i].style.gras));
         couleur_texte(l, qcouleur(legende[i].style.couleur));
     }
-    frame2_->hide();
+    legende_->hide();
+}
 
-    command5_ = new QToolButton(frame1_);
-    command5_->setObjectName(QStringLiteral("Command5"));
-    command5_->setGeometry(rect_tw(13230, 9690, 720, 720));
-    command5_->setIcon(QIcon(image_festara(QStringLiteral("Imprim"), 64)));
-    command5_->setIconSize(QSize(tw(720) - 10, tw(720) - 10));
-    command5_->setToolTip(QStringLiteral("Imprimer le calendrier 'pataphysique de l'année"));
-    connect(command5_, &QToolButton::clicked, this,
+// "Imprime", the picture beside it, and the design's hidden button.
+void FenetreAnneePataphysique::construit_boutons()
+{
+    auto* imprime = new QToolButton(calendrier_);
+    imprime->setObjectName(QStringLiteral("Command5"));
+    imprime->setGeometry(rect_tw(13230, 9690, 720, 720));
+    imprime->setIcon(QIcon(image_festara(QStringLiteral("Imprim"), 64)));
+    imprime->setIconSize(QSize(tw(720) - 10, tw(720) - 10));
+    imprime->setToolTip(QStringLiteral("Imprimer le calendrier 'pataphysique de l'année"));
+    connect(imprime, &QToolButton::clicked, this,
             [this] { imprime_calendrier_pataphysique(principal_ ? principal_->annee() : aujourdhui().annee); });
 
-    image1_ = new QLabel(frame1_);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(rect_tw(14130, 9690, 720, 720));
-    image1_->setPixmap(image_festara(QStringLiteral("Command10"), tw(720)));
-    nomme(image1_, QStringLiteral("Calendrier 'Pataphysique"));
-    nomme(command5_, command5_->toolTip());
+    auto* image = new QLabel(calendrier_);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(rect_tw(14130, 9690, 720, 720));
+    image->setPixmap(image_festara(QStringLiteral("Command10"), tw(720)));
+    nomme(image, QStringLiteral("Calendrier 'Pataphysique"));
+    nomme(imprime, imprime->toolTip());
 
     // Outside the visible area, as in the form; it does nothing.
     auto* command1 = new QToolButton(this);
@@ -152,7 +164,7 @@ void FenetreAnneePataphysique::construit_grille()
     entete.setColor(QPalette::WindowText, Qt::black);
     int gauche = 90;
     for (int k = 1; k <= 13; ++k) {
-        auto* m = new QLabel(frame1_);
+        auto* m = new QLabel(calendrier_);
         const std::string_view nom = noms_mois_pataphysiques[static_cast<std::size_t>(k)];
         m->setText(QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())));
         m->setObjectName(nom_indice("Mois", k));
@@ -166,36 +178,37 @@ void FenetreAnneePataphysique::construit_grille()
             m->setPalette(p);
             m->setAutoFillBackground(true);
         }
-        mois_[static_cast<std::size_t>(k)] = m;
+        titres_mois_[static_cast<std::size_t>(k)] = m;
         for (int j = 1; j <= 29; ++j) {
             const int s = case_pataphysique(k, j);
             const int haut = 300 * j + 600;
-            auto* jour = new QLabel(QString::number(j), frame1_);
+            auto* jour = new QLabel(QString::number(j), calendrier_);
             jour->setObjectName(nom_indice("Jour", s));
             jour->setGeometry(rect_tw(gauche + 200, haut, 300, 285));
             jour->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            auto* jourg = new QLabel(frame1_);
+            auto* jourg = new QLabel(calendrier_);
             jourg->setObjectName(nom_indice("JourG", s));
             jourg->setGeometry(rect_tw(gauche + 200 + 350, haut, 660, 285));
             jourg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            jour_[static_cast<std::size_t>(s)] = jour;
-            jourg_[static_cast<std::size_t>(s)] = jourg;
+            numeros_[static_cast<std::size_t>(s)] = jour;
+            codes_jours_[static_cast<std::size_t>(s)] = jourg;
         }
         gauche += 1140 + 10;
     }
-    frame2_->raise();
+    legende_->raise();
     // Entering any control of the calendar updates Label2 or hides the legend (below).
-    for (QObject* o : frame1_->children())
-        if (o != frame2_ && o->isWidgetType())
+    for (QObject* o : calendrier_->children())
+        if (o != legende_ && o->isWidgetType())
             o->installEventFilter(this);
 }
 
 void FenetreAnneePataphysique::affiche_annee_pataphysique()
 {
-    const AnneePataphysique a = annee_pataphysique(aujourdhui());
+    annee_ = annee_pataphysique(aujourdhui());
+    const AnneePataphysique& a = annee_;
     for (int s = 1; s <= nombre_cases_pataphysiques; ++s) {
         const CasePataphysique& c = a.cases[static_cast<std::size_t>(s)];
-        QLabel* l = jourg_[static_cast<std::size_t>(s)];
+        QLabel* l = codes_jours_[static_cast<std::size_t>(s)];
         l->setText(QString::fromStdString(c.code_jour));
         l->setToolTip(QString::fromStdString(c.fete));
         couleur_texte(l, qcouleur(c.style.couleur));
@@ -204,29 +217,30 @@ void FenetreAnneePataphysique::affiche_annee_pataphysique()
         l->setFont(f);
     }
     if (a.case_du_jour > 0) {
-        fond_blanc(jour_[static_cast<std::size_t>(a.case_du_jour)]);
-        fond_blanc(jourg_[static_cast<std::size_t>(a.case_du_jour)]);
+        fond_blanc(numeros_[static_cast<std::size_t>(a.case_du_jour)]);
+        fond_blanc(codes_jours_[static_cast<std::size_t>(a.case_du_jour)]);
     }
-    label1_->setText(QString::fromStdString(a.ligne_du_jour));
+    ligne_du_jour_->setText(QString::fromStdString(a.ligne_du_jour));
     for (int k = 1; k <= 13; ++k)
         for (int j = 1; j <= 29; ++j) {
             const int s = case_pataphysique(k, j);
             const CasePataphysique& c = a.cases[static_cast<std::size_t>(s)];
-            jourg_[static_cast<std::size_t>(s)]->setAccessibleName(
+            codes_jours_[static_cast<std::size_t>(s)]->setAccessibleName(
                 qtexte(nom_jour_annee(j, noms_mois_pataphysiques[static_cast<std::size_t>(k)], std::nullopt,
                                       c.code_jour, c.fete, s == a.case_du_jour)));
         }
 }
 
-void FenetreAnneePataphysique::montre_fete(const QLabel* jourg)
+void FenetreAnneePataphysique::montre_fete(int case_jour)
 {
-    label2_->setText(jourg->toolTip());
-    couleur_texte(label2_, jourg->palette().color(QPalette::WindowText));
+    const CasePataphysique& c = annee_.cases[static_cast<std::size_t>(case_jour)];
+    fete_survolee_->setText(QString::fromStdString(c.fete));
+    couleur_texte(fete_survolee_, qcouleur(c.style.couleur));
     // Arial 18, smaller only for the few feasts too long for the line.
-    QFont f = arial(18, jourg->font().bold());
-    while (f.pointSizeF() > 10 && QFontMetrics(f).horizontalAdvance(label2_->text()) > label2_->width())
+    QFont f = arial(18, c.style.gras);
+    while (f.pointSizeF() > 10 && QFontMetrics(f).horizontalAdvance(fete_survolee_->text()) > fete_survolee_->width())
         f.setPointSizeF(f.pointSizeF() - 1);
-    label2_->setFont(f);
+    fete_survolee_->setFont(f);
 }
 
 bool FenetreAnneePataphysique::eventFilter(QObject* o, QEvent* e)
@@ -234,12 +248,13 @@ bool FenetreAnneePataphysique::eventFilter(QObject* o, QEvent* e)
     // The legend shows while the pointer rests on Label2 or on the legend itself, and goes away
     // as soon as it reaches another control or the background.
     if (e->type() == QEvent::Enter) {
-        if (o == label2_) {
-            frame2_->show();
+        if (o == fete_survolee_) {
+            legende_->show();
         } else {
-            frame2_->hide();
-            if (auto* l = qobject_cast<QLabel*>(o); l && l->objectName().startsWith(QLatin1String("JourG(")))
-                montre_fete(l);
+            legende_->hide();
+            if (const auto trouve = std::find(codes_jours_.begin(), codes_jours_.end(), o);
+                trouve != codes_jours_.end())
+                montre_fete(static_cast<int>(trouve - codes_jours_.begin()));
         }
     }
     return QWidget::eventFilter(o, e);
@@ -248,9 +263,9 @@ bool FenetreAnneePataphysique::eventFilter(QObject* o, QEvent* e)
 void FenetreAnneePataphysique::mouseMoveEvent(QMouseEvent* e)
 {
     // Moves over the background of the window and of Frame1 (which tracks the pointer) end here.
-    const QPoint p = frame1_->mapFrom(this, e->position().toPoint());
-    if (frame2_->isVisible() && !label2_->geometry().contains(p) && !frame2_->geometry().contains(p))
-        frame2_->hide();
+    const QPoint p = calendrier_->mapFrom(this, e->position().toPoint());
+    if (legende_->isVisible() && !fete_survolee_->geometry().contains(p) && !legende_->geometry().contains(p))
+        legende_->hide();
     QWidget::mouseMoveEvent(e);
 }
 
@@ -264,7 +279,8 @@ void FenetreAnneePataphysique::mousePressEvent(QMouseEvent* e)
 void FenetreAnneePataphysique::resizeEvent(QResizeEvent* e)
 {
     // The calendar keeps its size and stands in the middle of a larger (maximised) window.
-    frame1_->move(std::max(0, (width() - frame1_->width()) / 2), std::max(0, (height() - frame1_->height()) / 2));
+    calendrier_->move(std::max(0, (width() - calendrier_->width()) / 2),
+                      std::max(0, (height() - calendrier_->height()) / 2));
     QWidget::resizeEvent(e);
 }
 

@@ -2,13 +2,14 @@
 // FenetreAnneePataphysique: the whole Pataphysical year at once, thirteen month columns of 29 days, each day with
 // its weekday code in the colour and weight of its feast class, today's day highlighted and
 // today's date and feast at the top. Any click on it closes it; its button prints the year.
+#include "calendars/annee_pataphysique.h"
+
 #include <QWidget>
 
 #include <array>
 
 class QFrame;
 class QLabel;
-class QToolButton;
 
 namespace orbilune {
 
@@ -35,19 +36,20 @@ protected:
 
 private:
     void construit_controles();
+    void construit_legende();
+    void construit_boutons();
     void construit_grille();
-    void montre_fete(const QLabel* jourg);
+    void montre_fete(int case_jour); // in Label2, the feast of a slot the pointer enters
 
     FenetrePrincipale* principal_;
-    QFrame* frame1_ = nullptr;
-    QFrame* frame2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* image1_ = nullptr;
-    QToolButton* command5_ = nullptr;
-    std::array<QLabel*, 14> mois_{};
-    std::array<QLabel*, 378> jour_{};
-    std::array<QLabel*, 378> jourg_{};
+    AnneePataphysique annee_; // the year shown
+    QFrame* calendrier_ = nullptr;
+    QFrame* legende_ = nullptr;
+    QLabel* ligne_du_jour_ = nullptr;
+    QLabel* fete_survolee_ = nullptr;
+    std::array<QLabel*, 14> titres_mois_{};
+    std::array<QLabel*, 378> numeros_{};
+    std::array<QLabel*, 378> codes_jours_{};
 };
 
 } // namespace orbilune

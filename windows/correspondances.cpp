@@ -200,11 +200,21 @@ FenetreCorrespondances::~FenetreCorrespondances() = default;
 void FenetreCorrespondances::construit_controles()
 {
     setFont(police("MS Sans Serif", 8.25));
+    construit_saisie();
+    construit_jour_semaine();
+    construit_note();
+    construit_boutons_fenetres();
+    construit_colonne_calendriers();
+    construit_legende();
+    ordonne_tabulation();
+}
 
+void FenetreCorrespondances::construit_saisie()
+{
     // The input area: date fields with their steps, the Julian day, Calcul and Aujourd'hui.
-    auto* shape1 = new Forme(this, violet_cadre, 2);
-    shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(rect_tw(gauche_droite, 120, largeur_droite, 2700));
+    auto* cadre = new Forme(this, violet_cadre, 2);
+    cadre->setObjectName(QStringLiteral("Shape1"));
+    cadre->setGeometry(rect_tw(gauche_droite, 120, largeur_droite, 2700));
     const char* noms_champs[] = {"Jour", "Mois", "Année"};
     const char* valeurs[] = {"1", "1", "2000"};
     const int gauches[] = {9390, 10290, 11190, 9390};
@@ -221,10 +231,10 @@ void FenetreCorrespondances::construit_controles()
         if (i < 3) {
             champ->setObjectName(nom_indice("Tdate", i));
             champ->setText(QLatin1String(valeurs[i]));
-            tdate_[static_cast<std::size_t>(i)] = champ;
+            champs_date_[static_cast<std::size_t>(i)] = champ;
         } else {
             champ->setObjectName(QStringLiteral("Text1"));
-            text1_ = champ;
+            jour_julien_ = champ;
         }
         // The field's arrows: Up and Down in the field step it as they do.
         champ->installEventFilter(this);
@@ -241,49 +251,59 @@ void FenetreCorrespondances::construit_controles()
                 (haut_fleche ? QStringLiteral("%1 : un de plus") : QStringLiteral("%1 : un de moins")).arg(l->text()));
             f->setCursor(Qt::PointingHandCursor);
             f->installEventFilter(this);
-            (haut_fleche ? plus_ : moins_)[static_cast<std::size_t>(i)] = f;
+            (haut_fleche ? fleches_plus_ : fleches_moins_)[static_cast<std::size_t>(i)] = f;
         }
     }
-    command1_ = bouton_image(this, "Command1", QStringLiteral("Calcul"), rect_tw(12330, 260, 1320, 1050));
-    command1_->setIcon(QIcon(image_calcul(64)));
-    command1_->setProperty("tag", QStringLiteral("12"));
-    auto* command3 = bouton_image(this, "Command3", QStringLiteral("Aujourd'hui"), rect_tw(12330, 1500, 1320, 1050));
-    command3->setIcon(QIcon(image_festara(QStringLiteral("Image1"), 64)));
+    calcul_ = bouton_image(this, "Command1", QStringLiteral("Calcul"), rect_tw(12330, 260, 1320, 1050));
+    calcul_->setIcon(QIcon(image_calcul(64)));
+    // The selected calendar's number, shown on Calcul for whoever inspects it; never read back.
+    calcul_->setProperty("tag", QString::fromStdString(saisie_.tag));
+    aujourdhui_ = bouton_image(this, "Command3", QStringLiteral("Aujourd'hui"), rect_tw(12330, 1500, 1320, 1050));
+    aujourdhui_->setIcon(QIcon(image_festara(QStringLiteral("Image1"), 64)));
+}
 
+void FenetreCorrespondances::construit_jour_semaine()
+{
     // The weekday line.
-    auto* l21 = new QLabel(QStringLiteral("C'est un..."), this);
-    l21->setObjectName(QStringLiteral("Label2(1)"));
-    l21->setGeometry(rect_tw(gauche_droite, 3000, 900, 330));
-    label4_ = new QLabel(this);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    label4_->setGeometry(rect_tw(10050, 2960, 1800, 390));
-    label4_->setAlignment(Qt::AlignCenter);
-    label4_->setFrameShape(QFrame::Box);
-    label4_->setFont(police("MS Sans Serif", 9.75, true));
-    couleur_texte(label4_, QColor(255, 0, 0));
-    auto* l22 = new QLabel(QStringLiteral("Pour tout le monde."), this);
-    l22->setObjectName(QStringLiteral("Label2(2)"));
-    l22->setGeometry(rect_tw(11940, 3000, 1890, 330));
+    auto* avant = new QLabel(QStringLiteral("C'est un..."), this);
+    avant->setObjectName(QStringLiteral("Label2(1)"));
+    avant->setGeometry(rect_tw(gauche_droite, 3000, 900, 330));
+    jour_semaine_ = new QLabel(this);
+    jour_semaine_->setObjectName(QStringLiteral("Label4"));
+    jour_semaine_->setGeometry(rect_tw(10050, 2960, 1800, 390));
+    jour_semaine_->setAlignment(Qt::AlignCenter);
+    jour_semaine_->setFrameShape(QFrame::Box);
+    jour_semaine_->setFont(police("MS Sans Serif", 9.75, true));
+    couleur_texte(jour_semaine_, QColor(255, 0, 0));
+    auto* apres = new QLabel(QStringLiteral("Pour tout le monde."), this);
+    apres->setObjectName(QStringLiteral("Label2(2)"));
+    apres->setGeometry(rect_tw(11940, 3000, 1890, 330));
+}
 
+void FenetreCorrespondances::construit_note()
+{
     // The note.
-    label3_ = new QLabel(this);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setGeometry(rect_tw(gauche_droite, 3480, largeur_droite, 420));
-    label3_->setFont(police("Comic Sans MS", 11.25, true));
-    couleur_texte(label3_, bleu_titre);
-    text3_ = new QPlainTextEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setGeometry(rect_tw(gauche_droite, 3930, largeur_droite, 4320));
-    text3_->setFrameShape(QFrame::NoFrame);
-    text3_->setReadOnly(true);
-    text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text3_->setFont(police("Arial", 9));
-    nomme(text3_, QStringLiteral("Note"));
-    QPalette pn = text3_->palette();
+    titre_note_ = new QLabel(this);
+    titre_note_->setObjectName(QStringLiteral("Label3"));
+    titre_note_->setGeometry(rect_tw(gauche_droite, 3480, largeur_droite, 420));
+    titre_note_->setFont(police("Comic Sans MS", 11.25, true));
+    couleur_texte(titre_note_, bleu_titre);
+    note_ = new QPlainTextEdit(this);
+    note_->setObjectName(QStringLiteral("Text3"));
+    note_->setGeometry(rect_tw(gauche_droite, 3930, largeur_droite, 4320));
+    note_->setFrameShape(QFrame::NoFrame);
+    note_->setReadOnly(true);
+    note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    note_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note_->setFont(police("Arial", 9));
+    nomme(note_, QStringLiteral("Note"));
+    QPalette pn = note_->palette();
     pn.setColor(QPalette::Base, pn.color(QPalette::Button));
-    text3_->setPalette(pn);
+    note_->setPalette(pn);
+}
 
+void FenetreCorrespondances::construit_boutons_fenetres()
+{
     // The buttons that open the other calendars, and Retour.
     struct Bouton {
         const char* nom;
@@ -294,23 +314,27 @@ void FenetreCorrespondances::construit_controles()
                               {"Command9", " Musulman"},
                               {"Command2", "&Retour"}};
     for (int k = 0; k < 4; ++k) {
-        auto* b = bouton_image(this, boutons[k].nom, QString::fromUtf8(boutons[k].texte),
-                               rect_tw(gauche_droite + 1185 * k, 8520, 1125, 1125));
+        auto* b = boutons_fenetres_[static_cast<std::size_t>(k)] =
+            bouton_image(this, boutons[k].nom, QString::fromUtf8(boutons[k].texte),
+                         rect_tw(gauche_droite + 1185 * k, 8520, 1125, 1125));
         b->setFont(police("Arial", 7.5));
         if (k == 0)
             b->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
         nomme(b, b->text().remove(QLatin1Char('&')).trimmed(), b->toolTip());
     }
+}
 
+void FenetreCorrespondances::construit_colonne_calendriers()
+{
     // The calendar column: option buttons and their result lines, two groups framed.
-    auto* shape20 = new Forme(this, QColor(0, 0, 160), 1);
-    shape20->setObjectName(QStringLiteral("Shape2(0)"));
-    shape20->setGeometry(rect_tw(120, haut_cal + pas_cal * 9 - 45, 8900, pas_cal * 4 - 15));
-    auto* shape21 = new Forme(this, QColor(0, 110, 0), 1);
-    shape21->setObjectName(QStringLiteral("Shape2(1)"));
-    shape21->setGeometry(rect_tw(120, haut_cal + pas_cal * 15 - 45, 8900, pas_cal * 5 - 15));
+    auto* cadre_haut = new Forme(this, QColor(0, 0, 160), 1);
+    cadre_haut->setObjectName(QStringLiteral("Shape2(0)"));
+    cadre_haut->setGeometry(rect_tw(120, haut_cal + pas_cal * 9 - 45, 8900, pas_cal * 4 - 15));
+    auto* cadre_bas = new Forme(this, QColor(0, 110, 0), 1);
+    cadre_bas->setObjectName(QStringLiteral("Shape2(1)"));
+    cadre_bas->setGeometry(rect_tw(120, haut_cal + pas_cal * 15 - 45, 8900, pas_cal * 5 - 15));
 
-    groupe_ = new QButtonGroup(this);
+    groupe_calendriers_ = new QButtonGroup(this);
     const QFont f_cal = police("Arial", 9.75);
     const QFont f_lab = police("Arial", 8.25);
     for (int i = 0; i < nombre_calendriers; ++i) {
@@ -318,8 +342,8 @@ void FenetreCorrespondances::construit_controles()
         c->setObjectName(nom_indice("cal", i));
         c->setFont(f_cal);
         c->setGeometry(rect_tw(gauche_cal, haut_cal + pas_cal * rang_calendrier(i + 1), largeur_cal, hauteur_cal));
-        groupe_->addButton(c, i);
-        cal_[static_cast<std::size_t>(i)] = c;
+        groupe_calendriers_->addButton(c, i);
+        choix_calendrier_[static_cast<std::size_t>(i)] = c;
 
         auto* l = new LigneActive<EtiquetteAjustee>(this, 2, 7);
         l->setText(QStringLiteral("xx"));
@@ -331,73 +355,79 @@ void FenetreCorrespondances::construit_controles()
         l->setFocusPolicy(Qt::TabFocus);
         l->setAccessibleDescription(QStringLiteral("Afficher la note de ce calendrier"));
         sur_entree(l, true, [this, i] { evenement([this, i] { montre_note(saisie_, i + 1); }); });
-        labcal_[static_cast<std::size_t>(i)] = l;
+        lignes_calendrier_[static_cast<std::size_t>(i)] = l;
     }
-    couleur_texte(cal_[11], bleu_titre);
-    cal_[11]->setChecked(true);
-    option1_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option1_->setFont(f_cal);
-    option1_->setGeometry(rect_tw(gauche_cal, haut_cal + pas_cal * 22, largeur_cal, hauteur_cal));
-    groupe_->addButton(option1_, nombre_calendriers);
-    label_jj_ = new LigneActive<QLabel>(QStringLiteral(" ??? "), this);
-    label_jj_->setObjectName(QStringLiteral("LabelJJ"));
-    label_jj_->setFont(police("Arial", 9.75, true));
-    couleur_texte(label_jj_, bleu_titre);
-    label_jj_->setGeometry(rect_tw(gauche_cal + largeur_cal, haut_cal + pas_cal * 22, 3000, hauteur_cal));
-    label_jj_->installEventFilter(this);
-    label_jj_->setFocusPolicy(Qt::TabFocus);
-    label_jj_->setAccessibleDescription(QStringLiteral("Afficher la note de ce calendrier"));
-    sur_entree(label_jj_, true, [this] { evenement([this] { montre_note_hebreu(saisie_); }); });
+    couleur_texte(choix_calendrier_[11], bleu_titre);
+    choix_calendrier_[11]->setChecked(true);
+    choix_hebreu_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
+    choix_hebreu_->setObjectName(QStringLiteral("Option1"));
+    choix_hebreu_->setFont(f_cal);
+    choix_hebreu_->setGeometry(rect_tw(gauche_cal, haut_cal + pas_cal * 22, largeur_cal, hauteur_cal));
+    groupe_calendriers_->addButton(choix_hebreu_, nombre_calendriers);
+    ligne_hebreu_ = new LigneActive<QLabel>(QStringLiteral(" ??? "), this);
+    ligne_hebreu_->setObjectName(QStringLiteral("LabelJJ"));
+    ligne_hebreu_->setFont(police("Arial", 9.75, true));
+    couleur_texte(ligne_hebreu_, bleu_titre);
+    ligne_hebreu_->setGeometry(rect_tw(gauche_cal + largeur_cal, haut_cal + pas_cal * 22, 3000, hauteur_cal));
+    ligne_hebreu_->installEventFilter(this);
+    ligne_hebreu_->setFocusPolicy(Qt::TabFocus);
+    ligne_hebreu_->setAccessibleDescription(QStringLiteral("Afficher la note de ce calendrier"));
+    sur_entree(ligne_hebreu_, true, [this] { evenement([this] { montre_note_hebreu(saisie_); }); });
 
     // Each result line stands right of its option button, at its top.
     for (int i = 0; i < nombre_calendriers; ++i) {
-        QLabel* l = labcal_[static_cast<std::size_t>(i)];
-        place_ligne(l, cal_[static_cast<std::size_t>(i)]);
+        QLabel* l = lignes_calendrier_[static_cast<std::size_t>(i)];
+        place_ligne(l, choix_calendrier_[static_cast<std::size_t>(i)]);
         l->show();
     }
+}
 
+void FenetreCorrespondances::construit_legende()
+{
     // The legend of the Pataphysical classes, shown while the pointer is over that line.
-    frame1_ = new QFrame(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(rect_tw(5400, 6100, 3550, 1900));
-    frame1_->setFrameShape(QFrame::Box);
-    frame1_->setAutoFillBackground(true);
+    legende_pataphysique_ = new QFrame(this);
+    legende_pataphysique_->setObjectName(QStringLiteral("Frame1"));
+    legende_pataphysique_->setGeometry(rect_tw(5400, 6100, 3550, 1900));
+    legende_pataphysique_->setFrameShape(QFrame::Box);
+    legende_pataphysique_->setAutoFillBackground(true);
     const auto legende = legende_fetes_pataphysiques();
     for (int k = 0; k < static_cast<int>(legende.size()); ++k) {
         const LigneLegende& ligne = legende[static_cast<std::size_t>(k)];
-        auto* l = new QLabel(QString::fromStdString(ligne.texte), frame1_);
+        auto* l = new QLabel(QString::fromStdString(ligne.texte), legende_pataphysique_);
         l->setObjectName(nom_indice("Label5", k));
         l->setFont(police("Arial", 9, ligne.style.gras));
         couleur_texte(l, teinte_legende(ligne.classe));
         l->setGeometry(rect_tw(120, 90 + 290 * k, 3300, 270));
     }
-    frame1_->hide();
+    legende_pataphysique_->hide();
+}
 
+void FenetreCorrespondances::ordonne_tabulation()
+{
     // Tab follows the screen: the calendar column first, its option buttons (one stop, the one
     // checked) then its lines from the top; then the input area, the date before the Julian day
     // and both before Calcul and Aujourd'hui; the note; the buttons under it from the left.
     std::vector<QWidget*> ordre;
     for (const int n : ordre_calendriers)
-        ordre.push_back(cal_[static_cast<std::size_t>(n - 1)]);
-    ordre.push_back(option1_);
+        ordre.push_back(choix_calendrier_[static_cast<std::size_t>(n - 1)]);
+    ordre.push_back(choix_hebreu_);
     for (const int n : ordre_calendriers)
-        ordre.push_back(labcal_[static_cast<std::size_t>(n - 1)]);
-    ordre.push_back(label_jj_);
-    ordre.insert(ordre.end(), tdate_.begin(), tdate_.end());
-    ordre.push_back(text1_);
-    for (const char* nom : {"Command1", "Command3", "Text3", "Command5", "Command4", "Command9", "Command2"})
-        ordre.push_back(findChild<QWidget*>(QLatin1String(nom)));
+        ordre.push_back(lignes_calendrier_[static_cast<std::size_t>(n - 1)]);
+    ordre.push_back(ligne_hebreu_);
+    ordre.insert(ordre.end(), champs_date_.begin(), champs_date_.end());
+    ordre.push_back(jour_julien_);
+    ordre.insert(ordre.end(), {calcul_, aujourdhui_, note_});
+    ordre.insert(ordre.end(), boutons_fenetres_.begin(), boutons_fenetres_.end());
     for (std::size_t k = 1; k < ordre.size(); ++k)
         setTabOrder(ordre[k - 1], ordre[k]);
     // The window opens on the day of the date, where a date is typed.
-    tdate_[0]->setFocus();
+    champs_date_[0]->setFocus();
 }
 
 void FenetreCorrespondances::connecte()
 {
-    connect(command1_, &QToolButton::clicked, this, [this] { evenement([this] { return calcul(saisie_); }); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command3")), &QToolButton::clicked, this, [this] {
+    connect(calcul_, &QToolButton::clicked, this, [this] { evenement([this] { return calcul(saisie_); }); });
+    connect(aujourdhui_, &QToolButton::clicked, this, [this] {
         const auto t = plateforme::maintenant_local();
         const std::string hebreu = date_hebraique().toStdString();
         evenement([&] { aujourdhui(saisie_, {t.jour, t.mois, t.annee}, hebreu); });
@@ -412,27 +442,24 @@ void FenetreCorrespondances::connecte()
     };
     // A calendar acts when it is checked, however that happens; a click on the one already
     // checked acts again, as it always did.
-    connect(groupe_, &QButtonGroup::idToggled, this, [this, choisit](int i, bool coche) {
+    connect(groupe_calendriers_, &QButtonGroup::idToggled, this, [this, choisit](int i, bool coche) {
         if (!coche)
             return;
         bascule_ = i;
         choisit(i);
     });
-    connect(groupe_, &QButtonGroup::idClicked, this, [this, choisit](int i) {
+    connect(groupe_calendriers_, &QButtonGroup::idClicked, this, [this, choisit](int i) {
         if (bascule_ != i)
             choisit(i);
         bascule_ = -1;
     });
-    connect(text1_, &QLineEdit::textEdited, this,
+    connect(jour_julien_, &QLineEdit::textEdited, this,
             [this](const QString& t) { change_jour_julien(saisie_, t.toStdString()); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this,
-            [this] { ouvre(Ouverture::cal_juif); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
-            [this] { ouvre(Ouverture::cal_arab); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
-            [this] { ouvre(Ouverture::cal_pata); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this, &QWidget::close);
-    installe_touches(this, findChild<QToolButton*>(QStringLiteral("Command2")), command1_);
+    connect(boutons_fenetres_[1], &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_juif); });
+    connect(boutons_fenetres_[2], &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_arab); });
+    connect(boutons_fenetres_[0], &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_pata); });
+    connect(boutons_fenetres_[3], &QToolButton::clicked, this, &QWidget::close);
+    installe_touches(this, boutons_fenetres_[3], calcul_);
 }
 
 void FenetreCorrespondances::chargement()
@@ -443,14 +470,13 @@ void FenetreCorrespondances::chargement()
         const QPixmap correspondances = principal_->image_bouton(QStringLiteral("Command4"));
         if (!correspondances.isNull())
             icone = QIcon(correspondances);
-        const std::pair<const char*, const char*> images[] = {
-            {"Command9", "Command6"}, {"Command4", "Command7"}, {"Command5", "Command10"}};
+        // The main window's buttons that open the same windows lend their pictures.
+        const std::pair<std::size_t, const char*> images[] = {{2, "Command6"}, {1, "Command7"}, {0, "Command10"}};
         for (const auto& [ici, la_bas] : images)
-            findChild<QToolButton*>(QLatin1String(ici))
-                ->setIcon(QIcon(principal_->image_bouton(QLatin1String(la_bas))));
+            boutons_fenetres_[ici]->setIcon(QIcon(principal_->image_bouton(QLatin1String(la_bas))));
     }
     setWindowIcon(icone);
-    findChild<QToolButton*>(QStringLiteral("Command2"))->setIcon(icone);
+    boutons_fenetres_[3]->setIcon(icone);
 
     const auto t = plateforme::maintenant_local();
     const int annee = principal_ ? principal_->annee() : t.annee;
@@ -461,42 +487,41 @@ void FenetreCorrespondances::chargement()
 void FenetreCorrespondances::lis_controles()
 {
     for (std::size_t k = 0; k < 3; ++k)
-        saisie_.tdate[k] = tdate_[k]->text().toStdString();
-    saisie_.tag = command1_->property("tag").toString().toStdString();
+        saisie_.tdate[k] = champs_date_[k]->text().toStdString();
 }
 
 void FenetreCorrespondances::ecris_controles()
 {
     const SaisieCorrespondances& s = saisie_;
     for (std::size_t k = 0; k < 3; ++k)
-        if (tdate_[k]->text().toStdString() != s.tdate[k])
-            tdate_[k]->setText(QString::fromStdString(s.tdate[k]));
-    if (text1_->text().toStdString() != s.text1)
-        text1_->setText(QString::fromStdString(s.text1));
-    command1_->setProperty("tag", QString::fromStdString(s.tag));
-    label4_->setText(QString::fromStdString(s.label4));
-    label_jj_->setText(QString::fromStdString(s.label_jj));
-    label_jj_->adjustSize();
-    label_jj_->setAccessibleName(qtexte(nom_ligne_correspondance(option1_->text().toStdString(), s.label_jj)));
-    label3_->setText(QString::fromStdString(s.titre_note));
-    if (text3_->toPlainText().toStdString() != s.texte_note)
-        text3_->setPlainText(QString::fromStdString(s.texte_note));
+        if (champs_date_[k]->text().toStdString() != s.tdate[k])
+            champs_date_[k]->setText(QString::fromStdString(s.tdate[k]));
+    if (jour_julien_->text().toStdString() != s.text1)
+        jour_julien_->setText(QString::fromStdString(s.text1));
+    calcul_->setProperty("tag", QString::fromStdString(s.tag));
+    jour_semaine_->setText(QString::fromStdString(s.label4));
+    ligne_hebreu_->setText(QString::fromStdString(s.label_jj));
+    ligne_hebreu_->adjustSize();
+    ligne_hebreu_->setAccessibleName(qtexte(nom_ligne_correspondance(choix_hebreu_->text().toStdString(), s.label_jj)));
+    titre_note_->setText(QString::fromStdString(s.titre_note));
+    if (note_->toPlainText().toStdString() != s.texte_note)
+        note_->setPlainText(QString::fromStdString(s.texte_note));
 
     QAbstractButton* choisi = s.selection >= 0 && s.selection < nombre_calendriers
-        ? static_cast<QAbstractButton*>(cal_[static_cast<std::size_t>(s.selection)])
-        : option1_;
+        ? static_cast<QAbstractButton*>(choix_calendrier_[static_cast<std::size_t>(s.selection)])
+        : choix_hebreu_;
     if (!choisi->isChecked()) {
         // Showing the calendar chosen is not choosing it again.
-        const QSignalBlocker bloque(groupe_);
+        const QSignalBlocker bloque(groupe_calendriers_);
         choisi->setChecked(true);
     }
     // Tab comes into the column on the calendar checked, whichever had the focus before.
-    for (QAbstractButton* b : groupe_->buttons())
+    for (QAbstractButton* b : groupe_calendriers_->buttons())
         b->setFocusPolicy(b == choisi ? Qt::StrongFocus : Qt::ClickFocus);
 
     for (std::size_t i = 0; i < s.lignes.size(); ++i) {
         const LigneCorrespondance& ligne = s.lignes[i];
-        QLabel* l = labcal_[i];
+        QLabel* l = lignes_calendrier_[i];
         l->setText(QString::fromStdString(ligne.texte));
         l->setAccessibleName(
             qtexte(nom_ligne_correspondance(legende_calendrier(static_cast<int>(i) + 1), ligne.texte)));
@@ -513,7 +538,7 @@ void FenetreCorrespondances::ecris_controles()
             p.setColor(QPalette::Window, *sombre);
         l->setAutoFillBackground(ligne.fond.has_value() || sombre.has_value());
         l->setPalette(p);
-        place_ligne(l, cal_[i]);
+        place_ligne(l, choix_calendrier_[i]);
     }
 }
 
@@ -523,9 +548,9 @@ bool FenetreCorrespondances::eventFilter(QObject* o, QEvent* e)
     for (int i = 0; i < 4; ++i) {
         // A press steps by one; the second press of a double click comes as a double click and
         // steps by one more, so that a double click steps by two.
-        if ((o == plus_[static_cast<std::size_t>(i)] || o == moins_[static_cast<std::size_t>(i)])
+        if ((o == fleches_plus_[static_cast<std::size_t>(i)] || o == fleches_moins_[static_cast<std::size_t>(i)])
             && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
-            const int pas = o == plus_[static_cast<std::size_t>(i)] ? 1 : -1;
+            const int pas = o == fleches_plus_[static_cast<std::size_t>(i)] ? 1 : -1;
             evenement([this, i, pas] { return pas_date(saisie_, i, pas); });
             return true;
         }
@@ -533,29 +558,29 @@ bool FenetreCorrespondances::eventFilter(QObject* o, QEvent* e)
     if (type == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         for (int i = 0; i < 4; ++i)
-            if (o == (i < 3 ? tdate_[static_cast<std::size_t>(i)] : text1_)
+            if (o == (i < 3 ? champs_date_[static_cast<std::size_t>(i)] : jour_julien_)
                 && (touche == Qt::Key_Up || touche == Qt::Key_Down)) {
                 const int pas = touche == Qt::Key_Up ? 1 : -1;
                 evenement([this, i, pas] { return pas_date(saisie_, i, pas); });
                 return true;
             }
     }
-    if (o == text1_ && type == QEvent::MouseButtonDblClick) {
+    if (o == jour_julien_ && type == QEvent::MouseButtonDblClick) {
         evenement([this] { vide_champs_date(saisie_); });
         return false;
     }
-    if (o == label_jj_ && type == QEvent::MouseButtonRelease) {
+    if (o == ligne_hebreu_ && type == QEvent::MouseButtonRelease) {
         evenement([this] { montre_note_hebreu(saisie_); });
         return true;
     }
     for (int i = 0; i < nombre_calendriers; ++i) {
-        if (o != labcal_[static_cast<std::size_t>(i)])
+        if (o != lignes_calendrier_[static_cast<std::size_t>(i)])
             continue;
         // The legend shows while the pointer is over its line, or the keyboard on it.
         if (type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::FocusIn)
-            frame1_->setVisible(i + 1 == calendrier_pataphysique);
+            legende_pataphysique_->setVisible(i + 1 == calendrier_pataphysique);
         if (type == QEvent::FocusOut)
-            frame1_->hide();
+            legende_pataphysique_->hide();
         if (type == QEvent::MouseButtonRelease) {
             evenement([this, i] { montre_note(saisie_, i + 1); });
             return true;
@@ -566,7 +591,7 @@ bool FenetreCorrespondances::eventFilter(QObject* o, QEvent* e)
 
 void FenetreCorrespondances::mouseMoveEvent(QMouseEvent* e)
 {
-    frame1_->hide();
+    legende_pataphysique_->hide();
     QWidget::mouseMoveEvent(e);
 }
 

@@ -38,6 +38,13 @@ protected:
 
 private:
     void construit_controles();
+    void construit_saisie();              // the date fields with their arrows, the Julian day, Calcul, Aujourd'hui
+    void construit_jour_semaine();        // "C'est un..." and the weekday
+    void construit_note();                // the calendar's note
+    void construit_boutons_fenetres();    // the buttons to the other calendars, and Retour
+    void construit_colonne_calendriers(); // the option buttons and their result lines
+    void construit_legende();             // the legend of the Pataphysical feast classes
+    void ordonne_tabulation();
     void connecte();
     void chargement();
 
@@ -65,20 +72,23 @@ private:
     FenetrePrincipale* principal_ = nullptr;
     SaisieCorrespondances saisie_;
 
-    std::array<QLineEdit*, 3> tdate_{};
-    QLineEdit* text1_ = nullptr;
-    std::array<QLabel*, 4> plus_{};
-    std::array<QLabel*, 4> moins_{};
-    QToolButton* command1_ = nullptr;
-    QButtonGroup* groupe_ = nullptr;
-    std::array<QRadioButton*, nombre_calendriers> cal_{};
-    std::array<QLabel*, nombre_calendriers> labcal_{};
-    QRadioButton* option1_ = nullptr;
-    QLabel* label_jj_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QPlainTextEdit* text3_ = nullptr;
-    QFrame* frame1_ = nullptr;
+    std::array<QLineEdit*, 3> champs_date_{};
+    QLineEdit* jour_julien_ = nullptr;
+    std::array<QLabel*, 4> fleches_plus_{};
+    std::array<QLabel*, 4> fleches_moins_{};
+    QToolButton* calcul_ = nullptr;
+    QToolButton* aujourdhui_ = nullptr;
+    // 'Pataphysique, Calendrier juif, Musulman, Retour: the buttons under the note, from the left.
+    std::array<QToolButton*, 4> boutons_fenetres_{};
+    QButtonGroup* groupe_calendriers_ = nullptr;
+    std::array<QRadioButton*, nombre_calendriers> choix_calendrier_{};
+    std::array<QLabel*, nombre_calendriers> lignes_calendrier_{};
+    QRadioButton* choix_hebreu_ = nullptr;
+    QLabel* ligne_hebreu_ = nullptr;
+    QLabel* jour_semaine_ = nullptr;
+    QLabel* titre_note_ = nullptr;
+    QPlainTextEdit* note_ = nullptr;
+    QFrame* legende_pataphysique_ = nullptr;
     int bascule_ = -1; // the calendar just checked, whose click then does not act twice
 };
 

@@ -79,64 +79,69 @@ void FenetreDeriveEquinoxes::construit_controles(const QIcon& icone, const QPixm
     setFont(police("MS Sans Serif", 8));
     setFixedSize(tw(14790), tw(9945));
 
-    picture1_ = new QLabel(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(rect_tw(315, 105, largeur_picture, hauteur_picture));
-    picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    graphique_ = new QLabel(this);
+    graphique_->setObjectName(QStringLiteral("Picture1"));
+    graphique_->setGeometry(rect_tw(315, 105, largeur_picture, hauteur_picture));
+    graphique_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    etiquette(picture1_, QStringLiteral("Label1(0)"), QStringLiteral("Mois de Mars"), QPoint(tw(105), tw(540)));
+    etiquette(graphique_, QStringLiteral("Label1(0)"), QStringLiteral("Mois de Mars"), QPoint(tw(105), tw(540)));
     for (int d = 9; d <= 24; ++d)
-        etiquette(picture1_, QStringLiteral("Label1(%1)").arg(d), QString::number(d),
+        etiquette(graphique_, QStringLiteral("Label1(%1)").arg(d), QString::number(d),
                   QPoint(tw(200), tw(y_jour_mars(d, hauteur_picture) - 120)));
     // The chart is white whatever the theme: its captions are black.
-    for (QLabel* l : picture1_->findChildren<QLabel*>())
+    for (QLabel* l : graphique_->findChildren<QLabel*>())
         couleur_texte(l, Qt::black);
 
-    command3_ = bouton(this, "Command3", rect_tw(1275, 8865, 1860, 975));
-    command3_->setIcon(fleche(false));
-    command3_->setToolTip(QStringLiteral("Période précédente"));
+    precedente_ = bouton(this, "Command3", rect_tw(1275, 8865, 1860, 975));
+    precedente_->setIcon(fleche(false));
+    precedente_->setToolTip(QStringLiteral("Période précédente"));
     auto* affichage =
         etiquette(this, QStringLiteral("Label3(0)"), QStringLiteral("Affichage sur"), QPoint(tw(3585), tw(9150)));
-    zoom_ = new QLineEdit(QStringLiteral("500"), this);
-    zoom_->setObjectName(QStringLiteral("zoom"));
-    zoom_->setGeometry(rect_tw(4710, 9120, 540, 300));
-    zoom_->setAlignment(Qt::AlignCenter);
+    saisie_duree_ = new QLineEdit(QStringLiteral("500"), this);
+    saisie_duree_->setObjectName(QStringLiteral("zoom"));
+    saisie_duree_->setGeometry(rect_tw(4710, 9120, 540, 300));
+    saisie_duree_->setAlignment(Qt::AlignCenter);
     // A few pixels of room between the span box and its unit.
     auto* ans = etiquette(this, QStringLiteral("Label3(1)"), QStringLiteral("ans"), QPoint(tw(5265), tw(9150)));
     ans->setIndent(4);
     ans->adjustSize();
-    command2_ = bouton(this, "Command2", rect_tw(6180, 8865, 1860, 975));
-    command2_->setIcon(fleche(true));
-    command2_->setToolTip(QStringLiteral("Période suivante"));
-    nomme(command2_, command2_->toolTip());
-    nomme(command3_, command3_->toolTip());
-    nomme(zoom_, QStringLiteral("Affichage sur, en années"));
-    affichage->setBuddy(zoom_);
+    suivante_ = bouton(this, "Command2", rect_tw(6180, 8865, 1860, 975));
+    suivante_->setIcon(fleche(true));
+    suivante_->setToolTip(QStringLiteral("Période suivante"));
+    nomme(suivante_, suivante_->toolTip());
+    nomme(precedente_, precedente_->toolTip());
+    nomme(saisie_duree_, QStringLiteral("Affichage sur, en années"));
+    affichage->setBuddy(saisie_duree_);
 
-    label2_ = etiquette(this, QStringLiteral("Label2"), QString(), QPoint(tw(8880), tw(8970)));
-    label2_->setFont(police("Arial", 9.75, true));
-    label2_->setFixedWidth(tw(1400));
+    titre_page_ = etiquette(this, QStringLiteral("Label2"), QString(), QPoint(tw(8880), tw(8970)));
+    titre_page_->setFont(police("Arial", 9.75, true));
+    titre_page_->setFixedWidth(tw(1400));
 
-    command4_ = bouton(this, "Command4", rect_tw(10320, 8865, 1860, 975));
-    command4_->setText(QStringLiteral("&Info"));
-    command4_->setIcon(QIcon(image_info));
-    command4_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    command1_ = bouton(this, "Command1", rect_tw(12510, 8865, 1860, 975));
-    command1_->setText(QStringLiteral("&Retour"));
-    command1_->setIcon(icone);
-    command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    infos_ = bouton(this, "Command4", rect_tw(10320, 8865, 1860, 975));
+    infos_->setText(QStringLiteral("&Info"));
+    infos_->setIcon(QIcon(image_info));
+    infos_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    retour_ = bouton(this, "Command1", rect_tw(12510, 8865, 1860, 975));
+    retour_->setText(QStringLiteral("&Retour"));
+    retour_->setIcon(icone);
+    retour_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    connect(command2_, &QToolButton::clicked, this, [this] { page(1); });
-    connect(command3_, &QToolButton::clicked, this, [this] { page(-1); });
-    connect(zoom_, &QLineEdit::textChanged, this, &FenetreDeriveEquinoxes::change_zoom);
-    connect(zoom_, &QLineEdit::editingFinished, this, &FenetreDeriveEquinoxes::valide_zoom);
-    connect(command4_, &QToolButton::clicked, this, [this] {
+    connecte();
+}
+
+void FenetreDeriveEquinoxes::connecte()
+{
+    connect(suivante_, &QToolButton::clicked, this, [this] { page(1); });
+    connect(precedente_, &QToolButton::clicked, this, [this] { page(-1); });
+    connect(saisie_duree_, &QLineEdit::textChanged, this, &FenetreDeriveEquinoxes::change_duree_saisie);
+    connect(saisie_duree_, &QLineEdit::editingFinished, this, &FenetreDeriveEquinoxes::valide_duree);
+    connect(infos_, &QToolButton::clicked, this, [this] {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QCoreApplication::sendEvent(this, &f1);
     });
-    connect(command1_, &QToolButton::clicked, this, &QDialog::accept);
+    connect(retour_, &QToolButton::clicked, this, &QDialog::accept);
     // Escape as Retour; Enter in the span box shows the next period with it.
-    installe_touches(this, command1_, command2_);
+    installe_touches(this, retour_, suivante_);
 }
 
 void FenetreDeriveEquinoxes::reinitialise()
@@ -145,49 +150,56 @@ void FenetreDeriveEquinoxes::reinitialise()
     dessine();
 }
 
-void FenetreDeriveEquinoxes::change_zoom(const QString& texte)
+void FenetreDeriveEquinoxes::change_duree_saisie(const QString& texte)
 {
     if (const auto duree = lire_duree(texte.toStdString())) {
         change_duree(etat_, *duree);
-        zoom_valide_ = texte;
+        duree_valide_ = texte;
     }
 }
 
-void FenetreDeriveEquinoxes::valide_zoom()
+void FenetreDeriveEquinoxes::valide_duree()
 {
-    if (!lire_duree(zoom_->text().toStdString()))
-        zoom_->setText(zoom_valide_);
+    if (!lire_duree(saisie_duree_->text().toStdString()))
+        saisie_duree_->setText(duree_valide_);
 }
 
 void FenetreDeriveEquinoxes::page(int sens)
 {
-    valide_zoom();
+    valide_duree();
     tourne_page(etat_, sens);
     dessine();
     // The page buttons are disabled while drawing, which sends the focus on to the span box:
     // it comes back to the arrow that was clicked, ready for the next page.
-    (sens > 0 ? command2_ : command3_)->setFocus();
+    (sens > 0 ? suivante_ : precedente_)->setFocus();
 }
 
 void FenetreDeriveEquinoxes::dessine()
 {
-    command2_->setEnabled(false);
-    command3_->setEnabled(false);
+    suivante_->setEnabled(false);
+    precedente_->setEnabled(false);
     const double duree_avant = etat_.duree;
     for (const std::string& m : verifie_page(etat_))
         QMessageBox::information(this, windowTitle(), QString::fromStdString(m));
     if (etat_.duree != duree_avant) {
-        const QSignalBlocker bloque(zoom_);
-        zoom_valide_ = QString::number(etat_.duree);
-        zoom_->setText(zoom_valide_);
+        const QSignalBlocker bloque(saisie_duree_);
+        duree_valide_ = QString::number(etat_.duree);
+        saisie_duree_->setText(duree_valide_);
     }
 
     const PageDerive page = calcule_page(etat_, largeur_picture);
-    label2_->setText(QString::fromStdString(page.titre));
-    nomme(picture1_, QStringLiteral("Graphique"), qtexte(resume_derive(page)));
+    titre_page_->setText(QString::fromStdString(page.titre));
+    nomme(graphique_, QStringLiteral("Graphique"), qtexte(resume_derive(page)));
+    peint_graphique(page);
 
+    suivante_->setEnabled(true);
+    precedente_->setEnabled(true);
+}
+
+void FenetreDeriveEquinoxes::peint_graphique(const PageDerive& page)
+{
     // Drawn at the screen's pixel density, so that a scaled screen gets sharp lines too.
-    const double densite = picture1_->devicePixelRatioF();
+    const double densite = graphique_->devicePixelRatioF();
     image_ = QPixmap(QSize(tw(largeur_picture), tw(hauteur_picture)) * densite);
     image_.setDevicePixelRatio(densite);
     image_.fill(Qt::white);
@@ -231,10 +243,7 @@ void FenetreDeriveEquinoxes::dessine()
                    QPointF(std::round(px(b.x)), std::round(px(y_jour_mars(b.jour, hauteur_picture)))));
     }
     p.end();
-    picture1_->setPixmap(image_);
-
-    command2_->setEnabled(true);
-    command3_->setEnabled(true);
+    graphique_->setPixmap(image_);
 }
 
 void FenetreDeriveEquinoxes::ouvre_aide()

@@ -30,24 +30,26 @@ protected:
 
 private:
     void construit_controles(const QIcon& icone, const QPixmap& image_info);
+    void connecte();
     void reinitialise();
     void dessine();
+    void peint_graphique(const PageDerive& page); // the chart of a page, into image_
     void page(int sens);
-    void change_zoom(const QString& texte);
-    void valide_zoom();
+    void change_duree_saisie(const QString& texte);
+    void valide_duree();
     void ouvre_aide();
 
     EtatDerive etat_;
-    QString zoom_valide_ = QStringLiteral("500");
+    QString duree_valide_ = QStringLiteral("500");
     QPixmap image_;
 
-    QLabel* picture1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLineEdit* zoom_ = nullptr;
-    QToolButton* command1_ = nullptr;
-    QToolButton* command2_ = nullptr;
-    QToolButton* command3_ = nullptr;
-    QToolButton* command4_ = nullptr;
+    QLabel* graphique_ = nullptr;
+    QLabel* titre_page_ = nullptr;
+    QLineEdit* saisie_duree_ = nullptr;
+    QToolButton* retour_ = nullptr;
+    QToolButton* suivante_ = nullptr;
+    QToolButton* precedente_ = nullptr;
+    QToolButton* infos_ = nullptr;
 };
 
 } // namespace orbilune

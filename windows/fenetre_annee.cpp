@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QToolButton>
 
@@ -17,11 +18,9 @@ namespace orbilune {
 
 using namespace fenetres;
 
-FenetreAnnee::FenetreAnnee(FenetrePrincipale* principal, const char* nom, const QString& titre, const char* image,
-                           const QString& tag_imprim)
+FenetreAnnee::FenetreAnnee(FenetrePrincipale* principal, const char* nom, const QString& titre, const char* image)
     : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      principal_(principal),
-      tag_imprim_(tag_imprim)
+      principal_(principal)
 {
     setObjectName(QLatin1String(nom));
     // The form's font, which its layout was drawn for.
@@ -65,10 +64,9 @@ void FenetreAnnee::construit_boutons()
         change_annee(+1);
     });
     connect(imprime, &QToolButton::clicked, this, [this] {
-        if (!principal_)
-            return;
-        principal_->set_tag_imprim(tag_imprim_);
-        ImpressionAnnee::imprime_annee(principal_);
+        if (!ImpressionAnnee::imprime_annee(annee_imprimee()))
+            QMessageBox::warning(this, QStringLiteral("Impression impossible"),
+                                 QStringLiteral("Cette année ne peut pas être imprimée."));
     });
     connect(retour, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -78,18 +76,18 @@ void FenetreAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int 
     const QFont police_jour = fenetres::police("MS Sans Serif", 6.75);
     const QFont police_date = fenetres::police("MS Serif", 6.75);
     // Today's slot is framed in blue, behind its two labels.
-    marque_ = new QFrame(cadre);
-    marque_->setObjectName(QStringLiteral("MarqueJour"));
-    marque_->setFrameShape(QFrame::Box);
-    marque_->setLineWidth(2);
-    marque_->setAutoFillBackground(true);
-    QPalette p = marque_->palette();
+    marque_aujourdhui_ = new QFrame(cadre);
+    marque_aujourdhui_->setObjectName(QStringLiteral("MarqueJour"));
+    marque_aujourdhui_->setFrameShape(QFrame::Box);
+    marque_aujourdhui_->setLineWidth(2);
+    marque_aujourdhui_->setAutoFillBackground(true);
+    QPalette p = marque_aujourdhui_->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));
     p.setColor(QPalette::Window, Qt::white);
-    marque_->setPalette(p);
-    marque_->hide();
-    jour_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
-    jour_g_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    marque_aujourdhui_->setPalette(p);
+    marque_aujourdhui_->hide();
+    numeros_jours_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
+    dates_jours_.assign(static_cast<std::size_t>(nombre) + 1, nullptr);
     for (int i = 1; i <= nombre; ++i) {
         const int haut = 250 * ((i - 1) % 30) + 1000;
         const int gauche = colonne * ((i - 1) / 30) + 150;
@@ -105,16 +103,45 @@ void FenetreAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int 
         date->setGeometry(rect_tw(gauche + 250, haut - 57, largeur_date, 280));
         date->setContentsMargins(0, 0, 2, 0);
         date->setFont(police_date);
-        jour_[static_cast<std::size_t>(i)] = jour;
-        jour_g_[static_cast<std::size_t>(i)] = date;
+        numeros_jours_[static_cast<std::size_t>(i)] = jour;
+        dates_jours_[static_cast<std::size_t>(i)] = date;
     }
+}
+
+void FenetreAnnee::construit_bords_colonne(QWidget* cadre, int n, int dernier, int gauche, int largeur, int haut,
+                                           int bas)
+{
+    const auto ligne = [cadre, haut, bas](int indice, int x) {
+        auto* l = new QFrame(cadre);
+        l->setObjectName(nom_indice("Line1", indice));
+        l->setFrameShape(QFrame::VLine);
+        l->setGeometry(tw(x), tw(haut), 1, tw(bas - haut));
+    };
+    ligne(n, gauche);
+    if (n == dernier)
+        ligne(n + 1, gauche + largeur);
+}
+
+QLabel* FenetreAnnee::construit_aujourdhui(const char* nom, const QRect& place)
+{
+    auto* l = etiquette(this, QLatin1String(nom), QString(), place);
+    peint_jour(l, QColor(128, 0, 128), false);
+    l->setFont(police("Comic Sans MS", 15.75, true));
+    return l;
+}
+
+QLabel* FenetreAnnee::construit_annees_gregoriennes()
+{
+    auto* l = etiquette(this, QStringLiteral("Text4"), QString(), rect_tw(8055, 8610, 1380, 315));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
 }
 
 void FenetreAnnee::peint_case(int i, bool visible, std::string_view texte, std::string_view infobulle,
                               const Couleur& jour, const Couleur& date, bool aujourdhui)
 {
-    QLabel* j = jour_[static_cast<std::size_t>(i)];
-    QLabel* g = jour_g_[static_cast<std::size_t>(i)];
+    QLabel* j = numeros_jours_[static_cast<std::size_t>(i)];
+    QLabel* g = dates_jours_[static_cast<std::size_t>(i)];
     j->setVisible(visible);
     g->setVisible(visible);
     g->setText(qtexte(texte));
@@ -128,12 +155,13 @@ void FenetreAnnee::peint_case(int i, bool visible, std::string_view texte, std::
         // The frame behind the two labels paints today's white, its blue edge all round.
         j->setAutoFillBackground(false);
         g->setAutoFillBackground(false);
-        marque_->setGeometry(j->x() - 2, j->y() - 3, g->geometry().right() + 1 - (j->x() - 2), j->height() + 6);
-        marque_->lower();
-        marque_->show();
+        marque_aujourdhui_->setGeometry(j->x() - 2, j->y() - 3, g->geometry().right() + 1 - (j->x() - 2),
+                                        j->height() + 6);
+        marque_aujourdhui_->lower();
+        marque_aujourdhui_->show();
         case_marquee_ = i;
     } else if (i == case_marquee_) {
-        marque_->hide();
+        marque_aujourdhui_->hide();
         case_marquee_ = 0;
     }
     // Under a dark theme, today's texts that would not read on its white read on their own.

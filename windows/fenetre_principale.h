@@ -65,8 +65,6 @@ public:
     QLabel* lville() const { return lville_; }
     QPixmap image_imprimante() const;
     QPixmap image_bouton(const QString& nom) const;
-    QString tag_imprim() const { return tag_imprim_; }
-    void set_tag_imprim(const QString& t) { tag_imprim_ = t; }
 
     // Writes the year's feasts of the ticked families to an iCalendar file; false on failure.
     bool ecrit_icalendar(const QString& chemin);
@@ -132,7 +130,6 @@ private:
     GrilleMois grille_;
     bool tag_ok_ = false;
     bool en_fermeture_ = false;
-    QString tag_imprim_;
     std::unique_ptr<plateforme::Reglages> reglages_;
 
     QWidget* centre_ = nullptr;

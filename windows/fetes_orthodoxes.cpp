@@ -134,133 +134,154 @@ QPixmap image_coupole(int taille)
 
 } // namespace
 
-FenetreFetesOrthodoxes::FenetreFetesOrthodoxes(FenetrePrincipale* festara)
-    : QWidget(festara, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      festara_(festara)
+FenetreFetesOrthodoxes::FenetreFetesOrthodoxes(FenetrePrincipale* principal)
+    : QWidget(principal, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      principal_(principal)
 {
     setObjectName(QStringLiteral("Russe"));
     installe_touche_aide(this);
     setWindowTitle(QStringLiteral("La Pâques orthodoxe (Russe)"));
-    if (festara_)
-        setWindowIcon(festara_->windowIcon());
+    if (principal_)
+        setWindowIcon(principal_->windowIcon());
     construit_controles();
     connecte();
 
     // Loading: the main window's year, today's line, the year box, then the computations.
-    annee_ = festara_ ? festara_->annee() : plateforme::maintenant_local().annee;
+    annee_ = principal_ ? principal_->annee() : plateforme::maintenant_local().annee;
     const auto t = plateforme::maintenant_local();
-    label17_->setText(QString::fromStdString(ligne_aujourdhui_orthodoxe(date_civile(t.jour, t.mois, t.annee))));
+    ligne_aujourdhui_->setText(
+        QString::fromStdString(ligne_aujourdhui_orthodoxe(date_civile(t.jour, t.mois, t.annee))));
     for (int a = premiere_annee_orthodoxe; a <= derniere_annee_orthodoxe; ++a)
-        combo1_->addItem(QString::number(a));
-    combo1_->setCurrentIndex(combo1_->findText(QString::number(annee_)));
-    combo1_->setEditText(QString::number(annee_));
+        choix_annee_->addItem(QString::number(a));
+    choix_annee_->setCurrentIndex(choix_annee_->findText(QString::number(annee_)));
+    choix_annee_->setEditText(QString::number(annee_));
     calcule();
 }
 
 // The year box loses its focus while the window is destroyed: it must not reach this one then.
 FenetreFetesOrthodoxes::~FenetreFetesOrthodoxes()
 {
-    disconnect(combo1_->lineEdit(), nullptr, this, nullptr);
+    disconnect(choix_annee_->lineEdit(), nullptr, this, nullptr);
 }
 
 void FenetreFetesOrthodoxes::construit_controles()
 {
     setFont(police("Arial", 9.75, true));
     setFixedSize(fenetres::tw(13980), fenetres::tw(9750));
+    construit_paques_russe();
+    construit_annee_et_paques_catholique();
+    construit_fetes_mobiles();
+}
 
-    auto* frame1 = cadre(this, "Frame1", QStringLiteral("La Pâques russe"), rect_tw(240, 120, 6900, 3000), rouge_cadre);
-    auto* frame2 =
-        cadre(frame1, "Frame2", QStringLiteral("Dans le calendrier julien"), rect_tw(150, 330, 6600, 1230), bleu_fonce);
-    labeljulien_ = etiquette_bleue(frame2, "Labeljulien", QString(), rect_tw(180, 330, 6240, 300));
-    text3_ = boite(frame2, "Text3", rect_tw(180, 690, 6240, 375), false);
-    auto* frame3 = cadre(frame1, "Frame3", QStringLiteral("Dans le calendrier grégorien"),
-                         rect_tw(150, 1650, 6600, 1230), bleu_fonce);
-    labelgregorien_ = etiquette_bleue(frame3, "Labelgregorien", QString(), rect_tw(180, 330, 6240, 300));
-    text4_ = boite(frame3, "Text4", rect_tw(180, 690, 6240, 375), false);
+// The Russian Easter in the Julian and the Gregorian calendars.
+void FenetreFetesOrthodoxes::construit_paques_russe()
+{
+    auto* paques_russe =
+        cadre(this, "Frame1", QStringLiteral("La Pâques russe"), rect_tw(240, 120, 6900, 3000), rouge_cadre);
+    auto* julien = cadre(paques_russe, "Frame2", QStringLiteral("Dans le calendrier julien"),
+                         rect_tw(150, 330, 6600, 1230), bleu_fonce);
+    titre_julien_ = etiquette_bleue(julien, "Labeljulien", QString(), rect_tw(180, 330, 6240, 300));
+    paques_julien_ = boite(julien, "Text3", rect_tw(180, 690, 6240, 375), false);
+    auto* gregorien = cadre(paques_russe, "Frame3", QStringLiteral("Dans le calendrier grégorien"),
+                            rect_tw(150, 1650, 6600, 1230), bleu_fonce);
+    titre_gregorien_ = etiquette_bleue(gregorien, "Labelgregorien", QString(), rect_tw(180, 330, 6240, 300));
+    paques_gregorien_ = boite(gregorien, "Text4", rect_tw(180, 690, 6240, 375), false);
+}
 
-    auto* frame6 =
+// The year box, the dome, Infos and Retour, then the Catholic Easter and the days between the two.
+void FenetreFetesOrthodoxes::construit_annee_et_paques_catholique()
+{
+    auto* cadre_annee =
         cadre(this, "Frame6", QStringLiteral("Année à choisir"), rect_tw(7380, 120, 2640, 1140), rouge_cadre);
-    combo1_ = new QComboBox(frame6);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(rect_tw(240, 420, 2160, 480));
-    combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->setMaxVisibleItems(20);
-    combo1_->setFont(police("MS Sans Serif", 12, true));
-    couleur_texte(combo1_, Qt::black);
+    choix_annee_ = new QComboBox(cadre_annee);
+    choix_annee_->setObjectName(QStringLiteral("Combo1"));
+    choix_annee_->setGeometry(rect_tw(240, 420, 2160, 480));
+    choix_annee_->setEditable(true);
+    choix_annee_->setInsertPolicy(QComboBox::NoInsert);
+    choix_annee_->setMaxVisibleItems(20);
+    choix_annee_->setFont(police("MS Sans Serif", 12, true));
+    couleur_texte(choix_annee_, Qt::black);
 
-    auto* image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(rect_tw(10230, 180, 1080, 1080));
-    image1->setPixmap(image_coupole(image1->width()));
-    nomme(image1, QStringLiteral("Coupole orthodoxe"));
+    auto* coupole = new QLabel(this);
+    coupole->setObjectName(QStringLiteral("Image1"));
+    coupole->setGeometry(rect_tw(10230, 180, 1080, 1080));
+    coupole->setPixmap(image_coupole(coupole->width()));
+    nomme(coupole, QStringLiteral("Coupole orthodoxe"));
 
-    const QPixmap image_info = festara_ ? festara_->image_bouton(QStringLiteral("Command8")) : QPixmap();
-    const QPixmap image_retour = festara_ ? festara_->image_bouton(QStringLiteral("Command5")) : QPixmap();
-    command1_ = bouton_image(this, "Command1", QStringLiteral("Infos"), image_info, rect_tw(11460, 150, 1140, 1110));
-    command2_ =
-        bouton_image(this, "Command2", QStringLiteral("&Retour"), image_retour, rect_tw(12660, 150, 1140, 1110));
+    const QPixmap image_info = principal_ ? principal_->image_bouton(QStringLiteral("Command8")) : QPixmap();
+    const QPixmap image_retour = principal_ ? principal_->image_bouton(QStringLiteral("Command5")) : QPixmap();
+    infos_ = bouton_image(this, "Command1", QStringLiteral("Infos"), image_info, rect_tw(11460, 150, 1140, 1110));
+    retour_ = bouton_image(this, "Command2", QStringLiteral("&Retour"), image_retour, rect_tw(12660, 150, 1140, 1110));
 
-    auto* frame7 = cadre(this, "Frame7", QStringLiteral("La Pâques catholique en France"),
-                         rect_tw(7380, 1380, 6420, 1740), rouge_cadre);
-    label2_ = etiquette_bleue(frame7, "Label2", QStringLiteral("Calendrier"), rect_tw(240, 330, 5940, 300));
-    text2_ = boite(frame7, "Text2", rect_tw(240, 660, 5940, 375), true);
-    auto* label1 = etiquette_bleue(frame7, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"),
-                                   rect_tw(240, 1200, 4200, 300));
-    text1_ = boite(frame7, "Text1", rect_tw(4560, 1140, 1620, 375), true);
-    lie_etiquette(label1, text1_);
-    nomme(text3_, QStringLiteral("Pâques russe dans le calendrier julien"));
-    nomme(text4_, QStringLiteral("Pâques russe dans le calendrier grégorien"));
-    nomme(text2_, QStringLiteral("Pâques catholique en France"));
-    nomme(combo1_, QStringLiteral("Année à choisir"));
+    auto* paques_catholique = cadre(this, "Frame7", QStringLiteral("La Pâques catholique en France"),
+                                    rect_tw(7380, 1380, 6420, 1740), rouge_cadre);
+    titre_paques_catholique_ =
+        etiquette_bleue(paques_catholique, "Label2", QStringLiteral("Calendrier"), rect_tw(240, 330, 5940, 300));
+    paques_catholique_ = boite(paques_catholique, "Text2", rect_tw(240, 660, 5940, 375), true);
+    auto* titre_ecart =
+        etiquette_bleue(paques_catholique, "Label1", QStringLiteral("Nombre de jours entre les deux fêtes"),
+                        rect_tw(240, 1200, 4200, 300));
+    ecart_jours_ = boite(paques_catholique, "Text1", rect_tw(4560, 1140, 1620, 375), true);
+    lie_etiquette(titre_ecart, ecart_jours_);
+    nomme(paques_julien_, QStringLiteral("Pâques russe dans le calendrier julien"));
+    nomme(paques_gregorien_, QStringLiteral("Pâques russe dans le calendrier grégorien"));
+    nomme(paques_catholique_, QStringLiteral("Pâques catholique en France"));
+    nomme(choix_annee_, QStringLiteral("Année à choisir"));
+}
 
-    auto* frame5 = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes Russes"),
-                         rect_tw(240, 3240, 13560, 5280), rouge_cadre);
-    option1_ = new QRadioButton(QStringLiteral("Calendrier Julien"), frame5);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option1_->setGeometry(rect_tw(3000, 330, 2700, 330));
-    option1_->setChecked(true);
-    couleur_texte(option1_, bleu_fonce);
-    option2_ = new QRadioButton(QStringLiteral("Calendrier Grégorien"), frame5);
-    option2_->setObjectName(QStringLiteral("Option2"));
-    option2_->setGeometry(rect_tw(7200, 330, 2700, 330));
-    couleur_texte(option2_, bleu_fonce);
-    list1_ = new QListWidget(frame5);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->hide();
-    noms_ = colonne(frame5, "Text5(0)", rect_tw(240, 780, 6660, 4320), Qt::AlignRight);
-    dates_ = colonne(frame5, "Text5(1)", rect_tw(6900, 780, 6420, 4320), Qt::AlignLeft);
-    nomme(noms_, QStringLiteral("Fêtes mobiles orthodoxes russes"));
-    nomme(dates_, QStringLiteral("Dates des fêtes mobiles orthodoxes russes"));
+// The movable feasts in the Julian or the Gregorian calendar, and today's line under them.
+void FenetreFetesOrthodoxes::construit_fetes_mobiles()
+{
+    auto* fetes_mobiles = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes Russes"),
+                                rect_tw(240, 3240, 13560, 5280), rouge_cadre);
+    choix_julien_ = new QRadioButton(QStringLiteral("Calendrier Julien"), fetes_mobiles);
+    choix_julien_->setObjectName(QStringLiteral("Option1"));
+    choix_julien_->setGeometry(rect_tw(3000, 330, 2700, 330));
+    choix_julien_->setChecked(true);
+    couleur_texte(choix_julien_, bleu_fonce);
+    choix_gregorien_ = new QRadioButton(QStringLiteral("Calendrier Grégorien"), fetes_mobiles);
+    choix_gregorien_->setObjectName(QStringLiteral("Option2"));
+    choix_gregorien_->setGeometry(rect_tw(7200, 330, 2700, 330));
+    couleur_texte(choix_gregorien_, bleu_fonce);
+    lignes_fetes_ = new QListWidget(fetes_mobiles);
+    lignes_fetes_->setObjectName(QStringLiteral("List1"));
+    lignes_fetes_->hide();
+    noms_fetes_ = colonne(fetes_mobiles, "Text5(0)", rect_tw(240, 780, 6660, 4320), Qt::AlignRight);
+    dates_fetes_ = colonne(fetes_mobiles, "Text5(1)", rect_tw(6900, 780, 6420, 4320), Qt::AlignLeft);
+    nomme(noms_fetes_, QStringLiteral("Fêtes mobiles orthodoxes russes"));
+    nomme(dates_fetes_, QStringLiteral("Dates des fêtes mobiles orthodoxes russes"));
 
-    label17_ = etiquette_bleue(this, "Label17", QString(), rect_tw(240, 8640, 13560, 900));
-    label17_->setAlignment(Qt::AlignCenter);
-    label17_->setWordWrap(true);
+    ligne_aujourdhui_ = etiquette_bleue(this, "Label17", QString(), rect_tw(240, 8640, 13560, 900));
+    ligne_aujourdhui_->setAlignment(Qt::AlignCenter);
+    ligne_aujourdhui_->setWordWrap(true);
 }
 
 void FenetreFetesOrthodoxes::connecte()
 {
-    connect(combo1_, &QComboBox::activated, this, &FenetreFetesOrthodoxes::choisit_annee);
+    connect(choix_annee_, &QComboBox::activated, this, &FenetreFetesOrthodoxes::choisit_annee);
     // Enter, or leaving the box, shows the year typed; a text that begins with no year of the
     // list changes nothing, and the box shows the year again.
-    connect(combo1_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    connect(choix_annee_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         choisit_annee();
-        combo1_->setEditText(QString::number(annee_));
+        choix_annee_->setEditText(QString::number(annee_));
     });
     // However the calendar is chosen (click, keyboard, assistive technology), the list follows it.
-    connect(option2_, &QRadioButton::toggled, this, &FenetreFetesOrthodoxes::remplit_fetes);
-    connect(command1_, &QToolButton::clicked, this, [this] { ouvre_aide_fenetre(this); });
-    connect(command2_, &QToolButton::clicked, this, &FenetreFetesOrthodoxes::retour);
-    installe_touches(this, command2_);
+    connect(choix_gregorien_, &QRadioButton::toggled, this, [this](bool gregorien) {
+        calendrier_ = gregorien ? Calendrier::gregorien : Calendrier::julien;
+        remplit_fetes();
+    });
+    connect(infos_, &QToolButton::clicked, this, [this] { ouvre_aide_fenetre(this); });
+    connect(retour_, &QToolButton::clicked, this, &FenetreFetesOrthodoxes::retour);
+    installe_touches(this, retour_);
 }
 
 void FenetreFetesOrthodoxes::choisit_annee()
 {
-    const auto a = entier_en_tete(combo1_->currentText().toStdString());
+    const auto a = entier_en_tete(choix_annee_->currentText().toStdString());
     if (a && (*a < premiere_annee_orthodoxe || *a > derniere_annee_orthodoxe)) {
         // A year outside the list is refused; the box shows the year shown again before the
         // message, so that the box losing its focus to it does not refuse it twice.
-        combo1_->setEditText(QString::number(annee_));
+        choix_annee_->setEditText(QString::number(annee_));
         QMessageBox::warning(
             this, QStringLiteral("Année invalide"),
             QString::fromStdString(message_annee_hors_limites(*a, premiere_annee_orthodoxe, derniere_annee_orthodoxe)));
@@ -275,47 +296,46 @@ void FenetreFetesOrthodoxes::choisit_annee()
 void FenetreFetesOrthodoxes::calcule()
 {
     const AffichageOrthodoxe a = affichage_orthodoxe(annee_);
-    labeljulien_->setText(QString::fromStdString(a.labeljulien));
-    text3_->setText(QString::fromStdString(a.text3));
-    labelgregorien_->setText(QString::fromStdString(a.labelgregorien));
-    text4_->setText(QString::fromStdString(a.text4));
-    label2_->setText(QString::fromStdString(a.label2));
-    text2_->setText(QString::fromStdString(a.text2));
-    text1_->setText(QString::fromStdString(a.text1));
+    titre_julien_->setText(QString::fromStdString(a.labeljulien));
+    paques_julien_->setText(QString::fromStdString(a.text3));
+    titre_gregorien_->setText(QString::fromStdString(a.labelgregorien));
+    paques_gregorien_->setText(QString::fromStdString(a.text4));
+    titre_paques_catholique_->setText(QString::fromStdString(a.label2));
+    paques_catholique_->setText(QString::fromStdString(a.text2));
+    ecart_jours_->setText(QString::fromStdString(a.text1));
     remplit_fetes();
 }
 
 void FenetreFetesOrthodoxes::remplit_fetes()
 {
-    const auto calendrier = option2_->isChecked() ? Calendrier::gregorien : Calendrier::julien;
-    const auto fetes = jours_fetes_orthodoxes(annee_, calendrier);
-    list1_->clear();
+    const auto fetes = jours_fetes_orthodoxes(annee_, calendrier_);
+    lignes_fetes_->clear();
     for (const JourFeteOrthodoxe& f : fetes)
-        list1_->addItem(QString::fromStdString(ligne_fete_orthodoxe(f)));
+        lignes_fetes_->addItem(QString::fromStdString(ligne_fete_orthodoxe(f)));
     const ColonnesFetes c = colonnes_fetes(fetes);
-    noms_->setPlainText(QString::fromStdString(c.noms));
-    dates_->setPlainText(QString::fromStdString(c.dates));
+    noms_fetes_->setPlainText(QString::fromStdString(c.noms));
+    dates_fetes_->setPlainText(QString::fromStdString(c.dates));
 }
 
 void FenetreFetesOrthodoxes::ouvre()
 {
-    if (!centree_ && festara_) {
+    if (!centree_ && principal_) {
         const QRect r = frameGeometry();
-        move(festara_->frameGeometry().center() - QPoint(r.width() / 2, r.height() / 2));
+        move(principal_->frameGeometry().center() - QPoint(r.width() / 2, r.height() / 2));
         centree_ = true;
     }
     show();
     raise();
     activateWindow();
-    if (festara_)
-        festara_->hide();
+    if (principal_)
+        principal_->hide();
 }
 
 void FenetreFetesOrthodoxes::retour()
 {
     hide();
-    if (festara_)
-        festara_->show();
+    if (principal_)
+        principal_->show();
 }
 
 // Without a control box the window closes only by "&Retour": a close asked by the desktop while it

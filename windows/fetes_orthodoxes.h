@@ -25,7 +25,7 @@ class FenetreFetesOrthodoxes : public QWidget {
 
 public:
     // Loads the window for the main window's year, with its button pictures and icon.
-    explicit FenetreFetesOrthodoxes(FenetrePrincipale* festara);
+    explicit FenetreFetesOrthodoxes(FenetrePrincipale* principal);
     ~FenetreFetesOrthodoxes() override;
 
     // Shows the window centred on the main window, which it hides.
@@ -36,32 +36,36 @@ protected:
 
 private:
     void construit_controles();
+    void construit_paques_russe();
+    void construit_annee_et_paques_catholique();
+    void construit_fetes_mobiles();
     void connecte();
     void choisit_annee();
     void calcule();
     void remplit_fetes();
     void retour();
 
-    FenetrePrincipale* festara_;
+    FenetrePrincipale* principal_;
     int annee_ = 0;
+    Calendrier calendrier_ = Calendrier::julien; // of the movable feasts' dates
     bool centree_ = false;
 
-    QLabel* labeljulien_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLabel* labelgregorien_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QPlainTextEdit* noms_ = nullptr;  // Text5(0)
-    QPlainTextEdit* dates_ = nullptr; // Text5(1)
-    QLabel* label17_ = nullptr;
-    QToolButton* command1_ = nullptr;
-    QToolButton* command2_ = nullptr;
+    QLabel* titre_julien_ = nullptr;
+    QLineEdit* paques_julien_ = nullptr;
+    QLabel* titre_gregorien_ = nullptr;
+    QLineEdit* paques_gregorien_ = nullptr;
+    QComboBox* choix_annee_ = nullptr;
+    QLabel* titre_paques_catholique_ = nullptr;
+    QLineEdit* paques_catholique_ = nullptr;
+    QLineEdit* ecart_jours_ = nullptr;
+    QRadioButton* choix_julien_ = nullptr;
+    QRadioButton* choix_gregorien_ = nullptr;
+    QListWidget* lignes_fetes_ = nullptr;   // hidden: the movable feasts, one line each
+    QPlainTextEdit* noms_fetes_ = nullptr;  // the movable feasts' names, right-aligned
+    QPlainTextEdit* dates_fetes_ = nullptr; // their dates, beside
+    QLabel* ligne_aujourdhui_ = nullptr;
+    QToolButton* infos_ = nullptr;
+    QToolButton* retour_ = nullptr;
 };
 
 } // namespace orbilune

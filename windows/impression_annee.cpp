@@ -1,7 +1,6 @@
 #include "windows/impression_annee.h"
 
 #include "windows/fenetre_annee.h"
-#include "windows/fenetre_principale.h"
 #include "fetes/coordonnees_auteurs.h"
 #include "windows/controles.h"
 #include "platform/imprimante.h"
@@ -9,32 +8,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace orbilune {
 
 using namespace fenetres;
 
-namespace {
-
-// The text of a label or of a text box of the year window.
-QString texte_controle(const QWidget* fenetre, const QString& nom)
-{
-    if (const auto* l = fenetre->findChild<const QLabel*>(nom))
-        return l->text();
-    if (const auto* t = fenetre->findChild<const QLineEdit*>(nom))
-        return t->text();
-    return {};
-}
-
-std::string s(const QString& t)
-{
-    return t.toStdString();
-}
-
-} // namespace
-
-ImpressionAnnee::ImpressionAnnee(FenetrePrincipale* principal, double largeur, double hauteur)
+ImpressionAnnee::ImpressionAnnee(const AnneeImprimee& annee, double largeur, double hauteur)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("Imprim"));
@@ -46,36 +25,12 @@ ImpressionAnnee::ImpressionAnnee(FenetrePrincipale* principal, double largeur, d
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    const QString tag = principal ? principal->tag_imprim() : QString();
-    const QString nom_source = tag == QLatin1String("J") ? QStringLiteral("CalJuif")
-        : tag == QLatin1String("M")                      ? QStringLiteral("CalArab")
-                                                         : QString();
-    const FenetreAnnee* source = nom_source.isEmpty() ? nullptr : principal->findChild<FenetreAnnee*>(nom_source);
-    if (!source) {
+    const auto feuille = feuille_annee_imprimee(annee, FenetreAnnee::aujourdhui(), largeur, hauteur);
+    if (!feuille) {
         feuille_ = dispose_feuille(largeur, hauteur, {}, {}, {});
         return;
     }
-
-    std::vector<std::string> mois;
-    for (int k = 1;; ++k) {
-        const auto* m = source->findChild<const QLabel*>(nom_indice("Mois", k));
-        if (!m)
-            break;
-        mois.push_back(s(m->text()));
-    }
-    std::vector<CaseSource> cases;
-    for (int i = 1;; ++i) {
-        const auto* j = source->findChild<const QLabel*>(nom_indice("Jour", i));
-        if (!j)
-            break;
-        cases.push_back({s(j->text()), s(texte_controle(source, nom_indice("JourG", i))), !j->isHidden()});
-    }
-    const std::string annees = s(texte_controle(source, QStringLiteral("Text4")));
-    // The title names the year shown, whatever is being typed in the year box.
-    const std::string an = std::to_string(source->annee_affichee());
-    const std::string titre =
-        tag == QLatin1String("J") ? titre_feuille_juive(an, annees) : titre_feuille_musulmane(an, annees);
-    feuille_ = dispose_feuille(largeur, hauteur, titre, mois, cases);
+    feuille_ = *feuille;
     construit_controles();
 }
 
@@ -109,12 +64,14 @@ void ImpressionAnnee::mousePressEvent(QMouseEvent*)
     close();
 }
 
-void ImpressionAnnee::imprime_annee(FenetrePrincipale* principal)
+bool ImpressionAnnee::imprime_annee(const AnneeImprimee& annee)
 {
     plateforme::Imprimante imprimante(QStringLiteral("Calendrier"));
-    const ImpressionAnnee feuille(principal, imprimante.largeur_page(), imprimante.hauteur_page());
-    if (feuille.vide() || !imprimante.disponible())
-        return;
+    const ImpressionAnnee feuille(annee, imprimante.largeur_page(), imprimante.hauteur_page());
+    if (feuille.vide())
+        return false;
+    if (!imprimante.disponible())
+        return true;
     const FeuilleAnnee& f = feuille.feuille();
     imprimante.nomme(QString::fromStdString(nom_document(f.titre.texte)));
 
@@ -141,6 +98,7 @@ void ImpressionAnnee::imprime_annee(FenetrePrincipale* principal)
         boite(j);
     imprimante.fin_document();
     QApplication::processEvents();
+    return true;
 }
 
 } // namespace orbilune

@@ -2,6 +2,7 @@
 
 #include "astro/lieu.h"
 #include "astro/villes.h"
+#include "fetes/liste_villes.h"
 #include "fetes/options.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
@@ -134,10 +135,10 @@ protected:
     }
 };
 
-ReglageLieu::ReglageLieu(QWidget* parent, QLabel* lville, const QPixmap& image_ok, const QPixmap& image_villes,
-                         plateforme::Reglages* reglages)
+ReglageLieu::ReglageLieu(QWidget* parent, QLabel* ville_principale, const QPixmap& image_ok,
+                         const QPixmap& image_villes, plateforme::Reglages* reglages)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      lville_(lville),
+      ville_principale_(ville_principale),
       image_ok_(image_ok),
       image_villes_(image_villes),
       reglages_(reglages)
@@ -161,22 +162,32 @@ ReglageLieu::~ReglageLieu() = default;
 
 void ReglageLieu::construit_controles()
 {
+    setFixedSize(tw(11340), tw(8010));
+    construit_position();
+    construit_carte();
+    construit_panneau_villes();
+    connecte();
+}
+
+// The time zone, the latitude and longitude boxes, OK, and the line on local time.
+void ReglageLieu::construit_position()
+{
     const QFont forme = police("MS Sans Serif", 8);
     setFont(forme);
-    setFixedSize(tw(11340), tw(8010));
 
     etiquette(this, QStringLiteral("Label1"), QStringLiteral("Fuseau horaire:"), rect_tw(240, 180, 1320, 255));
     // Up to the window's right margin: an offset in hours and minutes makes the sentence longer.
-    label2_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 9540, 255));
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
+    fuseau_horaire_ = etiquette(this, QString(), QString(), rect_tw(1560, 180, 9540, 255));
+    fuseau_horaire_->setObjectName(QStringLiteral("Label2"));
+    fuseau_horaire_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
     QFont gras(forme);
     gras.setBold(true);
-    label2_->setFont(gras);
+    fuseau_horaire_->setFont(gras);
 
     // Latitude and longitude: degrees, minutes and the side of the equator or of Greenwich.
     auto cadre = [this](const char* nom, const QString& titre, double gauche, const char* degres, const char* minutes,
-                        QLineEdit*& td, QLineEdit*& tm) {
+                        QLineEdit*& td, QLineEdit*& tm, const char* cote, const QString(&cotes)[2],
+                        QRadioButton*(&choix)[2]) {
         auto* f = new QGroupBox(titre, this);
         f->setObjectName(QLatin1String(nom));
         f->setGeometry(rect_tw(gauche, 540, 3720, 1140));
@@ -184,105 +195,113 @@ void ReglageLieu::construit_controles()
         etiquette(f, QString(), QStringLiteral(" °"), rect_tw(855, 390, 240, 330));
         tm = boite(f, minutes, rect_tw(1110, 390, 540, 330));
         etiquette(f, QString(), QStringLiteral(" '"), rect_tw(1665, 390, 240, 330));
-        return f;
+        for (int k = 0; k < 2; ++k)
+            choix[k] = option(f, nom_indice(cote, k), cotes[k], rect_tw(2160, k == 0 ? 300 : 690, 1400, 300));
     };
-    QGroupBox* frame11 = cadre("Frame11", QStringLiteral("Latitude"), 240, "TDL", "TML", tdl_, tml_);
-    optn_[0] = option(frame11, QStringLiteral("OptN(0)"), QStringLiteral("Nord"), rect_tw(2160, 300, 1400, 300));
-    optn_[1] = option(frame11, QStringLiteral("OptN(1)"), QStringLiteral("Sud"), rect_tw(2160, 690, 1400, 300));
-    QGroupBox* frame12 = cadre("Frame12", QStringLiteral("Longitude"), 4140, "TDG", "TMG", tdg_, tmg_);
-    opte_[0] = option(frame12, QStringLiteral("OptE(0)"), QStringLiteral("Est"), rect_tw(2160, 300, 1400, 300));
-    opte_[1] = option(frame12, QStringLiteral("OptE(1)"), QStringLiteral("Ouest"), rect_tw(2160, 690, 1400, 300));
+    const QString nord_sud[] = {QStringLiteral("Nord"), QStringLiteral("Sud")};
+    const QString est_ouest[] = {QStringLiteral("Est"), QStringLiteral("Ouest")};
+    cadre("Frame11", QStringLiteral("Latitude"), 240, "TDL", "TML", latitude_degres_, latitude_minutes_, "OptN",
+          nord_sud, choix_nord_sud_);
+    cadre("Frame12", QStringLiteral("Longitude"), 4140, "TDG", "TMG", longitude_degres_, longitude_minutes_, "OptE",
+          est_ouest, choix_est_ouest_);
 
-    command1_ = new QPushButton(QStringLiteral("OK !"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(rect_tw(8220, 630, 2880, 1050));
-    command1_->setIcon(QIcon(image_ok_));
-    command1_->setIconSize(QSize(tw(600), tw(600)));
-    command1_->setDefault(true);
+    bouton_ok_ = new QPushButton(QStringLiteral("OK !"), this);
+    bouton_ok_->setObjectName(QStringLiteral("Command1"));
+    bouton_ok_->setGeometry(rect_tw(8220, 630, 2880, 1050));
+    bouton_ok_->setIcon(QIcon(image_ok_));
+    bouton_ok_->setIconSize(QSize(tw(600), tw(600)));
+    bouton_ok_->setDefault(true);
     QFont gros(forme);
     gros.setPointSizeF(10);
     gros.setBold(true);
-    command1_->setFont(gros);
+    bouton_ok_->setFont(gros);
 
-    auto* label4 = etiquette(this, QString(),
-                             QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
-                             rect_tw(240, 1800, 10860, 255));
-    label4->setObjectName(QStringLiteral("Label4"));
+    auto* heure_locale = etiquette(
+        this, QString(), QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
+        rect_tw(240, 1800, 10860, 255));
+    heure_locale->setObjectName(QStringLiteral("Label4"));
+    nomme(latitude_degres_, QStringLiteral("Latitude, degrés"));
+    nomme(latitude_minutes_, QStringLiteral("Latitude, minutes"));
+    nomme(longitude_degres_, QStringLiteral("Longitude, degrés"));
+    nomme(longitude_minutes_, QStringLiteral("Longitude, minutes"));
+}
 
-    command2_ = new QPushButton(texte_villes, this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(rect_tw(240, 2190, 4200, 390));
-    label3_ = etiquette(this, QString(), consigne_carte, rect_tw(4620, 2190, 6480, 390));
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    couleur_texte(label3_, QColor(0, 0, 128));
+// The button between the map and the towns, the instruction beside it, and the map.
+void ReglageLieu::construit_carte()
+{
+    bouton_villes_carte_ = new QPushButton(texte_villes, this);
+    bouton_villes_carte_->setObjectName(QStringLiteral("Command2"));
+    bouton_villes_carte_->setGeometry(rect_tw(240, 2190, 4200, 390));
+    consigne_ = etiquette(this, QString(), consigne_carte, rect_tw(4620, 2190, 6480, 390));
+    consigne_->setObjectName(QStringLiteral("Label3"));
+    consigne_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    couleur_texte(consigne_, QColor(0, 0, 128));
 
     // The map, two pixels a degree; the cities panel covers it when shown.
-    image4_ = new CarteMonde(this);
-    image4_->setObjectName(QStringLiteral("Image4"));
-    image4_->setGeometry(rect_tw(270, 2730, 10800, 5070));
-    image4_->setCursor(Qt::CrossCursor);
-    image4_->setScaledContents(true);
-    image4_->setAutoFillBackground(true);
-    QPalette mer = image4_->palette();
+    carte_ = new CarteMonde(this);
+    carte_->setObjectName(QStringLiteral("Image4"));
+    carte_->setGeometry(rect_tw(270, 2730, 10800, 5070));
+    carte_->setCursor(Qt::CrossCursor);
+    carte_->setScaledContents(true);
+    carte_->setAutoFillBackground(true);
+    QPalette mer = carte_->palette();
     mer.setColor(QPalette::Window, QColor(178, 209, 232));
-    image4_->setPalette(mer);
+    carte_->setPalette(mer);
     const QPixmap carte(QString::fromStdString(plateforme::chemin_donnee("carte_monde.png")));
     if (carte.isNull()) {
         // At the top of the sea, clear of the cross that marks the place.
-        image4_->setWordWrap(true);
-        image4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        image4_->setMargin(tw(150));
-        image4_->setText(QStringLiteral("La carte du monde (carte_monde.png) est absente ou endommagée. "
-                                        "Réinstaller le programme la répare."));
+        carte_->setWordWrap(true);
+        carte_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        carte_->setMargin(tw(150));
+        carte_->setText(QStringLiteral("La carte du monde (carte_monde.png) est absente ou endommagée. "
+                                       "Réinstaller le programme la répare."));
     }
     if (!carte.isNull())
-        image4_->setPixmap(carte);
-    image4_->presse = [this](double x, double y) { clic_carte(x, y); };
+        carte_->setPixmap(carte);
+    carte_->presse = [this](double x, double y) { clic_carte(x, y); };
+    nomme(carte_, QStringLiteral("Carte du monde"), consigne_->text());
+}
 
-    frame1_ = new QFrame(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(image4_->geometry());
-    frame1_->setFrameShape(QFrame::StyledPanel);
-    frame1_->setAutoFillBackground(true);
-    list1_ = liste(frame1_, "List1", rect_tw(120, 120, 4080, 4830));
-    list4_ = liste(frame1_, "List4", rect_tw(4320, 120, 4080, 4830));
-    list4_->hide();
-    list2_ = liste(frame1_, "List2", rect_tw(0, 0, 0, 0));
-    list2_->hide();
-    list3_ = liste(frame1_, "List3", rect_tw(0, 0, 0, 0));
-    list3_->hide();
-    image1_ = new QLabel(frame1_);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(rect_tw(8520, 1800, 2160, 1440));
-    image1_->setAlignment(Qt::AlignCenter);
-    image1_->setPixmap(image_villes_);
-    frame1_->hide();
+// The countries and their towns, over the map while shown.
+void ReglageLieu::construit_panneau_villes()
+{
+    panneau_villes_ = new QFrame(this);
+    panneau_villes_->setObjectName(QStringLiteral("Frame1"));
+    panneau_villes_->setGeometry(carte_->geometry());
+    panneau_villes_->setFrameShape(QFrame::StyledPanel);
+    panneau_villes_->setAutoFillBackground(true);
+    liste_pays_ = liste(panneau_villes_, "List1", rect_tw(120, 120, 4080, 4830));
+    liste_villes_ = liste(panneau_villes_, "List4", rect_tw(4320, 120, 4080, 4830));
+    liste_villes_->hide();
+    auto* illustration = new QLabel(panneau_villes_);
+    illustration->setObjectName(QStringLiteral("Image1"));
+    illustration->setGeometry(rect_tw(8520, 1800, 2160, 1440));
+    illustration->setAlignment(Qt::AlignCenter);
+    illustration->setPixmap(image_villes_);
+    panneau_villes_->hide();
+    nomme(illustration, QStringLiteral("Villes"));
+    nomme(liste_pays_, QStringLiteral("Pays"));
+    nomme(liste_villes_, QStringLiteral("Villes"));
+}
 
-    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(command2_, &QPushButton::clicked, this, &ReglageLieu::bascule_villes);
-    connect(list1_, &QListWidget::currentRowChanged, this, &ReglageLieu::choisit_pays);
-    connect(list4_, &QListWidget::currentRowChanged, this, &ReglageLieu::choisit_ville);
-    for (QLineEdit* b : {tdl_, tml_, tdg_, tmg_})
+void ReglageLieu::connecte()
+{
+    connect(bouton_ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bouton_villes_carte_, &QPushButton::clicked, this, &ReglageLieu::bascule_villes);
+    connect(liste_pays_, &QListWidget::currentRowChanged, this, &ReglageLieu::choisit_pays);
+    connect(liste_villes_, &QListWidget::currentRowChanged, this, &ReglageLieu::choisit_ville);
+    for (QLineEdit* b : {latitude_degres_, latitude_minutes_, longitude_degres_, longitude_minutes_})
         connect(b, &QLineEdit::textChanged, this, &ReglageLieu::place_repere);
-    for (QRadioButton* o : {optn_[0], optn_[1], opte_[0], opte_[1]})
+    for (QRadioButton* o : {choix_nord_sud_[0], choix_nord_sud_[1], choix_est_ouest_[0], choix_est_ouest_[1]})
         connect(o, &QRadioButton::toggled, this, &ReglageLieu::place_repere);
 
-    nomme(tdl_, QStringLiteral("Latitude, degrés"));
-    nomme(tml_, QStringLiteral("Latitude, minutes"));
-    nomme(tdg_, QStringLiteral("Longitude, degrés"));
-    nomme(tmg_, QStringLiteral("Longitude, minutes"));
-    nomme(image4_, QStringLiteral("Carte du monde"), label3_->text());
-    nomme(image1_, QStringLiteral("Villes"));
-    nomme(list1_, QStringLiteral("Pays"));
-    nomme(list4_, QStringLiteral("Villes"));
     // Enter in the lists goes on with the choice instead of closing the window: from the country
     // to its towns, from the town back to the map that shows it.
-    sur_entree(list1_, false, [this] {
-        if (list4_->isVisible())
-            list4_->setFocus();
+    sur_entree(liste_pays_, false, [this] {
+        if (pays_choisi_)
+            liste_villes_->setFocus();
     });
-    sur_entree(list4_, false, [this] { bascule_villes(); });
+    sur_entree(liste_villes_, false, [this] { bascule_villes(); });
 }
 
 void ReglageLieu::charge_position()
@@ -291,44 +310,47 @@ void ReglageLieu::charge_position()
     const double lon = lit_coordonnee(reglages_->lire("Coord", "Lon", ""));
     montre_position(lat, -lon);
 
-    label2_->setText(q(phrase_horloge(plateforme::decalage_horloge_maintenant())));
+    fuseau_horaire_->setText(q(phrase_horloge(plateforme::decalage_horloge_maintenant())));
 }
 
 void ReglageLieu::montre_position(double latitude, double longitude_est)
 {
     const PositionAffichee p = position_affichee(latitude, longitude_est);
-    tdl_->setText(q(p.latitude.degres));
-    tml_->setText(q(p.latitude.minutes));
-    optn_[p.sud ? 1 : 0]->setChecked(true);
-    tdg_->setText(q(p.longitude.degres));
-    tmg_->setText(q(p.longitude.minutes));
-    opte_[p.est ? 0 : 1]->setChecked(true);
+    latitude_degres_->setText(q(p.latitude.degres));
+    latitude_minutes_->setText(q(p.latitude.minutes));
+    choix_nord_sud_[p.sud ? 1 : 0]->setChecked(true);
+    longitude_degres_->setText(q(p.longitude.degres));
+    longitude_minutes_->setText(q(p.longitude.minutes));
+    choix_est_ouest_[p.est ? 0 : 1]->setChecked(true);
     place_repere();
 }
 
 void ReglageLieu::place_repere()
 {
-    const double lat = coordonnee_saisie(s(tdl_->text()), s(tml_->text()), optn_[1]->isChecked());
-    const double lon = coordonnee_saisie(s(tdg_->text()), s(tmg_->text()), opte_[1]->isChecked());
-    image4_->repere = pixel_carte(lat, lon, image4_->width(), image4_->height());
-    image4_->update();
+    const double lat =
+        coordonnee_saisie(s(latitude_degres_->text()), s(latitude_minutes_->text()), choix_nord_sud_[1]->isChecked());
+    const double lon = coordonnee_saisie(s(longitude_degres_->text()), s(longitude_minutes_->text()),
+                                         choix_est_ouest_[1]->isChecked());
+    carte_->repere = pixel_carte(lat, lon, carte_->width(), carte_->height());
+    carte_->update();
 }
 
 void ReglageLieu::clic_carte(double x, double y)
 {
-    const PointCarte p = point_carte(x, y, image4_->width(), image4_->height());
+    const PointCarte p = point_carte(x, y, carte_->width(), carte_->height());
     montre_position(p.latitude, p.longitude_est);
     reglages_->ecrire("Coord", "Nom", "");
-    if (lville_)
-        lville_->clear();
+    if (ville_principale_)
+        ville_principale_->clear();
 }
 
 void ReglageLieu::bascule_villes()
 {
-    if (frame1_->isVisible()) {
-        frame1_->hide();
-        command2_->setText(texte_villes);
-        label3_->setText(consigne_carte);
+    if (villes_montrees_) {
+        villes_montrees_ = false;
+        panneau_villes_->hide();
+        bouton_villes_carte_->setText(texte_villes);
+        consigne_->setText(consigne_carte);
         return;
     }
     if (!villes_)
@@ -336,53 +358,45 @@ void ReglageLieu::bascule_villes()
     if (!villes_)
         return;
     {
-        const QSignalBlocker bloque(list1_);
-        list1_->clear();
+        const QSignalBlocker bloque(liste_pays_);
+        liste_pays_->clear();
         for (const auto& p : *villes_)
-            list1_->addItem(q(p.nom));
+            liste_pays_->addItem(q(p.nom));
     }
-    frame1_->show();
-    frame1_->raise();
-    command2_->setText(texte_carte);
-    label3_->setText(consigne_villes);
+    villes_montrees_ = true;
+    panneau_villes_->show();
+    panneau_villes_->raise();
+    bouton_villes_carte_->setText(texte_carte);
+    consigne_->setText(consigne_villes);
 }
 
 void ReglageLieu::choisit_pays()
 {
-    const int rang = list1_->currentRow();
+    const int rang = liste_pays_->currentRow();
     if (!villes_ || rang < 0 || rang >= static_cast<int>(villes_->size()))
         return;
-    const std::vector<LigneVille>& villes = (*villes_)[static_cast<std::size_t>(rang)].villes;
-    const QSignalBlocker b2(list2_), b3(list3_), b4(list4_);
-    list2_->clear();
-    list3_->clear();
-    list4_->clear();
-    for (const auto& v : villes) {
-        list3_->addItem(q(v.ligne));
-        list2_->addItem(q(v.nom));
-    }
-    for (const auto& n : noms_tries(villes))
-        list4_->addItem(q(n));
-    list4_->show();
+    pays_choisi_ = static_cast<std::size_t>(rang);
+    lignes_villes_ = liste_villes((*villes_)[*pays_choisi_].villes);
+    const QSignalBlocker bloque(liste_villes_);
+    liste_villes_->clear();
+    for (const auto& l : lignes_villes_)
+        liste_villes_->addItem(q(l.nom));
+    liste_villes_->show();
 }
 
 void ReglageLieu::choisit_ville()
 {
-    const QListWidgetItem* ville = list4_->currentItem();
-    if (!ville)
+    const int rang = liste_villes_->currentRow();
+    if (!villes_ || !pays_choisi_ || rang < 0 || rang >= static_cast<int>(lignes_villes_.size()))
         return;
-    const auto trouvees = list2_->findItems(ville->text(), Qt::MatchExactly);
-    if (trouvees.isEmpty())
-        return;
-    const int rang = list2_->row(trouvees.front());
-    list2_->setCurrentRow(rang);
-    const auto v = lit_ligne_ville(s(list3_->item(rang)->text()));
+    const LigneVille& ville = (*villes_)[*pays_choisi_].villes[lignes_villes_[static_cast<std::size_t>(rang)].indice];
+    const auto v = lit_ligne_ville(ville.ligne);
     if (!v)
         return;
     montre_position(v->latitude, -v->longitude_ouest);
     reglages_->ecrire("Coord", "Nom", v->nom);
-    if (lville_)
-        lville_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
+    if (ville_principale_)
+        ville_principale_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
 }
 
 void enregistre_reglages(QWidget* parent, plateforme::Reglages& r)
@@ -400,8 +414,10 @@ void enregistre_reglages(QWidget* parent, plateforme::Reglages& r)
 
 bool ReglageLieu::sauve_position()
 {
-    const double lat = coordonnee_saisie(s(tdl_->text()), s(tml_->text()), optn_[1]->isChecked());
-    const double lon = coordonnee_saisie(s(tdg_->text()), s(tmg_->text()), opte_[0]->isChecked());
+    const double lat =
+        coordonnee_saisie(s(latitude_degres_->text()), s(latitude_minutes_->text()), choix_nord_sud_[1]->isChecked());
+    const double lon = coordonnee_saisie(s(longitude_degres_->text()), s(longitude_minutes_->text()),
+                                         choix_est_ouest_[0]->isChecked());
     if (const auto refus = refus_position(lat, lon)) {
         QMessageBox::warning(this, QStringLiteral("Position invalide"), q(*refus));
         charge_position(); // the boxes show the place kept

@@ -2,6 +2,8 @@
 // ReglageLieu: the observer's place for the sunrise and sunset times. The user types degrees and
 // minutes, presses on the world map, or picks a country then a town of Villes.txt; the place
 // is kept in the settings "Coord" ("Lat", "Lon" when the window closes, "Nom" for a town).
+#include "fetes/liste_villes.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -33,11 +35,11 @@ class ReglageLieu : public QDialog {
     Q_OBJECT
 
 public:
-    // `lville` is the main window's town label, which a town choice or a map press rewrites;
+    // `ville_principale` is the main window's town label, which a town choice or a map press rewrites;
     // `image_ok` and `image_villes` are pictures borrowed from the main window's buttons;
     // `reglages` is the main window's settings session. Without it the window reads the settings
     // itself. The place is saved when the window closes.
-    explicit ReglageLieu(QWidget* parent = nullptr, QLabel* lville = nullptr, const QPixmap& image_ok = {},
+    explicit ReglageLieu(QWidget* parent = nullptr, QLabel* ville_principale = nullptr, const QPixmap& image_ok = {},
                          const QPixmap& image_villes = {}, plateforme::Reglages* reglages = nullptr);
     ~ReglageLieu() override;
 
@@ -47,6 +49,10 @@ public:
 
 private:
     void construit_controles();
+    void construit_position();
+    void construit_carte();
+    void construit_panneau_villes();
+    void connecte();
     void charge_position();
     void montre_position(double latitude, double longitude_est);
     void clic_carte(double x, double y);
@@ -56,27 +62,27 @@ private:
     bool sauve_position();
     void place_repere();
 
-    QLabel* lville_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLineEdit* tdl_ = nullptr;
-    QLineEdit* tml_ = nullptr;
-    QLineEdit* tdg_ = nullptr;
-    QLineEdit* tmg_ = nullptr;
-    QRadioButton* optn_[2] = {};
-    QRadioButton* opte_[2] = {};
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    CarteMonde* image4_ = nullptr;
-    QFrame* frame1_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    QListWidget* list3_ = nullptr;
-    QListWidget* list4_ = nullptr;
-    QLabel* image1_ = nullptr;
+    QLabel* ville_principale_ = nullptr;
+    QLabel* fuseau_horaire_ = nullptr;
+    QLabel* consigne_ = nullptr;
+    QLineEdit* latitude_degres_ = nullptr;
+    QLineEdit* latitude_minutes_ = nullptr;
+    QLineEdit* longitude_degres_ = nullptr;
+    QLineEdit* longitude_minutes_ = nullptr;
+    QRadioButton* choix_nord_sud_[2] = {};
+    QRadioButton* choix_est_ouest_[2] = {};
+    QPushButton* bouton_ok_ = nullptr;
+    QPushButton* bouton_villes_carte_ = nullptr;
+    CarteMonde* carte_ = nullptr;
+    QFrame* panneau_villes_ = nullptr;
+    QListWidget* liste_pays_ = nullptr;
+    QListWidget* liste_villes_ = nullptr;
     QPixmap image_ok_;
     QPixmap image_villes_;
     std::optional<std::vector<PaysVilles>> villes_; // Villes.txt, read once
+    bool villes_montrees_ = false;                  // the towns panel covers the map
+    std::optional<std::size_t> pays_choisi_;        // into villes_
+    std::vector<LigneListeVilles> lignes_villes_;   // the town list's rows, for the country chosen
     std::unique_ptr<plateforme::Reglages> reglages_propres_;
     plateforme::Reglages* reglages_ = nullptr;
 };

@@ -72,8 +72,8 @@ FenetreRepartitionPaques::FenetreRepartitionPaques(int annee, const QIcon& icone
     setWindowTitle(QStringLiteral("Répartition des jours de pâques"));
     setWindowIcon(icone);
     construit_controles();
-    command2_->setIcon(icone);
-    text1_->setText(QString::number(annee));
+    retour_->setIcon(icone);
+    annee_depart_->setText(QString::number(annee));
     reinitialise_repartition();
 }
 
@@ -90,11 +90,19 @@ void FenetreRepartitionPaques::construit_controles()
     dessin_ = new FeuilleRepartition(feuille_);
     dessin_->setGeometry(feuille_->rect());
 
-    label1_ = etiquette(feuille_, QStringLiteral("Label1"), QString(), rect_tw(120, 90, 15000, 330),
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    label1_->setFont(police("MS Sans Serif", 10, true));
-    label1_->setStyleSheet(QStringLiteral("color: #000080"));
+    titre_cycle_ = etiquette(feuille_, QStringLiteral("Label1"), QString(), rect_tw(120, 90, 15000, 330),
+                             Qt::AlignLeft | Qt::AlignVCenter);
+    titre_cycle_->setFont(police("MS Sans Serif", 10, true));
+    titre_cycle_->setStyleSheet(QStringLiteral("color: #000080"));
 
+    construit_barres();
+    construit_commandes();
+    connecte();
+}
+
+// One bar and its count above it for each day Easter can fall on.
+void FenetreRepartitionPaques::construit_barres()
+{
     const QFont petite = police("MS Serif", 6);
     for (int i = premier_jour_paques; i <= dernier_jour_paques; ++i) {
         const auto k = static_cast<std::size_t>(i - premier_jour_paques);
@@ -107,64 +115,68 @@ void FenetreRepartitionPaques::construit_controles()
         barre->setGeometry(rect_tw(gauche_barre(i), base_barres, largeur_barre, 0));
         barre->show();
         nomme(barre, QStringLiteral("Barre du %1").arg(qtexte(texte_jour_paques(i))));
-        l_[k] = barre;
+        barres_[k] = barre;
 
         auto* compte = etiquette(feuille_, QStringLiteral("Lj(%1)").arg(i), QString(),
                                  rect_tw(gauche_barre(i) - 70, base_barres - ecart_compte, largeur_barre + 140, 180),
                                  Qt::AlignHCenter | Qt::AlignBottom);
         compte->setFont(petite);
         compte->show();
-        lj_[k] = compte;
+        comptes_[k] = compte;
     }
+}
 
+void FenetreRepartitionPaques::construit_commandes()
+{
     // The controls under the chart: start year, the two cycles, progress, year reached, stop, back.
-    auto* label6 = etiquette(feuille_, QStringLiteral("Label6"), QStringLiteral("Année de départ du cycle"),
-                             rect_tw(150, 10020, 2400, 240), Qt::AlignCenter);
-    text1_ = new QLineEdit(feuille_);
-    lie_etiquette(label6, text1_);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setAlignment(Qt::AlignCenter);
-    text1_->setGeometry(rect_tw(450, 10290, 1800, 360));
+    auto* titre_depart = etiquette(feuille_, QStringLiteral("Label6"), QStringLiteral("Année de départ du cycle"),
+                                   rect_tw(150, 10020, 2400, 240), Qt::AlignCenter);
+    annee_depart_ = new QLineEdit(feuille_);
+    lie_etiquette(titre_depart, annee_depart_);
+    annee_depart_->setObjectName(QStringLiteral("Text1"));
+    annee_depart_->setAlignment(Qt::AlignCenter);
+    annee_depart_->setGeometry(rect_tw(450, 10290, 1800, 360));
 
-    command4_ = bouton(feuille_, QStringLiteral("Command4"), QStringLiteral("Julien"), rect_tw(2700, 10080, 1450, 570));
-    command3_ =
+    julien_ = bouton(feuille_, QStringLiteral("Command4"), QStringLiteral("Julien"), rect_tw(2700, 10080, 1450, 570));
+    gregorien_ =
         bouton(feuille_, QStringLiteral("Command3"), QStringLiteral("Grégorien"), rect_tw(4260, 10080, 1450, 570));
 
     const double gauche_progression = 6000;
-    label3_ = etiquette(feuille_, QStringLiteral("Label3"), QString(),
-                        rect_tw(gauche_progression, 10020, largeur_picture1, 240), Qt::AlignCenter);
-    label3_->hide();
-    picture1_ = new QWidget(feuille_);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(rect_tw(gauche_progression, 10290, largeur_picture1, 225));
-    picture1_->setAutoFillBackground(true);
-    picture1_->setStyleSheet(QStringLiteral("#Picture1 { background: white; border: 1px solid #808080; }"));
-    picture1_->setAttribute(Qt::WA_StyledBackground);
-    label2_ = new QLabel(picture1_);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setStyleSheet(QStringLiteral("background: #800000"));
-    label2_->setGeometry(0, 0, tw(15), tw(225));
-    label4_ = etiquette(feuille_, QStringLiteral("Label4"), QString(),
-                        rect_tw(gauche_progression, 10560, largeur_picture1, 240), Qt::AlignCenter);
+    duree_ = etiquette(feuille_, QStringLiteral("Label3"), QString(),
+                       rect_tw(gauche_progression, 10020, largeur_picture1, 240), Qt::AlignCenter);
+    duree_->hide();
+    cadre_progression_ = new QWidget(feuille_);
+    cadre_progression_->setObjectName(QStringLiteral("Picture1"));
+    cadre_progression_->setGeometry(rect_tw(gauche_progression, 10290, largeur_picture1, 225));
+    cadre_progression_->setAutoFillBackground(true);
+    cadre_progression_->setStyleSheet(QStringLiteral("#Picture1 { background: white; border: 1px solid #808080; }"));
+    cadre_progression_->setAttribute(Qt::WA_StyledBackground);
+    barre_progression_ = new QLabel(cadre_progression_);
+    barre_progression_->setObjectName(QStringLiteral("Label2"));
+    barre_progression_->setStyleSheet(QStringLiteral("background: #800000"));
+    barre_progression_->setGeometry(0, 0, tw(15), tw(225));
+    pourcentage_ = etiquette(feuille_, QStringLiteral("Label4"), QString(),
+                             rect_tw(gauche_progression, 10560, largeur_picture1, 240), Qt::AlignCenter);
     etiquette(feuille_, QStringLiteral("Label5"), QStringLiteral("Année "), rect_tw(8400, 10810, 1200, 270),
               Qt::AlignRight | Qt::AlignVCenter);
-    label7_ = etiquette(feuille_, QStringLiteral("Label7"), QString(), rect_tw(9600, 10810, 1800, 270),
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    label7_->setFont(police("MS Sans Serif", 9, true));
+    annee_atteinte_ = etiquette(feuille_, QStringLiteral("Label7"), QString(), rect_tw(9600, 10810, 1800, 270),
+                                Qt::AlignLeft | Qt::AlignVCenter);
+    annee_atteinte_->setFont(police("MS Sans Serif", 9, true));
 
-    command1_ =
-        bouton(feuille_, QStringLiteral("Command1"), QStringLiteral("STOP !!!"), rect_tw(13020, 10080, 1020, 570));
-    command1_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
-    command2_ =
-        bouton(feuille_, QStringLiteral("Command2"), QStringLiteral("&Retour"), rect_tw(14100, 10080, 1050, 570));
-    command2_->setIconSize(QSize(tw(240), tw(240)));
+    stop_ = bouton(feuille_, QStringLiteral("Command1"), QStringLiteral("STOP !!!"), rect_tw(13020, 10080, 1020, 570));
+    stop_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    retour_ = bouton(feuille_, QStringLiteral("Command2"), QStringLiteral("&Retour"), rect_tw(14100, 10080, 1050, 570));
+    retour_->setIconSize(QSize(tw(240), tw(240)));
+}
 
-    connect(command4_, &QPushButton::clicked, this, [this] { lance(Calendrier::julien); });
-    connect(command3_, &QPushButton::clicked, this, [this] { lance(Calendrier::gregorien); });
-    connect(command1_, &QPushButton::clicked, this, &FenetreRepartitionPaques::arrete);
-    connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+void FenetreRepartitionPaques::connecte()
+{
+    connect(julien_, &QPushButton::clicked, this, [this] { lance(Calendrier::julien); });
+    connect(gregorien_, &QPushButton::clicked, this, [this] { lance(Calendrier::gregorien); });
+    connect(stop_, &QPushButton::clicked, this, &FenetreRepartitionPaques::arrete);
+    connect(retour_, &QPushButton::clicked, this, &QWidget::close);
     // Escape as Retour; Enter in the start year counts the Julian cycle, the first button.
-    installe_touches(this, command2_, command4_);
+    installe_touches(this, retour_, julien_);
     nomme(dessin_, QStringLiteral("Graphique"), qtexte(resume_repartition({})));
 }
 
@@ -175,16 +187,17 @@ void FenetreRepartitionPaques::resizeEvent(QResizeEvent*)
 
 void FenetreRepartitionPaques::reinitialise_repartition()
 {
-    label2_->resize(tw(15), label2_->height());
+    barre_progression_->resize(tw(15), barre_progression_->height());
     for (const DateAxe& d : axe_dates())
         dessin_->textes.push_back({QPoint(tw(d.gauche), tw(base_barres + 45)), QString::fromStdString(d.texte)});
     dessin_->update();
-    for (std::size_t k = 0; k < l_.size(); ++k) {
-        l_[k]->setGeometry(l_[k]->x(), tw(base_barres), l_[k]->width(), 0);
-        lj_[k]->clear();
-        lj_[k]->move(lj_[k]->x(), tw(base_barres - ecart_compte));
+    for (std::size_t k = 0; k < barres_.size(); ++k) {
+        barres_[k]->setGeometry(barres_[k]->x(), tw(base_barres), barres_[k]->width(), 0);
+        comptes_[k]->clear();
+        comptes_affiches_[k].clear();
+        comptes_[k]->move(comptes_[k]->x(), tw(base_barres - ecart_compte));
     }
-    label3_->setText(texte_heure_courante());
+    duree_->setText(texte_heure_courante());
     debut_secondes_ = secondes_du_jour();
     QCoreApplication::processEvents();
 }
@@ -205,7 +218,7 @@ void FenetreRepartitionPaques::lance(Calendrier cycle)
     reinitialise_repartition();
 
     bool arret = false;
-    const double depart = lire_annee_depart(text1_->text().toStdString());
+    const double depart = lire_annee_depart(annee_depart_->text().toStdString());
     if (const auto refus = controle_annee_depart(depart)) {
         QMessageBox::information(this, windowTitle(), QString::fromStdString(*refus));
         arret = true;
@@ -214,13 +227,13 @@ void FenetreRepartitionPaques::lance(Calendrier cycle)
     // A refused start still shows the empty chart of its cycle, once.
     bool* precedent = arret_;
     arret_ = &arret;
-    label1_->setText(QString::fromStdString(parametres_cycle(cycle).titre));
+    titre_cycle_->setText(QString::fromStdString(parametres_cycle(cycle).titre));
     EtatCompte etat;
     etat.cycle = cycle;
     etat.depart = annee_entiere(depart);
     if (compte_paques(etat, arret, [this](const EtatCompte& e) { dessine(e); })) {
-        label3_->setText(QString::fromStdString(texte_duree(debut_secondes_, secondes_du_jour())));
-        label3_->show();
+        duree_->setText(QString::fromStdString(texte_duree(debut_secondes_, secondes_du_jour())));
+        duree_->show();
         dessine(etat);
     }
     arret_ = precedent;
@@ -231,19 +244,19 @@ void FenetreRepartitionPaques::lance(Calendrier cycle)
 void FenetreRepartitionPaques::dessine(const EtatCompte& etat)
 {
     const DessinRepartition d = dessine_repartition(etat, largeur_picture1);
-    label2_->resize(tw(d.largeur_progression), label2_->height());
-    label4_->setText(QString::fromStdString(d.pourcentage));
+    barre_progression_->resize(tw(d.largeur_progression), barre_progression_->height());
+    pourcentage_->setText(QString::fromStdString(d.pourcentage));
     for (std::size_t k = 0; k < d.barres.size(); ++k) {
         // Only the bars that moved are touched: each move costs the window a repaint of its region.
         const BarreDessinee& b = d.barres[k];
-        const QString compte = QString::fromStdString(b.compte);
-        if (lj_[k]->text() == compte)
+        if (comptes_affiches_[k] == b.compte)
             continue;
-        l_[k]->setGeometry(l_[k]->x(), tw(b.haut), l_[k]->width(), tw(b.hauteur));
-        lj_[k]->setText(compte);
-        lj_[k]->move(lj_[k]->x(), tw(b.haut_compte));
+        comptes_affiches_[k] = b.compte;
+        barres_[k]->setGeometry(barres_[k]->x(), tw(b.haut), barres_[k]->width(), tw(b.hauteur));
+        comptes_[k]->setText(QString::fromStdString(b.compte));
+        comptes_[k]->move(comptes_[k]->x(), tw(b.haut_compte));
     }
-    label7_->setText(QString::fromStdString(d.annee));
+    annee_atteinte_->setText(QString::fromStdString(d.annee));
     dessin_->setAccessibleDescription(qtexte(resume_repartition(etat)));
     QCoreApplication::processEvents();
 }

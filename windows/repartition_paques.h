@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,9 @@ protected:
 
 private:
     void construit_controles();
+    void construit_barres();
+    void construit_commandes(); // under the chart: start year, the two cycles, progress, stop, back
+    void connecte();
     void reinitialise_repartition();
     void lance(Calendrier cycle);
     void dessine(const EtatCompte& etat);
@@ -43,19 +47,20 @@ private:
 
     QWidget* feuille_ = nullptr;
     FeuilleRepartition* dessin_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QWidget* picture1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    std::array<QLabel*, nombre_jours_paques> l_{};
-    std::array<QLabel*, nombre_jours_paques> lj_{};
+    QLabel* titre_cycle_ = nullptr;
+    QWidget* cadre_progression_ = nullptr;
+    QLabel* barre_progression_ = nullptr;
+    QLabel* duree_ = nullptr;
+    QLabel* pourcentage_ = nullptr;
+    QLabel* annee_atteinte_ = nullptr;
+    QLineEdit* annee_depart_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QPushButton* retour_ = nullptr;
+    QPushButton* gregorien_ = nullptr;
+    QPushButton* julien_ = nullptr;
+    std::array<QLabel*, nombre_jours_paques> barres_{};
+    std::array<QLabel*, nombre_jours_paques> comptes_{};
+    std::array<std::string, nombre_jours_paques> comptes_affiches_{}; // the counts the labels show
 
     // The stop flag of the running count (each count has its own, so that a new start can
     // stop the one it interrupts for good); null when no count runs.

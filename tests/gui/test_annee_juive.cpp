@@ -44,11 +44,11 @@ private slots:
         QCOMPARE(texte(f, "JourJuif"), QStringLiteral("14 Av"));
         QCOMPARE(couleur(f, "Mois(7)"), QColor(224, 224, 224));
         QVERIFY(!visible(f, 181) && !visible(f, 180) && visible(f, 179));
-        // Today's slot is bold and framed, white within; the working fields stay off the grid.
+        // Today's slot is bold and framed, white within; no hidden working field is left on the grid.
         auto* aujourdhui = label(f, "JourG(344)");
         QVERIFY(aujourdhui->font().bold());
         QVERIFY(encadre(f, 344));
-        QVERIFY(!f->findChild<QWidget*>("Text1(0)")->isVisible());
+        QVERIFY(!f->findChild<QWidget*>("Text1(0)"));
         // Asking again brings the same window forward.
         principal.findChild<QAction*>("MJui")->trigger();
         QCOMPARE(principal.findChildren<FenetreAnneeJuive*>().size(), 1);

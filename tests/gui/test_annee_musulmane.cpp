@@ -178,8 +178,7 @@ private slots:
         QCOMPARE(annee(f)->text(), QStringLiteral("1446"));
 
         tape(QStringLiteral("1600"));
-        principal.set_tag_imprim(QStringLiteral("M"));
-        const ImpressionAnnee feuille(&principal, 11906, 16838);
+        const ImpressionAnnee feuille(f->annee_imprimee(), 11906, 16838);
         QCOMPARE(QString::fromStdString(feuille.feuille().titre.texte),
                  QStringLiteral("Calendrier Musulman: An 1446  =  2024 - 2025"));
     }

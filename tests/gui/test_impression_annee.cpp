@@ -68,7 +68,7 @@ private slots:
         auto* f = principal.findChild<FenetreAnneeJuive*>();
         QVERIFY(f);
         const QStringList l = lignes_pdf(imprime(f, QStringLiteral("juif.pdf")));
-        QCOMPARE(principal.tag_imprim(), QStringLiteral("J"));
+        QCOMPARE(f->annee_imprimee().calendrier, CalendrierFeuille::juif);
         QVERIFY2(l.contains(QStringLiteral("Calendrier Juif: An 5783 = 2022 - 2023")), qPrintable(l.join('|')));
         const QString tout = l.join(QLatin1Char('\n'));
         QVERIFY(tout.contains(QStringLiteral("Veadar")));
@@ -79,7 +79,7 @@ private slots:
                  QStringLiteral("Orbilune — Calendrier Juif: An 5783 = 2022 - 2023"));
 
         // The sheet under the window's own layout: the Veadar column is empty.
-        const ImpressionAnnee feuille(&principal, 11906, 16838);
+        const ImpressionAnnee feuille(f->annee_imprimee(), 11906, 16838);
         const auto& jours = feuille.feuille().jours;
         QCOMPARE(jours.size(), std::size_t(389));
         for (int i = 180; i < 210; ++i)
@@ -96,13 +96,13 @@ private slots:
         auto* f = principal.findChild<FenetreAnneeMusulmane*>();
         QVERIFY(f);
         const QStringList l = lignes_pdf(imprime(f, QStringLiteral("arab.pdf")));
-        QCOMPARE(principal.tag_imprim(), QStringLiteral("M"));
+        QCOMPARE(f->annee_imprimee().calendrier, CalendrierFeuille::musulman);
         QVERIFY2(l.contains(QStringLiteral("Calendrier Musulman: An 1445 = 2023 - 2024")), qPrintable(l.join('|')));
         auto derniers = [&](int annee) {
             f->findChild<QLineEdit*>("Text1")->setText(QString::number(annee));
             f->findChild<QToolButton*>("Command2")->click(); // back one
             f->findChild<QToolButton*>("Command4")->click(); // and forward again
-            const ImpressionAnnee feuille(&principal, 11906, 16838);
+            const ImpressionAnnee feuille(f->annee_imprimee(), 11906, 16838);
             const auto& jours = feuille.feuille().jours;
             return std::count_if(jours.end() - 30, jours.end(), [](const BoiteFeuille& b) { return b.visible; });
         };
@@ -110,12 +110,15 @@ private slots:
         QCOMPARE(derniers(1444), 29);
     }
 
-    // Without a year window the tag names, nothing is laid out or printed.
+    // A Hebrew year that cannot be formed: nothing is laid out or printed, and the caller is told.
     void sansSource()
     {
-        FenetrePrincipale principal;
-        principal.set_tag_imprim(QStringLiteral("J"));
-        QVERIFY(ImpressionAnnee(&principal, 11906, 16838).vide());
+        const AnneeImprimee annee{CalendrierFeuille::juif, INT16_MAX};
+        QVERIFY(ImpressionAnnee(annee, 11906, 16838).vide());
+        const QString pdf = dossier_.filePath(QStringLiteral("vide.pdf"));
+        qputenv("ORBILUNE_IMPRIMANTE", pdf.toUtf8());
+        QVERIFY(!ImpressionAnnee::imprime_annee(annee));
+        QVERIFY(!QFile::exists(pdf));
     }
 };
 
