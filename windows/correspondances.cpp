@@ -404,7 +404,7 @@ void FenetreCorrespondances::connecte()
     });
     const auto choisit = [this](int i) {
         if (i == nombre_calendriers) {
-            ouvre(Ouverture::cal_juif);
+            ouvre(Ouverture::annee_juive);
             evenement([this] { clic_hebreu(saisie_); });
         } else {
             evenement([this, i] { return clic_calendrier(saisie_, i); });
@@ -426,11 +426,11 @@ void FenetreCorrespondances::connecte()
     connect(text1_, &QLineEdit::textEdited, this,
             [this](const QString& t) { change_jour_julien(saisie_, t.toStdString()); });
     connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this,
-            [this] { ouvre(Ouverture::cal_juif); });
+            [this] { ouvre(Ouverture::annee_juive); });
     connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
-            [this] { ouvre(Ouverture::cal_arab); });
+            [this] { ouvre(Ouverture::annee_musulmane); });
     connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
-            [this] { ouvre(Ouverture::cal_pata); });
+            [this] { ouvre(Ouverture::annee_pataphysique); });
     connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this, &QWidget::close);
     installe_touches(this, findChild<QToolButton*>(QStringLiteral("Command2")), command1_);
 }
