@@ -72,7 +72,7 @@ FenetreAnneePataphysique::FenetreAnneePataphysique(FenetrePrincipale* principal)
     installe_touche_aide(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Calendrier du père Ubu ( 'Pataphysique)"));
-    setWindowIcon(QIcon(image_festara(QStringLiteral("Command10"), 64)));
+    setWindowIcon(QIcon(dessine_image(QStringLiteral("Command10"), 64)));
     setMouseTracking(true);
     construit_controles();
     construit_grille();
@@ -125,7 +125,7 @@ void FenetreAnneePataphysique::construit_controles()
     command5_ = new QToolButton(frame1_);
     command5_->setObjectName(QStringLiteral("Command5"));
     command5_->setGeometry(rect_tw(13230, 9690, 720, 720));
-    command5_->setIcon(QIcon(image_festara(QStringLiteral("Imprim"), 64)));
+    command5_->setIcon(QIcon(dessine_image(QStringLiteral("Imprim"), 64)));
     command5_->setIconSize(QSize(tw(720) - 10, tw(720) - 10));
     command5_->setToolTip(QStringLiteral("Imprimer le calendrier 'pataphysique de l'année"));
     connect(command5_, &QToolButton::clicked, this,
@@ -134,7 +134,7 @@ void FenetreAnneePataphysique::construit_controles()
     image1_ = new QLabel(frame1_);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(rect_tw(14130, 9690, 720, 720));
-    image1_->setPixmap(image_festara(QStringLiteral("Command10"), tw(720)));
+    image1_->setPixmap(dessine_image(QStringLiteral("Command10"), tw(720)));
     nomme(image1_, QStringLiteral("Calendrier 'Pataphysique"));
     nomme(command5_, command5_->toolTip());
 

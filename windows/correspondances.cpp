@@ -248,7 +248,7 @@ void FenetreCorrespondances::construit_controles()
     command1_->setIcon(QIcon(image_calcul(64)));
     command1_->setProperty("tag", QStringLiteral("12"));
     auto* command3 = bouton_image(this, "Command3", QStringLiteral("Aujourd'hui"), rect_tw(12330, 1500, 1320, 1050));
-    command3->setIcon(QIcon(image_festara(QStringLiteral("Image1"), 64)));
+    command3->setIcon(QIcon(dessine_image(QStringLiteral("Image1"), 64)));
 
     // The weekday line.
     auto* l21 = new QLabel(QStringLiteral("C'est un..."), this);

@@ -97,6 +97,19 @@ const BoutonBarre barre[] = {
     {"Command1", 7815, 735, 5, "Quitter", 7830, 705},
 };
 
+// A toolbar button's picture, and the size it is shown at.
+QIcon icone_bouton(const BoutonBarre& b)
+{
+    const QString nom = QLatin1String(b.nom);
+    // The pictures as they are shown: made at build time at that size.
+    return nom == QLatin1String("Command1") ? icone_orbilune() : icone_prete(nom, tw(720) - 12);
+}
+
+QSize taille_icone(const BoutonBarre& b)
+{
+    return QSize(tw(b.largeur) - 12, tw(720) - 12);
+}
+
 struct CaseOption {
     const char* nom;
     const char* texte;
@@ -190,15 +203,13 @@ void FenetrePrincipale::construit_controles()
 void FenetrePrincipale::construit_barre()
 {
     const QFont petite = police("Arial", 7);
-    // The pictures as they are shown: made at build time at that size.
-    const int cote_image = tw(720) - 12;
     for (const auto& b : barre) {
         auto* bouton = new QToolButton(centre_);
         bouton->setObjectName(QLatin1String(b.nom));
         bouton->setGeometry(rect_tw(b.gauche, 60, b.largeur, 720));
         const QString nom = QLatin1String(b.nom);
-        bouton->setIcon(nom == QLatin1String("Command1") ? icone_orbilune() : icone_prete(nom, cote_image));
-        bouton->setIconSize(QSize(tw(b.largeur) - 12, tw(720) - 12));
+        bouton->setIcon(icone_bouton(b));
+        bouton->setIconSize(taille_icone(b));
         bouton->setAutoRaise(false);
         bouton->setToolTip(QString::fromUtf8(b.texte));
         nomme(bouton, QString::fromUtf8(b.texte));
@@ -708,10 +719,10 @@ void FenetrePrincipale::ouvre_aide()
 
 QPixmap FenetrePrincipale::image_bouton(const QString& nom) const
 {
-    const auto it = boutons_.find(nom);
-    if (it == boutons_.end())
-        return {};
-    return it->second->icon().pixmap(it->second->iconSize());
+    for (const auto& b : barre)
+        if (nom == QLatin1String(b.nom))
+            return icone_bouton(b).pixmap(taille_icone(b));
+    return {};
 }
 
 void FenetrePrincipale::quitte()
