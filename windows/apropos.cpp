@@ -97,7 +97,20 @@ Apropos::Apropos(QWidget* principal)
     pal.setColor(QPalette::Window, fond);
     setPalette(pal);
     setAutoFillBackground(true);
+    construit_textes();
+    prepare_liens();
 
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(echap, &QShortcut::activated, this, &QWidget::close);
+
+    if (const QScreen* ecran = screen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+// The picture on the left; on the right the name, the version, the authors' word and names, the
+// web site and the licence.
+void Apropos::construit_textes()
+{
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(rect_tw(510, 105, 3870, 5760));
@@ -151,7 +164,11 @@ Apropos::Apropos(QWidget* principal)
                   Qt::white, police("MS Sans Serif", 7));
     l->setAlignment(Qt::AlignCenter);
     centre_sous_nom(l, 5700);
+}
 
+// The authors' names and the web site are links, for the mouse and the keyboard.
+void Apropos::prepare_liens()
+{
     // Over the links the pointer becomes the program's icon.
     const QCursor pointeur(icone_orbilune().pixmap(32), 4, 4);
     for (QLabel* lien : {auteurs_[0], auteurs_[1], site_}) {
@@ -165,12 +182,6 @@ Apropos::Apropos(QWidget* principal)
     for (QLabel* auteur : auteurs_)
         nomme(auteur, auteur->text(), QStringLiteral("Écrire un courriel à %1").arg(auteur->text()));
     nomme(site_, site_->text(), site_->toolTip());
-
-    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(echap, &QShortcut::activated, this, &QWidget::close);
-
-    if (const QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
 }
 
 QLabel* Apropos::etiquette(const QString& nom, const QString& texte, const QColor& couleur, const QFont& f)

@@ -24,6 +24,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void construit_textes();
+    void prepare_liens();
     QLabel* etiquette(const QString& nom, const QString& texte, const QColor& couleur, const QFont& police);
     // Opens what the link `lien` points to (an author's mail, the web site); false for any other control.
     bool ouvre_lien(const QObject* lien);

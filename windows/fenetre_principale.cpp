@@ -7,6 +7,7 @@
 #include "kernel/proc.h"
 #include "windows/images_boutons.h"
 #include "windows/images_lune.h"
+#include "fetes/clavier_grille.h"
 #include "fetes/grille.h"
 #include "fetes/options.h"
 #include "windows/controles.h"
@@ -632,8 +633,7 @@ void FenetrePrincipale::affiche_mois()
         lunes_cases_[static_cast<std::size_t>(i)]->setAccessibleName(qtexte(phase_image_lune(n)));
     }
     // The day Tab reaches: today when shown, else the first of the month.
-    const auto auj = aujourdhui();
-    choisit_jour(grille_.blanc + (auj.annee == annee_ && auj.mois == mois_ ? auj.jour : 1), false);
+    choisit_jour(case_de_depart(grille_, annee_, mois_, aujourdhui()), false);
     nouvelle_lune_->setText(QString::fromStdString(grille_.nouvelle_lune));
     nouvelle_lune_->adjustSize();
     if (demarrage_fini_)
@@ -761,11 +761,8 @@ bool FenetrePrincipale::eventFilter(QObject* o, QEvent* e)
                                                    : 0;
             if (pas != 0) {
                 // Past the month's first or last day the focus stays where it is.
-                for (int i = case_courante_ + pas; i >= 1 && i <= 37; i += pas)
-                    if (grille_.cases[static_cast<std::size_t>(i)].visible) {
-                        choisit_jour(i, true);
-                        break;
-                    }
+                if (const auto i = case_voisine(grille_, case_courante_, pas))
+                    choisit_jour(*i, true);
                 return true;
             }
         }
