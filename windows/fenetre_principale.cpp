@@ -126,7 +126,7 @@ const CaseOption cases_options[] = {
 
 } // namespace
 
-// The years of Combo1, "0" to "4000", each text made when the list asks for it: no four
+// The years of the year box, "0" to "4000", each text made when the list asks for it: no four
 // thousand strings built at every start.
 class ModeleAnnees : public QAbstractListModel {
 public:
@@ -267,7 +267,7 @@ void FenetrePrincipale::construit_liste_fetes()
 // The observer's town, and the calendar in force below it.
 void FenetrePrincipale::construit_lieu()
 {
-    // The town's name takes the free room on both sides, as wide as LabCal below it; a longer
+    // The town's name takes the free room on both sides, as wide as the calendar's name below it; a longer
     // one ends with "…" and shows whole in its tooltip.
     ville_ = new EtiquetteAjustee(centre_, 1);
     ville_->setObjectName(QStringLiteral("LVILLE"));
