@@ -74,7 +74,7 @@ FenetreAnneePataphysique::FenetreAnneePataphysique(FenetrePrincipale* principal)
     installe_touche_aide(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Calendrier du père Ubu ( 'Pataphysique)"));
-    setWindowIcon(QIcon(image_festara(QStringLiteral("Command10"), 64)));
+    setWindowIcon(QIcon(dessine_image(QStringLiteral("Command10"), 64)));
     setMouseTracking(true);
     construit_controles();
     construit_grille();
@@ -137,7 +137,7 @@ void FenetreAnneePataphysique::construit_boutons()
     auto* imprime = new QToolButton(calendrier_);
     imprime->setObjectName(QStringLiteral("Command5"));
     imprime->setGeometry(rect_tw(13230, 9690, 720, 720));
-    imprime->setIcon(QIcon(image_festara(QStringLiteral("Imprim"), 64)));
+    imprime->setIcon(QIcon(dessine_image(QStringLiteral("Imprim"), 64)));
     imprime->setIconSize(QSize(tw(720) - 10, tw(720) - 10));
     imprime->setToolTip(QStringLiteral("Imprimer le calendrier 'pataphysique de l'année"));
     connect(imprime, &QToolButton::clicked, this,
@@ -146,7 +146,7 @@ void FenetreAnneePataphysique::construit_boutons()
     auto* image = new QLabel(calendrier_);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(rect_tw(14130, 9690, 720, 720));
-    image->setPixmap(image_festara(QStringLiteral("Command10"), tw(720)));
+    image->setPixmap(dessine_image(QStringLiteral("Command10"), tw(720)));
     nomme(image, QStringLiteral("Calendrier 'Pataphysique"));
     nomme(imprime, imprime->toolTip());
 

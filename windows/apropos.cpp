@@ -26,13 +26,10 @@ namespace {
 const QColor fond(0, 0, 64);
 const QColor bleu_lien(0, 0, 255);
 
-QFont police_apropos(const char* nom, double taille, bool souligne = false, bool gras = true)
+// The authors' names are the labels "Label3" and "Label4".
+QString nom_indice_auteur(std::size_t i)
 {
-    QFont f{QString::fromLatin1(nom)};
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    f.setUnderline(souligne);
-    return f;
+    return QStringLiteral("Label%1").arg(3 + static_cast<int>(i));
 }
 
 } // namespace
@@ -100,7 +97,20 @@ Apropos::Apropos(QWidget* principal)
     pal.setColor(QPalette::Window, fond);
     setPalette(pal);
     setAutoFillBackground(true);
+    construit_textes();
+    prepare_liens();
 
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(echap, &QShortcut::activated, this, &QWidget::close);
+
+    if (const QScreen* ecran = screen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+// The picture on the left; on the right the name, the version, the authors' word and names, the
+// web site and the licence.
+void Apropos::construit_textes()
+{
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(rect_tw(510, 105, 3870, 5760));
@@ -108,7 +118,7 @@ Apropos::Apropos(QWidget* principal)
     nomme(image1, QStringLiteral("Illustration de Orbilune"));
 
     QLabel* l =
-        etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu_lien, police_apropos("Comic Sans MS", 48));
+        etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu_lien, police("Comic Sans MS", 48, true));
     l->setGeometry(rect_tw(4455, -105, 4305, 1365));
     l->setAlignment(Qt::AlignCenter);
     const int milieu = l->geometry().center().x();
@@ -119,64 +129,59 @@ Apropos::Apropos(QWidget* principal)
         const int gauche = std::clamp(milieu - x->width() / 2, 0, std::max(0, width() - x->width()));
         x->move(gauche, tw(haut));
     };
-    l = etiquette(QStringLiteral("Label6(0)"), qtexte(version_programme), bleu_lien,
-                  police_apropos("Comic Sans MS", 24));
+    l = etiquette(QStringLiteral("Label6(0)"), qtexte(version_programme), bleu_lien, police("Comic Sans MS", 24, true));
     l->setAlignment(Qt::AlignCenter);
     centre_sous_nom(l, 1095);
 
     l = etiquette(QStringLiteral("Label2(1)"), QStringLiteral("Deux auteurs que tout séparait, sauf l'Internet."),
-                  Qt::white, police_apropos("MS Sans Serif", 12));
+                  Qt::white, police("MS Sans Serif", 12, true));
     l->setGeometry(rect_tw(5055, 1980, 3345, 675));
     l->setWordWrap(true);
 
-    label3_ =
-        etiquette(QStringLiteral("Label3"), qtexte(auteurs[0].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
-    label3_->move(tw(6165), tw(2625));
-    label4_ =
-        etiquette(QStringLiteral("Label4"), qtexte(auteurs[1].nom), bleu_lien, police_apropos("MS Sans Serif", 12));
-    label4_->move(tw(6165), tw(2985));
+    // The authors' names, one under the other.
+    for (std::size_t i = 0; i < auteurs_.size(); ++i) {
+        auteurs_[i] =
+            etiquette(nom_indice_auteur(i), qtexte(auteurs[i].nom), bleu_lien, police("MS Sans Serif", 12, true));
+        auteurs_[i]->move(tw(6165), tw(2625 + 360 * static_cast<int>(i)));
+    }
 
     l = etiquette(QStringLiteral("Label2(0)"),
                   QStringLiteral("Une remarque ou une suggestion à propos de ce logiciel... Cliquez sur l'un de nos "
                                  "noms pour nous contacter par courriel. Dans tous les cas, ça nous fait plaisir "
                                  "d'avoir votre avis."),
-                  Qt::white, police_apropos("MS Sans Serif", 12));
+                  Qt::white, police("MS Sans Serif", 12, true));
     l->setGeometry(rect_tw(4590, 3375, 4080, 1845));
     l->setWordWrap(true);
 
     site_ = etiquette(QStringLiteral("Label6(1)"), QString::fromStdString(hote_site(site_web)), QColor(255, 0, 0),
-                      police_apropos("Comic Sans MS", 24, true));
+                      police("Comic Sans MS", 24, true, true));
     site_->setAlignment(Qt::AlignCenter);
     site_->setToolTip(QStringLiteral("Le site de Orbilune."));
     centre_sous_nom(site_, 5130);
 
     // The build's version and the licence, small, at the foot of the text column.
     l = etiquette(QStringLiteral("Licence"), QStringLiteral("Logiciel libre, licence GNU GPL version 3 ou ultérieure"),
-                  Qt::white, police_apropos("MS Sans Serif", 7, false, false));
+                  Qt::white, police("MS Sans Serif", 7));
     l->setAlignment(Qt::AlignCenter);
     centre_sous_nom(l, 5700);
+}
 
+// The authors' names and the web site are links, for the mouse and the keyboard.
+void Apropos::prepare_liens()
+{
     // Over the links the pointer becomes the program's icon.
     const QCursor pointeur(icone_orbilune().pixmap(32), 4, 4);
-    for (QLabel* lien : {label3_, label4_, site_}) {
+    for (QLabel* lien : {auteurs_[0], auteurs_[1], site_}) {
         lien->adjustSize();
         lien->setCursor(pointeur);
         lien->installEventFilter(this);
         // Tab reaches the links, Enter or Space opens them as a click does.
         lien->setFocusPolicy(Qt::StrongFocus);
+        sur_entree(lien, true, [this, lien] { ouvre_lien(lien); });
     }
-    sur_entree(label3_, true, [] { plateforme::ouvrir_document(lien_courriel(auteurs[0])); });
-    sur_entree(label4_, true, [] { plateforme::ouvrir_document(lien_courriel(auteurs[1])); });
-    sur_entree(site_, true, [] { plateforme::ouvrir_document(std::string(site_web)); });
-    nomme(label3_, label3_->text(), QStringLiteral("Écrire un courriel à %1").arg(label3_->text()));
-    nomme(label4_, label4_->text(), QStringLiteral("Écrire un courriel à %1").arg(label4_->text()));
+    for (QLabel* auteur : auteurs_)
+        nomme(auteur, auteur->text(), QStringLiteral("Écrire un courriel à %1").arg(auteur->text()));
     nomme(site_, site_->text(), site_->toolTip());
-
-    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(echap, &QShortcut::activated, this, &QWidget::close);
-
-    if (const QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
 }
 
 QLabel* Apropos::etiquette(const QString& nom, const QString& texte, const QColor& couleur, const QFont& f)
@@ -193,18 +198,22 @@ QLabel* Apropos::etiquette(const QString& nom, const QString& texte, const QColo
 
 bool Apropos::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (o == label3_)
-            plateforme::ouvrir_document(lien_courriel(auteurs[0]));
-        else if (o == label4_)
-            plateforme::ouvrir_document(lien_courriel(auteurs[1]));
-        else if (o == site_)
-            plateforme::ouvrir_document(std::string(site_web));
-        else
-            return QWidget::eventFilter(o, e);
+    if (e->type() == QEvent::MouseButtonPress && ouvre_lien(o))
         return true;
-    }
     return QWidget::eventFilter(o, e);
+}
+
+bool Apropos::ouvre_lien(const QObject* lien)
+{
+    for (std::size_t i = 0; i < auteurs_.size(); ++i)
+        if (lien == auteurs_[i]) {
+            plateforme::ouvrir_document(lien_courriel(auteurs[i]));
+            return true;
+        }
+    if (lien != site_)
+        return false;
+    plateforme::ouvrir_document(std::string(site_web));
+    return true;
 }
 
 void Apropos::mousePressEvent(QMouseEvent* e)

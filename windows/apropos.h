@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 
 namespace orbilune {
@@ -22,11 +24,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void construit_textes();
+    void prepare_liens();
     QLabel* etiquette(const QString& nom, const QString& texte, const QColor& couleur, const QFont& police);
+    // Opens what the link `lien` points to (an author's mail, the web site); false for any other control.
+    bool ouvre_lien(const QObject* lien);
 
     QPointer<QWidget> principal_;
-    QLabel* label3_ = nullptr;
-    QLabel* label4_ = nullptr;
+    std::array<QLabel*, 2> auteurs_{}; // the authors' names, each a link to write to them
     QLabel* site_ = nullptr;
 };
 

@@ -81,18 +81,19 @@ void installe_touches(QWidget* fenetre, QAbstractButton* retour, QAbstractButton
 // Enter (and Space when `espace`) on a control runs `action` in its place.
 void sur_entree(QWidget* controle, bool espace, std::function<void()> action);
 
-// A font of the form: family, size in points, weight. Each one is built once and the same
-// font object is shared by every control that shows it.
-inline QFont police(const char* nom, double taille, bool gras = false)
+// A font of the form: family, size in points, weight, underline. Each one is built once and the
+// same font object is shared by every control that shows it.
+inline QFont police(const char* nom, double taille, bool gras = false, bool souligne = false)
 {
     // Kept to the end of the program: fonts outlive every window.
-    static auto* const polices = new std::map<std::tuple<std::string, double, bool>, QFont>;
-    auto [it, nouvelle] = polices->try_emplace({nom, taille, gras});
+    static auto* const polices = new std::map<std::tuple<std::string, double, bool, bool>, QFont>;
+    auto [it, nouvelle] = polices->try_emplace({nom, taille, gras, souligne});
     if (nouvelle) {
         // The installed family the form's one stands for, named directly: Qt then looks for it once.
         it->second = QFont(QFont::substitute(QString::fromLatin1(nom)));
         it->second.setPointSizeF(taille);
         it->second.setBold(gras);
+        it->second.setUnderline(souligne);
     }
     return it->second;
 }
@@ -210,6 +211,28 @@ void ecrit_ligne_ajustee(QLineEdit* champ, const QString& texte, const QFont& po
 // it back inside that area as far as it fits; a window larger than the area keeps its top left
 // corner inside it, so that its title and its menus stay within reach.
 void centre_sur_ecran(QWidget* fenetre, std::optional<QPoint> centre = std::nullopt);
+
+// Shows a window in front of the others, and makes it the active one.
+inline void montre_devant(QWidget* fenetre)
+{
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+
+// One window of a kind at a time: the first window of type F among `fenetres` that is shown comes
+// to the front; when none is (a closed one is on its way out and does not count), `ouvre_nouvelle`
+// opens another.
+template <class F, class Liste, class Nouvelle> void une_a_la_fois(const Liste& fenetres, Nouvelle ouvre_nouvelle)
+{
+    for (QObject* o : fenetres)
+        if (auto* f = qobject_cast<F*>(o); f && f->isVisible()) {
+            f->raise();
+            f->activateWindow();
+            return;
+        }
+    ouvre_nouvelle();
+}
 
 // The hourglass while a window computes.
 struct Sablier {

@@ -259,7 +259,7 @@ void FenetreCorrespondances::construit_saisie()
     // The selected calendar's number, shown on Calcul for whoever inspects it; never read back.
     calcul_->setProperty("tag", QString::fromStdString(saisie_.tag));
     aujourdhui_ = bouton_image(this, "Command3", QStringLiteral("Aujourd'hui"), rect_tw(12330, 1500, 1320, 1050));
-    aujourdhui_->setIcon(QIcon(image_festara(QStringLiteral("Image1"), 64)));
+    aujourdhui_->setIcon(QIcon(dessine_image(QStringLiteral("Image1"), 64)));
 }
 
 void FenetreCorrespondances::construit_jour_semaine()

@@ -7,6 +7,7 @@
 #include "kernel/proc.h"
 #include "windows/images_boutons.h"
 #include "windows/images_lune.h"
+#include "fetes/clavier_grille.h"
 #include "fetes/grille.h"
 #include "fetes/options.h"
 #include "windows/controles.h"
@@ -56,6 +57,24 @@ Jma aujourdhui()
     return {t.jour, t.mois, t.annee};
 }
 
+// A year's line in the year box, the years beyond the calendar's range taking the nearest one.
+int rang_annee(int annee)
+{
+    return std::clamp(annee, premiere_annee_calendrier, derniere_annee_calendrier) - premiere_annee_calendrier;
+}
+
+// The form's font, which most controls show.
+QFont police_forme()
+{
+    return police("MS Sans Serif", 8);
+}
+
+// The top line's font when it shows Easter; a feast line chosen in the list is shown in the form's.
+QFont police_paques()
+{
+    return police("MS Sans Serif", 10, true);
+}
+
 struct BoutonBarre {
     const char* nom;
     int gauche;
@@ -79,6 +98,19 @@ const BoutonBarre barre[] = {
     {"Command1", 7815, 735, 5, "Quitter", 7830, 705},
 };
 
+// A toolbar button's picture, and the size it is shown at.
+QIcon icone_bouton(const BoutonBarre& b)
+{
+    const QString nom = QLatin1String(b.nom);
+    // The pictures as they are shown: made at build time at that size.
+    return nom == QLatin1String("Command1") ? icone_orbilune() : icone_prete(nom, tw(720) - 12);
+}
+
+QSize taille_icone(const BoutonBarre& b)
+{
+    return QSize(tw(b.largeur) - 12, tw(720) - 12);
+}
+
 struct CaseOption {
     const char* nom;
     const char* texte;
@@ -94,7 +126,7 @@ const CaseOption cases_options[] = {
 
 } // namespace
 
-// The years of Combo1, "0" to "4000", each text made when the list asks for it: no four
+// The years of the year box, "0" to "4000", each text made when the list asks for it: no four
 // thousand strings built at every start.
 class ModeleAnnees : public QAbstractListModel {
 public:
@@ -142,6 +174,8 @@ FenetrePrincipale::FenetrePrincipale(QWidget* parent)
     setObjectName(QStringLiteral("FormFestara"));
     setWindowTitle(QStringLiteral("Calendrier & fêtes mobiles en France"));
     setWindowIcon(icone_orbilune());
+    for (std::size_t k = 0; k < familles_cochees_.size(); ++k)
+        familles_cochees_[k] = options_fetes[k].defaut;
     construit_controles();
     construit_menus();
     setFixedSize(centre_->size() + QSize(0, menuBar()->sizeHint().height()));
@@ -154,20 +188,29 @@ void FenetrePrincipale::construit_controles()
 {
     centre_ = new QWidget(this);
     centre_->setFixedSize(tw(13980), tw(9465));
-    const QFont police_forme = police("MS Sans Serif", 8);
-    centre_->setFont(police_forme);
+    centre_->setFont(police_forme());
     setCentralWidget(centre_);
+    construit_barre();
+    construit_liste_fetes();
+    construit_lieu();
+    image_imprimante_ = image_prete(QStringLiteral("Imprim"), 32, devicePixelRatioF());
+    construit_grille();
+    connecte_controles();
+    ordonne_tabulation();
+    installe_touches(this, nullptr, nullptr, false);
+}
 
+// The toolbar: picture buttons with their captions below, and the picture that brings today back.
+void FenetrePrincipale::construit_barre()
+{
     const QFont petite = police("Arial", 7);
-    // The pictures as they are shown: made at build time at that size.
-    const int cote_image = tw(720) - 12;
     for (const auto& b : barre) {
         auto* bouton = new QToolButton(centre_);
         bouton->setObjectName(QLatin1String(b.nom));
         bouton->setGeometry(rect_tw(b.gauche, 60, b.largeur, 720));
         const QString nom = QLatin1String(b.nom);
-        bouton->setIcon(nom == QLatin1String("Command1") ? icone_orbilune() : icone_prete(nom, cote_image));
-        bouton->setIconSize(QSize(tw(b.largeur) - 12, tw(720) - 12));
+        bouton->setIcon(icone_bouton(b));
+        bouton->setIconSize(taille_icone(b));
         bouton->setAutoRaise(false);
         bouton->setToolTip(QString::fromUtf8(b.texte));
         nomme(bouton, QString::fromUtf8(b.texte));
@@ -180,109 +223,113 @@ void FenetrePrincipale::construit_controles()
         l->setFont(petite);
         l->setGeometry(rect_tw(b.gauche_texte, 795, b.largeur_texte, 600));
     }
-    boutons_[QStringLiteral("Command10")]->setToolTip(
-        QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
-    boutons_[QStringLiteral("Command10")]->setAccessibleDescription(boutons_[QStringLiteral("Command10")]->toolTip());
+    QToolButton* pataphysique = boutons_[QStringLiteral("Command10")];
+    pataphysique->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
+    pataphysique->setAccessibleDescription(pataphysique->toolTip());
 
-    image1_ = new QLabel(centre_);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(rect_tw(4830, 180, 480, 480));
-    image1_->setPixmap(image_prete(QStringLiteral("Image1"), tw(480), devicePixelRatioF()));
-    image1_->setToolTip(QStringLiteral("Aujourd'hui"));
-    image1_->setCursor(Qt::PointingHandCursor);
-    image1_->installEventFilter(this);
-    image1_->setFocusPolicy(Qt::StrongFocus);
-    sur_entree(image1_, true, [this] { clic_aujourdhui(); });
-    nomme(image1_, QStringLiteral("Aujourd'hui"), QStringLiteral("Afficher le mois d'aujourd'hui"));
+    bouton_aujourdhui_ = new QLabel(centre_);
+    bouton_aujourdhui_->setObjectName(QStringLiteral("Image1"));
+    bouton_aujourdhui_->setGeometry(rect_tw(4830, 180, 480, 480));
+    bouton_aujourdhui_->setPixmap(image_prete(QStringLiteral("Image1"), tw(480), devicePixelRatioF()));
+    bouton_aujourdhui_->setToolTip(QStringLiteral("Aujourd'hui"));
+    bouton_aujourdhui_->setCursor(Qt::PointingHandCursor);
+    bouton_aujourdhui_->installEventFilter(this);
+    bouton_aujourdhui_->setFocusPolicy(Qt::StrongFocus);
+    sur_entree(bouton_aujourdhui_, true, [this] { clic_aujourdhui(); });
+    nomme(bouton_aujourdhui_, QStringLiteral("Aujourd'hui"), QStringLiteral("Afficher le mois d'aujourd'hui"));
+}
 
-    text2_ = new QLineEdit(centre_);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setGeometry(rect_tw(8805, 90, 4965, 360));
-    text2_->setAlignment(Qt::AlignCenter);
-    text2_->setReadOnly(true);
-    couleur_texte(text2_, QColor(0, 0, 128));
+// The Easter line on top, which shows a feast line when one is chosen, and the feast list.
+void FenetrePrincipale::construit_liste_fetes()
+{
+    ligne_fete_ = new QLineEdit(centre_);
+    ligne_fete_->setObjectName(QStringLiteral("Text2"));
+    ligne_fete_->setGeometry(rect_tw(8805, 90, 4965, 360));
+    ligne_fete_->setAlignment(Qt::AlignCenter);
+    ligne_fete_->setReadOnly(true);
+    couleur_texte(ligne_fete_, QColor(0, 0, 128));
     // Bold 8.25 in the form, but the Easter line sets bold 10 before the box is ever shown:
     // built in that font, the box does not lay out its text in a font never seen.
-    text2_->setFont(police("MS Sans Serif", 10, true));
-    nomme(text2_, QStringLiteral("Pâques et fête choisie"));
+    ligne_fete_->setFont(police_paques());
+    nomme(ligne_fete_, QStringLiteral("Pâques et fête choisie"));
 
-    list3_ = new QListWidget(centre_);
-    list3_->setObjectName(QStringLiteral("List3"));
-    list3_->setGeometry(rect_tw(8805, 510, 4980, 8835));
-    list3_->setFont(police("Arial", 9));
-    list3_->setUniformItemSizes(true); // one line each: no need to measure every item
-    list3_->setItemDelegate(new DelegueLigne(list3_));
-    couleur_texte(list3_, QColor(0, 0, 64));
-    nomme(list3_, QStringLiteral("Fêtes de l'année"));
-    list3_->hide();
-    // Text2 follows the current line, chosen by the mouse or the keyboard.
-    const auto montre_ligne = [this](QListWidgetItem* it) {
-        if (!it)
-            return;
-        QFont f(text2_->font());
-        f.setBold(false);
-        f.setPointSizeF(8);
-        ecrit_ligne_ajustee(text2_, it->text(), f, 6.5);
-    };
-    connect(list3_, &QListWidget::itemClicked, this, montre_ligne);
-    connect(list3_, &QListWidget::currentItemChanged, this, montre_ligne);
+    liste_fetes_ = new QListWidget(centre_);
+    liste_fetes_->setObjectName(QStringLiteral("List3"));
+    liste_fetes_->setGeometry(rect_tw(8805, 510, 4980, 8835));
+    liste_fetes_->setFont(police("Arial", 9));
+    liste_fetes_->setUniformItemSizes(true); // one line each: no need to measure every item
+    liste_fetes_->setItemDelegate(new DelegueLigne(liste_fetes_));
+    couleur_texte(liste_fetes_, QColor(0, 0, 64));
+    nomme(liste_fetes_, QStringLiteral("Fêtes de l'année"));
+    liste_fetes_->hide();
+}
 
-    list2_ = new QListWidget(centre_);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->hide();
-    list2b_ = new QListWidget(centre_);
-    list2b_->setObjectName(QStringLiteral("List2b"));
-    list2b_->hide();
-
-    // The town's name takes the free room on both sides, as wide as LabCal below it; a longer
+// The observer's town, and the calendar in force below it.
+void FenetrePrincipale::construit_lieu()
+{
+    // The town's name takes the free room on both sides, as wide as the calendar's name below it; a longer
     // one ends with "…" and shows whole in its tooltip.
-    lville_ = new EtiquetteAjustee(centre_, 1);
-    lville_->setObjectName(QStringLiteral("LVILLE"));
-    lville_->setGeometry(rect_tw(4305, 1410, 3165, 270));
-    lville_->setAlignment(Qt::AlignCenter);
+    ville_ = new EtiquetteAjustee(centre_, 1);
+    ville_->setObjectName(QStringLiteral("LVILLE"));
+    ville_->setGeometry(rect_tw(4305, 1410, 3165, 270));
+    ville_->setAlignment(Qt::AlignCenter);
 
-    labcal_ = new QLabel(centre_);
-    labcal_->setObjectName(QStringLiteral("LabCal"));
-    labcal_->setGeometry(rect_tw(4305, 1680, 3165, 270));
-    labcal_->setAlignment(Qt::AlignCenter);
-    couleur_texte(labcal_, QColor(0, 64, 0));
+    nom_calendrier_ = new QLabel(centre_);
+    nom_calendrier_->setObjectName(QStringLiteral("LabCal"));
+    nom_calendrier_->setGeometry(rect_tw(4305, 1680, 3165, 270));
+    nom_calendrier_->setAlignment(Qt::AlignCenter);
+    couleur_texte(nom_calendrier_, QColor(0, 64, 0));
+}
 
-    imprim_ = new QLabel(centre_);
-    imprim_->setObjectName(QStringLiteral("Imprim"));
-    imprim_->setPixmap(image_prete(QStringLiteral("Imprim"), 32, devicePixelRatioF()));
-    imprim_->hide();
-
-    fcalendrier_ = new QFrame(centre_);
-    fcalendrier_->setObjectName(QStringLiteral("FCalendrier"));
-    fcalendrier_->setGeometry(rect_tw(105, 1965, 8610, 7275));
-    fcalendrier_->setFrameShape(QFrame::NoFrame);
-    fcalendrier_->hide();
+// The month's frame: the year and the month, the day cells and their headers, the new moon and
+// the feast families.
+void FenetrePrincipale::construit_grille()
+{
+    cadre_grille_ = new QFrame(centre_);
+    cadre_grille_->setObjectName(QStringLiteral("FCalendrier"));
+    cadre_grille_->setGeometry(rect_tw(105, 1965, 8610, 7275));
+    cadre_grille_->setFrameShape(QFrame::NoFrame);
+    cadre_grille_->hide();
     // The day cells' font, which their labels take from the frame; the other controls of the
     // frame are given theirs.
-    fcalendrier_->setFont(police("Arial", 7.5));
+    cadre_grille_->setFont(police("Arial", 7.5));
 
     const QFont gros = police("Arial", 12, true);
-    combo1_ = new QComboBox(fcalendrier_);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(rect_tw(2505, 60, 1785, 405));
-    combo1_->setFont(gros);
-    combo1_->setMaxVisibleItems(20);
-    nomme(combo1_, QStringLiteral("Année"));
-    combo2_ = new QComboBox(fcalendrier_);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    combo2_->setGeometry(rect_tw(4530, 45, 1800, 405));
-    combo2_->setFont(gros);
-    nomme(combo2_, QStringLiteral("Mois"));
-    combo2_->addItems({QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
-                       QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
-                       QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
-                       QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")});
-    combo2_->setMaxVisibleItems(12);
+    choix_annee_ = new QComboBox(cadre_grille_);
+    choix_annee_->setObjectName(QStringLiteral("Combo1"));
+    choix_annee_->setGeometry(rect_tw(2505, 60, 1785, 405));
+    choix_annee_->setFont(gros);
+    choix_annee_->setMaxVisibleItems(20);
+    nomme(choix_annee_, QStringLiteral("Année"));
+    choix_mois_ = new QComboBox(cadre_grille_);
+    choix_mois_->setObjectName(QStringLiteral("Combo2"));
+    choix_mois_->setGeometry(rect_tw(4530, 45, 1800, 405));
+    choix_mois_->setFont(gros);
+    nomme(choix_mois_, QStringLiteral("Mois"));
+    choix_mois_->addItems({QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
+                           QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
+                           QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
+                           QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")});
+    choix_mois_->setMaxVisibleItems(12);
 
+    construit_cases_jours();
+
+    nouvelle_lune_ = new QLabel(cadre_grille_);
+    nouvelle_lune_->setObjectName(QStringLiteral("Label1"));
+    nouvelle_lune_->setFont(police_forme());
+    nouvelle_lune_->setGeometry(rect_tw(1920, 6720, 6600, 300));
+    nomme(nouvelle_lune_, QStringLiteral("Nouvelle lune du mois"));
+
+    construit_familles();
+}
+
+// The 38 day cells (cell 0 never shown), each a text and a Moon picture, and the weekday headers.
+void FenetrePrincipale::construit_cases_jours()
+{
     for (int i = 0; i < 38; ++i) {
-        auto* j = new CelluleJour(fcalendrier_);
+        auto* j = new CelluleJour(cadre_grille_);
         j->setObjectName(nom_indice("Jour", i));
-        // The arrow keys walk the days; Tab reaches only the day walked to (jour_courant_).
+        // The arrow keys walk the days; Tab reaches only the day walked to (case_courante_).
         j->setFocusPolicy(Qt::ClickFocus);
         j->installEventFilter(this);
         j->resize(tw(1200), tw(930));
@@ -296,60 +343,72 @@ void FenetrePrincipale::construit_controles()
         auto* m = new QLabel(j);
         m->setObjectName(nom_indice("ImLun", i));
         m->setGeometry(rect_tw(345, 435, 450, 450)); // the size of the Moon pictures
-        jour_[static_cast<std::size_t>(i)] = j;
-        joulab_[static_cast<std::size_t>(i)] = l;
-        imlun_[static_cast<std::size_t>(i)] = m;
+        cases_[static_cast<std::size_t>(i)] = j;
+        textes_cases_[static_cast<std::size_t>(i)] = l;
+        lunes_cases_[static_cast<std::size_t>(i)] = m;
         if (i == 0)
             j->hide();
     }
     const QFont entete = police("MS Sans Serif", 11, true);
     for (int i = 0; i < 7; ++i) {
-        auto* l = new QLabel(fcalendrier_);
+        auto* l = new QLabel(cadre_grille_);
         l->setObjectName(nom_indice("LJ", i));
         l->setFont(entete);
         if (i == 6)
             couleur_texte(l, QColor(255, 0, 0));
-        lj_[static_cast<std::size_t>(i)] = l;
+        noms_jours_[static_cast<std::size_t>(i)] = l;
     }
+}
 
-    label1_ = new QLabel(fcalendrier_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(police_forme);
-    label1_->setGeometry(rect_tw(1920, 6720, 6600, 300));
-    nomme(label1_, QStringLiteral("Nouvelle lune du mois"));
-
-    for (std::size_t k = 0; k < 5; ++k) {
+// The feast families' boxes, their text on the left.
+void FenetrePrincipale::construit_familles()
+{
+    for (std::size_t k = 0; k < choix_familles_.size(); ++k) {
         const auto& c = cases_options[k];
-        auto* b = new QCheckBox(QString::fromUtf8(c.texte), fcalendrier_);
+        auto* b = new QCheckBox(QString::fromUtf8(c.texte), cadre_grille_);
         b->setObjectName(QLatin1String(c.nom));
         b->setLayoutDirection(Qt::RightToLeft); // the text stands to the left of the box
-        b->setFont(police_forme);
+        b->setFont(police_forme());
         b->setGeometry(rect_tw(c.gauche, c.haut, c.largeur, 225));
         // A caption wider than its box takes the free room on its left, the box staying put.
         if (const int manque = b->sizeHint().width() - b->width(); manque > 0)
             b->setGeometry(b->x() - manque, b->y(), b->width() + manque, b->height());
-        b->setChecked(options_fetes[k].defaut);
-        options_[k] = b;
-        connect(b, &QCheckBox::stateChanged, this, [this, k] { clic_option(k); });
+        b->setChecked(familles_cochees_[k]);
+        choix_familles_[k] = b;
     }
+}
 
-    connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { change_annee(); });
-    connect(combo2_, &QComboBox::currentIndexChanged, this, [this] { change_mois(); });
+void FenetrePrincipale::connecte_controles()
+{
+    // The top line follows the current line of the list, chosen by the mouse or the keyboard.
+    connect(liste_fetes_, &QListWidget::itemClicked, this, &FenetrePrincipale::montre_ligne_fete);
+    connect(liste_fetes_, &QListWidget::currentItemChanged, this, &FenetrePrincipale::montre_ligne_fete);
+    for (std::size_t k = 0; k < choix_familles_.size(); ++k)
+        connect(choix_familles_[k], &QCheckBox::toggled, this, [this, k](bool cochee) { change_famille(k, cochee); });
+    connect(choix_annee_, &QComboBox::currentIndexChanged, this, &FenetrePrincipale::change_annee);
+    connect(choix_mois_, &QComboBox::currentIndexChanged, this, &FenetrePrincipale::change_mois);
 
     connect(boutons_[QStringLiteral("Command1")], &QToolButton::clicked, this, &FenetrePrincipale::quitte);
     connect(boutons_[QStringLiteral("Command8")], &QToolButton::clicked, this, &FenetrePrincipale::ouvre_aide);
     const std::pair<const char*, Ouverture> ouvertures[] = {
-        {"Command5", Ouverture::russe},    {"Command4", Ouverture::calendriers}, {"Command7", Ouverture::cal_juif},
-        {"Command6", Ouverture::cal_arab}, {"Command10", Ouverture::cal_pata},   {"Command9", Ouverture::lever_coucher},
+        {"Command5", Ouverture::fetes_orthodoxes},
+        {"Command4", Ouverture::correspondances},
+        {"Command7", Ouverture::annee_juive},
+        {"Command6", Ouverture::annee_musulmane},
+        {"Command10", Ouverture::annee_pataphysique},
+        {"Command9", Ouverture::lever_coucher},
         {"Command2", Ouverture::saints},
     };
     for (const auto& [bouton, fenetre] : ouvertures)
         connect(boutons_[QLatin1String(bouton)], &QToolButton::clicked, this, [this, f = fenetre] { ouvre(f); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &FenetrePrincipale::ouvre_aide);
+}
 
-    // Tab follows the screen: the toolbar, today, the Easter line, the year and the month, the
-    // day walked to, the feast families, the feast list.
+// Tab follows the screen: the toolbar, today, the Easter line, the year and the month, the day
+// walked to, the feast families, the feast list.
+void FenetrePrincipale::ordonne_tabulation()
+{
     QWidget* precedent = nullptr;
     auto suivant = [&precedent](QWidget* w) {
         if (precedent)
@@ -358,15 +417,14 @@ void FenetrePrincipale::construit_controles()
     };
     for (const auto& b : barre)
         suivant(boutons_[QLatin1String(b.nom)]);
-    for (QWidget* w : {static_cast<QWidget*>(image1_), static_cast<QWidget*>(text2_), static_cast<QWidget*>(combo1_),
-                       static_cast<QWidget*>(combo2_)})
+    for (QWidget* w : {static_cast<QWidget*>(bouton_aujourdhui_), static_cast<QWidget*>(ligne_fete_),
+                       static_cast<QWidget*>(choix_annee_), static_cast<QWidget*>(choix_mois_)})
         suivant(w);
     for (int i = 1; i <= 37; ++i)
-        suivant(jour_[static_cast<std::size_t>(i)]);
-    for (QCheckBox* c : options_)
+        suivant(cases_[static_cast<std::size_t>(i)]);
+    for (QCheckBox* c : choix_familles_)
         suivant(c);
-    suivant(list3_);
-    installe_touches(this, nullptr, nullptr, false);
+    suivant(liste_fetes_);
 }
 
 void FenetrePrincipale::construit_menus()
@@ -379,218 +437,217 @@ void FenetrePrincipale::construit_menus()
             connect(a, &QAction::triggered, this, [this, f = *fenetre] { ouvre(f); });
         return a;
     };
-    mfichiers_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    mfichiers_->setObjectName(QStringLiteral("mFichiers"));
-    action(mfichiers_, "Mfestara_russe", QStringLiteral("&Fêtes mobiles orthodoxes russes"), Ouverture::russe);
-    mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien2"));
-    action(mfichiers_, "MCorresp", QStringLiteral("&Correspondance des Calendriers..."), Ouverture::calendriers);
-    action(mfichiers_, "MMusul", QStringLiteral("Calendrier &Musulman"), Ouverture::cal_arab);
-    action(mfichiers_, "MJui", QStringLiteral("Calendrier &Juif (Hébreu)"), Ouverture::cal_juif);
-    action(mfichiers_, "Mpata", QStringLiteral("Calendrier '&Pataphysique"), Ouverture::cal_pata);
-    QMenu* mimp = mfichiers_->addMenu(QStringLiteral("&Imprimer"));
-    mimp->setObjectName(QStringLiteral("Mimp"));
-    mimprimfetes_ = action(mimp, "MimprimFetes", QStringLiteral("Fêtes de l'année"), Ouverture::imprime_fetes);
-    action(mimp, "Mpatap", QStringLiteral("Calendrier '&Pataphysique"), Ouverture::imprime_pata);
-    connect(action(mfichiers_, "MexportIcs", QStringLiteral("Exporter les fêtes de l'année (iCalendar)...")),
+    menu_fichier_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    menu_fichier_->setObjectName(QStringLiteral("mFichiers"));
+    action(menu_fichier_, "Mfestara_russe", QStringLiteral("&Fêtes mobiles orthodoxes russes"),
+           Ouverture::fetes_orthodoxes);
+    menu_fichier_->addSeparator()->setObjectName(QStringLiteral("rien2"));
+    action(menu_fichier_, "MCorresp", QStringLiteral("&Correspondance des Calendriers..."), Ouverture::correspondances);
+    action(menu_fichier_, "MMusul", QStringLiteral("Calendrier &Musulman"), Ouverture::annee_musulmane);
+    action(menu_fichier_, "MJui", QStringLiteral("Calendrier &Juif (Hébreu)"), Ouverture::annee_juive);
+    action(menu_fichier_, "Mpata", QStringLiteral("Calendrier '&Pataphysique"), Ouverture::annee_pataphysique);
+    QMenu* imprimer = menu_fichier_->addMenu(QStringLiteral("&Imprimer"));
+    imprimer->setObjectName(QStringLiteral("Mimp"));
+    action_imprime_fetes_ =
+        action(imprimer, "MimprimFetes", QStringLiteral("Fêtes de l'année"), Ouverture::imprime_fetes);
+    action(imprimer, "Mpatap", QStringLiteral("Calendrier '&Pataphysique"), Ouverture::imprime_pataphysique);
+    connect(action(menu_fichier_, "MexportIcs", QStringLiteral("Exporter les fêtes de l'année (iCalendar)...")),
             &QAction::triggered, this, &FenetrePrincipale::exporte_icalendar);
-    mfichiers_->addSeparator()->setObjectName(QStringLiteral("rien"));
-    QAction* jour = action(mfichiers_, "MAujourdhui", QStringLiteral("&Aujourd'hui"));
+    menu_fichier_->addSeparator()->setObjectName(QStringLiteral("rien"));
+    QAction* jour = action(menu_fichier_, "MAujourdhui", QStringLiteral("&Aujourd'hui"));
     jour->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(jour, &QAction::triggered, this, &FenetrePrincipale::clic_aujourdhui);
-    action(mfichiers_, "MConfig", QStringLiteral("C&onfiguration"), Ouverture::param);
-    QAction* fin = action(mfichiers_, "mEnd", QStringLiteral("&Quitter"));
+    action(menu_fichier_, "MConfig", QStringLiteral("C&onfiguration"), Ouverture::reglage_lieu);
+    QAction* fin = action(menu_fichier_, "mEnd", QStringLiteral("&Quitter"));
     connect(fin, &QAction::triggered, this, &FenetrePrincipale::quitte);
-    connect(mfichiers_, &QMenu::aboutToShow, this,
-            [this] { mimprimfetes_->setText(QStringLiteral("Imprimer les fêtes de l'année %1").arg(annee_)); });
+    connect(menu_fichier_, &QMenu::aboutToShow, this,
+            [this] { action_imprime_fetes_->setText(QStringLiteral("Imprimer les fêtes de l'année %1").arg(annee_)); });
 
-    QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
-    mp->setObjectName(QStringLiteral("Mp"));
-    action(mp, "Mderive", QStringLiteral("&Dérive des équinoxes de printemps..."), Ouverture::form_equinoxe);
-    action(mp, "Mcycle", QStringLiteral("&Répartition des dates de pâques selon un cycle complet..."),
-           Ouverture::repartition);
+    QMenu* bizarreries = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
+    bizarreries->setObjectName(QStringLiteral("Mp"));
+    action(bizarreries, "Mderive", QStringLiteral("&Dérive des équinoxes de printemps..."),
+           Ouverture::derive_equinoxes);
+    action(bizarreries, "Mcycle", QStringLiteral("&Répartition des dates de pâques selon un cycle complet..."),
+           Ouverture::repartition_paques);
 
-    QMenu* mh = menuBar()->addMenu(QStringLiteral("&Aide"));
-    mh->setObjectName(QStringLiteral("Mhelp"));
-    QAction* info = action(mh, "Minfo", QStringLiteral("&Aide et Infos..."));
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    aide->setObjectName(QStringLiteral("Mhelp"));
+    QAction* info = action(aide, "Minfo", QStringLiteral("&Aide et Infos..."));
     connect(info, &QAction::triggered, this, &FenetrePrincipale::ouvre_aide);
-    action(mh, "Mabout", QStringLiteral("A &Propos..."), Ouverture::apropos);
+    action(aide, "Mabout", QStringLiteral("A &Propos..."), Ouverture::apropos);
 }
 
 void FenetrePrincipale::demarre()
 {
     reglages(); // the settings file, read once
-    const Jma j = aujourdhui();
-    annee_ = j.annee;
+    annee_ = aujourdhui().annee;
     {
-        const QSignalBlocker bloque(combo1_);
-        combo1_->setModel(new ModeleAnnees(combo1_));
-        combo1_->setCurrentIndex(-1);
+        const QSignalBlocker bloque(choix_annee_);
+        choix_annee_->setModel(new ModeleAnnees(choix_annee_));
+        choix_annee_->setCurrentIndex(-1);
     }
     // Selecting the year runs the year handler; the grid is skipped until start-up ends.
-    combo1_->setCurrentIndex(std::clamp(annee_, premiere_annee_calendrier, derniere_annee_calendrier)
-                             - premiere_annee_calendrier);
+    choix_annee_->setCurrentIndex(rang_annee(annee_));
 
-    for (std::size_t k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < choix_familles_.size(); ++k) {
         const auto& o = options_fetes[k];
-        options_[k]->setChecked(lit_option(reglages().lire("Options", o.cle, ""), o.defaut));
+        familles_cochees_[k] = lit_option(reglages().lire("Options", o.cle, ""), o.defaut);
+        const QSignalBlocker bloque(choix_familles_[k]);
+        choix_familles_[k]->setChecked(familles_cochees_[k]);
     }
     QCoreApplication::processEvents();
     dispose_grille();
-    list3_->show();
-    tag_ok_ = true;
-    liste_fetes();
+    liste_fetes_->show();
+    demarrage_fini_ = true;
+    calcule_fetes();
     affiche_mois();
-    fcalendrier_->show();
+    cadre_grille_->show();
 
     const std::string nom = reglages().lire("Coord", "Nom", "");
     if (!nom.empty())
-        lville_->setText(QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
+        ville_->setText(QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
     // Shown once everything is in place: the window is laid out and painted only once.
     show();
 }
 
-void FenetrePrincipale::change_annee()
+void FenetrePrincipale::change_annee(int rang)
 {
-    bool ok = false;
-    const int a = combo1_->currentText().toInt(&ok);
-    if (!ok)
+    if (rang < 0)
         return;
-    annee_ = a;
+    annee_ = premiere_annee_calendrier + rang;
     calcule_annee();
-    if (!tag_ok_)
+    if (!demarrage_fini_)
         return;
     affiche_mois();
-    combo1_->setFocus();
+    choix_annee_->setFocus();
 }
 
-void FenetrePrincipale::change_mois()
+void FenetrePrincipale::change_mois(int rang)
 {
+    if (rang < 0)
+        return;
+    mois_ = rang + 1;
     affiche_mois();
-    combo2_->setFocus();
+    choix_mois_->setFocus();
 }
 
-void FenetrePrincipale::clic_option(std::size_t k)
+void FenetrePrincipale::change_famille(std::size_t k, bool cochee)
 {
-    if (!tag_ok_)
+    familles_cochees_[k] = cochee;
+    if (!demarrage_fini_)
         return;
     // The option is kept as soon as it changes, and only it: a session ended by the system loses
     // none, and another window's options stay as that window left them.
-    reglages().ecrire("Options", options_fetes[k].cle, texte_option(options_[k]->isChecked()));
+    reglages().ecrire("Options", options_fetes[k].cle, texte_option(cochee));
     enregistre_reglages();
-    liste_fetes();
+    calcule_fetes();
     affiche_mois();
 }
 
 void FenetrePrincipale::calcule_annee()
 {
     saisons_ = saisons_annee(annee_, plateforme::decalage_horloge);
-    affiche_comput();
-    liste_fetes();
+    affiche_paques();
+    calcule_fetes();
 }
 
 FamillesFetes FenetrePrincipale::familles() const
 {
-    return {options_[0]->isChecked(), options_[1]->isChecked(), options_[2]->isChecked(), options_[3]->isChecked(),
-            options_[4]->isChecked()};
+    const auto& f = familles_cochees_;
+    return {f[0], f[1], f[2], f[3], f[4]};
 }
 
-void FenetrePrincipale::affiche_comput()
+void FenetrePrincipale::affiche_paques()
 {
-    QFont f(text2_->font());
-    f.setBold(true);
-    f.setPointSizeF(10);
-    const AffichageComput a = orbilune::affiche_comput(annee_, std::max(0, combo2_->currentIndex()));
-    labcal_->setText(QString::fromStdString(a.lab_cal));
-    ecrit_ligne_ajustee(text2_, QString::fromStdString(a.texte), f);
-    festara_ = a.festara;
+    const AffichageComput a = affiche_comput(annee_, mois_ - 1);
+    nom_calendrier_->setText(QString::fromStdString(a.lab_cal));
+    ecrit_ligne_ajustee(ligne_fete_, QString::fromStdString(a.texte), police_paques());
+    paques_ = a.festara;
 }
 
-void FenetrePrincipale::liste_fetes()
+void FenetrePrincipale::calcule_fetes()
 {
-    fetes_ = fetes_annee(annee_, festara_, saisons_, familles());
+    fetes_ = fetes_annee(annee_, paques_, saisons_, familles());
     journees_ = regroupe_fetes(fetes_);
-    const ListesFetes l = listes_fetes(annee_, fetes_);
-    auto remplit = [](QListWidget* liste, const std::vector<std::string>& lignes) {
-        liste->setUpdatesEnabled(false);
-        liste->clear();
-        QStringList textes;
-        textes.reserve(static_cast<qsizetype>(lignes.size()));
-        for (const auto& t : lignes)
-            textes << QString::fromStdString(t);
-        liste->addItems(textes);
-        liste->setUpdatesEnabled(true);
-    };
-    remplit(list2_, l.list2);
-    remplit(list2b_, l.list2b);
-    remplit(list3_, l.list3);
+    lignes_fetes_.clear();
+    lignes_fetes_.reserve(static_cast<qsizetype>(journees_.size()));
+    for (const JourneeFetes& j : journees_)
+        lignes_fetes_ << QString::fromStdString(ligne_affichee(annee_, j));
+    liste_fetes_->setUpdatesEnabled(false);
+    liste_fetes_->clear();
+    liste_fetes_->addItems(lignes_fetes_);
+    liste_fetes_->setUpdatesEnabled(true);
     // Each line's whole text as its tooltip, for the lines wider than the list.
-    for (int i = 0; i < list3_->count(); ++i)
-        list3_->item(i)->setToolTip(list3_->item(i)->text());
+    for (int i = 0; i < liste_fetes_->count(); ++i)
+        liste_fetes_->item(i)->setToolTip(lignes_fetes_[i]);
+}
+
+void FenetrePrincipale::montre_ligne_fete(const QListWidgetItem* ligne)
+{
+    if (ligne)
+        ecrit_ligne_ajustee(ligne_fete_, ligne->text(), police_forme(), 6.5);
 }
 
 void FenetrePrincipale::dispose_grille()
 {
-    fcalendrier_->hide();
+    cadre_grille_->hide();
     for (int i = 1; i <= 37; ++i) {
-        auto* j = jour_[static_cast<std::size_t>(i)];
+        auto* j = cases_[static_cast<std::size_t>(i)];
         j->show();
         j->move(tw(1200 * colonne_case(i) + 200), tw(930 * rang_case(i) + 1000));
     }
     for (int i = 0; i < 7; ++i) {
-        auto* l = lj_[static_cast<std::size_t>(i)];
+        auto* l = noms_jours_[static_cast<std::size_t>(i)];
         l->setText(QString::fromStdString(nom_jour_indice(i == 6 ? 1 : i + 2)));
         l->adjustSize();
     }
-    const QSignalBlocker bloque(combo2_);
-    combo2_->setCurrentIndex(aujourdhui().mois - 1);
-    combo2_->setFocus();
+    mois_ = aujourdhui().mois;
+    const QSignalBlocker bloque(choix_mois_);
+    choix_mois_->setCurrentIndex(mois_ - 1);
+    choix_mois_->setFocus();
     affiche_mois();
 }
 
 void FenetrePrincipale::affiche_mois()
 {
-    if (combo2_->currentIndex() < 0)
-        return;
     vue_ = VueGrille::normale;
     // The grid is redrawn once, when every cell is filled: only the controls that change ask
     // for it (the frame is neither hidden and shown again, which would lay out its two hundred
     // controls, nor its updates turned off and on, which would mark every one of them).
-    mois_ = combo2_->currentIndex() + 1;
     grille_ = grille_mois(annee_, mois_, journees_, aujourdhui(), plateforme::decalage_horloge);
     for (int i = 1; i <= 37; ++i)
-        jour_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
+        cases_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
     peint_cases(grille_);
     for (int i = 0; i < 7; ++i) {
-        auto* l = lj_[static_cast<std::size_t>(i)];
+        auto* l = noms_jours_[static_cast<std::size_t>(i)];
         const int cellule = i + 1 + 7 * grille_.rang_entete[static_cast<std::size_t>(i)];
-        const QWidget* j = jour_[static_cast<std::size_t>(cellule)];
+        const QWidget* j = cases_[static_cast<std::size_t>(cellule)];
         l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
     }
     if (!grille_.lab_cal.empty())
-        labcal_->setText(QString::fromStdString(grille_.lab_cal));
-    // affiche_lunes: the Moon pictures and the instant of the month's new moon.
+        nom_calendrier_->setText(QString::fromStdString(grille_.lab_cal));
+    // The Moon pictures and the instant of the month's new moon.
     for (int i = 0; i <= 37; ++i) {
         const int n = grille_.cases[static_cast<std::size_t>(i)].lune;
-        imlun_[static_cast<std::size_t>(i)]->setPixmap(image_lune_case(n));
-        imlun_[static_cast<std::size_t>(i)]->setAccessibleName(qtexte(phase_image_lune(n)));
+        lunes_cases_[static_cast<std::size_t>(i)]->setPixmap(image_lune_case(n));
+        lunes_cases_[static_cast<std::size_t>(i)]->setAccessibleName(qtexte(phase_image_lune(n)));
     }
     // The day Tab reaches: today when shown, else the first of the month.
-    const auto auj = aujourdhui();
-    choisit_jour(grille_.blanc + (auj.annee == annee_ && auj.mois == mois_ ? auj.jour : 1), false);
-    label1_->setText(QString::fromStdString(grille_.nouvelle_lune));
-    label1_->adjustSize();
-    if (tag_ok_)
-        fcalendrier_->show();
+    choisit_jour(case_de_depart(grille_, annee_, mois_, aujourdhui()), false);
+    nouvelle_lune_->setText(QString::fromStdString(grille_.nouvelle_lune));
+    nouvelle_lune_->adjustSize();
+    if (demarrage_fini_)
+        cadre_grille_->show();
 }
 
 const QPixmap& FenetrePrincipale::image_lune_case(int n)
 {
     static const QPixmap aucune;
-    if (n < 0 || n >= static_cast<int>(lunes_.size()))
+    if (n < 0 || n >= static_cast<int>(images_lune_.size()))
         return aucune;
-    QPixmap& p = lunes_[static_cast<std::size_t>(n)];
+    QPixmap& p = images_lune_[static_cast<std::size_t>(n)];
     if (p.isNull())
-        p = image_lune(n, imlun_[1]->devicePixelRatioF()); // made at build time at the cells' size
+        p = image_lune(n, lunes_cases_[1]->devicePixelRatioF()); // made at build time at the cells' size
     return p;
 }
 
@@ -598,11 +655,11 @@ void FenetrePrincipale::peint_cases(const GrilleMois& g)
 {
     for (int i = 1; i <= 37; ++i) {
         const CaseJour& c = g.cases[static_cast<std::size_t>(i)];
-        auto* l = joulab_[static_cast<std::size_t>(i)];
+        auto* l = textes_cases_[static_cast<std::size_t>(i)];
         l->setText(QString::fromStdString(c.texte));
         l->setToolTip(QString::fromStdString(c.info_bulle));
         peint_etiquette(l, qcouleur(c.couleur), qcouleur(c.fond));
-        jour_[static_cast<std::size_t>(i)]->setAccessibleName(qtexte(c.nom));
+        cases_[static_cast<std::size_t>(i)]->setAccessibleName(qtexte(c.nom));
     }
 }
 
@@ -613,10 +670,10 @@ void FenetrePrincipale::bascule_saints()
         return;
     }
     GrilleMois g = grille_;
-    vue_saints(g, annee_, combo2_->currentIndex() + 1, aujourdhui());
+    vue_saints(g, annee_, mois_, aujourdhui());
     peint_cases(g);
     vue_ = VueGrille::saints;
-    fcalendrier_->show();
+    cadre_grille_->show();
 }
 
 bool FenetrePrincipale::mode_lever_coucher() const
@@ -631,14 +688,14 @@ void FenetrePrincipale::bascule_lever_coucher()
         return;
     }
     if (reglages().lire("Coord", "Lat", "").empty())
-        ouvre(Ouverture::param);
+        ouvre(Ouverture::reglage_lieu);
     const double lat = lit_coordonnee(reglages().lire("Coord", "Lat", "49000"));
     const double lon = lit_coordonnee(reglages().lire("Coord", "Lon", "-2200"));
     GrilleMois g = grille_;
-    vue_lever_coucher(g, annee_, combo2_->currentIndex() + 1, lon, lat, plateforme::decalage_horloge, aujourdhui());
+    vue_lever_coucher(g, annee_, mois_, lon, lat, plateforme::decalage_horloge, aujourdhui());
     peint_cases(g);
     vue_ = VueGrille::lever_coucher;
-    fcalendrier_->show();
+    cadre_grille_->show();
 }
 
 plateforme::Reglages& FenetrePrincipale::reglages()
@@ -660,17 +717,12 @@ void FenetrePrincipale::ouvre_aide()
     orbilune::ouvre_aide(this, QStringLiteral("index.html"));
 }
 
-QPixmap FenetrePrincipale::image_imprimante() const
-{
-    return imprim_->pixmap();
-}
-
 QPixmap FenetrePrincipale::image_bouton(const QString& nom) const
 {
-    const auto it = boutons_.find(nom);
-    if (it == boutons_.end())
-        return {};
-    return it->second->icon().pixmap(it->second->iconSize());
+    for (const auto& b : barre)
+        if (nom == QLatin1String(b.nom))
+            return icone_bouton(b).pixmap(taille_icone(b));
+    return {};
 }
 
 void FenetrePrincipale::quitte()
@@ -695,13 +747,13 @@ void FenetrePrincipale::closeEvent(QCloseEvent* e)
 
 bool FenetrePrincipale::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == image1_ && e->type() == QEvent::MouseButtonRelease) {
+    if (o == bouton_aujourdhui_ && e->type() == QEvent::MouseButtonRelease) {
         clic_aujourdhui();
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
-        if (o == jour_[static_cast<std::size_t>(jour_courant_)]) {
+        if (o == cases_[static_cast<std::size_t>(case_courante_)]) {
             const int pas = touche == Qt::Key_Left ? -1
                 : touche == Qt::Key_Right          ? 1
                 : touche == Qt::Key_Up             ? -7
@@ -709,11 +761,8 @@ bool FenetrePrincipale::eventFilter(QObject* o, QEvent* e)
                                                    : 0;
             if (pas != 0) {
                 // Past the month's first or last day the focus stays where it is.
-                for (int i = jour_courant_ + pas; i >= 1 && i <= 37; i += pas)
-                    if (grille_.cases[static_cast<std::size_t>(i)].visible) {
-                        choisit_jour(i, true);
-                        break;
-                    }
+                if (const auto i = case_voisine(grille_, case_courante_, pas))
+                    choisit_jour(*i, true);
                 return true;
             }
         }
@@ -725,9 +774,9 @@ void FenetrePrincipale::choisit_jour(int i, bool focus)
 {
     if (i < 1 || i > 37 || !grille_.cases[static_cast<std::size_t>(i)].visible)
         return;
-    jour_[static_cast<std::size_t>(jour_courant_)]->setFocusPolicy(Qt::ClickFocus);
-    jour_courant_ = i;
-    QWidget* j = jour_[static_cast<std::size_t>(i)];
+    cases_[static_cast<std::size_t>(case_courante_)]->setFocusPolicy(Qt::ClickFocus);
+    case_courante_ = i;
+    QWidget* j = cases_[static_cast<std::size_t>(i)];
     j->setFocusPolicy(Qt::StrongFocus);
     if (focus)
         j->setFocus(Qt::OtherFocusReason);
@@ -736,12 +785,11 @@ void FenetrePrincipale::choisit_jour(int i, bool focus)
 void FenetrePrincipale::clic_aujourdhui()
 {
     const Jma j = aujourdhui();
-    combo1_->setCurrentIndex(std::clamp(j.annee, premiere_annee_calendrier, derniere_annee_calendrier)
-                             - premiere_annee_calendrier);
-    if (combo2_->currentIndex() == j.mois - 1)
+    choix_annee_->setCurrentIndex(rang_annee(j.annee));
+    if (mois_ == j.mois)
         affiche_mois();
     else
-        combo2_->setCurrentIndex(j.mois - 1);
+        choix_mois_->setCurrentIndex(j.mois - 1);
 }
 
 } // namespace orbilune

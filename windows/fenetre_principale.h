@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QStringList>
 
 #include <array>
 #include <map>
@@ -20,6 +21,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QToolButton;
 
@@ -31,19 +33,19 @@ class Reglages;
 
 // What the toolbar and the menus open, or switch, beyond the main window itself.
 enum class Ouverture {
-    russe,         // Orthodox feasts
-    calendriers,   // correspondences between calendars
-    cal_juif,      // Hebrew year
-    cal_arab,      // Islamic year
-    cal_pata,      // Pataphysical year
-    imprime_pata,  // prints the Pataphysical year
-    imprime_fetes, // prints the year's feasts
-    lever_coucher, // sunrise and sunset mode of the grid
-    param,         // observer's place
-    saints,        // saints view of the grid
-    repartition,   // Easter distribution
-    form_equinoxe, // equinox drift
-    apropos,       // about box
+    fetes_orthodoxes,     // Orthodox feasts
+    correspondances,      // correspondences between calendars
+    annee_juive,          // Hebrew year
+    annee_musulmane,      // Islamic year
+    annee_pataphysique,   // Pataphysical year
+    imprime_pataphysique, // prints the Pataphysical year
+    imprime_fetes,        // prints the year's feasts
+    lever_coucher,        // sunrise and sunset mode of the grid
+    reglage_lieu,         // observer's place
+    saints,               // saints view of the grid
+    repartition_paques,   // Easter distribution
+    derive_equinoxes,     // equinox drift
+    apropos,              // about box
 };
 
 class FenetrePrincipale : public QMainWindow {
@@ -58,12 +60,12 @@ public:
 
     int annee() const { return annee_; }
     int mois() const { return mois_; }
-    DateCivile festara() const { return festara_; }
-    bool demarrage_fini() const { return tag_ok_; }
+    DateCivile paques() const { return paques_; }
+    bool demarrage_fini() const { return demarrage_fini_; }
 
     // What other windows borrow from this one.
-    QLabel* lville() const { return lville_; }
-    QPixmap image_imprimante() const;
+    QLabel* etiquette_ville() const { return ville_; }
+    QPixmap image_imprimante() const { return image_imprimante_; }
     QPixmap image_bouton(const QString& nom) const;
 
     // Writes the year's feasts of the ticked families to an iCalendar file; false on failure.
@@ -76,9 +78,6 @@ public:
     void ouvre(Ouverture fenetre);
 
 public slots:
-    void calcule_annee();
-    void liste_fetes();
-    void affiche_mois();
     void quitte();
     // The saints view of the grid, on or off (Command2).
     void bascule_saints();
@@ -98,14 +97,42 @@ private:
     bool ecrit_icalendar(const QString& chemin, const std::vector<FeteDatee>& fetes);
     void exporte_fetes_vers(const QString& chemin, const std::vector<FeteDatee>& fetes);
     void dit_annee_sans_fete();
+
+    // The window's controls, built part by part in their order on the screen, then linked.
     void construit_controles();
+    void construit_barre();
+    void construit_liste_fetes();
+    void construit_lieu();
+    void construit_grille();
+    void construit_cases_jours();
+    void construit_familles();
+    void connecte_controles();
+    void ordonne_tabulation();
     void construit_menus();
-    void dispose_grille();
-    void affiche_comput();
-    void change_annee();
-    void change_mois();
-    void clic_option(std::size_t k);
+
+    // The other windows, one function each where opening takes more than a call.
+    void ouvre_fetes_orthodoxes();
+    void ouvre_correspondances();
+    void ouvre_reglage_lieu();
+    void ouvre_repartition_paques();
+    void ouvre_derive_equinoxes();
+    void ouvre_apropos();
+
+    // The user's acts: a year, a month or a feast family chosen, today asked for.
+    void change_annee(int rang);
+    void change_mois(int rang);
+    void change_famille(std::size_t k, bool cochee);
     void clic_aujourdhui();
+    // Shows in the top line the line of the feast list the user is on.
+    void montre_ligne_fete(const QListWidgetItem* ligne);
+
+    // What the window computes and shows: the year (Easter, the seasons, the feasts), the list of
+    // its feasts, the month's grid.
+    void calcule_annee();
+    void affiche_paques();
+    void calcule_fetes();
+    void dispose_grille();
+    void affiche_mois();
     // Makes cell i (a shown day) the one Tab reaches, and gives it the focus when asked.
     void choisit_jour(int i, bool focus);
     void imprime_fetes();
@@ -118,43 +145,45 @@ private:
     plateforme::Reglages& reglages();
     void enregistre_reglages();
 
-    // Form variables.
+    // What the window shows.
     enum class VueGrille { normale, saints, lever_coucher };
     VueGrille vue_ = VueGrille::normale; // what the day cells show
     int annee_ = 0;
     int mois_ = 1;
-    DateCivile festara_ = 0;
+    DateCivile paques_ = 0;
+    // The feast families ticked, in the order of options_fetes.
+    std::array<bool, 5> familles_cochees_{};
     SaisonsAnnee saisons_{};
     std::vector<Fete> fetes_;            // the year's feasts of the ticked families
-    std::vector<JourneeFetes> journees_; // the same, merged by day as List2b shows them
+    std::vector<JourneeFetes> journees_; // the same, merged by day: one line of the list each
+    QStringList lignes_fetes_;           // those lines as the list shows them
     GrilleMois grille_;
-    bool tag_ok_ = false;
+    bool demarrage_fini_ = false;
     bool en_fermeture_ = false;
     std::unique_ptr<plateforme::Reglages> reglages_;
+    QPixmap image_imprimante_;
 
+    // Its controls.
     QWidget* centre_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QListWidget* list3_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    QListWidget* list2b_ = nullptr;
-    QLabel* lville_ = nullptr;
-    QLabel* labcal_ = nullptr;
-    QLabel* imprim_ = nullptr;
-    QLabel* image1_ = nullptr;
-    QFrame* fcalendrier_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QComboBox* combo2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    std::array<QWidget*, 38> jour_{};
-    int jour_courant_ = 0; // the day cell the keyboard is on
-    std::array<QLabel*, 38> joulab_{};
-    std::array<QLabel*, 38> imlun_{};
-    std::array<QPixmap, 31> lunes_{};
-    std::array<QLabel*, 7> lj_{};
-    std::array<QCheckBox*, 5> options_{};
-    std::map<QString, QToolButton*> boutons_;
-    QMenu* mfichiers_ = nullptr;
-    QAction* mimprimfetes_ = nullptr;
+    QLineEdit* ligne_fete_ = nullptr;     // Easter, or the feast line chosen in the list
+    QListWidget* liste_fetes_ = nullptr;  // the year's feasts, one day a line
+    QLabel* ville_ = nullptr;             // the observer's town
+    QLabel* nom_calendrier_ = nullptr;    // Julian or Gregorian
+    QLabel* bouton_aujourdhui_ = nullptr; // the picture that brings today's month back
+    QFrame* cadre_grille_ = nullptr;
+    QComboBox* choix_annee_ = nullptr;
+    QComboBox* choix_mois_ = nullptr;
+    QLabel* nouvelle_lune_ = nullptr; // the instant of the month's new moon
+    std::array<QWidget*, 38> cases_{};
+    int case_courante_ = 0; // the day cell the keyboard is on
+    std::array<QLabel*, 38> textes_cases_{};
+    std::array<QLabel*, 38> lunes_cases_{};
+    std::array<QPixmap, 31> images_lune_{};
+    std::array<QLabel*, 7> noms_jours_{};
+    std::array<QCheckBox*, 5> choix_familles_{};
+    std::map<QString, QToolButton*> boutons_; // the toolbar, by control name
+    QMenu* menu_fichier_ = nullptr;
+    QAction* action_imprime_fetes_ = nullptr;
 
     friend class TestFenetrePrincipale;
 };

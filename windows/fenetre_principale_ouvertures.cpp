@@ -1,116 +1,124 @@
 // How the main window opens the other windows of the calendar, one case per window.
 #include "windows/fenetre_principale.h"
 
-#include "windows/reglage_lieu.h"
-#include "windows/annee_musulmane.h"
 #include "windows/annee_juive.h"
+#include "windows/annee_musulmane.h"
 #include "windows/annee_pataphysique.h"
-#include "windows/correspondances.h"
 #include "windows/apropos.h"
+#include "windows/controles.h"
+#include "windows/correspondances.h"
 #include "windows/derive_equinoxes.h"
-#include "windows/repartition_paques.h"
 #include "windows/fetes_orthodoxes.h"
+#include "windows/reglage_lieu.h"
+#include "windows/repartition_paques.h"
 
 #include <QApplication>
 
 namespace orbilune {
 
+using namespace fenetres;
+
 void FenetrePrincipale::ouvre(Ouverture fenetre)
 {
     switch (fenetre) {
-    case Ouverture::russe: { // Orthodox feasts: hides this window
-        auto* russe = findChild<FenetreFetesOrthodoxes*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!russe)
-            russe = new FenetreFetesOrthodoxes(this); // loaded once, then only hidden and shown
-        russe->ouvre();
+    case Ouverture::fetes_orthodoxes:
+        ouvre_fetes_orthodoxes();
         return;
-    }
-    case Ouverture::calendriers: { // correspondences: hides this window
-        auto* f = findChild<FenetreCorrespondances*>();
-        if (!f || !f->isVisible()) // a closed one is on its way out
-            f = new FenetreCorrespondances(this);
-        f->show();
-        f->raise();
-        hide();
+    case Ouverture::correspondances:
+        ouvre_correspondances();
         return;
-    }
-    case Ouverture::cal_juif: { // Hebrew year, beside this window; one at a time
-        auto* f = findChild<FenetreAnneeJuive*>();
-        if (!f || !f->isVisible()) // a closed one is on its way out
-            f = new FenetreAnneeJuive(this);
-        f->show();
-        f->raise();
-        f->activateWindow();
+    case Ouverture::annee_juive: // beside this window
+        une_a_la_fois<FenetreAnneeJuive>(findChildren<FenetreAnneeJuive*>(),
+                                         [this] { montre_devant(new FenetreAnneeJuive(this)); });
         return;
-    }
-    case Ouverture::cal_arab: { // Islamic year, beside this window; one at a time
-        auto* f = findChild<FenetreAnneeMusulmane*>();
-        if (!f || !f->isVisible()) // a closed one is on its way out
-            f = new FenetreAnneeMusulmane(this);
-        f->show();
-        f->raise();
-        f->activateWindow();
+    case Ouverture::annee_musulmane: // beside this window
+        une_a_la_fois<FenetreAnneeMusulmane>(findChildren<FenetreAnneeMusulmane*>(),
+                                             [this] { montre_devant(new FenetreAnneeMusulmane(this)); });
         return;
-    }
-    case Ouverture::cal_pata: { // Pataphysical year, beside this window
-        for (FenetreAnneePataphysique* c : findChildren<FenetreAnneePataphysique*>())
-            if (c->isVisible()) {
-                c->raise();
-                c->activateWindow();
-                return;
-            }
-        auto* c = new FenetreAnneePataphysique(this);
-        c->showMaximized();
+    case Ouverture::annee_pataphysique: // beside this window
+        une_a_la_fois<FenetreAnneePataphysique>(findChildren<FenetreAnneePataphysique*>(),
+                                                [this] { (new FenetreAnneePataphysique(this))->showMaximized(); });
         return;
-    }
-    case Ouverture::imprime_pata: { // prints the Pataphysical year
+    case Ouverture::imprime_pataphysique:
         imprime_calendrier_pataphysique(annee_);
         return;
-    }
-    case Ouverture::imprime_fetes: { // prints the year's feasts
+    case Ouverture::imprime_fetes:
         imprime_fetes();
         return;
-    }
-    case Ouverture::lever_coucher: { // sunrise and sunset mode of the grid
+    case Ouverture::lever_coucher:
         bascule_lever_coucher();
         return;
-    }
-    case Ouverture::param: { // observer's place, modal
-        if (mode_lever_coucher())
-            affiche_mois();
-        ReglageLieu p(this, lville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")),
-                      &reglages());
-        p.exec();
+    case Ouverture::reglage_lieu:
+        ouvre_reglage_lieu();
         return;
-    }
-    case Ouverture::saints: { // saints view of the grid
+    case Ouverture::saints:
         bascule_saints();
         return;
+    case Ouverture::repartition_paques:
+        ouvre_repartition_paques();
+        return;
+    case Ouverture::derive_equinoxes:
+        ouvre_derive_equinoxes();
+        return;
+    case Ouverture::apropos:
+        ouvre_apropos();
+        return;
     }
-    case Ouverture::repartition: { // Easter distribution, shows itself
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<FenetreRepartitionPaques*>(w); r && r->isVisible()) {
-                r->raise();
-                r->activateWindow();
-                return;
-            }
+}
+
+// Orthodox feasts: loaded once, then only hidden and shown; it hides this window.
+void FenetrePrincipale::ouvre_fetes_orthodoxes()
+{
+    auto* f = findChild<FenetreFetesOrthodoxes*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!f)
+        f = new FenetreFetesOrthodoxes(this);
+    f->ouvre();
+}
+
+// Correspondences between calendars, in place of this window.
+void FenetrePrincipale::ouvre_correspondances()
+{
+    une_a_la_fois<FenetreCorrespondances>(findChildren<FenetreCorrespondances*>(), [this] {
+        auto* f = new FenetreCorrespondances(this);
+        f->show();
+        f->raise();
+    });
+    hide();
+}
+
+// The observer's place, modal; the grid leaves the sunrise view, which depends on it.
+void FenetrePrincipale::ouvre_reglage_lieu()
+{
+    if (mode_lever_coucher())
+        affiche_mois();
+    ReglageLieu p(this, ville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")),
+                  &reglages());
+    p.exec();
+}
+
+// Easter distribution, a window of its own that frees itself when closed.
+void FenetrePrincipale::ouvre_repartition_paques()
+{
+    une_a_la_fois<FenetreRepartitionPaques>(QApplication::topLevelWidgets(), [this] {
         auto* r = new FenetreRepartitionPaques(annee_, windowIcon());
         r->libere_a_la_fermeture();
         r->showMaximized();
-        return;
-    }
-    case Ouverture::form_equinoxe: { // equinox drift, modal
-        FenetreDeriveEquinoxes f(windowIcon(), image_bouton(QStringLiteral("Command8")), this);
-        f.exec();
-        return;
-    }
-    case Ouverture::apropos: { // about box: hides this window
-        auto* a = new Apropos(this);
-        a->show();
-        hide();
-        return;
-    }
-    }
+    });
+}
+
+// Equinox drift, modal.
+void FenetrePrincipale::ouvre_derive_equinoxes()
+{
+    FenetreDeriveEquinoxes f(windowIcon(), image_bouton(QStringLiteral("Command8")), this);
+    f.exec();
+}
+
+// The about box, in place of this window.
+void FenetrePrincipale::ouvre_apropos()
+{
+    auto* a = new Apropos(this);
+    a->show();
+    hide();
 }
 
 } // namespace orbilune

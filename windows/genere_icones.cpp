@@ -30,7 +30,7 @@ int main(int argc, char** argv)
             const int t = arg.section(QLatin1Char('-'), -1).toInt();
             ecrit = t > 0
                 && orbilune::ecrit_image_brute(
-                        orbilune::image_festara(arg.section(QLatin1Char('-'), 0, -2), t).toImage(),
+                        orbilune::dessine_image(arg.section(QLatin1Char('-'), 0, -2), t).toImage(),
                         QImage::Format_ARGB32_Premultiplied, racine + QLatin1Char('/') + arg);
         } else {
             const int t = arg.toInt();

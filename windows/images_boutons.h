@@ -8,9 +8,9 @@
 
 namespace orbilune {
 
-// Picture of a toolbar button by its control name ("Command5", "Command4", ...),
+// Draws the picture of a toolbar button by its control name ("Command5", "Command4", ...),
 // of "Image1" (today) or "Imprim" (the printer).
-QPixmap image_festara(const QString& nom, int taille);
+QPixmap dessine_image(const QString& nom, int taille);
 
 // The program's icon: a calendar page with a crescent Moon.
 QIcon icone_orbilune();

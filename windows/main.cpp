@@ -86,6 +86,54 @@ void signal_fin(int)
     [[maybe_unused]] const ssize_t n = ::write(fin_demandee[0], &c, 1);
 }
 
+// The test runs' options: --quitter-apres-demarrage, and --essai-cocher NOM.
+struct OptionsEssai {
+    bool quitter_apres = false;
+    QString a_cocher;
+};
+
+OptionsEssai lit_options_essai(int argc, char** argv)
+{
+    OptionsEssai o;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--quitter-apres-demarrage") == 0)
+            o.quitter_apres = true;
+        else if (std::strcmp(argv[i], "--essai-cocher") == 0 && i + 1 < argc)
+            o.a_cocher = QString::fromLocal8Bit(argv[++i]);
+    return o;
+}
+
+// SIGTERM and SIGHUP quit the program through `fenetre`, as the user would.
+void quitte_sur_signal(QApplication& app, orbilune::FenetrePrincipale& fenetre)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fin_demandee) != 0)
+        return;
+    auto* fin = new QSocketNotifier(fin_demandee[1], QSocketNotifier::Read, &app);
+    QObject::connect(fin, &QSocketNotifier::activated, &fenetre, [&fenetre, fin] {
+        fin->setEnabled(false);
+        fenetre.quitte();
+    });
+    struct sigaction sa { };
+    sa.sa_handler = signal_fin;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
+}
+
+// A message box is answered at once and its text written on the standard error.
+void repond_aux_messages(QApplication& app)
+{
+    auto* reponse = new QTimer(&app);
+    QObject::connect(reponse, &QTimer::timeout, [] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "%s\n", m->text().toUtf8().constData());
+            m->accept();
+        }
+    });
+    reponse->start(10);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,50 +150,25 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("orbilune"));
     orbilune::plateforme::installe_polices();
     orbilune::plateforme::installe_traductions();
-    bool quitter_apres = false;
-    QString a_cocher;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--quitter-apres-demarrage") == 0)
-            quitter_apres = true;
-        else if (std::strcmp(argv[i], "--essai-cocher") == 0 && i + 1 < argc)
-            a_cocher = QString::fromLocal8Bit(argv[++i]);
+    const OptionsEssai essai = lit_options_essai(argc, argv);
 
     orbilune::FenetrePrincipale fenetre;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fin_demandee) == 0) {
-        auto* fin = new QSocketNotifier(fin_demandee[1], QSocketNotifier::Read, &app);
-        QObject::connect(fin, &QSocketNotifier::activated, &fenetre, [&fenetre, fin] {
-            fin->setEnabled(false);
-            fenetre.quitte();
-        });
-        struct sigaction sa { };
-        sa.sa_handler = signal_fin;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &sa, nullptr);
-        ::sigaction(SIGHUP, &sa, nullptr);
-    }
+    quitte_sur_signal(app, fenetre);
     // Once the window is painted: --essai-cocher NOM (tests of settings shared by several programs)
     // clicks the box NOM as the user would and writes "coché NOM" on the standard error; then
     // --quitter-apres-demarrage quits as the user would, settings saved. Meanwhile a message box
-    // is answered at once and its text written on the standard error.
-    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre, &a_cocher, quitter_apres] {
-        if (auto* b = a_cocher.isEmpty() ? nullptr : fenetre.findChild<QCheckBox*>(a_cocher)) {
+    // is answered at once.
+    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre, &essai] {
+        if (auto* b = essai.a_cocher.isEmpty() ? nullptr : fenetre.findChild<QCheckBox*>(essai.a_cocher)) {
             b->click();
-            std::fprintf(stderr, "coché %s\n", a_cocher.toUtf8().constData());
+            std::fprintf(stderr, "coché %s\n", essai.a_cocher.toUtf8().constData());
         }
-        if (quitter_apres)
+        if (essai.quitter_apres)
             fenetre.quitte();
     });
-    if (quitter_apres || !a_cocher.isEmpty()) {
+    if (essai.quitter_apres || !essai.a_cocher.isEmpty()) {
         fenetre.installEventFilter(&filtre);
-        auto* reponse = new QTimer(&app);
-        QObject::connect(reponse, &QTimer::timeout, [] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                std::fprintf(stderr, "%s\n", m->text().toUtf8().constData());
-                m->accept();
-            }
-        });
-        reponse->start(10);
+        repond_aux_messages(app);
     }
     fenetre.demarre();
     return app.exec();

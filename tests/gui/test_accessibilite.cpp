@@ -94,7 +94,7 @@ template <class T> T* fenetre_ouverte()
 // The correspondences opened from the main window and active, to take the keys; null if not.
 FenetreCorrespondances* correspondances_actives(FenetrePrincipale& f)
 {
-    f.ouvre(Ouverture::calendriers);
+    f.ouvre(Ouverture::correspondances);
     auto* c = fenetre_ouverte<FenetreCorrespondances>();
     if (c)
         c->activateWindow();
@@ -230,8 +230,8 @@ private:
         FenetrePrincipale f;
         f.demarre();
         examine(static_cast<QWidget*>(&f), "FormFestara");
-        for (auto o : {Ouverture::russe, Ouverture::calendriers, Ouverture::cal_juif, Ouverture::cal_arab,
-                       Ouverture::cal_pata}) {
+        for (auto o : {Ouverture::fetes_orthodoxes, Ouverture::correspondances, Ouverture::annee_juive,
+                       Ouverture::annee_musulmane, Ouverture::annee_pataphysique}) {
             f.ouvre(o);
             QWidget* w = nullptr;
             for (QWidget* t : QApplication::topLevelWidgets())
@@ -242,7 +242,7 @@ private:
             w->close();
             QCoreApplication::processEvents();
         }
-        ReglageLieu p(&f, f.lville(), f.image_bouton("Command9"), f.image_bouton("Command4"));
+        ReglageLieu p(&f, f.etiquette_ville(), f.image_bouton("Command9"), f.image_bouton("Command4"));
         examine(static_cast<QWidget*>(&p), "Param");
         FenetreDeriveEquinoxes e(f.windowIcon(), f.image_bouton("Command8"), &f);
         examine(static_cast<QWidget*>(&e), "FormEquinoxe");
@@ -302,7 +302,7 @@ private slots:
         // Misleading names are gone: the year and the month by their role, ReglageLieu's four fields apart.
         QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo1")), QStringLiteral("Année"));
         QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo2")), QStringLiteral("Mois"));
-        ReglageLieu p(&f, f.lville());
+        ReglageLieu p(&f, f.etiquette_ville());
         QStringList noms;
         for (const char* c : {"TDL", "TML", "TDG", "TMG"})
             noms << nom_accessible(p.findChild<QLineEdit*>(c));
@@ -377,7 +377,8 @@ private slots:
         QVERIFY(!fenetre_ouverte<FenetreAnneeJuive>());
 
         // Each secondary window closes by Escape as by "Retour".
-        for (auto o : {Ouverture::russe, Ouverture::calendriers, Ouverture::cal_arab, Ouverture::cal_pata}) {
+        for (auto o : {Ouverture::fetes_orthodoxes, Ouverture::correspondances, Ouverture::annee_musulmane,
+                       Ouverture::annee_pataphysique}) {
             f.ouvre(o);
             QPointer<QWidget> w;
             for (QWidget* t : QApplication::topLevelWidgets())
@@ -434,7 +435,7 @@ private slots:
                 return nullptr;
             };
         };
-        const auto param = [&f] { return static_cast<QWidget*>(new ReglageLieu(&f, f.lville())); };
+        const auto param = [&f] { return static_cast<QWidget*>(new ReglageLieu(&f, f.etiquette_ville())); };
         struct Cas {
             const char* nom;
             std::function<QWidget*()> ouvre;
@@ -443,23 +444,26 @@ private slots:
         };
         const QList<Cas> cas = {
             {"Russe",
-             ouverte(Ouverture::russe),
+             ouverte(Ouverture::fetes_orthodoxes),
              {},
              {"Text3", "Text4", "Combo1", "Command1", "Command2", "Text2", "Text1", "Option1", "Text5(0)", "Text5(1)"}},
             // The column of calendars (its option buttons one stop, at the one checked, then its lines from
             // the top), the input area, the note, the buttons under it.
             {"Calendriers",
-             ouverte(Ouverture::calendriers),
+             ouverte(Ouverture::correspondances),
              {},
              {"cal(11)",    "LabCal(0)",  "LabCal(5)",  "LabCal(2)",  "LabCal(7)",  "LabCal(4)",  "LabCal(1)",
               "LabCal(3)",  "LabCal(6)",  "LabCal(17)", "LabCal(18)", "LabCal(8)",  "LabCal(19)", "LabCal(9)",
               "LabCal(10)", "LabCal(11)", "LabCal(12)", "LabCal(13)", "LabCal(14)", "LabCal(15)", "LabCal(21)",
               "LabCal(20)", "LabCal(16)", "LabelJJ",    "Tdate(0)",   "Tdate(1)",   "Tdate(2)",   "Text1",
               "Command1",   "Command3",   "Text3",      "Command5",   "Command4",   "Command9",   "Command2"}},
-            {"CalJuif", ouverte(Ouverture::cal_juif), {}, {"Command2", "Command4", "Command5", "Command3"}},
+            {"CalJuif", ouverte(Ouverture::annee_juive), {}, {"Command2", "Command4", "Command5", "Command3"}},
             // The year typed sits under "<<" and ">>".
-            {"CalArab", ouverte(Ouverture::cal_arab), {}, {"Command2", "Command4", "Text1", "Command5", "Command3"}},
-            {"CalPata", ouverte(Ouverture::cal_pata), {}, {"Command5"}},
+            {"CalArab",
+             ouverte(Ouverture::annee_musulmane),
+             {},
+             {"Command2", "Command4", "Text1", "Command5", "Command3"}},
+            {"CalPata", ouverte(Ouverture::annee_pataphysique), {}, {"Command5"}},
             {"FormEquinoxe",
              [&f] {
                  return static_cast<QWidget*>(
@@ -561,7 +565,7 @@ private slots:
         FenetrePrincipale f;
         f.demarre();
         // The Orthodox list follows the calendar checked, not only clicked.
-        f.ouvre(Ouverture::russe);
+        f.ouvre(Ouverture::fetes_orthodoxes);
         auto* russe = fenetre_ouverte<FenetreFetesOrthodoxes>();
         QVERIFY(russe);
         auto* dates = russe->findChild<QPlainTextEdit*>("Text5(1)");

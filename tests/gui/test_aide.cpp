@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(a->page(), QStringLiteral("calendrier-juif.html"));
 
         // The Orthodox window's "Infos" opens its own page.
-        f.ouvre(Ouverture::russe);
+        f.ouvre(Ouverture::fetes_orthodoxes);
         auto* russe = f.findChild<FenetreFetesOrthodoxes*>();
         QVERIFY(russe);
         QTest::mouseClick(russe->findChild<QToolButton*>("Command1"), Qt::LeftButton);
@@ -90,11 +90,11 @@ private slots:
             QString nom;
             QString page;
         };
-        const QList<Fenetre> fenetres{{Ouverture::cal_juif, "CalJuif", "calendrier-juif.html"},
-                                      {Ouverture::cal_arab, "CalArab", "calendrier-musulman.html"},
-                                      {Ouverture::cal_pata, "CalPata", "calendrier-pataphysique.html"},
-                                      {Ouverture::calendriers, "Calendriers", "correspondances.html"},
-                                      {Ouverture::russe, "Russe", "fetes-orthodoxes.html"},
+        const QList<Fenetre> fenetres{{Ouverture::annee_juive, "CalJuif", "calendrier-juif.html"},
+                                      {Ouverture::annee_musulmane, "CalArab", "calendrier-musulman.html"},
+                                      {Ouverture::annee_pataphysique, "CalPata", "calendrier-pataphysique.html"},
+                                      {Ouverture::correspondances, "Calendriers", "correspondances.html"},
+                                      {Ouverture::fetes_orthodoxes, "Russe", "fetes-orthodoxes.html"},
                                       {Ouverture::apropos, "apropos", "a-propos.html"}};
         for (const auto& [ouverture, nom, page] : fenetres) {
             f.ouvre(ouverture);

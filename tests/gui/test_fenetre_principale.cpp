@@ -274,7 +274,7 @@ private slots:
         combo1->setCurrentIndex(324);
         QCOMPARE(text2->text(), QStringLiteral("Pâques: Impossible à connaitre"));
         QCOMPARE(labcal->text(), QStringLiteral("Calendrier Julien"));
-        QCOMPARE(f.festara(), 0.0);
+        QCOMPARE(f.paques(), 0.0);
         combo1->setCurrentIndex(1582);
         combo2->setCurrentIndex(10);
         QCOMPARE(labcal->text(), QStringLiteral("Calendrier Grégorien"));
@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(c->toolTip(), QStringLiteral(" Lundi de Pentecôte (Catho)"));
 
         // The town's name, whole; a longer one ends with "…" and is whole in its tooltip.
-        auto* ville = dynamic_cast<EtiquetteAjustee*>(f.lville());
+        auto* ville = dynamic_cast<EtiquetteAjustee*>(f.etiquette_ville());
         QVERIFY(ville);
         QCOMPARE(ville->text(), QStringLiteral("( à Artigues-près-Bordeaux )"));
         QVERIFY(!ville->coupe());

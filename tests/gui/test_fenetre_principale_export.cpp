@@ -16,7 +16,7 @@
 
 using namespace orbilune;
 
-class TestFormFestaraExport : public QObject {
+class TestFenetrePrincipaleExport : public QObject {
     Q_OBJECT
 
 private:
@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormFestaraExport)
+QTEST_MAIN(TestFenetrePrincipaleExport)
 #include "test_fenetre_principale_export.moc"

@@ -60,7 +60,7 @@ private slots:
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
         f.show();
-        f.ouvre(Ouverture::russe);
+        f.ouvre(Ouverture::fetes_orthodoxes);
         auto* r = f.findChild<FenetreFetesOrthodoxes*>();
         QVERIFY(r);
         QVERIFY(r->isVisible());
@@ -105,7 +105,7 @@ private slots:
         r->findChild<QToolButton*>("Command2")->click();
         QVERIFY(!r->isVisible());
         QVERIFY(f.isVisible());
-        f.ouvre(Ouverture::russe);
+        f.ouvre(Ouverture::fetes_orthodoxes);
         QCOMPARE(f.findChildren<FenetreFetesOrthodoxes*>().size(), 1);
         QVERIFY(r->isVisible());
         QVERIFY(r->findChild<QRadioButton*>("Option2")->isChecked());
@@ -120,7 +120,7 @@ private slots:
     {
         FenetrePrincipale f;
         f.demarre();
-        f.ouvre(Ouverture::russe);
+        f.ouvre(Ouverture::fetes_orthodoxes);
         auto* r = f.findChild<FenetreFetesOrthodoxes*>();
         QCOMPARE(r->findChild<QComboBox*>("Combo1")->currentText(), QStringLiteral("2023"));
 

@@ -40,7 +40,7 @@ static Eclairage eclairage(int index)
     return e;
 }
 
-class TestFormFestaraLunes : public QObject {
+class TestImagesLune : public QObject {
     Q_OBJECT
 
 private slots:
@@ -146,7 +146,7 @@ private slots:
                 QCOMPARE(p.size(), QSize(ratio * taille, ratio * taille));
                 QCOMPARE(p.devicePixelRatio(), qreal(ratio));
                 QCOMPARE(pixels(p, QImage::Format_ARGB32_Premultiplied),
-                         pixels(image_festara(n, ratio * taille), QImage::Format_ARGB32_Premultiplied));
+                         pixels(dessine_image(n, ratio * taille), QImage::Format_ARGB32_Premultiplied));
             }
         // The program's icon offers the sizes of title bars and of the Quit button.
         const QList<QSize> tailles = icone_orbilune().availableSizes();
@@ -176,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormFestaraLunes)
+QTEST_MAIN(TestImagesLune)
 #include "test_images_lune.moc"

@@ -99,7 +99,7 @@ private slots:
         FenetrePrincipale f;
         f.demarre();
         f.findChild<QComboBox*>("Combo1")->setCurrentIndex(2000);
-        const QString pdf = imprime(f, Ouverture::imprime_pata, QStringLiteral("pata-2000.pdf"));
+        const QString pdf = imprime(f, Ouverture::imprime_pataphysique, QStringLiteral("pata-2000.pdf"));
         QCOMPARE(titre_pdf(pdf), QStringLiteral("Orbilune — Calendrier 'pataphysique 1999-2000"));
         const QStringList l = lignes_pdf(pdf);
         QCOMPARE(l.size(), 1 + 367);

@@ -176,8 +176,8 @@ private slots:
         FenetrePrincipale f;
         f.demarre();
         // The distribution shows itself, once, from the year on display; the main window stays.
-        f.ouvre(Ouverture::repartition);
-        f.ouvre(Ouverture::repartition);
+        f.ouvre(Ouverture::repartition_paques);
+        f.ouvre(Ouverture::repartition_paques);
         QList<FenetreRepartitionPaques*> ouvertes;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* r = qobject_cast<FenetreRepartitionPaques*>(w); r && r->isVisible())
@@ -199,7 +199,7 @@ private slots:
                 titre = e->findChild<QLabel*>("Label2")->text();
                 e->findChild<QToolButton*>("Command1")->click();
             });
-        f.ouvre(Ouverture::form_equinoxe);
+        f.ouvre(Ouverture::derive_equinoxes);
         QCOMPARE(titre, QStringLiteral("De -44 à 456"));
     }
 };
