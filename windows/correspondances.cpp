@@ -434,7 +434,7 @@ void FenetreCorrespondances::connecte()
     });
     const auto choisit = [this](int i) {
         if (i == nombre_calendriers) {
-            ouvre(Ouverture::cal_juif);
+            ouvre(Ouverture::annee_juive);
             evenement([this] { clic_hebreu(saisie_); });
         } else {
             evenement([this, i] { return clic_calendrier(saisie_, i); });
@@ -455,9 +455,9 @@ void FenetreCorrespondances::connecte()
     });
     connect(jour_julien_, &QLineEdit::textEdited, this,
             [this](const QString& t) { change_jour_julien(saisie_, t.toStdString()); });
-    connect(boutons_fenetres_[1], &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_juif); });
-    connect(boutons_fenetres_[2], &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_arab); });
-    connect(boutons_fenetres_[0], &QToolButton::clicked, this, [this] { ouvre(Ouverture::cal_pata); });
+    connect(boutons_fenetres_[1], &QToolButton::clicked, this, [this] { ouvre(Ouverture::annee_juive); });
+    connect(boutons_fenetres_[2], &QToolButton::clicked, this, [this] { ouvre(Ouverture::annee_musulmane); });
+    connect(boutons_fenetres_[0], &QToolButton::clicked, this, [this] { ouvre(Ouverture::annee_pataphysique); });
     connect(boutons_fenetres_[3], &QToolButton::clicked, this, &QWidget::close);
     installe_touches(this, boutons_fenetres_[3], calcul_);
 }
