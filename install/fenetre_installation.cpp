@@ -4,6 +4,7 @@
 #include "platform/disques.h"
 #include "platform/ecran.h"
 #include "platform/fichiers.h"
+#include "platform/polices.h"
 #include "platform/programmes.h"
 #include "platform/shell.h"
 
@@ -33,6 +34,7 @@ using installateur::Boite;
 using installateur::BoutonsBoite;
 using installateur::IconeBoite;
 using installateur::Reponse;
+using plateforme::police;
 using plateforme::rect_tw;
 using plateforme::tw;
 
@@ -63,15 +65,6 @@ QString bulle(const std::string& s)
     if (!Qt::mightBeRichText(t))
         return t;
     return QStringLiteral("<p style='white-space:pre'>") + t.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
-QFont police(const char* nom, double points, bool gras = false, bool italique = false)
-{
-    QFont f{QString::fromLatin1(nom)};
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
 }
 
 void couleurs(QWidget* w, const QColor& texte, const QColor* fond = nullptr)
@@ -286,7 +279,7 @@ void FenetreInstallation::construit_page_depart()
     bienvenue_ = etiquette(page_depart_, "LabInfo", QStringLiteral("Bienvenue dans le programme d'installation de "),
                            rect_tw(810, 285, 3915, 1485));
     bienvenue_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    bienvenue_->setFont(police("Arial", 14.25, true, true));
+    bienvenue_->setFont(police("Arial", 14.25, true, false, true));
     couleurs(bienvenue_, QColor(0, 0, 0xC0));
 
     icone_programme_ = new BoiteImage(page_depart_);

@@ -27,11 +27,6 @@ namespace {
 constexpr int largeur_fenetre = 15240;
 constexpr int hauteur_fenetre = 10560;
 
-QFont arial(double taille, bool gras = false)
-{
-    return police("Arial", taille, gras);
-}
-
 void fond_blanc(QLabel* l)
 {
     QPalette p = l->palette();
@@ -90,7 +85,7 @@ void FenetreAnneePataphysique::construit_controles()
     calendrier_ = new QFrame(this);
     calendrier_->setObjectName(QStringLiteral("Frame1"));
     calendrier_->setFrameShape(QFrame::NoFrame);
-    calendrier_->setFont(arial(8.25));
+    calendrier_->setFont(police("Arial", 8.25));
     calendrier_->resize(tw(largeur_fenetre), tw(hauteur_fenetre));
     calendrier_->setMouseTracking(true);
 
@@ -98,14 +93,14 @@ void FenetreAnneePataphysique::construit_controles()
     ligne_du_jour_->setObjectName(QStringLiteral("Label1"));
     ligne_du_jour_->setGeometry(rect_tw(90, 60, 15030, 300));
     ligne_du_jour_->setAlignment(Qt::AlignCenter);
-    ligne_du_jour_->setFont(arial(9.75, true));
+    ligne_du_jour_->setFont(police("Arial", 9.75, true));
     couleur_texte(ligne_du_jour_, QColor(128, 0, 128));
 
     fete_survolee_ = new QLabel(calendrier_);
     fete_survolee_->setObjectName(QStringLiteral("Label2"));
     fete_survolee_->setGeometry(rect_tw(90, 9720, 12960, 600));
     fete_survolee_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fete_survolee_->setFont(arial(18));
+    fete_survolee_->setFont(police("Arial", 18));
     couleur_texte(fete_survolee_, QColor(0, 0, 128));
 
     construit_legende();
@@ -125,7 +120,7 @@ void FenetreAnneePataphysique::construit_legende()
         auto* l = new QLabel(QString::fromStdString(legende[i].texte), legende_);
         l->setObjectName(nom_indice("Label3", static_cast<int>(i)));
         l->setGeometry(rect_tw(120, 90 + 270 * static_cast<int>(i), 3000, 255));
-        l->setFont(arial(9, legende[i].style.gras));
+        l->setFont(police("Arial", 9, legende[i].style.gras));
         couleur_texte(l, qcouleur(legende[i].style.couleur));
     }
     legende_->hide();
@@ -237,7 +232,7 @@ void FenetreAnneePataphysique::montre_fete(int case_jour)
     fete_survolee_->setText(QString::fromStdString(c.fete));
     couleur_texte(fete_survolee_, qcouleur(c.style.couleur));
     // Arial 18, smaller only for the few feasts too long for the line.
-    QFont f = arial(18, c.style.gras);
+    QFont f = police("Arial", 18, c.style.gras);
     while (f.pointSizeF() > 10 && QFontMetrics(f).horizontalAdvance(fete_survolee_->text()) > fete_survolee_->width())
         f.setPointSizeF(f.pointSizeF() - 1);
     fete_survolee_->setFont(f);

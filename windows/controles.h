@@ -5,6 +5,7 @@
 #include "kernel/couleur.h"
 #include "fetes/accessibilite.h"
 #include "platform/ecran.h"
+#include "platform/polices.h"
 
 #include <QApplication>
 #include <QFont>
@@ -28,6 +29,7 @@ class QAbstractButton;
 
 namespace orbilune::fenetres {
 
+using plateforme::police;
 using plateforme::rect_tw;
 using plateforme::tw;
 
@@ -80,23 +82,6 @@ void installe_touches(QWidget* fenetre, QAbstractButton* retour, QAbstractButton
 
 // Enter (and Space when `espace`) on a control runs `action` in its place.
 void sur_entree(QWidget* controle, bool espace, std::function<void()> action);
-
-// A font of the form: family, size in points, weight, underline. Each one is built once and the
-// same font object is shared by every control that shows it.
-inline QFont police(const char* nom, double taille, bool gras = false, bool souligne = false)
-{
-    // Kept to the end of the program: fonts outlive every window.
-    static auto* const polices = new std::map<std::tuple<std::string, double, bool, bool>, QFont>;
-    auto [it, nouvelle] = polices->try_emplace({nom, taille, gras, souligne});
-    if (nouvelle) {
-        // The installed family the form's one stands for, named directly: Qt then looks for it once.
-        it->second = QFont(QFont::substitute(QString::fromLatin1(nom)));
-        it->second.setPointSizeF(taille);
-        it->second.setBold(gras);
-        it->second.setUnderline(souligne);
-    }
-    return it->second;
-}
 
 // The text colour of a control, and of a frame's title (which reads the Text role); under a dark
 // theme its background with it, so that the text stays readable.
