@@ -1,6 +1,6 @@
 #include "calendars/annee_juive.h"
 
-#include "kernel/angles.h"
+#include "kernel/jour_julien.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "calendars/islam.h"
 
-#include "kernel/angles.h"
+#include "kernel/jour_julien.h"
 #include "kernel/entiers.h"
 
 #include <cmath>
@@ -60,15 +60,11 @@ double jour_julien_hegire(std::int16_t jour, std::int16_t mois, std::int16_t ann
     return ent((yj + k - 1) * 365.25) + 1721423 + j;
 }
 
-std::optional<DateCivile> hegire_vers_gregorien(std::int16_t& jour, std::int16_t& mois, std::int16_t& annee)
+DateChretienne hegire_vers_gregorien(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
     // The whole noon-based day goes through the midnight-based conversion without a fraction.
-    const double jd = jour_julien_hegire(jour, mois, annee) - 0.5;
-    const Jma d = jma_de_jour_julien(jd);
-    jour = static_cast<std::int16_t>(d.jour);
-    mois = static_cast<std::int16_t>(d.mois);
-    annee = static_cast<std::int16_t>(d.annee);
-    return date_civile_verifiee(d.jour, d.mois, d.annee);
+    const Jma d = jma_de_jour_julien(jour_julien_hegire(jour, mois, annee) - 0.5);
+    return {d, date_civile_verifiee(d.jour, d.mois, d.annee)};
 }
 
 // Counts from a Julian four-year group starting in 623: the Islamic year of day 170 of that
@@ -139,11 +135,8 @@ std::string_view type_annee_musulmane(std::int16_t annee)
 
 std::string annees_chretiennes_musulmanes(std::int16_t annee)
 {
-    std::int16_t j1 = 1, m1 = 1, a1 = annee;
-    std::int16_t j2 = 29, m2 = 12, a2 = annee;
-    hegire_vers_gregorien(j1, m1, a1);
-    hegire_vers_gregorien(j2, m2, a2);
-    return std::to_string(a1) + " - " + std::to_string(a2);
+    return std::to_string(hegire_vers_gregorien(1, 1, annee).date.annee) + " - "
+        + std::to_string(hegire_vers_gregorien(29, 12, annee).date.annee);
 }
 
 std::string_view nom_mois_musulman(int mois)
@@ -156,9 +149,8 @@ std::vector<FeteMusulmaneDatee> fetes_musulmanes_datees(std::int16_t annee)
     std::vector<FeteMusulmaneDatee> r;
     r.reserve(table_fetes_musulmanes.size());
     for (const auto& f : table_fetes_musulmanes) {
-        std::int16_t j = f.jour, m = f.mois, a = annee;
-        const auto civile = hegire_vers_gregorien(j, m, a);
-        r.push_back({&f, Jma{j, m, a}, civile});
+        const DateChretienne d = hegire_vers_gregorien(f.jour, f.mois, annee);
+        r.push_back({&f, d.date, d.civile});
     }
     return r;
 }

@@ -37,26 +37,33 @@ std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::strin
     return r;
 }
 
-// The date step of Calcul: fields to DC, MC, YC and to `jj`, then the Julian-day field and the
-// weekday. False, and the day left unconverted, when a field or the day is outside the limits.
-bool etape_date(SaisieCorrespondances& s)
+// The date step of Calcul: the fields, read as a date of `calendrier`, to the Julian day, then the
+// Julian-day field and the weekday. False, and the day left unconverted, when a field or the day is
+// outside the limits.
+bool etape_date(SaisieCorrespondances& s, int calendrier)
 {
-    EtatConversion& e = s.etat;
-    if (!e.parametres_charges)
-        return true;
     if (!s.tdate[0].empty()) {
         const auto champs = champs_16(s.tdate);
         if (!champs)
             return false;
-        e.DC = (*champs)[0];
-        e.MC = (*champs)[1];
-        e.YC = (*champs)[2];
-        date_vers_jour_julien(e);
+        const auto jj = jour_julien_de_date(calendrier, {(*champs)[0], (*champs)[1], (*champs)[2]});
+        if (jj)
+            s.jour_julien = *jj;
     }
-    if (!jour_dans_les_limites(e.jj))
+    if (!jour_dans_les_limites(s.jour_julien))
         return false;
-    s.text1 = texte_decimal(e.jj);
-    s.label4 = nom_jour_jj(e.jj);
+    s.text1 = texte_decimal(s.jour_julien);
+    s.label4 = nom_jour_jj(s.jour_julien);
+    return true;
+}
+
+// Converts the day in `calendrier` and fills every line, `calendrier`'s in bold.
+bool convertit(SaisieCorrespondances& s, int calendrier)
+{
+    if (!etape_date(s, calendrier))
+        return false;
+    s.lignes = correspondances(s.jour_julien, calendrier);
+    s.label_jj = ": ";
     return true;
 }
 
@@ -75,16 +82,10 @@ bool calcul_copie(SaisieCorrespondances& s)
     // A typed field that does not fit is refused before it is carried into the next one.
     if (!s.tdate[0].empty() && !champs_16(s.tdate))
         return false;
-    EtatConversion& e = s.etat;
-    e.Choix = static_cast<std::int16_t>(calendrier_choisi(s));
-    parametres_calendrier(e);
-    if (e.parametres_charges)
-        normalise_champs_date(s.tdate, e.p.N);
-    if (!etape_date(s) || !jour_dans_les_limites(e.jj))
-        return false;
-    s.lignes = correspondances(e, e.jj, calendrier_choisi(s));
-    s.label_jj = ": ";
-    return true;
+    const int calendrier = calendrier_choisi(s);
+    if (const auto ligne = parametres_calendrier(calendrier))
+        normalise_champs_date(s.tdate, ligne->N);
+    return convertit(s, calendrier);
 }
 
 } // namespace
@@ -127,27 +128,19 @@ bool clic_calendrier(SaisieCorrespondances& s, int i)
         const int n = i + 1;
         if (n == calendrier_pataphysique)
             return true;
-        EtatConversion& e = c.etat;
-        e.Choix = static_cast<std::int16_t>(n);
         c.tag = std::to_string(n);
-        if (n != calendrier_musulman_moderne) {
-            parametres_calendrier(e);
-            if (!etape_date(c) || !jour_dans_les_limites(e.jj))
-                return false;
-            c.lignes = correspondances(e, e.jj, n);
-            c.label_jj = ": ";
-            return true;
-        }
+        if (n != calendrier_musulman_moderne)
+            return convertit(c, n);
         // The modern Muslim calendar converts the fields through the tabular Islamic arithmetic.
         const auto champs = champs_16(c.tdate);
         if (!champs)
             return false;
-        e.jj = jour_julien_hegire((*champs)[0], (*champs)[1], (*champs)[2]);
-        if (!jour_dans_les_limites(e.jj))
+        c.jour_julien = jour_julien_hegire((*champs)[0], (*champs)[1], (*champs)[2]);
+        if (!jour_dans_les_limites(c.jour_julien))
             return false;
-        c.text1 = texte_decimal(e.jj);
-        c.label4 = nom_jour_jj(e.jj);
-        c.lignes = correspondances(e, e.jj, n);
+        c.text1 = texte_decimal(c.jour_julien);
+        c.label4 = nom_jour_jj(c.jour_julien);
+        c.lignes = correspondances(c.jour_julien, n);
         c.lignes[calendrier_musulman_moderne - 1].gras = true;
         return true;
     });
@@ -168,7 +161,7 @@ bool pas_date(SaisieCorrespondances& s, int i, int pas)
             ajoute(c.tdate[static_cast<std::size_t>(i)], pas);
         } else {
             vide_champs_date(c);
-            c.etat.jj += pas;
+            c.jour_julien += pas;
         }
         return calcul_copie(c);
     });
@@ -178,7 +171,7 @@ void change_jour_julien(SaisieCorrespondances& s, std::string_view texte)
 {
     s.text1 = std::string(texte);
     if (const auto v = valeur_texte(texte))
-        s.etat.jj = *v;
+        s.jour_julien = *v;
 }
 
 void vide_champs_date(SaisieCorrespondances& s)

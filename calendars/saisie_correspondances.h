@@ -17,7 +17,7 @@ inline constexpr std::array<int, nombre_calendriers> ordre_calendriers{1,  6,  3
                                                                        20, 10, 11, 12, 13, 14, 15, 16, 22, 21, 17};
 
 struct SaisieCorrespondances {
-    EtatConversion etat;
+    double jour_julien = 0;                             // the day converted
     std::array<std::string, 3> tdate{"1", "1", "2000"}; // day, month, year of the input date
     std::string text1;                                  // the Julian day
     std::string tag = "12";                             // the selected calendar number

@@ -2,7 +2,7 @@
 #include "cli/commandes.h"
 
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <cstdint>
 #include <ostream>

@@ -67,10 +67,8 @@ int islam(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (!annee)
         return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 32767).");
     const auto h = static_cast<std::int16_t>(*annee);
-    std::int16_t j = 1, m = 1, a = h;
-    hegire_vers_gregorien(j, m, a);
     sortie << "Année " << h << ": " << type_annee_musulmane(h) << ", " << annees_chretiennes_musulmanes(h) << '\n';
-    sortie << "1 Mouharram " << h << ": " << format_date(Jma{j, m, a}, "dd/mm/yyyy") << '\n';
+    sortie << "1 Mouharram " << h << ": " << format_date(hegire_vers_gregorien(1, 1, h).date, "dd/mm/yyyy") << '\n';
     for (const auto& ligne : lignes_fetes_musulmanes(h))
         sortie << ligne << '\n';
     return 0;

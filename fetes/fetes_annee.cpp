@@ -4,7 +4,7 @@
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 #include "fetes/orthodoxe.h"
 #include "kernel/tri_francais.h"

@@ -2,9 +2,8 @@
 
 #include "astro/lune.h"
 #include "astro/soleil.h"
-#include "kernel/angles.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "fetes/accessibilite.h"
 #include "fetes/saints.h"
 

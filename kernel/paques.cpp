@@ -1,6 +1,6 @@
 #include "kernel/paques.h"
 
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 namespace orbilune {
 

@@ -4,7 +4,7 @@
 #include "kernel/annees.h"
 #include "windows/param.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "windows/form_festara_images.h"
 #include "windows/form_festara_lunes.h"
 #include "fetes/grille.h"

@@ -1,6 +1,6 @@
 #include "astro/soleil.h"
 
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <gtest/gtest.h>
 

@@ -134,31 +134,24 @@ TEST(Balayage, JoursJuliens)
     for (std::int64_t jj = 1720000; jj <= 1722000; ++jj) // around the year 0
         jours.push_back(jj);
 
-    EtatConversion e;
     for (const std::int64_t jj : jours) {
         SCOPED_TRACE("jour julien " + std::to_string(jj));
-        const auto lignes = correspondances(e, static_cast<double>(jj), calendrier_gregorien);
+        const auto lignes = correspondances(static_cast<double>(jj), calendrier_gregorien);
         for (std::size_t n = 0; n < lignes.size(); ++n)
             ASSERT_GT(lignes[n].texte.size(), 4u) << "calendrier " << n + 1;
         ASSERT_FALSE(nom_jour_jj(static_cast<double>(jj)).empty());
 
         // Each parametric calendar: the date of the day, and the day of that date again.
         for (int c = 1; c <= 20; ++c) {
-            EtatConversion x;
-            x.Choix = static_cast<std::int16_t>(c);
-            parametres_calendrier(x);
-            x.jj = static_cast<double>(jj);
-            x.YC = x.MC = x.DC = -32768;
-            jour_julien_vers_date(x);
-            if (x.YC == -32768)
+            const auto x = date_calendrier(c, static_cast<double>(jj));
+            if (!x)
                 continue; // a year beyond 16 bits is not shown
-            ASSERT_GE(x.MC, 1) << "calendrier " << c;
-            ASSERT_LE(x.MC, x.p.N) << "calendrier " << c;
-            ASSERT_GE(x.DC, 1) << "calendrier " << c;
-            ASSERT_LE(x.DC, 31) << "calendrier " << c;
-            date_vers_jour_julien(x);
-            ASSERT_EQ(x.jj, static_cast<double>(jj))
-                << "calendrier " << c << " : " << x.DC << "/" << x.MC << "/" << x.YC;
+            ASSERT_GE(x->mois, 1) << "calendrier " << c;
+            ASSERT_LE(x->mois, parametres_calendrier(c)->N) << "calendrier " << c;
+            ASSERT_GE(x->jour, 1) << "calendrier " << c;
+            ASSERT_LE(x->jour, 31) << "calendrier " << c;
+            ASSERT_EQ(jour_julien_de_date(c, *x), static_cast<double>(jj))
+                << "calendrier " << c << " : " << x->jour << "/" << x->mois << "/" << x->annee;
         }
     }
 }

@@ -108,9 +108,9 @@ TEST(SaisieCorrespondances, PasDuJourJulien)
     calcul(s);
     EXPECT_EQ(s.lignes[11].texte, " :  15 Octobre 1582 (15/10/1582)");
     change_jour_julien(s, "abc");
-    EXPECT_EQ(s.etat.jj, 0);
+    EXPECT_EQ(s.jour_julien, 0);
     change_jour_julien(s, "1e999");
-    EXPECT_EQ(s.etat.jj, 0);
+    EXPECT_EQ(s.jour_julien, 0);
 }
 
 TEST(SaisieCorrespondances, HorsDesLimites)
@@ -142,7 +142,7 @@ TEST(SaisieCorrespondances, HorsDesLimites)
         auto s = ouverte();
         s.tdate = c.champs;
         if (c.champs[0].empty())
-            s.etat.jj = c.jj;
+            s.jour_julien = c.jj;
         const auto avant = s;
         EXPECT_FALSE(c.calendrier < 0 ? calcul(s) : clic_calendrier(s, c.calendrier));
         EXPECT_EQ(s.tdate, avant.tdate);

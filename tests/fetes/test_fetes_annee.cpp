@@ -1,6 +1,5 @@
-#include "kernel/angles.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/tri_francais.h"
 #include "fetes/fetes_annee.h"
 

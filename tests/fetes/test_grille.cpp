@@ -1,8 +1,8 @@
 #include "fetes/grille.h"
 #include "astro/soleil.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "fetes/saints.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <cmath>
 #include <cstdio>
