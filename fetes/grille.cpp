@@ -140,7 +140,7 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fet
             nomme_jour(g, annee, mois, d, aujourdhui, g.cases[static_cast<std::size_t>(i)].info_bulle);
     }
     if (annee == 1582)
-        g.lab_cal = libelle_calendrier(annee, mois - 1);
+        g.libelle_calendrier = libelle_calendrier(annee, mois - 1);
     marque_aujourdhui(g, annee, mois, aujourdhui);
     return g;
 }

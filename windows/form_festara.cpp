@@ -500,9 +500,9 @@ void FormFestara::affiche_comput()
     f.setBold(true);
     f.setPointSizeF(10);
     const AffichageComput a = orbilune::affiche_comput(annee_, std::max(0, combo2_->currentIndex()));
-    labcal_->setText(QString::fromStdString(a.lab_cal));
+    labcal_->setText(QString::fromStdString(a.calendrier));
     ecrit_ligne_ajustee(text2_, QString::fromStdString(a.texte), f);
-    festara_ = a.festara;
+    festara_ = a.paques;
 }
 
 void FormFestara::liste_fetes()
@@ -566,8 +566,8 @@ void FormFestara::affiche_mois()
         const QWidget* j = jour_[static_cast<std::size_t>(cellule)];
         l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
     }
-    if (!grille_.lab_cal.empty())
-        labcal_->setText(QString::fromStdString(grille_.lab_cal));
+    if (!grille_.libelle_calendrier.empty())
+        labcal_->setText(QString::fromStdString(grille_.libelle_calendrier));
     // affiche_lunes: the Moon pictures and the instant of the month's new moon.
     for (int i = 0; i <= 37; ++i) {
         const int n = grille_.cases[static_cast<std::size_t>(i)].lune;

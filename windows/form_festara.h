@@ -58,7 +58,7 @@ public:
 
     int annee() const { return annee_; }
     int mois() const { return mois_; }
-    DateCivile festara() const { return festara_; }
+    DateCivile festara() const { return festara_.value_or(0); }
     bool demarrage_fini() const { return tag_ok_; }
 
     // What other windows borrow from this one.
@@ -125,7 +125,7 @@ private:
     VueGrille vue_ = VueGrille::normale; // what the day cells show
     int annee_ = 0;
     int mois_ = 1;
-    DateCivile festara_ = 0;
+    std::optional<DateCivile> festara_;
     SaisonsAnnee saisons_{};
     std::vector<Fete> fetes_;            // the year's feasts of the ticked families
     std::vector<JourneeFetes> journees_; // the same, merged by day as List2b shows them

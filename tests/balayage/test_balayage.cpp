@@ -44,8 +44,8 @@ TEST(Balayage, AnneesEtMois)
         SCOPED_TRACE("année " + std::to_string(annee));
         const AffichageComput comput = affiche_comput(annee, 0);
         ASSERT_FALSE(comput.texte.empty());
-        if (comput.festara != 0) {
-            const Jma p = jma(comput.festara);
+        if (comput.paques) {
+            const Jma p = jma(*comput.paques);
             // Easter in March or April of its year, whichever calendar counts it (a Julian
             // Easter written as a proleptic Gregorian date may slip into May only by a few days).
             ASSERT_EQ(p.annee, annee);
@@ -57,8 +57,8 @@ TEST(Balayage, AnneesEtMois)
         // The four seasons: in their months, in order, inside the year.
         const SaisonsAnnee saisons = saisons_annee(annee, decalage_fixe(60));
         for (int k = 0; k < 4; ++k) {
-            ASSERT_NE(saisons[static_cast<std::size_t>(k)], 0) << "saison " << k;
-            const Jma s = jma(saisons[static_cast<std::size_t>(k)]);
+            ASSERT_TRUE(saisons[static_cast<std::size_t>(k)].has_value()) << "saison " << k;
+            const Jma s = jma(*saisons[static_cast<std::size_t>(k)]);
             ASSERT_EQ(s.annee, annee) << "saison " << k;
             ASSERT_NEAR(s.mois, 3 * (k + 1), 1) << "saison " << k;
             if (k > 0) {
@@ -66,7 +66,7 @@ TEST(Balayage, AnneesEtMois)
             }
         }
 
-        const std::vector<Fete> fetes = fetes_annee(annee, comput.festara, saisons, toutes);
+        const std::vector<Fete> fetes = fetes_annee(annee, comput.paques, saisons, toutes);
         const std::vector<JourneeFetes> journees = regroupe_fetes(fetes);
         const ListesFetes l = listes_fetes(annee, fetes);
         ASSERT_EQ(l.list2.empty(), annee < 32);

@@ -11,11 +11,11 @@ using namespace orbilune;
 
 namespace {
 
-const SaisonsAnnee sans_saisons{0, 0, 0, 0};
+const SaisonsAnnee sans_saisons{};
 
 ListesFetes listes(int annee, FamillesFetes f = {}, SaisonsAnnee s = sans_saisons)
 {
-    return liste_fetes(annee, affiche_comput(annee, 0).festara, s, f);
+    return liste_fetes(annee, affiche_comput(annee, 0).paques, s, f);
 }
 
 // The raw line of a feast whose name contains `nom`, or empty.
@@ -81,7 +81,8 @@ TEST(FetesAnnee, AnneesAnciennes)
     for (int a : {0, 1, 31})
         EXPECT_TRUE(listes(a, {true, true, true, true, true}).list3.empty()) << a;
     // Between 32 and 324: only 1 January (and the seasons) from the French families.
-    const auto l = listes(200, {true, true, false, false, false}, {date_civile(21, 3, 200), 0, 0, 0});
+    const auto l = listes(200, {true, true, false, false, false},
+                          {date_civile(21, 3, 200), std::nullopt, std::nullopt, std::nullopt});
     EXPECT_EQ(l.list2, (std::vector<std::string>{" 01 01   =  Jour de l'an ", " 03 21   =  Equinoxe de printemps "}));
     // Years below 100 are the years written, not the 1900s.
     EXPECT_EQ(listes(45).list3.front(), "Vendredi 1 Janvier =  Jour de l'an "); // a Julian-calendar Friday
@@ -193,7 +194,7 @@ TEST(FetesAnnee, FetesSurUnJourQuiExisteEtSurLeurJour)
     };
     const FamillesFetes toutes{true, true, true, true, true};
     for (int annee = 325; annee <= 4000; ++annee) {
-        const auto fetes = fetes_annee(annee, affiche_comput(annee, 0).festara, sans_saisons, toutes);
+        const auto fetes = fetes_annee(annee, affiche_comput(annee, 0).paques, sans_saisons, toutes);
         for (std::size_t i = 0; i < fetes.size(); ++i) {
             const Fete& f = fetes[i];
             const Jma& d = f.date;
