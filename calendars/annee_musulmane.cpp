@@ -37,7 +37,7 @@ AnneeMusulmane annee_musulmane(std::int16_t annee, DateCivile aujourdhui)
         if (d == std::floor(aujourdhui)) {
             c.aujourdhui = true;
             a.case_aujourdhui = i;
-            a.jour_musul = std::to_string(c.jour) + " " + std::string(nom_mois_musulman((i - 1) / 30 + 1));
+            a.date_du_jour = std::to_string(c.jour) + " " + std::string(nom_mois_musulman((i - 1) / 30 + 1));
         }
     }
     // Each feast is written in place of its day; the first feast of a day keeps it.

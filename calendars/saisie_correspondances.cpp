@@ -19,16 +19,16 @@ void ajoute(std::string& champ, double n)
 
 int calendrier_choisi(const SaisieCorrespondances& s)
 {
-    return entier_16(valeur(s.tag)).value_or(0);
+    return entier_16(valeur(s.numero_calendrier)).value_or(0);
 }
 
 // The three date fields rounded to 16-bit integers (a field without a number reads as 0);
 // nothing when one of them does not fit.
-std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::string, 3>& tdate)
+std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::string, 3>& champs)
 {
     std::array<std::int16_t, 3> r{};
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto v = valeur_texte(tdate[k]);
+        const auto v = valeur_texte(champs[k]);
         const auto n = v ? entier_16(*v) : std::nullopt;
         if (!n)
             return std::nullopt;
@@ -42,8 +42,8 @@ std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::strin
 // outside the limits.
 bool etape_date(SaisieCorrespondances& s, int calendrier)
 {
-    if (!s.tdate[0].empty()) {
-        const auto champs = champs_16(s.tdate);
+    if (!s.champs_date[0].empty()) {
+        const auto champs = champs_16(s.champs_date);
         if (!champs)
             return false;
         const auto jj = jour_julien_de_date(calendrier, {(*champs)[0], (*champs)[1], (*champs)[2]});
@@ -52,8 +52,8 @@ bool etape_date(SaisieCorrespondances& s, int calendrier)
     }
     if (!jour_dans_les_limites(s.jour_julien))
         return false;
-    s.text1 = texte_decimal(s.jour_julien);
-    s.label4 = nom_jour_jj(s.jour_julien);
+    s.texte_jour_julien = texte_decimal(s.jour_julien);
+    s.jour_semaine = nom_jour_jj(s.jour_julien);
     return true;
 }
 
@@ -63,7 +63,7 @@ bool convertit(SaisieCorrespondances& s, int calendrier)
     if (!etape_date(s, calendrier))
         return false;
     s.lignes = correspondances(s.jour_julien, calendrier);
-    s.label_jj = ": ";
+    s.ligne_hebreu = ": ";
     return true;
 }
 
@@ -80,19 +80,19 @@ template <typename Evenement> bool dans_les_limites(SaisieCorrespondances& s, Ev
 bool calcul_copie(SaisieCorrespondances& s)
 {
     // A typed field that does not fit is refused before it is carried into the next one.
-    if (!s.tdate[0].empty() && !champs_16(s.tdate))
+    if (!s.champs_date[0].empty() && !champs_16(s.champs_date))
         return false;
     const int calendrier = calendrier_choisi(s);
     if (const auto ligne = parametres_calendrier(calendrier))
-        normalise_champs_date(s.tdate, ligne->N);
+        normalise_champs_date(s.champs_date, ligne->N);
     return convertit(s, calendrier);
 }
 
 } // namespace
 
-void normalise_champs_date(std::array<std::string, 3>& tdate, std::int64_t mois_par_an)
+void normalise_champs_date(std::array<std::string, 3>& champs, std::int64_t mois_par_an)
 {
-    auto& [jour, mois, annee] = tdate;
+    auto& [jour, mois, annee] = champs;
     if (jour.empty() || mois.empty() || annee.empty())
         return;
     if (valeur(jour) > 31) {
@@ -128,18 +128,18 @@ bool clic_calendrier(SaisieCorrespondances& s, int i)
         const int n = i + 1;
         if (n == calendrier_pataphysique)
             return true;
-        c.tag = std::to_string(n);
+        c.numero_calendrier = std::to_string(n);
         if (n != calendrier_musulman_moderne)
             return convertit(c, n);
         // The modern Muslim calendar converts the fields through the tabular Islamic arithmetic.
-        const auto champs = champs_16(c.tdate);
+        const auto champs = champs_16(c.champs_date);
         if (!champs)
             return false;
         c.jour_julien = jour_julien_hegire((*champs)[0], (*champs)[1], (*champs)[2]);
         if (!jour_dans_les_limites(c.jour_julien))
             return false;
-        c.text1 = texte_decimal(c.jour_julien);
-        c.label4 = nom_jour_jj(c.jour_julien);
+        c.texte_jour_julien = texte_decimal(c.jour_julien);
+        c.jour_semaine = nom_jour_jj(c.jour_julien);
         c.lignes = correspondances(c.jour_julien, n);
         c.lignes[calendrier_musulman_moderne - 1].gras = true;
         return true;
@@ -158,7 +158,7 @@ bool pas_date(SaisieCorrespondances& s, int i, int pas)
         return true;
     return dans_les_limites(s, [i, pas](SaisieCorrespondances& c) {
         if (i <= 2) {
-            ajoute(c.tdate[static_cast<std::size_t>(i)], pas);
+            ajoute(c.champs_date[static_cast<std::size_t>(i)], pas);
         } else {
             vide_champs_date(c);
             c.jour_julien += pas;
@@ -169,33 +169,34 @@ bool pas_date(SaisieCorrespondances& s, int i, int pas)
 
 void change_jour_julien(SaisieCorrespondances& s, std::string_view texte)
 {
-    s.text1 = std::string(texte);
+    s.texte_jour_julien = std::string(texte);
     if (const auto v = valeur_texte(texte))
         s.jour_julien = *v;
 }
 
 void vide_champs_date(SaisieCorrespondances& s)
 {
-    s.tdate = {"", "", ""};
+    s.champs_date = {"", "", ""};
 }
 
 void aujourdhui(SaisieCorrespondances& s, Jma aujourdhui, std::string_view date_hebraique)
 {
-    s.tdate = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois), std::to_string(aujourdhui.annee)};
+    s.champs_date = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois),
+                     std::to_string(aujourdhui.annee)};
     if (s.selection != calendrier_gregorien - 1)
         clic_calendrier(s, calendrier_gregorien - 1);
     calcul(s);
-    s.label_jj = ": " + std::string(date_hebraique);
+    s.ligne_hebreu = ": " + std::string(date_hebraique);
 }
 
 void chargement(SaisieCorrespondances& s, Jma aujourdhui, int annee, std::string_view date_hebraique)
 {
     s = SaisieCorrespondances{};
-    s.tdate = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois), std::to_string(annee)};
+    s.champs_date = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois), std::to_string(annee)};
     calcul(s);
     montre_note(s, calendrier_gregorien);
     s.texte_note = texte_accueil_calendriers();
-    s.label_jj = ": " + std::string(date_hebraique);
+    s.ligne_hebreu = ": " + std::string(date_hebraique);
 }
 
 void montre_note(SaisieCorrespondances& s, int n)

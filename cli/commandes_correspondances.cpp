@@ -71,10 +71,10 @@ std::string_view texte_nu(std::string_view texte)
 // Converts the typed day; false when it lies outside the calendars' limits.
 bool saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& champs, long long calendrier)
 {
-    s.tdate = champs;
+    s.champs_date = champs;
     if (calendrier == calendrier_musulman_moderne)
         return clic_calendrier(s, calendrier_musulman_moderne - 1);
-    s.tag = std::to_string(calendrier);
+    s.numero_calendrier = std::to_string(calendrier);
     return calcul(s);
 }
 
@@ -242,7 +242,7 @@ void ecrit_correspondances(SaisieCorrespondances s, double jours, bool csv, std:
             sortie << '\n';
         for (int c = 1; c <= nombre_calendriers; ++c)
             sortie << legende_calendrier(c) << '\t' << s.lignes[static_cast<std::size_t>(c - 1)].texte << '\n';
-        sortie << "Jour julien: " << s.text1 << '\n' << "C'est un... " << s.label4 << '\n';
+        sortie << "Jour julien: " << s.texte_jour_julien << '\n' << "C'est un... " << s.jour_semaine << '\n';
     }
 }
 

@@ -88,7 +88,8 @@ int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs
         return 2;
     const int y = static_cast<int>(*annee);
     const AffichageOrthodoxe a = affichage_orthodoxe(y);
-    for (const std::string* t : {&a.labeljulien, &a.text3, &a.labelgregorien, &a.text4, &a.label2, &a.text2, &a.text1})
+    for (const std::string* t : {&a.statut_julien, &a.paques_julienne, &a.statut_gregorien, &a.paques_gregorienne,
+                                 &a.calendrier_catholique, &a.paques_catholique, &a.ecart_jours})
         sortie << *t << '\n';
     for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? Calendrier::gregorien : Calendrier::julien))
         sortie << l << '\n';

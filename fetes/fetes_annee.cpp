@@ -370,12 +370,12 @@ std::string texte_case_fetes(const JourneeFetes& j)
 ListesFetes listes_fetes(int annee, const std::vector<Fete>& fetes)
 {
     ListesFetes l;
-    l.list2.reserve(fetes.size());
+    l.lignes_brutes.reserve(fetes.size());
     for (const Fete& f : fetes)
-        l.list2.push_back(ligne_fete(f));
+        l.lignes_brutes.push_back(ligne_fete(f));
     for (const JourneeFetes& j : regroupe_fetes(fetes)) {
-        l.list2b.push_back(ligne_regroupee(j));
-        l.list3.push_back(ligne_affichee(annee, j));
+        l.lignes_regroupees.push_back(ligne_regroupee(j));
+        l.lignes_affichees.push_back(ligne_affichee(annee, j));
     }
     return l;
 }

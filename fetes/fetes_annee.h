@@ -75,9 +75,9 @@ std::string texte_case_fetes(const JourneeFetes& j);
 
 // The three lists' texts.
 struct ListesFetes {
-    std::vector<std::string> list2;  // raw lines, sorted
-    std::vector<std::string> list2b; // merged lines
-    std::vector<std::string> list3;  // shown lines
+    std::vector<std::string> lignes_brutes;     // raw lines, sorted
+    std::vector<std::string> lignes_regroupees; // merged lines
+    std::vector<std::string> lignes_affichees;  // shown lines
 };
 ListesFetes listes_fetes(int annee, const std::vector<Fete>& fetes);
 

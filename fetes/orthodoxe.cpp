@@ -119,31 +119,32 @@ AffichageOrthodoxe affichage_orthodoxe(int annee)
     AffichageOrthodoxe a;
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
     if (annee < premiere_annee_paques) {
-        a.labeljulien = "La date n'est pas définie...";
-        a.text3 = " Voir le Saint-Siège à Rome...";
+        a.statut_julien = "La date n'est pas définie...";
+        a.paques_julienne = " Voir le Saint-Siège à Rome...";
     } else {
-        a.labeljulien = annee > 1917 ? " abandonné depuis le 31 janvier 1918" : "en usage en Russie";
-        a.text3 = nom_jour(p.jour_julien - 0.5) + " " + format_date(p.julienne, "dd mmmm yyyy");
-        a.text4 = format_date(*p.gregorienne, "dddd dd mmmm yyyy");
+        a.statut_julien = annee > 1917 ? " abandonné depuis le 31 janvier 1918" : "en usage en Russie";
+        a.paques_julienne = nom_jour(p.jour_julien - 0.5) + " " + format_date(p.julienne, "dd mmmm yyyy");
+        a.paques_gregorienne = format_date(*p.gregorienne, "dddd dd mmmm yyyy");
     }
     if (annee <= 1582)
-        a.labelgregorien = "n'existe qu'à partir du 15 octobre 1582";
+        a.statut_gregorien = "n'existe qu'à partir du 15 octobre 1582";
     else if (annee <= 1917)
-        a.labelgregorien = "adopté en France depuis le 15 octobre 1582";
+        a.statut_gregorien = "adopté en France depuis le 15 octobre 1582";
     else
-        a.labelgregorien = "en usage depuis le jeudi 14 février 1918";
+        a.statut_gregorien = "en usage depuis le jeudi 14 février 1918";
 
     // The Catholic Easter: Julian up to 1582 included, unknowable before Nicaea.
     const auto catho = date_comput(annee);
     if (!catho) {
-        a.label2 = "Calendrier julien";
-        a.text2 = "Impossible à connaitre";
+        a.calendrier_catholique = "Calendrier julien";
+        a.paques_catholique = "Impossible à connaitre";
         return a;
     }
-    a.label2 = catho->calendrier == Calendrier::gregorien ? "Calendrier grégorien" : "Calendrier julien";
+    a.calendrier_catholique = catho->calendrier == Calendrier::gregorien ? "Calendrier grégorien" : "Calendrier julien";
     const double jd = jj(annee, catho->mois, catho->jour);
-    a.text2 = nom_jour(jd) + " " + format_date(date_civile(catho->jour, catho->mois, annee), "dd mmmm yyyy");
-    a.text1 = std::to_string(std::llround(std::fabs(jd + 0.5 - p.jour_julien)));
+    a.paques_catholique =
+        nom_jour(jd) + " " + format_date(date_civile(catho->jour, catho->mois, annee), "dd mmmm yyyy");
+    a.ecart_jours = std::to_string(std::llround(std::fabs(jd + 0.5 - p.jour_julien)));
     return a;
 }
 

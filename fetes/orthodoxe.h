@@ -62,13 +62,13 @@ ColonnesFetes colonnes_fetes(const std::vector<JourFeteOrthodoxe>& fetes);
 
 // The texts of the Orthodox window for a year.
 struct AffichageOrthodoxe {
-    std::string labeljulien;    // status of the Julian calendar
-    std::string text3;          // the Julian Easter
-    std::string labelgregorien; // status of the Gregorian calendar
-    std::string text4;          // the Gregorian Easter
-    std::string label2;         // calendar of the Catholic Easter
-    std::string text2;          // the Catholic Easter
-    std::string text1;          // days between the two feasts
+    std::string statut_julien;         // status of the Julian calendar
+    std::string paques_julienne;       // the Julian Easter
+    std::string statut_gregorien;      // status of the Gregorian calendar
+    std::string paques_gregorienne;    // the Gregorian Easter
+    std::string calendrier_catholique; // calendar of the Catholic Easter
+    std::string paques_catholique;     // the Catholic Easter
+    std::string ecart_jours;           // days between the two feasts
 };
 AffichageOrthodoxe affichage_orthodoxe(int annee);
 

@@ -130,8 +130,8 @@ void CalArab::affiche(const AnneeMusulmane& a)
         peint_case(i, c.visible, c.texte, c.infobulle, rouge, c.couleur_date, c.aujourdhui);
     }
     // JourMusul keeps its last text while the user browses other years.
-    if (!a.jour_musul.empty())
-        jour_musul_->setText(qtexte(a.jour_musul));
+    if (!a.date_du_jour.empty())
+        jour_musul_->setText(qtexte(a.date_du_jour));
 }
 
 } // namespace orbilune

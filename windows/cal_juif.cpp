@@ -16,7 +16,7 @@ CalJuif::CalJuif(FormFestara* principal)
     construit_controles();
     construit_boutons();
     fenetres::Sablier s;
-    an_greg_ = an_greg_ouverture(aujourdhui());
+    an_greg_ = annee_gregorienne_ouverture(aujourdhui());
     change_annee(0);
 }
 
@@ -109,7 +109,7 @@ void CalJuif::affiche(const AnneeJuive& a)
     text3_[1]->setText(qtexte(a.texte_pessah));
     text1_[0]->setText(qtexte(a.texte_rosh_hashana));
     text1_[1]->setText(qtexte(a.texte_rosh_hashana_suivante));
-    label_pess_->setText(qtexte(a.label_pessah));
+    label_pess_->setText(qtexte(a.jour_pessah));
     text2_->setText(QString::number(d.annee_hebraique));
     duree_->setText(QString::number(d.longueur));
     text4_->setText(qtexte(a.annees));
@@ -121,8 +121,8 @@ void CalJuif::affiche(const AnneeJuive& a)
         peint_case(i, c.visible, c.texte, c.infobulle, c.couleur_jour, c.couleur_date, c.aujourdhui);
     }
     // JourJuif keeps its last text when today is not in the year shown.
-    if (!a.jour_juif.empty())
-        jour_juif_->setText(qtexte(a.jour_juif));
+    if (!a.date_du_jour.empty())
+        jour_juif_->setText(qtexte(a.date_du_jour));
 }
 
 } // namespace orbilune

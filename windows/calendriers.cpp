@@ -461,23 +461,23 @@ void Calendriers::chargement()
 void Calendriers::lis_controles()
 {
     for (std::size_t k = 0; k < 3; ++k)
-        saisie_.tdate[k] = tdate_[k]->text().toStdString();
-    saisie_.tag = command1_->property("tag").toString().toStdString();
+        saisie_.champs_date[k] = tdate_[k]->text().toStdString();
+    saisie_.numero_calendrier = command1_->property("tag").toString().toStdString();
 }
 
 void Calendriers::ecris_controles()
 {
     const SaisieCorrespondances& s = saisie_;
     for (std::size_t k = 0; k < 3; ++k)
-        if (tdate_[k]->text().toStdString() != s.tdate[k])
-            tdate_[k]->setText(QString::fromStdString(s.tdate[k]));
-    if (text1_->text().toStdString() != s.text1)
-        text1_->setText(QString::fromStdString(s.text1));
-    command1_->setProperty("tag", QString::fromStdString(s.tag));
-    label4_->setText(QString::fromStdString(s.label4));
-    label_jj_->setText(QString::fromStdString(s.label_jj));
+        if (tdate_[k]->text().toStdString() != s.champs_date[k])
+            tdate_[k]->setText(QString::fromStdString(s.champs_date[k]));
+    if (text1_->text().toStdString() != s.texte_jour_julien)
+        text1_->setText(QString::fromStdString(s.texte_jour_julien));
+    command1_->setProperty("tag", QString::fromStdString(s.numero_calendrier));
+    label4_->setText(QString::fromStdString(s.jour_semaine));
+    label_jj_->setText(QString::fromStdString(s.ligne_hebreu));
     label_jj_->adjustSize();
-    label_jj_->setAccessibleName(qtexte(nom_ligne_correspondance(option1_->text().toStdString(), s.label_jj)));
+    label_jj_->setAccessibleName(qtexte(nom_ligne_correspondance(option1_->text().toStdString(), s.ligne_hebreu)));
     label3_->setText(QString::fromStdString(s.titre_note));
     if (text3_->toPlainText().toStdString() != s.texte_note)
         text3_->setPlainText(QString::fromStdString(s.texte_note));

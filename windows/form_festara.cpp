@@ -520,9 +520,9 @@ void FormFestara::liste_fetes()
         liste->addItems(textes);
         liste->setUpdatesEnabled(true);
     };
-    remplit(list2_, l.list2);
-    remplit(list2b_, l.list2b);
-    remplit(list3_, l.list3);
+    remplit(list2_, l.lignes_brutes);
+    remplit(list2b_, l.lignes_regroupees);
+    remplit(list3_, l.lignes_affichees);
     // Each line's whole text as its tooltip, for the lines wider than the list.
     for (int i = 0; i < list3_->count(); ++i)
         list3_->item(i)->setToolTip(list3_->item(i)->text());

@@ -275,13 +275,13 @@ void Russe::choisit_annee()
 void Russe::calcule()
 {
     const AffichageOrthodoxe a = affichage_orthodoxe(annee_);
-    labeljulien_->setText(QString::fromStdString(a.labeljulien));
-    text3_->setText(QString::fromStdString(a.text3));
-    labelgregorien_->setText(QString::fromStdString(a.labelgregorien));
-    text4_->setText(QString::fromStdString(a.text4));
-    label2_->setText(QString::fromStdString(a.label2));
-    text2_->setText(QString::fromStdString(a.text2));
-    text1_->setText(QString::fromStdString(a.text1));
+    labeljulien_->setText(QString::fromStdString(a.statut_julien));
+    text3_->setText(QString::fromStdString(a.paques_julienne));
+    labelgregorien_->setText(QString::fromStdString(a.statut_gregorien));
+    text4_->setText(QString::fromStdString(a.paques_gregorienne));
+    label2_->setText(QString::fromStdString(a.calendrier_catholique));
+    text2_->setText(QString::fromStdString(a.paques_catholique));
+    text1_->setText(QString::fromStdString(a.ecart_jours));
     remplit_fetes();
 }
 

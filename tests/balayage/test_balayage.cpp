@@ -69,23 +69,23 @@ TEST(Balayage, AnneesEtMois)
         const std::vector<Fete> fetes = fetes_annee(annee, comput.paques, saisons, toutes);
         const std::vector<JourneeFetes> journees = regroupe_fetes(fetes);
         const ListesFetes l = listes_fetes(annee, fetes);
-        ASSERT_EQ(l.list2.empty(), annee < 32);
-        for (const auto& ligne : l.list2) {
+        ASSERT_EQ(l.lignes_brutes.empty(), annee < 32);
+        for (const auto& ligne : l.lignes_brutes) {
             ASSERT_TRUE(ligne_fete_valide(ligne));
             if (ligne.compare(1, 5, "02 29") == 0) {
                 ASSERT_TRUE(date_valide(29, 2, annee)) << ligne;
             }
         }
         // Sorted by day, each day merged once, every merged line shown with its weekday.
-        for (std::size_t i = 1; i < l.list2.size(); ++i)
-            ASSERT_LE(l.list2[i - 1].substr(1, 5), l.list2[i].substr(1, 5));
+        for (std::size_t i = 1; i < l.lignes_brutes.size(); ++i)
+            ASSERT_LE(l.lignes_brutes[i - 1].substr(1, 5), l.lignes_brutes[i].substr(1, 5));
         std::set<std::string> jours;
-        for (const auto& ligne : l.list2)
+        for (const auto& ligne : l.lignes_brutes)
             jours.insert(ligne.substr(1, 5));
-        ASSERT_GE(l.list2b.size(), jours.size());
-        ASSERT_LE(l.list2b.size(), l.list2.size());
-        ASSERT_EQ(l.list3.size(), l.list2b.size());
-        for (const auto& ligne : l.list3)
+        ASSERT_GE(l.lignes_regroupees.size(), jours.size());
+        ASSERT_LE(l.lignes_regroupees.size(), l.lignes_brutes.size());
+        ASSERT_EQ(l.lignes_affichees.size(), l.lignes_regroupees.size());
+        for (const auto& ligne : l.lignes_affichees)
             ASSERT_NE(ligne.find(" = "), std::string::npos) << ligne;
 
         for (int mois = 1; mois <= 12; ++mois) {

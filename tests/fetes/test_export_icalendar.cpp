@@ -123,7 +123,7 @@ TEST(ExportICalendar, FetesDatees2025)
     }));
     // One event per raw line of the window's list.
     const auto l = liste_fetes(2025, affiche_comput(2025, 0).paques, saisons_annee(2025, decalage_fixe(60)), toutes);
-    EXPECT_EQ(f.size(), l.list2.size());
+    EXPECT_EQ(f.size(), l.lignes_brutes.size());
     for (const auto& x : f)
         EXPECT_EQ(x.nom.find("(Catho)"), std::string::npos) << x.nom;
     // Only the ticked families.

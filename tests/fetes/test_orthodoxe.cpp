@@ -84,13 +84,13 @@ TEST(Orthodoxe, TextesDeLaFenetre)
     };
     for (const auto& c : cas) {
         const AffichageOrthodoxe a = affichage_orthodoxe(c.annee);
-        EXPECT_EQ(a.labeljulien, c.attendu.labeljulien) << c.annee;
-        EXPECT_EQ(a.text3, c.attendu.text3) << c.annee;
-        EXPECT_EQ(a.labelgregorien, c.attendu.labelgregorien) << c.annee;
-        EXPECT_EQ(a.text4, c.attendu.text4) << c.annee;
-        EXPECT_EQ(a.label2, c.attendu.label2) << c.annee;
-        EXPECT_EQ(a.text2, c.attendu.text2) << c.annee;
-        EXPECT_EQ(a.text1, c.attendu.text1) << c.annee;
+        EXPECT_EQ(a.statut_julien, c.attendu.statut_julien) << c.annee;
+        EXPECT_EQ(a.paques_julienne, c.attendu.paques_julienne) << c.annee;
+        EXPECT_EQ(a.statut_gregorien, c.attendu.statut_gregorien) << c.annee;
+        EXPECT_EQ(a.paques_gregorienne, c.attendu.paques_gregorienne) << c.annee;
+        EXPECT_EQ(a.calendrier_catholique, c.attendu.calendrier_catholique) << c.annee;
+        EXPECT_EQ(a.paques_catholique, c.attendu.paques_catholique) << c.annee;
+        EXPECT_EQ(a.ecart_jours, c.attendu.ecart_jours) << c.annee;
     }
 }
 
