@@ -30,7 +30,7 @@ const std::array<FeteMobileOrthodoxe, 15> fetes_mobiles_orthodoxes = {{
 namespace {
 
 // Midnight Julian day of a date, Julian calendar before the reform.
-double jj(int annee, int mois, int jour)
+double jour_julien_date(int annee, int mois, int jour)
 {
     return jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);
 }
@@ -52,7 +52,8 @@ PaquesOrthodoxe paques_orthodoxe(int annee)
         date_civile(julienne.jour, julienne.mois, annee) + static_cast<int>(siecle - div_floor(siecle, 4) - 2);
     p.gregorienne = gregorienne;
     const Jma g = jma(gregorienne);
-    p.jour_julien = annee > 1582 ? jj(annee, g.mois, g.jour) + 0.5 : jj(annee, julienne.mois, julienne.jour) + 0.5;
+    p.jour_julien = annee > 1582 ? jour_julien_date(annee, g.mois, g.jour) + 0.5
+                                 : jour_julien_date(annee, julienne.mois, julienne.jour) + 0.5;
     return p;
 }
 
@@ -141,7 +142,7 @@ AffichageOrthodoxe affichage_orthodoxe(int annee)
         return a;
     }
     a.calendrier_catholique = catho->calendrier == Calendrier::gregorien ? "Calendrier grégorien" : "Calendrier julien";
-    const double jd = jj(annee, catho->mois, catho->jour);
+    const double jd = jour_julien_date(annee, catho->mois, catho->jour);
     a.paques_catholique =
         nom_jour(jd) + " " + format_date(date_civile(catho->jour, catho->mois, annee), "dd mmmm yyyy");
     a.ecart_jours = std::to_string(std::llround(std::fabs(jd + 0.5 - p.jour_julien)));
@@ -151,7 +152,7 @@ AffichageOrthodoxe affichage_orthodoxe(int annee)
 std::string ligne_aujourdhui_orthodoxe(DateCivile aujourdhui)
 {
     const Jma j = jma(aujourdhui);
-    const double jd = jj(j.annee, j.mois, j.jour) + 0.5;
+    const double jd = jour_julien_date(j.annee, j.mois, j.jour) + 0.5;
     return "Nous sommes le " + format_date(aujourdhui, "dddd dd mmmm yyyy")
         + ", le jour julien (référence astronomique universelle) est le : " + std::to_string(std::llround(jd));
 }
