@@ -1,7 +1,7 @@
 #include "astro/lune.h"
 
 #include "kernel/angles.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "astro/soleil.h"
 
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 
 #include <algorithm>
@@ -18,11 +18,12 @@ PositionSoleil coordonnees_soleil(double jd, double pi)
     p.L0 = reduit_angle(279.69668 + 36000.76892 * T + 0.0003025 * T * T);
     p.M = reduit_angle(358.47583 + 35999.04975 * T - 0.00015 * T * T - 0.0000033 * T * T * T);
     // A negative C comes back as C + 360, which the reduction of L0 + C absorbs.
-    p.C = reduit_angle((1.91946 - 0.004789 * T - 0.000014 * T * T) * std::sin(d_r(p.M, pi))
-                       + (0.020094 - 0.0001 * T) * std::sin(d_r(2 * p.M, pi)) + 0.000293 * std::sin(d_r(3 * p.M, pi)));
+    p.C = reduit_angle((1.91946 - 0.004789 * T - 0.000014 * T * T) * std::sin(en_radians(p.M, pi))
+                       + (0.020094 - 0.0001 * T) * std::sin(en_radians(2 * p.M, pi))
+                       + 0.000293 * std::sin(en_radians(3 * p.M, pi)));
     p.longitude_vraie = reduit_angle(p.L0 + p.C);
     const double Omega = 259.18 - 1934.142 * T;
-    p.lambda = p.longitude_vraie - 0.00569 - 0.00479 * std::sin(d_r(Omega, pi));
+    p.lambda = p.longitude_vraie - 0.00569 - 0.00479 * std::sin(en_radians(Omega, pi));
     return p;
 }
 
@@ -104,8 +105,8 @@ double instant_saison(int annee, int saison)
 
 Saisons equinoxes_solstices(std::int16_t annee, const DecalageHorloge& horloge)
 {
-    auto date = [&](int saison) -> DateCivile {
-        return date_civile_de_jour_julien(moment_local(instant_saison(annee, saison), horloge).jour_julien).value_or(0);
+    auto date = [&](int saison) {
+        return date_civile_de_jour_julien(moment_local(instant_saison(annee, saison), horloge).jour_julien);
     };
     return {date(0), date(1), date(2), date(3)};
 }

@@ -37,12 +37,12 @@ std::vector<std::optional<double>> premiers_passages(double debut, std::span<con
 // Algorithms, chapter 27), ΔT removed: within about two minutes over the years 0..4000.
 double instant_saison(int annee, int saison);
 
-// The four season dates of a year, as civil dates (0 when not found).
+// The four season dates of a year, as civil dates (none where a civil date cannot hold the day).
 struct Saisons {
-    DateCivile equinoxe_printemps = 0;
-    DateCivile solstice_ete = 0;
-    DateCivile equinoxe_automne = 0;
-    DateCivile solstice_hiver = 0;
+    std::optional<DateCivile> equinoxe_printemps;
+    std::optional<DateCivile> solstice_ete;
+    std::optional<DateCivile> equinoxe_automne;
+    std::optional<DateCivile> solstice_hiver;
 };
 
 // The days of the four instants on the clock (Julian calendar before the reform).

@@ -1,7 +1,7 @@
 #include "astro/temps.h"
 
 #include "kernel/entiers.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 
 #include <cmath>

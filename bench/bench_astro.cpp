@@ -1,6 +1,6 @@
 #include "astro/lune.h"
 #include "astro/soleil.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "platform/horloge.h"
 
 #include <benchmark/benchmark.h>

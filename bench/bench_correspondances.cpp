@@ -7,10 +7,9 @@ namespace {
 
 void passe_complete(benchmark::State& etat)
 {
-    orbilune::EtatConversion e;
     double jj = 2451545;
     for (auto _ : etat) {
-        auto lignes = orbilune::correspondances(e, jj, 12);
+        auto lignes = orbilune::correspondances(jj, 12);
         benchmark::DoNotOptimize(lignes);
         jj += 1;
     }

@@ -32,7 +32,7 @@ static void BM_calcul_annee(benchmark::State& s)
     for (auto _ : s) {
         const auto saisons = saisons_annee(a, plateforme::decalage_horloge);
         const auto p = affiche_comput(a, 0);
-        benchmark::DoNotOptimize(liste_fetes(a, p.festara, saisons, toutes));
+        benchmark::DoNotOptimize(liste_fetes(a, p.paques, saisons, toutes));
         a = a >= 2100 ? 1900 : a + 1;
     }
 }
@@ -44,7 +44,7 @@ static void BM_liste_fetes(benchmark::State& s)
     const auto saisons = saisons_annee(2025, plateforme::decalage_horloge);
     const auto p = affiche_comput(2025, 0);
     for (auto _ : s)
-        benchmark::DoNotOptimize(liste_fetes(2025, p.festara, saisons, toutes));
+        benchmark::DoNotOptimize(liste_fetes(2025, p.paques, saisons, toutes));
 }
 BENCHMARK(BM_liste_fetes)->Unit(benchmark::kMicrosecond);
 
@@ -52,7 +52,7 @@ BENCHMARK(BM_liste_fetes)->Unit(benchmark::kMicrosecond);
 static void BM_grille_mois(benchmark::State& s)
 {
     const auto l = regroupe_fetes(
-        fetes_annee(2025, affiche_comput(2025, 0).festara, saisons_annee(2025, plateforme::decalage_horloge), toutes));
+        fetes_annee(2025, affiche_comput(2025, 0).paques, saisons_annee(2025, plateforme::decalage_horloge), toutes));
     int m = 1;
     for (auto _ : s) {
         benchmark::DoNotOptimize(grille_mois(2025, m, l, Jma{15, 5, 2025}, plateforme::decalage_horloge));

@@ -1,5 +1,5 @@
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <benchmark/benchmark.h>
 

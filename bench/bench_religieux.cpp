@@ -65,7 +65,7 @@ BENCHMARK(BM_fetes_musulmanes_trois_ans);
 static void BM_fenetre_orthodoxe(benchmark::State& s)
 {
     par_annee(s, [](std::int16_t a) {
-        return affichage_orthodoxe(a).text1.size() + lignes_fetes_orthodoxes(a, Calendrier::gregorien).size();
+        return affichage_orthodoxe(a).ecart_jours.size() + lignes_fetes_orthodoxes(a, Calendrier::gregorien).size();
     });
 }
 BENCHMARK(BM_fenetre_orthodoxe);

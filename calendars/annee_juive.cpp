@@ -1,6 +1,6 @@
 #include "calendars/annee_juive.h"
 
-#include "kernel/angles.h"
+#include "kernel/jour_julien.h"
 
 #include <cmath>
 
@@ -75,7 +75,7 @@ void date_cases(AnneeJuive& a, DateCivile aujourdhui)
         if (c.date == std::floor(aujourdhui)) {
             c.aujourdhui = true;
             a.case_aujourdhui = i;
-            a.jour_juif = std::to_string(c.jour) + " " + std::string(nom_mois_juif(colonne_de_case(i)));
+            a.date_du_jour = std::to_string(c.jour) + " " + std::string(nom_mois_juif(colonne_de_case(i)));
         }
         ++n;
     }
@@ -92,8 +92,8 @@ void place_fetes(AnneeJuive& a)
     // A feast's slot is its distance in days from 1 Tishri, each day read in its own calendar.
     const double debut = jour_julien_propre(a.donnees.rosh_hashana);
     a.cases[225].couleur_jour = bleu; // 15 Nisan
-    if (a.an_greg >= premiere_annee_fetes_juives) {
-        for (int y = a.an_greg - 1; y <= a.an_greg + 1; ++y) {
+    if (a.annee_gregorienne >= premiere_annee_fetes_juives) {
+        for (int y = a.annee_gregorienne - 1; y <= a.annee_gregorienne + 1; ++y) {
             for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(y))) {
                 const std::string ligne = ligne_fete_juive(f);
                 a.fetes.push_back(ligne);
@@ -119,19 +119,19 @@ std::string_view nom_mois_juif(int colonne)
     return noms_mois_juifs[static_cast<std::size_t>(colonne >= 1 && colonne <= 13 ? colonne : 0)];
 }
 
-std::optional<AnneeJuive> annee_juive(std::int16_t an_greg, DateCivile aujourdhui)
+std::optional<AnneeJuive> annee_juive(std::int16_t annee_gregorienne, DateCivile aujourdhui)
 {
-    const auto donnees = donnees_annee_juive(an_greg);
+    const auto donnees = donnees_annee_juive(annee_gregorienne);
     if (!donnees)
         return std::nullopt;
     AnneeJuive a;
-    a.an_greg = an_greg;
+    a.annee_gregorienne = annee_gregorienne;
     a.donnees = *donnees;
     a.texte_pessah_precedente = donnees->pessah_precedente;
     a.texte_pessah = donnees->pessah;
     a.texte_rosh_hashana = format_date(donnees->rosh_hashana, "dd/mm/yyyy");
     a.texte_rosh_hashana_suivante = format_date(donnees->rosh_hashana_suivante, "dd/mm/yyyy");
-    a.label_pessah = format_date(donnees->jour_pessah, "dddd dd mmmm yyyy");
+    a.jour_pessah = format_date(donnees->jour_pessah, "dddd dd mmmm yyyy");
     a.annees = std::to_string(jma(donnees->rosh_hashana).annee) + " - "
         + std::to_string(jma(donnees->rosh_hashana_suivante).annee);
     for (int i = 1; i <= nombre_cases_juives; ++i)
@@ -142,7 +142,7 @@ std::optional<AnneeJuive> annee_juive(std::int16_t an_greg, DateCivile aujourdhu
     return a;
 }
 
-std::int16_t an_greg_ouverture(DateCivile aujourdhui)
+std::int16_t annee_gregorienne_ouverture(DateCivile aujourdhui)
 {
     const auto y = static_cast<std::int16_t>(jma(aujourdhui).annee);
     const auto d = donnees_annee_juive(y);
@@ -153,8 +153,8 @@ std::int16_t an_greg_ouverture(DateCivile aujourdhui)
 
 std::string date_juive_du_jour(DateCivile aujourdhui)
 {
-    const auto a = annee_juive(an_greg_ouverture(aujourdhui), aujourdhui);
-    return a ? a->jour_juif : std::string();
+    const auto a = annee_juive(annee_gregorienne_ouverture(aujourdhui), aujourdhui);
+    return a ? a->date_du_jour : std::string();
 }
 
 } // namespace orbilune

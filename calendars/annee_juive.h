@@ -40,13 +40,13 @@ struct CaseJuive {
 };
 
 struct AnneeJuive {
-    std::int16_t an_greg = 0;                               // the Gregorian year Y of the year's Pessah
+    std::int16_t annee_gregorienne = 0;                     // the Gregorian year Y of the year's Pessah
     DonneesAnneeJuive donnees;                              // H, the Pessah texts, the two Rosh Hashana, length, type
     std::string texte_pessah_precedente;                    // Text3(0): date_pessah(Y − 1)
     std::string texte_pessah;                               // Text3(1): date_pessah(Y)
     std::string texte_rosh_hashana;                         // Text1(0): "dd/mm/yyyy"
     std::string texte_rosh_hashana_suivante;                // Text1(1)
-    std::string label_pessah;                               // "jeudi 06 avril 2023"
+    std::string jour_pessah;                                // "jeudi 06 avril 2023"
     std::string annees;                                     // "2022 - 2023"
     bool veadar = false;                                    // the year has a Veadar (13 months)
     Couleur couleur_veadar = gris_veadar;                   // black when it has one
@@ -54,16 +54,16 @@ struct AnneeJuive {
     std::array<CaseJuive, nombre_cases_juives + 1> cases{}; // index 1..389
     std::vector<std::string> fetes;                         // the hidden feast lines, "dd/mm/yy>name "
     int case_aujourdhui = 0;                                // 0 when today is not in the year
-    std::string jour_juif; // today's Hebrew date, "15 Nisan"; empty when not in the year
+    std::string date_du_jour; // today's Hebrew date, "15 Nisan"; empty when not in the year
 };
 
-// The Hebrew year H = an_greg + 3760, from Rosh Hashana P(an_greg − 1) + 163 to the day before
-// P(an_greg) + 163, with `aujourdhui` marked.
+// The Hebrew year H = annee_gregorienne + 3760, from Rosh Hashana P(annee_gregorienne − 1) + 163 to the day before
+// P(annee_gregorienne) + 163, with `aujourdhui` marked.
 // Nothing when a Pessah of the year cannot be formed as a civil date (years beyond ±9999).
-std::optional<AnneeJuive> annee_juive(std::int16_t an_greg, DateCivile aujourdhui);
+std::optional<AnneeJuive> annee_juive(std::int16_t annee_gregorienne, DateCivile aujourdhui);
 
 // The year the window opens on: today's year, or the next one once Rosh Hashana is past.
-std::int16_t an_greg_ouverture(DateCivile aujourdhui);
+std::int16_t annee_gregorienne_ouverture(DateCivile aujourdhui);
 
 // Today's Hebrew date as the window shows it ("15 Nisan"); read by the correspondence window.
 std::string date_juive_du_jour(DateCivile aujourdhui);

@@ -21,8 +21,7 @@ AnneeMusulmane annee_musulmane(std::int16_t annee, DateCivile aujourdhui)
     a.type = std::string(type_annee_musulmane(annee));
     a.annees = annees_chretiennes_musulmanes(annee);
 
-    std::int16_t j = 1, m = 1, an = annee;
-    const auto debut = hegire_vers_gregorien(j, m, an);
+    const auto debut = hegire_vers_gregorien(1, 1, annee).civile;
     std::vector<CaseMusulmane*> par_numero;
     for (int i = 1; i <= nombre_cases_musulmanes; ++i) {
         CaseMusulmane& c = a.cases[static_cast<std::size_t>(i)];
@@ -38,7 +37,7 @@ AnneeMusulmane annee_musulmane(std::int16_t annee, DateCivile aujourdhui)
         if (d == std::floor(aujourdhui)) {
             c.aujourdhui = true;
             a.case_aujourdhui = i;
-            a.jour_musul = std::to_string(c.jour) + " " + std::string(nom_mois_musulman((i - 1) / 30 + 1));
+            a.date_du_jour = std::to_string(c.jour) + " " + std::string(nom_mois_musulman((i - 1) / 30 + 1));
         }
     }
     // Each feast is written in place of its day; the first feast of a day keeps it.

@@ -38,7 +38,7 @@ struct AnneeMusulmane {
     std::array<CaseMusulmane, nombre_cases_musulmanes + 1> cases{}; // index 1..360
     std::vector<std::string> fetes;                                 // the hidden feast lines, "dd/mm/yy>name "
     int case_aujourdhui = 0;                                        // 0 when today is not in the year
-    std::string jour_musul; // today's Islamic date, "14 Mouharram"; empty when not in the year
+    std::string date_du_jour; // today's Islamic date, "14 Mouharram"; empty when not in the year
 };
 
 // The Islamic year H with `aujourdhui` marked. A negative year keeps its slots but no dates;

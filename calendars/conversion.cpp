@@ -4,9 +4,8 @@
 #include "calendars/naw_ruz.h"
 #include "calendars/pataphysique.h"
 #include "kernel/entiers.h"
-#include "kernel/angles.h"
 #include "kernel/majuscules.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <cmath>
 #include <limits>
@@ -97,13 +96,6 @@ bool tient_16(std::int64_t valeur)
     return valeur >= std::numeric_limits<std::int16_t>::min() && valeur <= std::numeric_limits<std::int16_t>::max();
 }
 
-// Stores a result into a 16-bit day, month or year, or leaves the previous value when it does not fit.
-void range_16(std::int16_t& cible, std::int64_t valeur)
-{
-    if (tient_16(valeur))
-        cible = static_cast<std::int16_t>(valeur);
-}
-
 // Beyond this the year cannot fit in 16 bits anyway, and R · JP would leave 64 bits.
 constexpr double jour_julien_maximal = 1e17;
 
@@ -151,113 +143,110 @@ std::string_view legende_calendrier(int n)
     return legendes[static_cast<std::size_t>(n - 1)];
 }
 
-void parametres_calendrier(EtatConversion& e)
+std::optional<ParametresCalendrier> parametres_calendrier(int calendrier)
 {
-    if (e.Choix == calendrier_musulman_moderne)
-        e.Choix = 13;
-    if (e.Choix < 1 || e.Choix > 20)
-        return;
-    e.p = lignes_parametres[static_cast<std::size_t>(e.Choix - 1)];
-    e.parametres_charges = true;
+    if (calendrier == calendrier_musulman_moderne)
+        calendrier = 13;
+    if (calendrier < 1 || calendrier > 20)
+        return std::nullopt;
+    return lignes_parametres[static_cast<std::size_t>(calendrier - 1)];
 }
 
-void date_vers_jour_julien(EtatConversion& e)
+std::optional<double> jour_julien_de_date(int calendrier, const DateCalendrier& date)
 {
-    if (!e.parametres_charges)
-        return;
-    if (e.Choix == calendrier_bahai && e.YC >= 1 && e.YC + annee_gregorienne_ere_bahaie < 32767) {
-        const int g = e.YC + annee_gregorienne_ere_bahaie;
+    const auto ligne = parametres_calendrier(calendrier);
+    if (!ligne)
+        return std::nullopt;
+    const auto [jour, mois, annee] = date;
+    if (calendrier == calendrier_bahai && annee >= 1 && annee + annee_gregorienne_ere_bahaie < 32767) {
+        const int g = annee + annee_gregorienne_ere_bahaie;
         // 'Ala counts back from the next Naw-Rúz; the other months on from this one.
-        e.jj = e.MC == 20 ? naw_ruz(g + 1) - 19 + e.DC - 1 : naw_ruz(g) + (e.MC - 1) * 19 + e.DC - 1;
-        return;
+        return mois == 20 ? naw_ruz(g + 1) - 19 + jour - 1 : naw_ruz(g) + (mois - 1) * 19 + jour - 1;
     }
-    const ParametresCalendrier& p = e.p;
-    e.YP = e.YC + p.Y - div_floor(p.N + p.M - 1 - e.MC, p.N);
-    e.Mp = mod_floor(e.MC - p.M, p.N);
-    e.DP = e.DC - 1;
-    std::int64_t jj = div_floor(p.P * e.YP + p.Q, p.R) + div_floor(p.S * e.Mp + p.T, p.U) + e.DP - p.J;
+    // The internal year begins with month M; days and months count from 0 in it.
+    const ParametresCalendrier& p = *ligne;
+    const std::int64_t annee_interne = annee + p.Y - div_floor(p.N + p.M - 1 - mois, p.N);
+    const std::int64_t mois_interne = mod_floor(mois - p.M, p.N);
+    std::int64_t jj =
+        div_floor(p.P * annee_interne + p.Q, p.R) + div_floor(p.S * mois_interne + p.T, p.U) + (jour - 1) - p.J;
     // Gregorian centuries: three leap days fewer every 400 years.
-    if (e.Choix == calendrier_gregorien)
-        jj = jj - div_floor(3 * div_floor(e.YP + 184, 100), 4) + 38;
-    e.jj = static_cast<double>(jj);
+    if (calendrier == calendrier_gregorien)
+        jj = jj - div_floor(3 * div_floor(annee_interne + 184, 100), 4) + 38;
+    return static_cast<double>(jj);
 }
 
 namespace {
 
-// The day, month and year of `jj` in calendar `Choix`, whatever their size, and the working
-// values on the way; nothing when no row is loaded or `jj` is too far for the arithmetic.
+// The day, month and year of `jj` in a calendar, whatever their size; nothing when it has no row
+// or `jj` is too far for the arithmetic.
 struct DateEntiere {
     std::int64_t jour, mois, annee;
 };
 
-std::optional<DateEntiere> date_entiere(EtatConversion& e)
+std::optional<DateEntiere> date_entiere(int calendrier, double jj)
 {
-    if (!e.parametres_charges || !std::isfinite(e.jj) || std::fabs(e.jj) >= jour_julien_maximal)
+    const auto ligne = parametres_calendrier(calendrier);
+    if (!ligne || !std::isfinite(jj) || std::fabs(jj) >= jour_julien_maximal)
         return std::nullopt;
     // A Julian day with a fraction is an instant: it names the civil day that holds it, which runs
     // from the midnight before its whole day (n − 0.5) to the next. Carried through the floors
     // below, the fraction could reach a day the year does not have (29 February 2018).
-    const auto jour = static_cast<std::int64_t>(std::floor(e.jj + 0.5));
-    if (e.Choix == calendrier_bahai && jour >= naw_ruz(annee_gregorienne_ere_bahaie + 1)) {
+    const auto jour = static_cast<std::int64_t>(std::floor(jj + 0.5));
+    if (calendrier == calendrier_bahai && jour >= naw_ruz(annee_gregorienne_ere_bahaie + 1)) {
         const auto d = date_bahaie(static_cast<double>(jour));
         if (!d)
             return std::nullopt;
         return DateEntiere{(*d)[0], (*d)[1], (*d)[2]};
     }
-    const ParametresCalendrier& p = e.p;
-    std::int64_t JP = p.J + jour;
-    if (e.Choix == calendrier_gregorien) {
+    const ParametresCalendrier& p = *ligne;
+    // The day counted from the calendar's internal origin, then its internal year, the day in
+    // that year, its internal month and the day in that month.
+    std::int64_t jour_interne = p.J + jour;
+    if (calendrier == calendrier_gregorien) {
         // floor((jj + 68569) / 36524.25) taken exactly as floor(4 (jj + 68569) / 146097).
         const auto q = div_floor(4 * (jour + 68569), 146097);
-        JP += div_floor(3 * q, 4) - 38;
+        jour_interne += div_floor(3 * q, 4) - 38;
     }
-    e.JP = static_cast<double>(JP);
-    const std::int64_t x = p.R * JP + p.V;
-    e.YP = div_floor(x, p.P);
-    e.TP = div_floor(x - e.YP * p.P, p.R);
-    const std::int64_t h = p.U * e.TP + p.W;
-    e.Mp = div_floor(h, p.S);
-    e.DP = div_floor(h - e.Mp * p.S, p.U);
-    const std::int64_t mois = mod_floor(e.Mp + p.M - 1, p.N) + 1;
-    return DateEntiere{e.DP + 1, mois, e.YP - p.Y + div_floor(p.N + p.M - 1 - mois, p.N)};
+    const std::int64_t x = p.R * jour_interne + p.V;
+    const std::int64_t annee_interne = div_floor(x, p.P);
+    const std::int64_t jour_annee = div_floor(x - annee_interne * p.P, p.R);
+    const std::int64_t h = p.U * jour_annee + p.W;
+    const std::int64_t mois_interne = div_floor(h, p.S);
+    const std::int64_t jour_mois = div_floor(h - mois_interne * p.S, p.U);
+    const std::int64_t mois = mod_floor(mois_interne + p.M - 1, p.N) + 1;
+    return DateEntiere{jour_mois + 1, mois, annee_interne - p.Y + div_floor(p.N + p.M - 1 - mois, p.N)};
 }
 
 } // namespace
 
-void jour_julien_vers_date(EtatConversion& e)
+std::optional<DateCalendrier> date_calendrier(int calendrier, double jj)
 {
-    const auto d = date_entiere(e);
-    if (!d)
-        return;
-    range_16(e.DC, d->jour);
-    range_16(e.MC, d->mois);
-    range_16(e.YC, d->annee);
+    const auto d = date_entiere(calendrier, jj);
+    if (!d || !tient_16(d->jour) || !tient_16(d->mois) || !tient_16(d->annee))
+        return std::nullopt;
+    return DateCalendrier{static_cast<std::int16_t>(d->jour), static_cast<std::int16_t>(d->mois),
+                          static_cast<std::int16_t>(d->annee)};
 }
 
 bool jour_dans_les_limites(double jj)
 {
-    for (std::int16_t c = 1; c <= 20; ++c) {
-        EtatConversion e;
-        e.Choix = c;
-        parametres_calendrier(e);
-        e.jj = jj;
-        const auto d = date_entiere(e);
-        if (!d || !tient_16(d->jour) || !tient_16(d->mois) || !tient_16(d->annee))
+    for (int c = 1; c <= 20; ++c)
+        if (!date_calendrier(c, jj))
             return false;
-    }
     return true;
 }
 
-void nom_mois_calendrier(EtatConversion& e)
+std::string nom_mois_calendrier(int calendrier, int mois)
 {
-    e.nMC.clear();
-    if (e.Choix >= 1 && e.Choix <= 20) {
-        const Noms& noms = noms_mois_calendriers[static_cast<std::size_t>(e.Choix - 1)];
-        if (e.MC >= 1 && static_cast<std::size_t>(e.MC) <= noms.size())
-            e.nMC = noms[static_cast<std::size_t>(e.MC - 1)];
+    std::string nom;
+    if (calendrier >= 1 && calendrier <= 20) {
+        const Noms& noms = noms_mois_calendriers[static_cast<std::size_t>(calendrier - 1)];
+        if (mois >= 1 && static_cast<std::size_t>(mois) <= noms.size())
+            nom = noms[static_cast<std::size_t>(mois - 1)];
     }
-    if (e.MC == 13)
-        e.nMC += " (Mois Epagomène) ";
+    if (mois == 13)
+        nom += " (Mois Epagomène) ";
+    return nom;
 }
 
 std::string nom_jour_jj(double jj)
@@ -272,12 +261,13 @@ std::string nom_jour_jj(double jj)
     return nom_jour_indice(static_cast<int>(k) + 1);
 }
 
-std::string ligne_resultat(const EtatConversion& e)
+std::string ligne_resultat(int calendrier, const DateCalendrier& date)
 {
-    const std::string d = std::to_string(e.DC), m = std::to_string(e.MC), a = std::to_string(e.YC);
-    if (e.nMC.empty())
+    const std::string nom = nom_mois_calendrier(calendrier, date.mois);
+    const std::string d = std::to_string(date.jour), m = std::to_string(date.mois), a = std::to_string(date.annee);
+    if (nom.empty())
         return " :  " + d + "/" + m + "/" + a;
-    return " :  " + d + " " + e.nMC + " " + a + " (" + d + "/" + m + "/" + a + ")";
+    return " :  " + d + " " + nom + " " + a + " (" + d + "/" + m + "/" + a + ")";
 }
 
 LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee)
@@ -316,26 +306,23 @@ LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std
     return l;
 }
 
-std::array<LigneCorrespondance, nombre_calendriers> correspondances(EtatConversion& e, double jj, int choisi)
+std::array<LigneCorrespondance, nombre_calendriers> correspondances(double jj, int choisi)
 {
     std::array<LigneCorrespondance, nombre_calendriers> lignes;
-    auto& musulman = lignes[calendrier_musulman_moderne - 1];
-    musulman.gras = false;
-    e.jj = jj;
     for (int c = 1; c <= 20; ++c) {
-        e.Choix = static_cast<std::int16_t>(c);
-        parametres_calendrier(e);
-        jour_julien_vers_date(e);
-        nom_mois_calendrier(e);
         auto& l = lignes[static_cast<std::size_t>(c - 1)];
         l.gras = c == choisi;
-        l.texte = ligne_resultat(e);
+        const auto date = date_calendrier(c, jj);
+        if (!date)
+            continue;
+        l.texte = ligne_resultat(c, *date);
+        // The modern Muslim line reads the Julian-calendar day, the Pataphysical one the Gregorian day.
         if (c == calendrier_julien_romain)
-            musulman.texte = " :  " + date_musulmane(e.DC, e.MC, e.YC);
+            lignes[calendrier_musulman_moderne - 1].texte =
+                " :  " + date_musulmane(date->jour, date->mois, date->annee);
         if (c == calendrier_gregorien)
-            lignes[calendrier_pataphysique - 1] = ligne_pataphysique(e.DC, e.MC, e.YC);
+            lignes[calendrier_pataphysique - 1] = ligne_pataphysique(date->jour, date->mois, date->annee);
     }
-    e.Choix = calendrier_pataphysique;
     return lignes;
 }
 

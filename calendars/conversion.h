@@ -31,30 +31,23 @@ struct ParametresCalendrier {
     std::int64_t Y, J, M, N, R, P, Q, V, U, S, T, W;
 };
 
-// The conversion state: the calendar worked on, its parameters, the working values of the last
-// conversion, the Julian day and the date in calendar `Choix`.
-struct EtatConversion {
-    std::int16_t Choix = calendrier_gregorien;
-    ParametresCalendrier p{};
-    bool parametres_charges = false; // true once a row has been loaded
-    std::int64_t YP = 0, Mp = 0, TP = 0, DP = 0;
-    double JP = 0;
-    double jj = 0;
-    std::int16_t DC = 0, MC = 0, YC = 0;
-    std::string nMC;
+// A date of one of the calendars as the correspondences write it: day, month and year of 16 bits.
+struct DateCalendrier {
+    std::int16_t jour = 0, mois = 0, annee = 0;
+    friend bool operator==(const DateCalendrier&, const DateCalendrier&) = default;
 };
 
-// Loads the row of `Choix` (1..20); 22 stands for 13 and sets `Choix` to 13; any other number
-// leaves the parameters as they are.
-void parametres_calendrier(EtatConversion& e);
+// The row of calendar 1..20; calendar 22 converts by the row of 13; nothing for any other number.
+std::optional<ParametresCalendrier> parametres_calendrier(int calendrier);
 
-// `jj` of day DC, month MC, year YC of calendar `Choix`. A day past the month's end counts on.
-void date_vers_jour_julien(EtatConversion& e);
+// The Julian day of a date of calendar `calendrier`; a day past the month's end counts on.
+// Nothing for a calendar without a row.
+std::optional<double> jour_julien_de_date(int calendrier, const DateCalendrier& date);
 
-// DC, MC, YC of `jj` in calendar `Choix`. A `jj` with a fraction gives the day that holds that
-// instant, floor(jj + 0.5): 2458178.5, the midnight that begins it, is already 1 March 2018. A day,
-// month or year outside the 16-bit range leaves the previous value in place.
-void jour_julien_vers_date(EtatConversion& e);
+// The date of `jj` in calendar `calendrier`. A `jj` with a fraction gives the day that holds that
+// instant, floor(jj + 0.5): 2458178.5, the midnight that begins it, is already 1 March 2018.
+// Nothing for a calendar without a row, or when the day, month or year leaves the 16-bit range.
+std::optional<DateCalendrier> date_calendrier(int calendrier, double jj);
 
 // True when the day, month and year of `jj` fit the 16-bit range in each of the calendars 1 to 20:
 // only such a day is converted.
@@ -63,16 +56,16 @@ bool jour_dans_les_limites(double jj);
 // What the correspondences say of a day outside those limits.
 inline constexpr std::string_view message_hors_limites = "Cette date est hors des limites des calendriers.";
 
-// nMC: the name of month MC in calendar `Choix` (empty when it has none), followed by
+// The name of month `mois` in calendar `calendrier` (empty when it has none), followed by
 // " (Mois Epagomène) " for month 13.
-void nom_mois_calendrier(EtatConversion& e);
+std::string nom_mois_calendrier(int calendrier, int mois);
 
 // French weekday of a Julian day counted at noon ("Samedi" for 2451545); a fraction takes the
-// weekday of the day that holds that instant, as jour_julien_vers_date does.
+// weekday of the day that holds that instant, as date_calendrier does.
 std::string nom_jour_jj(double jj);
 
-// " :  1 Janvier 2000 (1/1/2000)", or " :  1/1/2000" without a month name.
-std::string ligne_resultat(const EtatConversion& e);
+// " :  1 Janvier 2000 (1/1/2000)", or " :  1/1/2000" in a calendar without month names.
+std::string ligne_resultat(int calendrier, const DateCalendrier& date);
 
 // One result line and its style. Only the Pataphysical line has a background.
 struct LigneCorrespondance {
@@ -83,8 +76,9 @@ struct LigneCorrespondance {
 };
 
 // The 22 result lines of Julian day `jj` (index n − 1 for calendar n), with the line of the
-// selected calendar `choisi` in bold. Leaves `Choix` at 21 and the parameters of calendar 20.
-std::array<LigneCorrespondance, nombre_calendriers> correspondances(EtatConversion& e, double jj, int choisi);
+// selected calendar `choisi` in bold. A day outside jour_dans_les_limites leaves the lines of the
+// calendars where it has no date empty.
+std::array<LigneCorrespondance, nombre_calendriers> correspondances(double jj, int choisi);
 
 // The Pataphysical line of a Gregorian date, with its class colour on white.
 LigneCorrespondance ligne_pataphysique(std::int16_t jour, std::int16_t mois, std::int16_t annee);

@@ -1,7 +1,6 @@
 #include "calendars/hebreu.h"
 
-#include "kernel/angles.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // formula. Rosh Hashana, the year's length and type and every Jewish feast are day offsets from
 // Pessah or differences between two Pessah dates. Before 1583 the days are those of the Julian
 // calendar, kept in civil dates as they stand.
-#include "kernel/angles.h"
+#include "kernel/jour_julien.h"
 #include "kernel/date_civile.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "calendars/islam.h"
 
-#include "kernel/angles.h"
+#include "kernel/jour_julien.h"
 #include "kernel/entiers.h"
 
 #include <cmath>
@@ -14,8 +14,9 @@ const std::array<std::string_view, 13> noms_mois_musulmans = {
     "",       "Mouharram", "Safar",   "Rabi'-oul Aououal", "Rabi'-out-Tani", "Djoumada-I Oula", "Djoumada-t Tania",
     "Radjab", "Cha'Ban",   "Ramadan", "Chaououal",         "Dou-l Qa'da",    "Dou-I Hidjja"};
 
-// Int and the remainder with the dividend's sign, on doubles as the tabular counts use them.
-double ent(double x)
+// The whole part below (Int) and the remainder with the dividend's sign, on doubles as the tabular
+// counts use them.
+double plancher(double x)
 {
     return std::floor(x);
 }
@@ -47,28 +48,24 @@ const std::array<FeteMusulmane, 12> table_fetes_musulmanes = {{
 // a Julian group beginning in 621.
 double jour_julien_hegire(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
-    const double n = jour + ent((mois - 1) * 29.5001 + 0.99);
-    const double c = ent(annee / 30.0);
+    const double n = jour + plancher((mois - 1) * 29.5001 + 0.99);
+    const double c = plancher(annee / 30.0);
     const double r = reste(annee, 30);
-    const double e = ent((11 * r + 3) / 30);
+    const double e = plancher((11 * r + 3) / 30);
     const double t = 404 * c + 354 * r + 208 + e;
-    const double q = ent(t / 1461);
+    const double q = plancher(t / 1461);
     const double u = reste(t, 1461);
-    const double yj = 621 + ent(7 * c + q) * 4;
-    const double k = ent(u / 365.2422);
-    const double j = u - ent(k * 365.2422) + n - 1;
-    return ent((yj + k - 1) * 365.25) + 1721423 + j;
+    const double yj = 621 + plancher(7 * c + q) * 4;
+    const double k = plancher(u / 365.2422);
+    const double j = u - plancher(k * 365.2422) + n - 1;
+    return plancher((yj + k - 1) * 365.25) + 1721423 + j;
 }
 
-std::optional<DateCivile> hegire_vers_gregorien(std::int16_t& jour, std::int16_t& mois, std::int16_t& annee)
+DateChretienne hegire_vers_gregorien(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
     // The whole noon-based day goes through the midnight-based conversion without a fraction.
-    const double jd = jour_julien_hegire(jour, mois, annee) - 0.5;
-    const Jma d = jma_de_jour_julien(jd);
-    jour = static_cast<std::int16_t>(d.jour);
-    mois = static_cast<std::int16_t>(d.mois);
-    annee = static_cast<std::int16_t>(d.annee);
-    return date_civile_verifiee(d.jour, d.mois, d.annee);
+    const Jma d = jma_de_jour_julien(jour_julien_hegire(jour, mois, annee) - 0.5);
+    return {d, date_civile_verifiee(d.jour, d.mois, d.annee)};
 }
 
 // Counts from a Julian four-year group starting in 623: the Islamic year of day 170 of that
@@ -76,20 +73,20 @@ std::optional<DateCivile> hegire_vers_gregorien(std::int16_t& jour, std::int16_t
 int annee_hegire(std::int16_t jour, std::int16_t mois, std::int16_t annee)
 {
     const double k = reste(annee, 4) == 0 ? 1 : 2;
-    const double n = ent(275.0 * mois / 9) - k * ent((mois + 9) / 12.0) + jour - 30;
+    const double n = plancher(275.0 * mois / 9) - k * plancher((mois + 9) / 12.0) + jour - 30;
     const double a = annee - 623.0;
-    const double b = ent(a / 4);
+    const double b = plancher(a / 4);
     const double c = reste(a, 4);
     const double c1 = 365.2501 * c;
-    double c2 = ent(c1);
+    double c2 = plancher(c1);
     if (c1 - c2 > 0.5)
         c2 += 1;
     const double d = 1461 * b + 170 + c2;
-    const double q = ent(d / 10631);
+    const double q = plancher(d / 10631);
     const double r = reste(d, 10631);
-    const double j = ent(r / 354);
+    const double j = plancher(r / 354);
     const double k2 = reste(r, 354);
-    const double o = ent((11 * j + 14) / 30);
+    const double o = plancher((11 * j + 14) / 30);
     double h = 30 * q + j + 1;
     double jj = k2 - o + n - 1;
     if (jj > 354) {
@@ -139,11 +136,8 @@ std::string_view type_annee_musulmane(std::int16_t annee)
 
 std::string annees_chretiennes_musulmanes(std::int16_t annee)
 {
-    std::int16_t j1 = 1, m1 = 1, a1 = annee;
-    std::int16_t j2 = 29, m2 = 12, a2 = annee;
-    hegire_vers_gregorien(j1, m1, a1);
-    hegire_vers_gregorien(j2, m2, a2);
-    return std::to_string(a1) + " - " + std::to_string(a2);
+    return std::to_string(hegire_vers_gregorien(1, 1, annee).date.annee) + " - "
+        + std::to_string(hegire_vers_gregorien(29, 12, annee).date.annee);
 }
 
 std::string_view nom_mois_musulman(int mois)
@@ -156,9 +150,8 @@ std::vector<FeteMusulmaneDatee> fetes_musulmanes_datees(std::int16_t annee)
     std::vector<FeteMusulmaneDatee> r;
     r.reserve(table_fetes_musulmanes.size());
     for (const auto& f : table_fetes_musulmanes) {
-        std::int16_t j = f.jour, m = f.mois, a = annee;
-        const auto civile = hegire_vers_gregorien(j, m, a);
-        r.push_back({&f, Jma{j, m, a}, civile});
+        const DateChretienne d = hegire_vers_gregorien(f.jour, f.mois, annee);
+        r.push_back({&f, d.date, d.civile});
     }
     return r;
 }

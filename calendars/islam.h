@@ -16,11 +16,14 @@ namespace orbilune {
 // Julian day (whole, at noon) of an Islamic date. A day beyond the month's length counts on.
 double jour_julien_hegire(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 
-// Civil date of an Islamic date, whose three arguments are overwritten with its Christian day,
-// month and year (Julian calendar before 15 October 1582). The civil date holds those numbers, so
-// it is missing where they form no valid date (a Julian 29 February of a century year, a year
-// beyond 9999); the three numbers are written in every case.
-std::optional<DateCivile> hegire_vers_gregorien(std::int16_t& jour, std::int16_t& mois, std::int16_t& annee);
+// The Christian day of an Islamic date: its day, month and year (Julian calendar before
+// 15 October 1582), and the civil date that holds those numbers, missing where they form no valid
+// date (a Julian 29 February of a century year, a year beyond 9999).
+struct DateChretienne {
+    Jma date;
+    std::optional<DateCivile> civile;
+};
+DateChretienne hegire_vers_gregorien(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 
 // The Islamic year in which a Christian day falls, counted with the Julian leap-year rule:
 // exact for a Julian-calendar date, a year too high in the last days before an Islamic new year

@@ -19,16 +19,16 @@ void ajoute(std::string& champ, double n)
 
 int calendrier_choisi(const SaisieCorrespondances& s)
 {
-    return entier_16(valeur(s.tag)).value_or(0);
+    return entier_16(valeur(s.numero_calendrier)).value_or(0);
 }
 
 // The three date fields rounded to 16-bit integers (a field without a number reads as 0);
 // nothing when one of them does not fit.
-std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::string, 3>& tdate)
+std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::string, 3>& champs)
 {
     std::array<std::int16_t, 3> r{};
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto v = valeur_texte(tdate[k]);
+        const auto v = valeur_texte(champs[k]);
         const auto n = v ? entier_16(*v) : std::nullopt;
         if (!n)
             return std::nullopt;
@@ -37,26 +37,33 @@ std::optional<std::array<std::int16_t, 3>> champs_16(const std::array<std::strin
     return r;
 }
 
-// The date step of Calcul: fields to DC, MC, YC and to `jj`, then the Julian-day field and the
-// weekday. False, and the day left unconverted, when a field or the day is outside the limits.
-bool etape_date(SaisieCorrespondances& s)
+// The date step of Calcul: the fields, read as a date of `calendrier`, to the Julian day, then the
+// Julian-day field and the weekday. False, and the day left unconverted, when a field or the day is
+// outside the limits.
+bool etape_date(SaisieCorrespondances& s, int calendrier)
 {
-    EtatConversion& e = s.etat;
-    if (!e.parametres_charges)
-        return true;
-    if (!s.tdate[0].empty()) {
-        const auto champs = champs_16(s.tdate);
+    if (!s.champs_date[0].empty()) {
+        const auto champs = champs_16(s.champs_date);
         if (!champs)
             return false;
-        e.DC = (*champs)[0];
-        e.MC = (*champs)[1];
-        e.YC = (*champs)[2];
-        date_vers_jour_julien(e);
+        const auto jj = jour_julien_de_date(calendrier, {(*champs)[0], (*champs)[1], (*champs)[2]});
+        if (jj)
+            s.jour_julien = *jj;
     }
-    if (!jour_dans_les_limites(e.jj))
+    if (!jour_dans_les_limites(s.jour_julien))
         return false;
-    s.text1 = texte_decimal(e.jj);
-    s.label4 = nom_jour_jj(e.jj);
+    s.texte_jour_julien = texte_decimal(s.jour_julien);
+    s.jour_semaine = nom_jour_jj(s.jour_julien);
+    return true;
+}
+
+// Converts the day in `calendrier` and fills every line, `calendrier`'s in bold.
+bool convertit(SaisieCorrespondances& s, int calendrier)
+{
+    if (!etape_date(s, calendrier))
+        return false;
+    s.lignes = correspondances(s.jour_julien, calendrier);
+    s.ligne_hebreu = ": ";
     return true;
 }
 
@@ -73,25 +80,19 @@ template <typename Evenement> bool dans_les_limites(SaisieCorrespondances& s, Ev
 bool calcul_copie(SaisieCorrespondances& s)
 {
     // A typed field that does not fit is refused before it is carried into the next one.
-    if (!s.tdate[0].empty() && !champs_16(s.tdate))
+    if (!s.champs_date[0].empty() && !champs_16(s.champs_date))
         return false;
-    EtatConversion& e = s.etat;
-    e.Choix = static_cast<std::int16_t>(calendrier_choisi(s));
-    parametres_calendrier(e);
-    if (e.parametres_charges)
-        normalise_champs_date(s.tdate, e.p.N);
-    if (!etape_date(s) || !jour_dans_les_limites(e.jj))
-        return false;
-    s.lignes = correspondances(e, e.jj, calendrier_choisi(s));
-    s.label_jj = ": ";
-    return true;
+    const int calendrier = calendrier_choisi(s);
+    if (const auto ligne = parametres_calendrier(calendrier))
+        normalise_champs_date(s.champs_date, ligne->N);
+    return convertit(s, calendrier);
 }
 
 } // namespace
 
-void normalise_champs_date(std::array<std::string, 3>& tdate, std::int64_t mois_par_an)
+void normalise_champs_date(std::array<std::string, 3>& champs, std::int64_t mois_par_an)
 {
-    auto& [jour, mois, annee] = tdate;
+    auto& [jour, mois, annee] = champs;
     if (jour.empty() || mois.empty() || annee.empty())
         return;
     if (valeur(jour) > 31) {
@@ -127,27 +128,19 @@ bool clic_calendrier(SaisieCorrespondances& s, int i)
         const int n = i + 1;
         if (n == calendrier_pataphysique)
             return true;
-        EtatConversion& e = c.etat;
-        e.Choix = static_cast<std::int16_t>(n);
-        c.tag = std::to_string(n);
-        if (n != calendrier_musulman_moderne) {
-            parametres_calendrier(e);
-            if (!etape_date(c) || !jour_dans_les_limites(e.jj))
-                return false;
-            c.lignes = correspondances(e, e.jj, n);
-            c.label_jj = ": ";
-            return true;
-        }
+        c.numero_calendrier = std::to_string(n);
+        if (n != calendrier_musulman_moderne)
+            return convertit(c, n);
         // The modern Muslim calendar converts the fields through the tabular Islamic arithmetic.
-        const auto champs = champs_16(c.tdate);
+        const auto champs = champs_16(c.champs_date);
         if (!champs)
             return false;
-        e.jj = jour_julien_hegire((*champs)[0], (*champs)[1], (*champs)[2]);
-        if (!jour_dans_les_limites(e.jj))
+        c.jour_julien = jour_julien_hegire((*champs)[0], (*champs)[1], (*champs)[2]);
+        if (!jour_dans_les_limites(c.jour_julien))
             return false;
-        c.text1 = texte_decimal(e.jj);
-        c.label4 = nom_jour_jj(e.jj);
-        c.lignes = correspondances(e, e.jj, n);
+        c.texte_jour_julien = texte_decimal(c.jour_julien);
+        c.jour_semaine = nom_jour_jj(c.jour_julien);
+        c.lignes = correspondances(c.jour_julien, n);
         c.lignes[calendrier_musulman_moderne - 1].gras = true;
         return true;
     });
@@ -165,10 +158,10 @@ bool pas_date(SaisieCorrespondances& s, int i, int pas)
         return true;
     return dans_les_limites(s, [i, pas](SaisieCorrespondances& c) {
         if (i <= 2) {
-            ajoute(c.tdate[static_cast<std::size_t>(i)], pas);
+            ajoute(c.champs_date[static_cast<std::size_t>(i)], pas);
         } else {
             vide_champs_date(c);
-            c.etat.jj += pas;
+            c.jour_julien += pas;
         }
         return calcul_copie(c);
     });
@@ -176,33 +169,34 @@ bool pas_date(SaisieCorrespondances& s, int i, int pas)
 
 void change_jour_julien(SaisieCorrespondances& s, std::string_view texte)
 {
-    s.text1 = std::string(texte);
+    s.texte_jour_julien = std::string(texte);
     if (const auto v = valeur_texte(texte))
-        s.etat.jj = *v;
+        s.jour_julien = *v;
 }
 
 void vide_champs_date(SaisieCorrespondances& s)
 {
-    s.tdate = {"", "", ""};
+    s.champs_date = {"", "", ""};
 }
 
 void aujourdhui(SaisieCorrespondances& s, Jma aujourdhui, std::string_view date_hebraique)
 {
-    s.tdate = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois), std::to_string(aujourdhui.annee)};
+    s.champs_date = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois),
+                     std::to_string(aujourdhui.annee)};
     if (s.selection != calendrier_gregorien - 1)
         clic_calendrier(s, calendrier_gregorien - 1);
     calcul(s);
-    s.label_jj = ": " + std::string(date_hebraique);
+    s.ligne_hebreu = ": " + std::string(date_hebraique);
 }
 
 void chargement(SaisieCorrespondances& s, Jma aujourdhui, int annee, std::string_view date_hebraique)
 {
     s = SaisieCorrespondances{};
-    s.tdate = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois), std::to_string(annee)};
+    s.champs_date = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois), std::to_string(annee)};
     calcul(s);
     montre_note(s, calendrier_gregorien);
     s.texte_note = texte_accueil_calendriers();
-    s.label_jj = ": " + std::string(date_hebraique);
+    s.ligne_hebreu = ": " + std::string(date_hebraique);
 }
 
 void montre_note(SaisieCorrespondances& s, int n)

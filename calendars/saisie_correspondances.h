@@ -17,13 +17,13 @@ inline constexpr std::array<int, nombre_calendriers> ordre_calendriers{1,  6,  3
                                                                        20, 10, 11, 12, 13, 14, 15, 16, 22, 21, 17};
 
 struct SaisieCorrespondances {
-    EtatConversion etat;
-    std::array<std::string, 3> tdate{"1", "1", "2000"}; // day, month, year of the input date
-    std::string text1;                                  // the Julian day
-    std::string tag = "12";                             // the selected calendar number
-    int selection = 11;                                 // index of the checked option button
-    std::string label4;                                 // weekday of the Julian day
-    std::string label_jj = " ??? ";                     // today's Hebrew date
+    double jour_julien = 0;                                   // the day converted
+    std::array<std::string, 3> champs_date{"1", "1", "2000"}; // day, month, year of the input date
+    std::string texte_jour_julien;                            // the Julian day
+    std::string numero_calendrier = "12";                     // the selected calendar number
+    int selection = 11;                                       // index of the checked option button
+    std::string jour_semaine;                                 // weekday of the Julian day
+    std::string ligne_hebreu = " ??? ";                       // after "Juif - Hébreu": ": " and today's Hebrew date
     std::array<LigneCorrespondance, nombre_calendriers> lignes{};
     std::string titre_note;
     std::string texte_note; // the note's text (the welcome text at load)
@@ -31,7 +31,7 @@ struct SaisieCorrespondances {
 
 // Carries a day above 31 or below 1 into the month, and a month above `mois_par_an` or below 1
 // into the year. Nothing happens while a field is empty.
-void normalise_champs_date(std::array<std::string, 3>& tdate, std::int64_t mois_par_an);
+void normalise_champs_date(std::array<std::string, 3>& champs, std::int64_t mois_par_an);
 
 // The events below that convert a day return false, and leave the saisie as it was, when a date
 // field or the day is outside the calendars' limits (jour_dans_les_limites); the window then says

@@ -3,7 +3,7 @@
 
 #include "astro/lune.h"
 #include "astro/soleil.h"
-#include "kernel/angles.h"
+#include "kernel/jour_julien.h"
 #include "kernel/date_civile.h"
 #include "platform/horloge.h"
 

@@ -54,12 +54,8 @@ constexpr double jours_max_plage = 10'000'000;
 // The Gregorian day of a Julian day, as the conversion engine writes it on the Gregorian line.
 Jma jour_gregorien(double jj)
 {
-    EtatConversion e;
-    e.Choix = calendrier_gregorien;
-    parametres_calendrier(e);
-    e.jj = jj;
-    jour_julien_vers_date(e);
-    return {e.DC, e.MC, e.YC};
+    const DateCalendrier d = date_calendrier(calendrier_gregorien, jj).value_or(DateCalendrier{});
+    return {d.jour, d.mois, d.annee};
 }
 
 // A result line without the window's " :  " before the date nor its spaces after.
@@ -75,10 +71,10 @@ std::string_view texte_nu(std::string_view texte)
 // Converts the typed day; false when it lies outside the calendars' limits.
 bool saisit_date(SaisieCorrespondances& s, const std::array<std::string, 3>& champs, long long calendrier)
 {
-    s.tdate = champs;
+    s.champs_date = champs;
     if (calendrier == calendrier_musulman_moderne)
         return clic_calendrier(s, calendrier_musulman_moderne - 1);
-    s.tag = std::to_string(calendrier);
+    s.numero_calendrier = std::to_string(calendrier);
     return calcul(s);
 }
 
@@ -96,104 +92,147 @@ bool jour_existe(const SaisieCorrespondances& s, const std::array<std::string, 3
         const long long longueur = *mois % 2 == 1 || (*mois == 12 && abondante) ? 30 : 29;
         return *mois >= 1 && *mois <= 12 && *jour >= 1 && *jour <= longueur;
     }
-    EtatConversion e;
-    e.Choix = static_cast<std::int16_t>(calendrier);
-    parametres_calendrier(e);
-    e.jj = s.etat.jj;
-    jour_julien_vers_date(e);
-    return *jour == e.DC && *mois == e.MC && *annee == e.YC;
+    const DateCalendrier d = date_calendrier(static_cast<int>(calendrier), s.jour_julien).value_or(DateCalendrier{});
+    return *jour == d.jour && *mois == d.mois && *annee == d.annee;
 }
 
-int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
-{
+// The options of "correspondances".
+struct OptionsCorrespondances {
     std::optional<ValeurPlage> jj, date;
     std::optional<std::string> calendrier;
     bool csv = false;
+};
+
+// Reads the options; nothing after reporting a bad one.
+std::optional<OptionsCorrespondances> lit_options(const Arguments& args, std::ostream& erreurs)
+{
+    OptionsCorrespondances o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--csv" && !csv) {
-            csv = true;
+        if (a == "--csv" && !o.csv) {
+            o.csv = true;
             continue;
         }
-        std::optional<ValeurPlage>* plage = a == "--jj" ? &jj : a == "--date" ? &date : nullptr;
-        if (!plage && a != "--calendrier" && a != "--csv")
-            return argument_inattendu(erreurs, a);
-        if (plage ? plage->has_value() : a == "--csv" || calendrier.has_value())
-            return option_repetee(erreurs, a);
-        if (!valeur_presente(args, i))
-            return valeur_manquante(erreurs, a);
+        std::optional<ValeurPlage>* plage = a == "--jj" ? &o.jj : a == "--date" ? &o.date : nullptr;
+        if (!plage && a != "--calendrier" && a != "--csv") {
+            argument_inattendu(erreurs, a);
+            return std::nullopt;
+        }
+        if (plage ? plage->has_value() : a == "--csv" || o.calendrier.has_value()) {
+            option_repetee(erreurs, a);
+            return std::nullopt;
+        }
+        if (!valeur_presente(args, i)) {
+            valeur_manquante(erreurs, a);
+            return std::nullopt;
+        }
         if (!plage) {
-            calendrier = args[++i];
+            o.calendrier = args[++i];
             continue;
         }
         *plage = ValeurPlage{args[++i], std::nullopt};
         if (i + 1 < args.size() && !est_option(args[i + 1]))
             (*plage)->fin = args[++i];
     }
-    if (jj.has_value() == date.has_value())
-        return erreur_argument(erreurs, "Il faut soit --jj JOUR_JULIEN, soit --date J/M/A.");
-    if (calendrier && !date)
-        return erreur_argument(erreurs, "L'option --calendrier ne s'emploie qu'avec --date.");
-
-    // The first day in `s`, and the range's length in days.
-    SaisieCorrespondances s;
-    double jours = 1;
-    if (jj) {
-        const auto v = lire_reel(jj->debut);
-        if (!v)
-            return erreur_argument(erreurs, "Jour julien invalide : " + cite(jj->debut) + ".");
-        const auto w = jj->fin ? lire_reel(*jj->fin) : v;
-        if (!w)
-            return erreur_argument(erreurs, "Jour julien invalide : " + cite(*jj->fin) + ".");
-        jours = std::floor(*w - *v) + 1;
-        vide_champs_date(s);
-        s.etat.jj = *v;
-        if (!calcul(s))
-            return erreur_argument(erreurs, std::string(message_hors_limites));
-        // The range's last day must be convertible too (a long range is refused below).
-        SaisieCorrespondances fin = s;
-        fin.etat.jj = *w;
-        if (jours <= jours_max_plage && !calcul(fin))
-            return erreur_argument(erreurs, std::string(message_hors_limites));
-    } else {
-        const auto n = calendrier ? lire_entier(*calendrier, 1, nombre_calendriers) : std::optional<long long>(12);
-        if (!n || *n == calendrier_pataphysique)
-            return erreur_argument(erreurs,
-                                   "Calendrier invalide : " + cite(calendrier.value_or(""))
-                                       + " (de 1 à 22 ; le 21, pataphysique, ne sert pas de départ).");
-        for (const std::string* d : {&date->debut, date->fin ? &*date->fin : nullptr}) {
-            if (d && !lire_champs(*d))
-                return erreur_argument(erreurs,
-                                       "Date invalide : " + cite(*d)
-                                           + " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
-        }
-        SaisieCorrespondances fin;
-        for (auto [saisie, texte] : {std::pair{&s, &date->debut}, std::pair{&fin, date->fin ? &*date->fin : nullptr}}) {
-            if (!texte)
-                continue;
-            const auto champs = *lire_champs(*texte);
-            if (!saisit_date(*saisie, champs, *n))
-                return erreur_argument(erreurs, std::string(message_hors_limites));
-            if (!jour_existe(*saisie, champs, *n))
-                return erreur_argument(
-                    erreurs, "Date invalide : " + cite(*texte) + " (ce jour n'existe pas dans ce calendrier).");
-        }
-        if (date->fin)
-            jours = std::floor(fin.etat.jj - s.etat.jj) + 1;
+    if (o.jj.has_value() == o.date.has_value()) {
+        erreur_argument(erreurs, "Il faut soit --jj JOUR_JULIEN, soit --date J/M/A.");
+        return std::nullopt;
     }
-    if (!(jours >= 1))
-        return erreur_argument(erreurs, "La plage finit avant de commencer.");
-    if (jours > jours_max_plage)
-        return erreur_argument(erreurs, "Plage trop longue : 10 000 000 jours au plus.");
+    if (o.calendrier && !o.date) {
+        erreur_argument(erreurs, "L'option --calendrier ne s'emploie qu'avec --date.");
+        return std::nullopt;
+    }
+    return o;
+}
 
-    // One block a day, the window's step to the next Julian day between two.
+// The first day of a range, converted, and the range's length in days (not checked yet).
+struct PlageCorrespondances {
+    SaisieCorrespondances premier;
+    double jours = 1;
+};
+
+// "--jj DEBUT [FIN]"; nothing after reporting a bad value.
+std::optional<PlageCorrespondances> plage_jours_juliens(const ValeurPlage& jj, std::ostream& erreurs)
+{
+    const auto v = lire_reel(jj.debut);
+    if (!v) {
+        erreur_argument(erreurs, "Jour julien invalide : " + cite(jj.debut) + ".");
+        return std::nullopt;
+    }
+    const auto w = jj.fin ? lire_reel(*jj.fin) : v;
+    if (!w) {
+        erreur_argument(erreurs, "Jour julien invalide : " + cite(*jj.fin) + ".");
+        return std::nullopt;
+    }
+    PlageCorrespondances p;
+    p.jours = std::floor(*w - *v) + 1;
+    SaisieCorrespondances& s = p.premier;
+    vide_champs_date(s);
+    s.jour_julien = *v;
+    if (!calcul(s)) {
+        erreur_argument(erreurs, std::string(message_hors_limites));
+        return std::nullopt;
+    }
+    // The range's last day must be convertible too (a long range is refused later).
+    SaisieCorrespondances fin = s;
+    fin.jour_julien = *w;
+    if (p.jours <= jours_max_plage && !calcul(fin)) {
+        erreur_argument(erreurs, std::string(message_hors_limites));
+        return std::nullopt;
+    }
+    return p;
+}
+
+// "--date DEBUT [FIN] [--calendrier N]"; nothing after reporting a bad value.
+std::optional<PlageCorrespondances> plage_dates(const ValeurPlage& date, const std::optional<std::string>& calendrier,
+                                                std::ostream& erreurs)
+{
+    const auto n = calendrier ? lire_entier(*calendrier, 1, nombre_calendriers) : std::optional<long long>(12);
+    if (!n || *n == calendrier_pataphysique) {
+        erreur_argument(erreurs,
+                        "Calendrier invalide : " + cite(calendrier.value_or(""))
+                            + " (de 1 à 22 ; le 21, pataphysique, ne sert pas de départ).");
+        return std::nullopt;
+    }
+    for (const std::string* d : {&date.debut, date.fin ? &*date.fin : nullptr}) {
+        if (d && !lire_champs(*d)) {
+            erreur_argument(
+                erreurs, "Date invalide : " + cite(*d) + " (J/M/A ou AAAA-MM-JJ, nombres entiers de -32768 à 32767).");
+            return std::nullopt;
+        }
+    }
+    PlageCorrespondances p;
+    SaisieCorrespondances fin;
+    for (auto [saisie, texte] :
+         {std::pair{&p.premier, &date.debut}, std::pair{&fin, date.fin ? &*date.fin : nullptr}}) {
+        if (!texte)
+            continue;
+        const auto champs = *lire_champs(*texte);
+        if (!saisit_date(*saisie, champs, *n)) {
+            erreur_argument(erreurs, std::string(message_hors_limites));
+            return std::nullopt;
+        }
+        if (!jour_existe(*saisie, champs, *n)) {
+            erreur_argument(erreurs, "Date invalide : " + cite(*texte) + " (ce jour n'existe pas dans ce calendrier).");
+            return std::nullopt;
+        }
+    }
+    if (date.fin)
+        p.jours = std::floor(fin.jour_julien - p.premier.jour_julien) + 1;
+    return p;
+}
+
+// One block a day from `s`, the window's step to the next Julian day between two; or, with `csv`,
+// one record per calendar and day.
+void ecrit_correspondances(SaisieCorrespondances s, double jours, bool csv, std::ostream& sortie)
+{
     if (csv)
         sortie << ligne_csv("date", "texte", "calendrier");
     for (double k = 0; k < jours && sortie; ++k) {
         if (k > 0)
             pas_date(s, 3, 1);
         if (csv) {
-            const std::string jour = date_iso(jour_gregorien(s.etat.jj));
+            const std::string jour = date_iso(jour_gregorien(s.jour_julien));
             for (int c = 1; c <= nombre_calendriers; ++c)
                 sortie << ligne_csv(jour, texte_nu(s.lignes[static_cast<std::size_t>(c - 1)].texte),
                                     legende_calendrier(c));
@@ -203,8 +242,24 @@ int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostrea
             sortie << '\n';
         for (int c = 1; c <= nombre_calendriers; ++c)
             sortie << legende_calendrier(c) << '\t' << s.lignes[static_cast<std::size_t>(c - 1)].texte << '\n';
-        sortie << "Jour julien: " << s.text1 << '\n' << "C'est un... " << s.label4 << '\n';
+        sortie << "Jour julien: " << s.texte_jour_julien << '\n' << "C'est un... " << s.jour_semaine << '\n';
     }
+}
+
+int correspondances_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
+{
+    const auto options = lit_options(args, erreurs);
+    if (!options)
+        return 2;
+    const auto plage = options->jj ? plage_jours_juliens(*options->jj, erreurs)
+                                   : plage_dates(*options->date, options->calendrier, erreurs);
+    if (!plage)
+        return 2;
+    if (!(plage->jours >= 1))
+        return erreur_argument(erreurs, "La plage finit avant de commencer.");
+    if (plage->jours > jours_max_plage)
+        return erreur_argument(erreurs, "Plage trop longue : 10 000 000 jours au plus.");
+    ecrit_correspondances(plage->premier, plage->jours, options->csv, sortie);
     return 0;
 }
 

@@ -47,7 +47,7 @@ bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bo
 // The year's feasts of the families, with the Easter and seasons of the year.
 std::vector<Fete> fetes_de(int annee, const FamillesFetes& f)
 {
-    return fetes_annee(annee, affiche_comput(annee, 0).festara, saisons_annee(annee, plateforme::decalage_horloge), f);
+    return fetes_annee(annee, affiche_comput(annee, 0).paques, saisons_annee(annee, plateforme::decalage_horloge), f);
 }
 
 // What "fetes" and "ics" read: a year or a range of years, the families, and for "fetes" --csv.

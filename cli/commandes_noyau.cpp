@@ -2,7 +2,7 @@
 #include "cli/commandes.h"
 
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <cstdint>
 #include <ostream>
@@ -19,7 +19,7 @@ int paques(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (!annee)
         return 2;
     const AffichageComput a = affiche_comput(static_cast<int>(*annee), 0);
-    sortie << a.lab_cal << '\n' << a.texte << '\n';
+    sortie << a.calendrier << '\n' << a.texte << '\n';
     return 0;
 }
 

@@ -67,10 +67,8 @@ int islam(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (!annee)
         return erreur_argument(erreurs, "Année invalide : " + cite(args[0]) + " (de 0 à 32767).");
     const auto h = static_cast<std::int16_t>(*annee);
-    std::int16_t j = 1, m = 1, a = h;
-    hegire_vers_gregorien(j, m, a);
     sortie << "Année " << h << ": " << type_annee_musulmane(h) << ", " << annees_chretiennes_musulmanes(h) << '\n';
-    sortie << "1 Mouharram " << h << ": " << format_date(Jma{j, m, a}, "dd/mm/yyyy") << '\n';
+    sortie << "1 Mouharram " << h << ": " << format_date(hegire_vers_gregorien(1, 1, h).date, "dd/mm/yyyy") << '\n';
     for (const auto& ligne : lignes_fetes_musulmanes(h))
         sortie << ligne << '\n';
     return 0;
@@ -90,7 +88,8 @@ int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs
         return 2;
     const int y = static_cast<int>(*annee);
     const AffichageOrthodoxe a = affichage_orthodoxe(y);
-    for (const std::string* t : {&a.labeljulien, &a.text3, &a.labelgregorien, &a.text4, &a.label2, &a.text2, &a.text1})
+    for (const std::string* t : {&a.statut_julien, &a.paques_julienne, &a.statut_gregorien, &a.paques_gregorienne,
+                                 &a.calendrier_catholique, &a.paques_catholique, &a.ecart_jours})
         sortie << *t << '\n';
     for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? Calendrier::gregorien : Calendrier::julien))
         sortie << l << '\n';

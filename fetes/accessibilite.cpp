@@ -1,7 +1,7 @@
 #include "fetes/accessibilite.h"
 
 #include "kernel/date_civile.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,13 @@
 #include "fetes/derive_equinoxes.h"
 
 #include "astro/soleil.h"
-#include "kernel/angles.h"
 #include "kernel/nombres.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace orbilune {
 
@@ -30,34 +28,34 @@ std::string deux_decimales(double x)
 
 } // namespace
 
-std::string JD(float jour)
+std::string texte_annee(float jour_julien)
 {
-    return std::to_string(jma_de_jour_julien(jour).annee);
+    return std::to_string(jma_de_jour_julien(jour_julien).annee);
 }
 
-int julien_date(double jjulien)
+int jour_du_mois(double jour_julien)
 {
-    return jma_de_jour_julien(jjulien).jour;
+    return jma_de_jour_julien(jour_julien).jour;
 }
 
-std::string Sol(double d_ep)
+int jour_equinoxe(double debut)
 {
     static constexpr std::array<int, 1> equinoxe{0};
-    const auto passage = premiers_passages(d_ep, equinoxe, pi_derive)[0];
-    return passage ? std::to_string(julien_date(*passage)) : "0";
+    const auto passage = premiers_passages(debut, equinoxe, pi_derive)[0];
+    return passage ? jour_du_mois(*passage) : 0;
 }
 
 void reinitialise_derive(EtatDerive& e)
 {
-    e.Org = origine_derive;
+    e.debut = origine_derive;
     change_duree(e, e.duree);
 }
 
 void change_duree(EtatDerive& e, double duree)
 {
     e.duree = duree;
-    e.Arr = static_cast<float>(duree * 365.25 + e.Org);
-    e.DiFF = static_cast<float>(duree * annee_tropicale);
+    e.fin = static_cast<float>(duree * 365.25 + e.debut);
+    e.pas = static_cast<float>(duree * annee_tropicale);
 }
 
 std::optional<double> lire_duree(const std::string& texte)
@@ -70,22 +68,22 @@ std::optional<double> lire_duree(const std::string& texte)
 
 void tourne_page(EtatDerive& e, int sens)
 {
-    e.Org = static_cast<float>(e.Org + sens * e.DiFF);
-    e.Arr = static_cast<float>(e.Arr + sens * e.DiFF);
+    e.debut = static_cast<float>(e.debut + sens * e.pas);
+    e.fin = static_cast<float>(e.fin + sens * e.pas);
 }
 
 std::vector<std::string> verifie_page(EtatDerive& e)
 {
     std::vector<std::string> messages;
     for (;;) {
-        if (e.Arr > limite_fin) {
+        if (e.fin > limite_fin) {
             messages.push_back(message_fin);
             reinitialise_derive(e);
-            if (e.Arr > limite_fin) { // too long even from 45 BC
+            if (e.fin > limite_fin) { // too long even from 45 BC
                 e.duree = duree_derive;
                 reinitialise_derive(e);
             }
-        } else if (e.Org < limite_debut) {
+        } else if (e.debut < limite_debut) {
             messages.push_back(message_debut);
             reinitialise_derive(e);
         } else {
@@ -97,12 +95,12 @@ std::vector<std::string> verifie_page(EtatDerive& e)
 PageDerive calcule_page(const EtatDerive& e, double largeur)
 {
     PageDerive page;
-    page.titre = "De " + JD(e.Org) + " à " + JD(e.Arr);
-    const double echelle = (largeur - 1000) / (static_cast<double>(e.Arr) - e.Org);
+    page.titre = "De " + texte_annee(e.debut) + " à " + texte_annee(e.fin);
+    const double echelle = (largeur - 1000) / (static_cast<double>(e.fin) - e.debut);
     long long k = 0;
-    for (double X = e.Org; X <= e.Arr; X += annee_tropicale, ++k) {
+    for (double X = e.debut; X <= e.fin; X += annee_tropicale, ++k) {
         const double x = 1000 + annee_tropicale * echelle * static_cast<double>(k);
-        page.points.push_back({X, x, std::atoi(Sol(X).c_str())});
+        page.points.push_back({X, x, jour_equinoxe(X)});
 
         // A century begins when T, written with two decimals, is a whole number.
         const double T = siecle_julien(X);

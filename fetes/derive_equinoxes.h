@@ -11,22 +11,22 @@ namespace orbilune {
 inline constexpr double pi_derive = 3.14159265;
 
 // Year of a Julian day as text ("-44" for 45 BC).
-std::string JD(float jour);
+std::string texte_annee(float jour_julien);
 
 // Whole day of the month of a Julian day.
-int julien_date(double jjulien);
+int jour_du_mois(double jour_julien);
 
-// Day of the month of the first 0.1-day sample from d_ep (up to d_ep + 366) at which the
-// whole part of the Sun's apparent longitude is 0, as text; "0" when none is.
-std::string Sol(double d_ep);
+// Day of the month of the first 0.1-day sample from `debut` (up to debut + 366) at which the
+// whole part of the Sun's apparent longitude is 0; 0 when none is.
+int jour_equinoxe(double debut);
 
-// The page on display. Org, Arr and DiFF are single precision, as the chart always had them:
-// the start points of the years, and so the days found, depend on their rounding.
+// The page on display. Its start, end and step are single precision, as the chart always had
+// them: the start points of the years, and so the days found, depend on their rounding.
 struct EtatDerive {
     double duree = 500; // years on one page
-    float Org = 0;      // Julian day of the first year's start point
-    float Arr = 0;      // Julian day of the end: Org + duree × 365.25
-    float DiFF = 0;     // one page: duree × 365.2422 days
+    float debut = 0;    // Julian day of the first year's start point
+    float fin = 0;      // Julian day of the end: debut + duree × 365.25
+    float pas = 0;      // one page: duree × 365.2422 days
 };
 
 inline constexpr float origine_derive = 1705067; // 21 March 45 BC at noon

@@ -1,6 +1,6 @@
 #include "fetes/export_icalendar.h"
 
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 #include "fetes/orthodoxe.h"
 #include "kernel/tri_francais.h"
@@ -143,22 +143,22 @@ std::optional<DateCivile> plus(std::optional<DateCivile> d, int jours)
 
 // The days of a year that the rules count from, computed once.
 struct JoursAnnee {
-    DateCivile festara = 0;
+    std::optional<DateCivile> paques;
     SaisonsAnnee saisons{};
     std::optional<DateCivile> meres, peres, heure_ete, heure_hiver, beaujolais, avent, epiphanie, jeanne_d_arc;
 };
 
-JoursAnnee jours_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons)
+JoursAnnee jours_annee(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons)
 {
     JoursAnnee j;
-    j.festara = festara;
+    j.paques = paques;
     j.saisons = saisons;
     const auto y = static_cast<std::int16_t>(annee);
     // The last weekday of a month from its last day: weekday 1 is Sunday, or Thursday with premier = 5.
     auto semaine = [](DateCivile d, int premier = 1) { return jour_semaine_civil(d, premier); };
     if (const auto mai31 = date_civile_verifiee(31, 5, annee)) {
         j.meres = *mai31 - semaine(*mai31) + 1;
-        if (festara != 0 && *j.meres == festara + 49)
+        if (paques && *j.meres == *paques + 49)
             *j.meres += 7;
         j.peres = *mai31 - semaine(*mai31) + 22;
     }
@@ -180,10 +180,9 @@ JoursAnnee jours_annee(int annee, DateCivile festara, const SaisonsAnnee& saison
     return j;
 }
 
-// The day of a civil date; 0 marks a missing date (an unknown Easter or season).
 std::optional<Jma> jour_de(std::optional<DateCivile> d)
 {
-    if (!d || *d == 0)
+    if (!d)
         return std::nullopt;
     return jma(*d);
 }
@@ -195,7 +194,7 @@ std::optional<Jma> date_regle(const RegleFete& r, int annee, const JoursAnnee& j
         return jour_de(date_civile_verifiee(r.jour, r.mois, annee));
     case Regle::paques:
         // Counted in Julian days: before the reform the Julian 29 February counts and is kept.
-        return j.festara != 0 ? std::optional(jour_propre_apres(j.festara, r.jour)) : std::nullopt;
+        return j.paques ? std::optional(jour_propre_apres(*j.paques, r.jour)) : std::nullopt;
     case Regle::meres:
         return jour_de(j.meres);
     case Regle::peres:
@@ -295,12 +294,13 @@ void fetes_musulmanes(int hegire, int annee, std::vector<Fete>& fetes)
             fetes.push_back({f.date, f.fete->nom_liste_annee, FamilleFete::islam});
 }
 
-std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons, const FamillesFetes& familles)
+std::vector<Fete> fetes_annee(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons,
+                              const FamillesFetes& familles)
 {
     std::vector<Fete> fetes;
     if (annee < premiere_annee_liste_fetes)
         return fetes;
-    const JoursAnnee jours = jours_annee(annee, festara, saisons);
+    const JoursAnnee jours = jours_annee(annee, paques, saisons);
     for (const RegleFete& r : regles_fetes) {
         if (!famille_cochee(r.famille, familles) || annee < r.premiere_annee || annee > r.derniere_annee)
             continue;
@@ -370,19 +370,20 @@ std::string texte_case_fetes(const JourneeFetes& j)
 ListesFetes listes_fetes(int annee, const std::vector<Fete>& fetes)
 {
     ListesFetes l;
-    l.list2.reserve(fetes.size());
+    l.lignes_brutes.reserve(fetes.size());
     for (const Fete& f : fetes)
-        l.list2.push_back(ligne_fete(f));
+        l.lignes_brutes.push_back(ligne_fete(f));
     for (const JourneeFetes& j : regroupe_fetes(fetes)) {
-        l.list2b.push_back(ligne_regroupee(j));
-        l.list3.push_back(ligne_affichee(annee, j));
+        l.lignes_regroupees.push_back(ligne_regroupee(j));
+        l.lignes_affichees.push_back(ligne_affichee(annee, j));
     }
     return l;
 }
 
-ListesFetes liste_fetes(int annee, DateCivile festara, const SaisonsAnnee& saisons, const FamillesFetes& familles)
+ListesFetes liste_fetes(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons,
+                        const FamillesFetes& familles)
 {
-    return listes_fetes(annee, fetes_annee(annee, festara, saisons, familles));
+    return listes_fetes(annee, fetes_annee(annee, paques, saisons, familles));
 }
 
 std::string titre_fetes_annee(int annee)

@@ -7,6 +7,7 @@
 #include "kernel/date_civile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ enum class FamilleFete { jf, catho, ortho, juif, islam };
 // The tag that follows a name of the family in the list: "" for the French family, " (Catho)"...
 std::string_view etiquette_famille(FamilleFete famille);
 
-// Spring equinox, summer solstice, autumn equinox, winter solstice (0 where not found).
-using SaisonsAnnee = std::array<DateCivile, 4>;
+// Spring equinox, summer solstice, autumn equinox, winter solstice (none where not found).
+using SaisonsAnnee = std::array<std::optional<DateCivile>, 4>;
 
 // The four season dates of a year: the days, on the clock, of the instants the Sun reaches them.
 SaisonsAnnee saisons_annee(int annee, const DecalageHorloge& horloge);
@@ -48,8 +49,8 @@ struct Fete {
 };
 
 // The feasts of a year (none below 32) in List2's order: by day, then by name as a French reader
-// sorts the lines. `festara` is Easter (0 when unknown).
-std::vector<Fete> fetes_annee(int annee, DateCivile festara, const SaisonsAnnee& saisons,
+// sorts the lines. `paques` is Easter (none when unknown).
+std::vector<Fete> fetes_annee(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons,
                               const FamillesFetes& familles);
 
 // The feasts of one day that List2b joins on one line: one to four, in List2's order; a fifth
@@ -74,14 +75,15 @@ std::string texte_case_fetes(const JourneeFetes& j);
 
 // The three lists' texts.
 struct ListesFetes {
-    std::vector<std::string> list2;  // raw lines, sorted
-    std::vector<std::string> list2b; // merged lines
-    std::vector<std::string> list3;  // shown lines
+    std::vector<std::string> lignes_brutes;     // raw lines, sorted
+    std::vector<std::string> lignes_regroupees; // merged lines
+    std::vector<std::string> lignes_affichees;  // shown lines
 };
 ListesFetes listes_fetes(int annee, const std::vector<Fete>& fetes);
 
 // The three lists of a year.
-ListesFetes liste_fetes(int annee, DateCivile festara, const SaisonsAnnee& saisons, const FamillesFetes& familles);
+ListesFetes liste_fetes(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons,
+                        const FamillesFetes& familles);
 
 // Title of the printed list of a year's feasts: "Fêtes de l'année 2025".
 std::string titre_fetes_annee(int annee);

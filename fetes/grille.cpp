@@ -2,9 +2,8 @@
 
 #include "astro/lune.h"
 #include "astro/soleil.h"
-#include "kernel/angles.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "fetes/accessibilite.h"
 #include "fetes/saints.h"
 
@@ -141,7 +140,7 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fet
             nomme_jour(g, annee, mois, d, aujourdhui, g.cases[static_cast<std::size_t>(i)].info_bulle);
     }
     if (annee == 1582)
-        g.lab_cal = libelle_calendrier(annee, mois - 1);
+        g.libelle_calendrier = libelle_calendrier(annee, mois - 1);
     marque_aujourdhui(g, annee, mois, aujourdhui);
     return g;
 }

@@ -28,7 +28,7 @@ struct GrilleMois {
     int blanc = 0;                    // cells before day 1 (0 = Monday .. 6 = Sunday)
     std::array<CaseJour, 38> cases{}; // index 1..37 used; 0 stays hidden
     std::array<int, 7> rang_entete{}; // row above which header i sits (0 or 1)
-    std::string lab_cal;              // calendar label when the year is 1582, else empty
+    std::string libelle_calendrier;   // calendar label when the year is 1582, else empty
     std::string nouvelle_lune;        // the line under the grid: the instant of the month's new moon
 };
 

@@ -1,9 +1,8 @@
 #include "fetes/orthodoxe.h"
 
-#include "kernel/angles.h"
 #include "kernel/entiers.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 
 #include <cmath>
@@ -31,16 +30,9 @@ const std::array<FeteMobileOrthodoxe, 15> fetes_mobiles_orthodoxes = {{
 namespace {
 
 // Midnight Julian day of a date, Julian calendar before the reform.
-double jj(int annee, int mois, int jour)
+double jour_julien_date(int annee, int mois, int jour)
 {
     return jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);
-}
-
-// The day `jours` days after the Orthodox Easter in the Julian calendar, which the Orthodox Church
-// keeps after the reform too (its 29 February of 1700, 1800, 1900... counted).
-Jma jour_calendrier_julien(const PaquesOrthodoxe& p, int jours)
-{
-    return jours_apres_calendrier_julien(Jma{p.pdayj, p.pmoisj, p.annee}, jours);
 }
 
 } // namespace
@@ -50,51 +42,52 @@ Jma jour_calendrier_julien(const PaquesOrthodoxe& p, int jours)
 PaquesOrthodoxe paques_orthodoxe(int annee)
 {
     PaquesOrthodoxe p;
-    p.annee = annee;
     const DatePaques julienne = paques_julienne(annee);
-    p.pmoisj = julienne.mois;
-    p.pdayj = julienne.jour;
-    p.festaraj = date_civile(p.pdayj, p.pmoisj, annee);
+    p.julienne = Jma{julienne.jour, julienne.mois, annee};
     if (annee < premiere_annee_paques)
         return p;
 
-    p.definie = true;
     const std::int64_t siecle = div_floor(annee, 100);
-    p.festarag = p.festaraj + static_cast<int>(siecle - div_floor(siecle, 4) - 2);
-    const Jma g = jma(p.festarag);
-    p.pmoisg = g.mois;
-    p.pdayg = g.jour;
-    p.jour_julien = annee > 1582 ? jj(annee, p.pmoisg, p.pdayg) + 0.5 : jj(annee, p.pmoisj, p.pdayj) + 0.5;
+    const DateCivile gregorienne =
+        date_civile(julienne.jour, julienne.mois, annee) + static_cast<int>(siecle - div_floor(siecle, 4) - 2);
+    p.gregorienne = gregorienne;
+    const Jma g = jma(gregorienne);
+    p.jour_julien = annee > 1582 ? jour_julien_date(annee, g.mois, g.jour) + 0.5
+                                 : jour_julien_date(annee, julienne.mois, julienne.jour) + 0.5;
     return p;
 }
 
+// The Julian list counts in the Julian calendar, which the Orthodox Church keeps after the reform
+// too (its 29 February of 1700, 1800, 1900... counted).
 std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier)
 {
     std::vector<FeteOrthodoxe> r;
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
-    if (!p.definie)
+    if (!p.gregorienne)
         return r;
     for (const auto& f : fetes_mobiles_orthodoxes) {
-        r.push_back(
-            {sans_espaces(f.nom),
-             calendrier == Calendrier::julien ? jour_calendrier_julien(p, f.jours) : jma(p.festarag + f.jours)});
+        r.push_back({sans_espaces(f.nom),
+                     calendrier == Calendrier::julien ? jours_apres_calendrier_julien(p.julienne, f.jours)
+                                                      : jma(*p.gregorienne + f.jours)});
     }
     return r;
 }
 
 std::vector<JourFeteOrthodoxe> jours_fetes_orthodoxes(int annee, Calendrier calendrier)
 {
+    // fetes_orthodoxes gives the mobile feasts in their table's order, or none.
+    const std::vector<FeteOrthodoxe> fetes = fetes_orthodoxes(annee, calendrier);
     std::vector<JourFeteOrthodoxe> r;
-    const PaquesOrthodoxe p = paques_orthodoxe(annee);
-    if (!p.definie)
-        return r;
-    for (const auto& f : fetes_mobiles_orthodoxes) {
+    for (std::size_t k = 0; k < fetes.size(); ++k) {
+        const Jma& d = fetes[k].date;
+        const std::string_view nom = fetes_mobiles_orthodoxes[k].nom;
         if (calendrier == Calendrier::julien)
-            r.push_back({f.nom,
-                         nom_jour(p.jour_julien - 0.5 + f.jours) + " "
-                             + format_date(jour_calendrier_julien(p, f.jours), "dd mmmm yyyy")});
+            r.push_back({nom,
+                         nom_jour(jour_julien_calendrier_julien(static_cast<std::int16_t>(d.annee),
+                                                                static_cast<std::int16_t>(d.mois), d.jour))
+                             + " " + format_date(d, "dd mmmm yyyy")});
         else
-            r.push_back({f.nom, format_date(p.festarag + f.jours, "dddd dd mmmm yyyy")});
+            r.push_back({nom, format_date(date_civile(d.jour, d.mois, d.annee), "dddd dd mmmm yyyy")});
     }
     return r;
 }
@@ -127,38 +120,39 @@ AffichageOrthodoxe affichage_orthodoxe(int annee)
     AffichageOrthodoxe a;
     const PaquesOrthodoxe p = paques_orthodoxe(annee);
     if (annee < premiere_annee_paques) {
-        a.labeljulien = "La date n'est pas définie...";
-        a.text3 = " Voir le Saint-Siège à Rome...";
+        a.statut_julien = "La date n'est pas définie...";
+        a.paques_julienne = " Voir le Saint-Siège à Rome...";
     } else {
-        a.labeljulien = annee > 1917 ? " abandonné depuis le 31 janvier 1918" : "en usage en Russie";
-        a.text3 = nom_jour(p.jour_julien - 0.5) + " " + format_date(p.festaraj, "dd mmmm yyyy");
-        a.text4 = format_date(p.festarag, "dddd dd mmmm yyyy");
+        a.statut_julien = annee > 1917 ? " abandonné depuis le 31 janvier 1918" : "en usage en Russie";
+        a.paques_julienne = nom_jour(p.jour_julien - 0.5) + " " + format_date(p.julienne, "dd mmmm yyyy");
+        a.paques_gregorienne = format_date(*p.gregorienne, "dddd dd mmmm yyyy");
     }
     if (annee <= 1582)
-        a.labelgregorien = "n'existe qu'à partir du 15 octobre 1582";
+        a.statut_gregorien = "n'existe qu'à partir du 15 octobre 1582";
     else if (annee <= 1917)
-        a.labelgregorien = "adopté en France depuis le 15 octobre 1582";
+        a.statut_gregorien = "adopté en France depuis le 15 octobre 1582";
     else
-        a.labelgregorien = "en usage depuis le jeudi 14 février 1918";
+        a.statut_gregorien = "en usage depuis le jeudi 14 février 1918";
 
     // The Catholic Easter: Julian up to 1582 included, unknowable before Nicaea.
     const auto catho = date_comput(annee);
     if (!catho) {
-        a.label2 = "Calendrier julien";
-        a.text2 = "Impossible à connaitre";
+        a.calendrier_catholique = "Calendrier julien";
+        a.paques_catholique = "Impossible à connaitre";
         return a;
     }
-    a.label2 = catho->calendrier == Calendrier::gregorien ? "Calendrier grégorien" : "Calendrier julien";
-    const double jd = jj(annee, catho->mois, catho->jour);
-    a.text2 = nom_jour(jd) + " " + format_date(date_civile(catho->jour, catho->mois, annee), "dd mmmm yyyy");
-    a.text1 = std::to_string(std::llround(std::fabs(jd + 0.5 - p.jour_julien)));
+    a.calendrier_catholique = catho->calendrier == Calendrier::gregorien ? "Calendrier grégorien" : "Calendrier julien";
+    const double jd = jour_julien_date(annee, catho->mois, catho->jour);
+    a.paques_catholique =
+        nom_jour(jd) + " " + format_date(date_civile(catho->jour, catho->mois, annee), "dd mmmm yyyy");
+    a.ecart_jours = std::to_string(std::llround(std::fabs(jd + 0.5 - p.jour_julien)));
     return a;
 }
 
 std::string ligne_aujourdhui_orthodoxe(DateCivile aujourdhui)
 {
     const Jma j = jma(aujourdhui);
-    const double jd = jj(j.annee, j.mois, j.jour) + 0.5;
+    const double jd = jour_julien_date(j.annee, j.mois, j.jour) + 0.5;
     return "Nous sommes le " + format_date(aujourdhui, "dddd dd mmmm yyyy")
         + ", le jour julien (référence astronomique universelle) est le : " + std::to_string(std::llround(jd));
 }

@@ -5,6 +5,7 @@
 #include "kernel/paques.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,14 +13,10 @@
 namespace orbilune {
 
 struct PaquesOrthodoxe {
-    int annee = 0;
-    int pmoisj = 0, pdayj = 0; // month and day in the Julian calendar
-    DateCivile festaraj = 0;   // that day and month held in a civil date as they stand
+    Jma julienne{}; // the Sunday in the Julian calendar
     // From 325 on: the same Sunday in the Gregorian calendar and its Julian day (whole, at noon),
     // counted on the Gregorian day after 1582 and on the Julian one before.
-    bool definie = false;
-    int pmoisg = 0, pdayg = 0;
-    DateCivile festarag = 0;
+    std::optional<DateCivile> gregorienne;
     double jour_julien = 0;
 };
 PaquesOrthodoxe paques_orthodoxe(int annee);
@@ -43,8 +40,8 @@ struct FeteOrthodoxe {
 };
 std::vector<FeteOrthodoxe> fetes_orthodoxes(int annee, Calendrier calendrier);
 
-// The feasts as the Orthodox window lists them: the name with its spaces and the weekday and date,
-// "Dimanche 17 avril 2000" in the Julian calendar, "dimanche 30 avril 2000" in the Gregorian one.
+// The same feasts as the Orthodox window lists them: the name with its spaces and the weekday and
+// date, "Dimanche 17 avril 2000" in the Julian calendar, "dimanche 30 avril 2000" in the Gregorian one.
 struct JourFeteOrthodoxe {
     std::string_view nom;
     std::string date;
@@ -65,13 +62,13 @@ ColonnesFetes colonnes_fetes(const std::vector<JourFeteOrthodoxe>& fetes);
 
 // The texts of the Orthodox window for a year.
 struct AffichageOrthodoxe {
-    std::string labeljulien;    // status of the Julian calendar
-    std::string text3;          // the Julian Easter
-    std::string labelgregorien; // status of the Gregorian calendar
-    std::string text4;          // the Gregorian Easter
-    std::string label2;         // calendar of the Catholic Easter
-    std::string text2;          // the Catholic Easter
-    std::string text1;          // days between the two feasts
+    std::string statut_julien;         // status of the Julian calendar
+    std::string paques_julienne;       // the Julian Easter
+    std::string statut_gregorien;      // status of the Gregorian calendar
+    std::string paques_gregorienne;    // the Gregorian Easter
+    std::string calendrier_catholique; // calendar of the Catholic Easter
+    std::string paques_catholique;     // the Catholic Easter
+    std::string ecart_jours;           // days between the two feasts
 };
 AffichageOrthodoxe affichage_orthodoxe(int annee);
 

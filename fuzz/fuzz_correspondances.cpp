@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     SaisieCorrespondances s;
     for (int tour = 0; tour < 3 && !reste.empty(); ++tour) {
-        for (auto& champ : s.tdate)
+        for (auto& champ : s.champs_date)
             champ = ligne_suivante(reste);
         change_jour_julien(s, ligne_suivante(reste));
         const unsigned c = (choix >> (2 * tour)) & 3;

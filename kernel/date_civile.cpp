@@ -2,7 +2,7 @@
 
 #include "kernel/entiers.h"
 #include "kernel/nombres.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 
 #include <array>

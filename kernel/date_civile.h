@@ -1,6 +1,6 @@
 #pragma once
 // Civil dates: a day count on the proleptic Gregorian calendar, day 0 = 30 December 1899,
-// with the French formats the windows show. The value 0 marks a missing date.
+// with the French formats the windows show. A date that may be missing is an std::optional.
 // Years are read as written (year 45 is the year 45, not 1945), from -9999 to 9999.
 #include <optional>
 #include <string>

@@ -32,57 +32,75 @@ std::string texte_decimal(double x)
     return std::string(tampon, p);
 }
 
-// The number's characters are gathered as std::from_chars reads them ("-", digits, ".", "e",
-// the exponent), which knows no locale.
-NombreLu lit_nombre_en_tete(std::string_view t, const FormeNombre& forme)
-{
-    auto car = [&](std::size_t k) { return k < t.size() ? t[k] : '\0'; };
-    auto blanc = [&](std::size_t k) { return k < t.size() && parmi(forme.blancs, t[k]); };
-    // Where the next character of the number is looked for.
-    auto apres = [&](std::size_t k) {
-        while (forme.blancs_dedans && blanc(k))
-            ++k;
-        return k;
-    };
+namespace {
 
-    NombreLu r;
-    std::string n;
-    std::size_t i = 0;
-    while (blanc(i))
-        ++i;
-    const bool negatif = car(i) == '-';
-    if (negatif || (car(i) == '+' && forme.plus)) {
-        if (negatif)
-            n += '-';
-        i = apres(i + 1);
-    }
+// Reads a number at the start of a text in the shape of a form. The number's characters are
+// gathered as std::from_chars reads them ("-", digits, ".", "e", the exponent), which knows no locale.
+struct LecteurNombre {
+    std::string_view t;
+    const FormeNombre& forme;
+    std::size_t i = 0;   // where the next character of the number is looked for
+    std::string n;       // the characters gathered
+    std::size_t fin = 0; // just past the number's last character so far
     // The digits of the mantissa; the first non-zero one and the count before the point give the
     // order of magnitude, which tells a number too large from one too small.
     long long chiffres = 0, premier_non_nul = -1;
-    auto mantisse = [&] {
+
+    char car(std::size_t k) const { return k < t.size() ? t[k] : '\0'; }
+    bool blanc(std::size_t k) const { return k < t.size() && parmi(forme.blancs, t[k]); }
+    // Where the next character of the number is looked for after `k`.
+    std::size_t apres(std::size_t k) const
+    {
+        while (forme.blancs_dedans && blanc(k))
+            ++k;
+        return k;
+    }
+
+    // The blanks before the number and its sign; true when it is negative.
+    bool signe()
+    {
+        while (blanc(i))
+            ++i;
+        const bool negatif = car(i) == '-';
+        if (negatif || (car(i) == '+' && forme.plus)) {
+            if (negatif)
+                n += '-';
+            i = apres(i + 1);
+        }
+        return negatif;
+    }
+
+    void mantisse()
+    {
         while (chiffre(car(i))) {
             if (premier_non_nul < 0 && t[i] != '0')
                 premier_non_nul = chiffres;
             n += t[i];
             ++chiffres;
-            r.fin = i + 1;
+            fin = i + 1;
             i = apres(i + 1);
         }
-    };
-    mantisse();
-    const long long avant_point = chiffres;
-    if (forme.decimales && (car(i) == '.' || (forme.virgule && car(i) == ','))) {
+    }
+
+    // The decimal point and the digits after it.
+    void decimales()
+    {
+        if (!forme.decimales || !(car(i) == '.' || (forme.virgule && car(i) == ',')))
+            return;
         if (chiffres > 0)
-            r.fin = i + 1;
+            fin = i + 1;
         n += '.';
         i = apres(i + 1);
         mantisse();
     }
-    if (chiffres == 0)
-        return {};
 
-    long long exposant = 0;
-    if (i < t.size() && parmi(forme.exposants, t[i])) {
+    // The exponent, counted only with digits after its letter and sign; its value, held below
+    // ten digits.
+    long long exposant()
+    {
+        long long valeur = 0;
+        if (i >= t.size() || !parmi(forme.exposants, t[i]))
+            return valeur;
         std::size_t j = apres(i + 1);
         std::string e = "e";
         const bool moins = car(j) == '-';
@@ -90,24 +108,39 @@ NombreLu lit_nombre_en_tete(std::string_view t, const FormeNombre& forme)
             e += car(j);
             j = apres(j + 1);
         }
-        if (chiffre(car(j))) {
-            while (chiffre(car(j))) {
-                e += t[j];
-                exposant = std::min(exposant * 10 + (t[j] - '0'), 1'000'000'000LL);
-                r.fin = j + 1;
-                j = apres(j + 1);
-            }
-            n += e;
-            if (moins)
-                exposant = -exposant;
+        if (!chiffre(car(j)))
+            return valeur;
+        while (chiffre(car(j))) {
+            e += t[j];
+            valeur = std::min(valeur * 10 + (t[j] - '0'), 1'000'000'000LL);
+            fin = j + 1;
+            j = apres(j + 1);
         }
+        n += e;
+        return moins ? -valeur : valeur;
     }
+};
 
+} // namespace
+
+NombreLu lit_nombre_en_tete(std::string_view t, const FormeNombre& forme)
+{
+    LecteurNombre l{t, forme};
+    const bool negatif = l.signe();
+    l.mantisse();
+    const long long avant_point = l.chiffres;
+    l.decimales();
+    if (l.chiffres == 0)
+        return {};
+    const long long exposant = l.exposant();
+
+    NombreLu r;
     r.trouve = true;
-    const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), r.valeur);
+    r.fin = l.fin;
+    const auto [p, ec] = std::from_chars(l.n.data(), l.n.data() + l.n.size(), r.valeur);
     if (ec == std::errc::result_out_of_range) {
         r.hors_limites = true;
-        const bool petit = premier_non_nul < 0 || avant_point - 1 - premier_non_nul + exposant < 0;
+        const bool petit = l.premier_non_nul < 0 || avant_point - 1 - l.premier_non_nul + exposant < 0;
         r.valeur = petit ? 0.0 : HUGE_VAL;
         if (negatif)
             r.valeur = -r.valeur;

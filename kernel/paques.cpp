@@ -1,6 +1,6 @@
 #include "kernel/paques.h"
 
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 namespace orbilune {
 
@@ -37,16 +37,16 @@ std::string libelle_calendrier(int annee, int index_mois)
 AffichageComput affiche_comput(int annee, int index_mois)
 {
     AffichageComput r;
-    r.lab_cal = libelle_calendrier(annee, index_mois);
+    r.calendrier = libelle_calendrier(annee, index_mois);
     const auto p = date_comput(annee);
     if (!p) {
         r.texte = "Pâques: Impossible à connaitre";
-        r.festara = 0;
         return r;
     }
-    r.festara = date_civile(p->jour, p->mois, annee);
+    const DateCivile paques = date_civile(p->jour, p->mois, annee);
+    r.paques = paques;
     const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(p->mois), p->jour);
-    r.texte = "Pâques: " + nom_jour(jd) + " " + format_date(r.festara, "dd mmmm");
+    r.texte = "Pâques: " + nom_jour(jd) + " " + format_date(paques, "dd mmmm");
     return r;
 }
 

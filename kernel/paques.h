@@ -58,12 +58,12 @@ DatePaques paques_julienne(int annee);
 std::optional<DatePaques> date_comput(int annee);
 
 // What the main window shows for a year: the calendar label, the Easter line and the
-// civil date of Easter (0 when unknowable). `index_mois` is the month selector's index
+// civil date of Easter (none when unknowable). `index_mois` is the month selector's index
 // (0 = January), which decides the label of 1582.
 struct AffichageComput {
-    std::string lab_cal;
+    std::string calendrier;
     std::string texte;
-    DateCivile festara = 0;
+    std::optional<DateCivile> paques;
 };
 AffichageComput affiche_comput(int annee, int index_mois);
 

@@ -15,7 +15,7 @@ FenetreAnneeJuive::FenetreAnneeJuive(FenetrePrincipale* principal)
     construit_controles();
     construit_boutons();
     fenetres::Sablier s;
-    an_greg_ = an_greg_ouverture(aujourdhui());
+    an_greg_ = annee_gregorienne_ouverture(aujourdhui());
     change_annee(0);
 }
 
@@ -84,7 +84,7 @@ void FenetreAnneeJuive::change_annee(int pas)
 void FenetreAnneeJuive::affiche(const AnneeJuive& a)
 {
     const auto& d = a.donnees;
-    date_pessah_->setText(qtexte(a.label_pessah));
+    date_pessah_->setText(qtexte(a.jour_pessah));
     annee_hebraique_->setText(QString::number(d.annee_hebraique));
     longueur_annee_->setText(QString::number(d.longueur));
     annees_gregoriennes_->setText(qtexte(a.annees));
@@ -96,8 +96,8 @@ void FenetreAnneeJuive::affiche(const AnneeJuive& a)
         peint_case(i, c.visible, c.texte, c.infobulle, c.couleur_jour, c.couleur_date, c.aujourdhui);
     }
     // Today's Hebrew date keeps its last text when today is not in the year shown.
-    if (!a.jour_juif.empty())
-        aujourdhui_juif_->setText(qtexte(a.jour_juif));
+    if (!a.date_du_jour.empty())
+        aujourdhui_juif_->setText(qtexte(a.date_du_jour));
 }
 
 } // namespace orbilune

@@ -123,8 +123,8 @@ void FenetreAnneeMusulmane::affiche(const AnneeMusulmane& a)
         peint_case(i, c.visible, c.texte, c.infobulle, rouge, c.couleur_date, c.aujourdhui);
     }
     // Today's Islamic date keeps its last text while the user browses other years.
-    if (!a.jour_musul.empty())
-        aujourdhui_musulman_->setText(qtexte(a.jour_musul));
+    if (!a.date_du_jour.empty())
+        aujourdhui_musulman_->setText(qtexte(a.date_du_jour));
 }
 
 } // namespace orbilune

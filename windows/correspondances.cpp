@@ -257,7 +257,7 @@ void FenetreCorrespondances::construit_saisie()
     calcul_ = bouton_image(this, "Command1", QStringLiteral("Calcul"), rect_tw(12330, 260, 1320, 1050));
     calcul_->setIcon(QIcon(image_calcul(64)));
     // The selected calendar's number, shown on Calcul for whoever inspects it; never read back.
-    calcul_->setProperty("tag", QString::fromStdString(saisie_.tag));
+    calcul_->setProperty("tag", QString::fromStdString(saisie_.numero_calendrier));
     aujourdhui_ = bouton_image(this, "Command3", QStringLiteral("Aujourd'hui"), rect_tw(12330, 1500, 1320, 1050));
     aujourdhui_->setIcon(QIcon(dessine_image(QStringLiteral("Image1"), 64)));
 }
@@ -487,22 +487,22 @@ void FenetreCorrespondances::chargement()
 void FenetreCorrespondances::lis_controles()
 {
     for (std::size_t k = 0; k < 3; ++k)
-        saisie_.tdate[k] = champs_date_[k]->text().toStdString();
+        saisie_.champs_date[k] = champs_date_[k]->text().toStdString();
 }
 
 void FenetreCorrespondances::ecris_controles()
 {
     const SaisieCorrespondances& s = saisie_;
     for (std::size_t k = 0; k < 3; ++k)
-        if (champs_date_[k]->text().toStdString() != s.tdate[k])
-            champs_date_[k]->setText(QString::fromStdString(s.tdate[k]));
-    if (jour_julien_->text().toStdString() != s.text1)
-        jour_julien_->setText(QString::fromStdString(s.text1));
-    calcul_->setProperty("tag", QString::fromStdString(s.tag));
-    jour_semaine_->setText(QString::fromStdString(s.label4));
-    ligne_hebreu_->setText(QString::fromStdString(s.label_jj));
+        if (champs_date_[k]->text().toStdString() != s.champs_date[k])
+            champs_date_[k]->setText(QString::fromStdString(s.champs_date[k]));
+    if (jour_julien_->text().toStdString() != s.texte_jour_julien)
+        jour_julien_->setText(QString::fromStdString(s.texte_jour_julien));
+    calcul_->setProperty("tag", QString::fromStdString(s.numero_calendrier));
+    jour_semaine_->setText(QString::fromStdString(s.jour_semaine));
+    ligne_hebreu_->setText(QString::fromStdString(s.ligne_hebreu));
     ligne_hebreu_->adjustSize();
-    ligne_hebreu_->setAccessibleName(qtexte(nom_ligne_correspondance(choix_hebreu_->text().toStdString(), s.label_jj)));
+    ligne_hebreu_->setAccessibleName(qtexte(nom_ligne_correspondance(choix_hebreu_->text().toStdString(), s.ligne_hebreu)));
     titre_note_->setText(QString::fromStdString(s.titre_note));
     if (note_->toPlainText().toStdString() != s.texte_note)
         note_->setPlainText(QString::fromStdString(s.texte_note));

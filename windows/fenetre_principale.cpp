@@ -4,7 +4,7 @@
 #include "kernel/annees.h"
 #include "windows/reglage_lieu.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "windows/images_boutons.h"
 #include "windows/images_lune.h"
 #include "fetes/clavier_grille.h"
@@ -560,9 +560,9 @@ FamillesFetes FenetrePrincipale::familles() const
 void FenetrePrincipale::affiche_paques()
 {
     const AffichageComput a = affiche_comput(annee_, mois_ - 1);
-    nom_calendrier_->setText(QString::fromStdString(a.lab_cal));
+    nom_calendrier_->setText(QString::fromStdString(a.calendrier));
     ecrit_ligne_ajustee(ligne_fete_, QString::fromStdString(a.texte), police_paques());
-    paques_ = a.festara;
+    paques_ = a.paques;
 }
 
 void FenetrePrincipale::calcule_fetes()
@@ -624,8 +624,8 @@ void FenetrePrincipale::affiche_mois()
         const QWidget* j = cases_[static_cast<std::size_t>(cellule)];
         l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
     }
-    if (!grille_.lab_cal.empty())
-        nom_calendrier_->setText(QString::fromStdString(grille_.lab_cal));
+    if (!grille_.libelle_calendrier.empty())
+        nom_calendrier_->setText(QString::fromStdString(grille_.libelle_calendrier));
     // The Moon pictures and the instant of the month's new moon.
     for (int i = 0; i <= 37; ++i) {
         const int n = grille_.cases[static_cast<std::size_t>(i)].lune;

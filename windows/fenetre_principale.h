@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -60,7 +61,7 @@ public:
 
     int annee() const { return annee_; }
     int mois() const { return mois_; }
-    DateCivile paques() const { return paques_; }
+    DateCivile paques() const { return paques_.value_or(0); }
     bool demarrage_fini() const { return demarrage_fini_; }
 
     // What other windows borrow from this one.
@@ -150,7 +151,7 @@ private:
     VueGrille vue_ = VueGrille::normale; // what the day cells show
     int annee_ = 0;
     int mois_ = 1;
-    DateCivile paques_ = 0;
+    std::optional<DateCivile> paques_;
     // The feast families ticked, in the order of options_fetes.
     std::array<bool, 5> familles_cochees_{};
     SaisonsAnnee saisons_{};

@@ -296,13 +296,13 @@ void FenetreFetesOrthodoxes::choisit_annee()
 void FenetreFetesOrthodoxes::calcule()
 {
     const AffichageOrthodoxe a = affichage_orthodoxe(annee_);
-    titre_julien_->setText(QString::fromStdString(a.labeljulien));
-    paques_julien_->setText(QString::fromStdString(a.text3));
-    titre_gregorien_->setText(QString::fromStdString(a.labelgregorien));
-    paques_gregorien_->setText(QString::fromStdString(a.text4));
-    titre_paques_catholique_->setText(QString::fromStdString(a.label2));
-    paques_catholique_->setText(QString::fromStdString(a.text2));
-    ecart_jours_->setText(QString::fromStdString(a.text1));
+    titre_julien_->setText(QString::fromStdString(a.statut_julien));
+    paques_julien_->setText(QString::fromStdString(a.paques_julienne));
+    titre_gregorien_->setText(QString::fromStdString(a.statut_gregorien));
+    paques_gregorien_->setText(QString::fromStdString(a.paques_gregorienne));
+    titre_paques_catholique_->setText(QString::fromStdString(a.calendrier_catholique));
+    paques_catholique_->setText(QString::fromStdString(a.paques_catholique));
+    ecart_jours_->setText(QString::fromStdString(a.ecart_jours));
     remplit_fetes();
 }
 

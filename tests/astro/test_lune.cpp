@@ -1,7 +1,6 @@
 #include "astro/lune.h"
 
-#include "kernel/angles.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "astro/soleil.h"
 
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,8 @@ TEST(EquinoxesSolstices, JourDeLInstantALHorloge)
     };
     for (const Cas& c : cas) {
         const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(c.annee), decalage_fixe(c.minutes));
-        const DateCivile d[] = {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne, s.solstice_hiver};
+        const std::optional<DateCivile> d[] = {s.equinoxe_printemps, s.solstice_ete, s.equinoxe_automne,
+                                               s.solstice_hiver};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(d[i], c.attendu[i]) << c.annee << " à " << c.minutes << " min, saison " << i;
     }
@@ -123,7 +124,7 @@ TEST(EquinoxesSolstices, BornesDuSelecteurDAnnees)
 {
     for (std::int16_t annee : {std::int16_t{0}, std::int16_t{4000}}) {
         const Saisons s = equinoxes_solstices(annee, decalage_fixe(0));
-        EXPECT_NE(s.equinoxe_printemps, 0) << annee;
+        EXPECT_TRUE(s.equinoxe_printemps.has_value()) << annee;
         EXPECT_LT(s.equinoxe_printemps, s.solstice_ete) << annee;
         EXPECT_LT(s.solstice_ete, s.equinoxe_automne) << annee;
         EXPECT_LT(s.equinoxe_automne, s.solstice_hiver) << annee;

@@ -44,8 +44,8 @@ TEST(Balayage, AnneesEtMois)
         SCOPED_TRACE("année " + std::to_string(annee));
         const AffichageComput comput = affiche_comput(annee, 0);
         ASSERT_FALSE(comput.texte.empty());
-        if (comput.festara != 0) {
-            const Jma p = jma(comput.festara);
+        if (comput.paques) {
+            const Jma p = jma(*comput.paques);
             // Easter in March or April of its year, whichever calendar counts it (a Julian
             // Easter written as a proleptic Gregorian date may slip into May only by a few days).
             ASSERT_EQ(p.annee, annee);
@@ -57,8 +57,8 @@ TEST(Balayage, AnneesEtMois)
         // The four seasons: in their months, in order, inside the year.
         const SaisonsAnnee saisons = saisons_annee(annee, decalage_fixe(60));
         for (int k = 0; k < 4; ++k) {
-            ASSERT_NE(saisons[static_cast<std::size_t>(k)], 0) << "saison " << k;
-            const Jma s = jma(saisons[static_cast<std::size_t>(k)]);
+            ASSERT_TRUE(saisons[static_cast<std::size_t>(k)].has_value()) << "saison " << k;
+            const Jma s = jma(*saisons[static_cast<std::size_t>(k)]);
             ASSERT_EQ(s.annee, annee) << "saison " << k;
             ASSERT_NEAR(s.mois, 3 * (k + 1), 1) << "saison " << k;
             if (k > 0) {
@@ -66,26 +66,26 @@ TEST(Balayage, AnneesEtMois)
             }
         }
 
-        const std::vector<Fete> fetes = fetes_annee(annee, comput.festara, saisons, toutes);
+        const std::vector<Fete> fetes = fetes_annee(annee, comput.paques, saisons, toutes);
         const std::vector<JourneeFetes> journees = regroupe_fetes(fetes);
         const ListesFetes l = listes_fetes(annee, fetes);
-        ASSERT_EQ(l.list2.empty(), annee < 32);
-        for (const auto& ligne : l.list2) {
+        ASSERT_EQ(l.lignes_brutes.empty(), annee < 32);
+        for (const auto& ligne : l.lignes_brutes) {
             ASSERT_TRUE(ligne_fete_valide(ligne));
             if (ligne.compare(1, 5, "02 29") == 0) {
                 ASSERT_TRUE(date_valide(29, 2, annee)) << ligne;
             }
         }
         // Sorted by day, each day merged once, every merged line shown with its weekday.
-        for (std::size_t i = 1; i < l.list2.size(); ++i)
-            ASSERT_LE(l.list2[i - 1].substr(1, 5), l.list2[i].substr(1, 5));
+        for (std::size_t i = 1; i < l.lignes_brutes.size(); ++i)
+            ASSERT_LE(l.lignes_brutes[i - 1].substr(1, 5), l.lignes_brutes[i].substr(1, 5));
         std::set<std::string> jours;
-        for (const auto& ligne : l.list2)
+        for (const auto& ligne : l.lignes_brutes)
             jours.insert(ligne.substr(1, 5));
-        ASSERT_GE(l.list2b.size(), jours.size());
-        ASSERT_LE(l.list2b.size(), l.list2.size());
-        ASSERT_EQ(l.list3.size(), l.list2b.size());
-        for (const auto& ligne : l.list3)
+        ASSERT_GE(l.lignes_regroupees.size(), jours.size());
+        ASSERT_LE(l.lignes_regroupees.size(), l.lignes_brutes.size());
+        ASSERT_EQ(l.lignes_affichees.size(), l.lignes_regroupees.size());
+        for (const auto& ligne : l.lignes_affichees)
             ASSERT_NE(ligne.find(" = "), std::string::npos) << ligne;
 
         for (int mois = 1; mois <= 12; ++mois) {
@@ -134,31 +134,24 @@ TEST(Balayage, JoursJuliens)
     for (std::int64_t jj = 1720000; jj <= 1722000; ++jj) // around the year 0
         jours.push_back(jj);
 
-    EtatConversion e;
     for (const std::int64_t jj : jours) {
         SCOPED_TRACE("jour julien " + std::to_string(jj));
-        const auto lignes = correspondances(e, static_cast<double>(jj), calendrier_gregorien);
+        const auto lignes = correspondances(static_cast<double>(jj), calendrier_gregorien);
         for (std::size_t n = 0; n < lignes.size(); ++n)
             ASSERT_GT(lignes[n].texte.size(), 4u) << "calendrier " << n + 1;
         ASSERT_FALSE(nom_jour_jj(static_cast<double>(jj)).empty());
 
         // Each parametric calendar: the date of the day, and the day of that date again.
         for (int c = 1; c <= 20; ++c) {
-            EtatConversion x;
-            x.Choix = static_cast<std::int16_t>(c);
-            parametres_calendrier(x);
-            x.jj = static_cast<double>(jj);
-            x.YC = x.MC = x.DC = -32768;
-            jour_julien_vers_date(x);
-            if (x.YC == -32768)
+            const auto x = date_calendrier(c, static_cast<double>(jj));
+            if (!x)
                 continue; // a year beyond 16 bits is not shown
-            ASSERT_GE(x.MC, 1) << "calendrier " << c;
-            ASSERT_LE(x.MC, x.p.N) << "calendrier " << c;
-            ASSERT_GE(x.DC, 1) << "calendrier " << c;
-            ASSERT_LE(x.DC, 31) << "calendrier " << c;
-            date_vers_jour_julien(x);
-            ASSERT_EQ(x.jj, static_cast<double>(jj))
-                << "calendrier " << c << " : " << x.DC << "/" << x.MC << "/" << x.YC;
+            ASSERT_GE(x->mois, 1) << "calendrier " << c;
+            ASSERT_LE(x->mois, parametres_calendrier(c)->N) << "calendrier " << c;
+            ASSERT_GE(x->jour, 1) << "calendrier " << c;
+            ASSERT_LE(x->jour, 31) << "calendrier " << c;
+            ASSERT_EQ(jour_julien_de_date(c, *x), static_cast<double>(jj))
+                << "calendrier " << c << " : " << x->jour << "/" << x->mois << "/" << x->annee;
         }
     }
 }

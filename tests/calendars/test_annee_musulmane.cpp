@@ -20,7 +20,7 @@ TEST(AnneeMusulmane, AnneeAbondante)
     EXPECT_EQ(a.cases[360].texte, "07/07/24");
     EXPECT_EQ(a.cases[360].numero, 355);
     EXPECT_EQ(a.case_aujourdhui, 14);
-    EXPECT_EQ(a.jour_musul, "14 Mouharram");
+    EXPECT_EQ(a.date_du_jour, "14 Mouharram");
     EXPECT_FALSE(annee_musulmane(1446, date_civile(1, 8, 2023)).cases[360].visible);
 }
 
@@ -28,7 +28,7 @@ TEST(AnneeMusulmane, AnneeAbondante)
 // cannot be formed as civil dates still lays out its slots.
 TEST(AnneeMusulmane, JoursLimites)
 {
-    EXPECT_EQ(annee_musulmane(1445, date_civile(17, 8, 2023)).jour_musul, "30 Mouharram");
+    EXPECT_EQ(annee_musulmane(1445, date_civile(17, 8, 2023)).date_du_jour, "30 Mouharram");
     const AnneeMusulmane negative = annee_musulmane(-1, date_civile(1, 8, 2023));
     EXPECT_TRUE(negative.cases[1].visible);
     EXPECT_EQ(negative.cases[1].texte, "");

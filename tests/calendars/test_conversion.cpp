@@ -13,24 +13,20 @@ struct Date {
     int jour, mois, annee;
 };
 
-Date en_date(EtatConversion& e, int calendrier, double jj)
+// The date of `jj`, 0/0/0 when there is none.
+Date en_date(int calendrier, double jj)
 {
-    e.Choix = static_cast<std::int16_t>(calendrier);
-    parametres_calendrier(e);
-    e.jj = jj;
-    jour_julien_vers_date(e);
-    return {e.DC, e.MC, e.YC};
+    const DateCalendrier d = date_calendrier(calendrier, jj).value_or(DateCalendrier{});
+    return {d.jour, d.mois, d.annee};
 }
 
-double en_jour_julien(EtatConversion& e, int calendrier, Date d)
+double en_jour_julien(int calendrier, Date d)
 {
-    e.Choix = static_cast<std::int16_t>(calendrier);
-    parametres_calendrier(e);
-    e.DC = static_cast<std::int16_t>(d.jour);
-    e.MC = static_cast<std::int16_t>(d.mois);
-    e.YC = static_cast<std::int16_t>(d.annee);
-    date_vers_jour_julien(e);
-    return e.jj;
+    const auto jj = jour_julien_de_date(
+        calendrier,
+        {static_cast<std::int16_t>(d.jour), static_cast<std::int16_t>(d.mois), static_cast<std::int16_t>(d.annee)});
+    EXPECT_TRUE(jj.has_value()) << calendrier;
+    return jj.value_or(0);
 }
 
 std::string texte(Date d)
@@ -57,51 +53,48 @@ TEST(Conversion, VingtCalendriersAllerRetour)
         {16, {24, 9, 1420}, 1948440}, {17, {9, 4, 208}, 2375840},    {18, {2, 16, 156}, 2394647},
         {19, {1, 7, 2752}, 1446331},  {20, {1, 5, 2754}, 1446580},
     };
-    EtatConversion e;
     for (const auto& c : cas) {
         SCOPED_TRACE("calendrier " + std::to_string(c.calendrier));
-        EXPECT_EQ(texte(en_date(e, c.calendrier, 2451545)), texte(c.en_2451545));
-        EXPECT_EQ(en_jour_julien(e, c.calendrier, c.en_2451545), 2451545);
-        EXPECT_EQ(en_jour_julien(e, c.calendrier, {1, 1, 1}), c.an_1);
-        EXPECT_EQ(texte(en_date(e, c.calendrier, c.an_1)), "1/1/1");
+        EXPECT_EQ(texte(en_date(c.calendrier, 2451545)), texte(c.en_2451545));
+        EXPECT_EQ(en_jour_julien(c.calendrier, c.en_2451545), 2451545);
+        EXPECT_EQ(en_jour_julien(c.calendrier, {1, 1, 1}), c.an_1);
+        EXPECT_EQ(texte(en_date(c.calendrier, c.an_1)), "1/1/1");
     }
 }
 
 // Over a long run of days every calendar turns each day into a date that converts back to it.
 TEST(Conversion, AllerRetourSurTroisSiecles)
 {
-    EtatConversion e;
     for (int c = 1; c <= 20; ++c) {
         for (double jj = 2378497; jj < 2488000; jj += 37) {
-            const Date d = en_date(e, c, jj);
-            ASSERT_EQ(en_jour_julien(e, c, d), jj) << "calendrier " << c << " " << texte(d);
+            const Date d = en_date(c, jj);
+            ASSERT_EQ(en_jour_julien(c, d), jj) << "calendrier " << c << " " << texte(d);
         }
     }
 }
 
 TEST(Conversion, CasParticuliers)
 {
-    EtatConversion e;
     // The Gregorian row is proleptic: it never switches to the Julian rule.
-    EXPECT_EQ(texte(en_date(e, 12, 2299161)), "15/10/1582");
-    EXPECT_EQ(texte(en_date(e, 11, 2299161)), "5/10/1582");
+    EXPECT_EQ(texte(en_date(12, 2299161)), "15/10/1582");
+    EXPECT_EQ(texte(en_date(11, 2299161)), "5/10/1582");
     // The five epagomenal days of Ethiopian 1992, then the new year.
     for (int j = 0; j < 5; ++j)
-        EXPECT_EQ(texte(en_date(e, 5, 2451794 + j)), texte({1 + j, 13, 1992}));
-    EXPECT_EQ(texte(en_date(e, 5, 2451799)), "1/1/1993");
+        EXPECT_EQ(texte(en_date(5, 2451794 + j)), texte({1 + j, 13, 1992}));
+    EXPECT_EQ(texte(en_date(5, 2451799)), "1/1/1993");
     // Alexandrian years have a 13th month of 5 or 6 days too.
-    const double fin_4 = en_jour_julien(e, 4, {1, 1, 7493}) - 1;
-    EXPECT_EQ(en_date(e, 4, fin_4).mois, 13);
+    const double fin_4 = en_jour_julien(4, {1, 1, 7493}) - 1;
+    EXPECT_EQ(en_date(4, fin_4).mois, 13);
     // Islamic month 10 has 29 days: 1948734 is 1/11/1, and back.
-    EXPECT_EQ(texte(en_date(e, 13, 1948734)), "1/11/1");
-    EXPECT_EQ(en_jour_julien(e, 13, {1, 11, 1}), 1948734);
+    EXPECT_EQ(texte(en_date(13, 1948734)), "1/11/1");
+    EXPECT_EQ(en_jour_julien(13, {1, 11, 1}), 1948734);
     // The Bahá'í year 157 starts on 21 March 2000, Naw-Rúz, not on the Julian row's 22 March.
-    EXPECT_EQ(en_jour_julien(e, 18, {1, 1, 157}), 2451625);
+    EXPECT_EQ(en_jour_julien(18, {1, 1, 157}), 2451625);
     // A day past the month's end counts on.
-    EXPECT_EQ(en_jour_julien(e, 1, {31, 1, 2000}), en_jour_julien(e, 1, {1, 2, 2000}));
+    EXPECT_EQ(en_jour_julien(1, {31, 1, 2000}), en_jour_julien(1, {1, 2, 2000}));
     // Negative Julian days and years before the era.
-    EXPECT_EQ(texte(en_date(e, 12, 0)), "24/11/-4713");
-    EXPECT_EQ(en_jour_julien(e, 12, {24, 11, -4713}), 0);
+    EXPECT_EQ(texte(en_date(12, 0)), "24/11/-4713");
+    EXPECT_EQ(en_jour_julien(12, {24, 11, -4713}), 0);
 }
 
 // The Bahá'í calendar from its era (21 March 1844): Naw-Rúz on 21 March up to 2014, then on the day
@@ -129,26 +122,22 @@ TEST(Conversion, CalendrierBahai)
         {2461120, {19, 20, 182}}, // 20 March 2026
         {2461121, {1, 1, 183}},   // 21 March 2026
     };
-    EtatConversion e;
     for (const Cas& c : cas) {
-        EXPECT_EQ(texte(en_date(e, 18, c.jj)), texte(c.date)) << c.jj;
-        EXPECT_EQ(en_jour_julien(e, 18, c.date), c.jj) << c.jj;
+        EXPECT_EQ(texte(en_date(18, c.jj)), texte(c.date)) << c.jj;
+        EXPECT_EQ(en_jour_julien(18, c.date), c.jj) << c.jj;
     }
     // Every day from the era to 2200, then every eleventh day to 4000, converts back to itself.
     for (double jj = 2394647; jj < 3182030; jj += jj < 2524594 ? 1 : 11) {
-        const Date d = en_date(e, 18, jj);
-        ASSERT_EQ(en_jour_julien(e, 18, d), jj) << texte(d);
+        const Date d = en_date(18, jj);
+        ASSERT_EQ(en_jour_julien(18, d), jj) << texte(d);
     }
     // Before the era the row is kept.
-    EXPECT_EQ(texte(en_date(e, 18, 2394646)), "19/20/0");
+    EXPECT_EQ(texte(en_date(18, 2394646)), "19/20/0");
 }
 
 TEST(Conversion, AnneesBissextiles)
 {
-    EtatConversion e;
-    auto longueur = [&](int c, int an) {
-        return en_jour_julien(e, c, {1, 1, an + 1}) - en_jour_julien(e, c, {1, 1, an});
-    };
+    auto longueur = [&](int c, int an) { return en_jour_julien(c, {1, 1, an + 1}) - en_jour_julien(c, {1, 1, an}); };
     for (int an = 700; an < 760; ++an) {
         EXPECT_EQ(longueur(10, an), 365);
         EXPECT_EQ(longueur(20, an), 365);
@@ -161,28 +150,17 @@ TEST(Conversion, AnneesBissextiles)
 
 TEST(Conversion, FractionsEtValeursHorsLimites)
 {
-    EtatConversion e;
-    // A year that leaves the 16-bit range keeps the previous one; a huge day leaves all three.
-    e.YC = 1234;
-    const Date loin = en_date(e, 12, 2451545.0 + 366.0 * 40000);
-    EXPECT_EQ(loin.annee, 1234);
-    EXPECT_GE(loin.mois, 1);
-    e.DC = 5;
-    e.MC = 6;
-    e.YC = 7;
-    EXPECT_EQ(texte(en_date(e, 12, 1e300)), "5/6/7");
-    EXPECT_EQ(texte(en_date(e, 12, -1e18)), "5/6/7");
-    // Calendars without a row leave the parameters as they were.
-    e.Choix = 12;
-    parametres_calendrier(e);
-    e.Choix = 21;
-    parametres_calendrier(e);
-    EXPECT_EQ(e.Choix, 21);
-    EXPECT_EQ(e.p.N, 12);
-    e.Choix = 22;
-    parametres_calendrier(e);
-    EXPECT_EQ(e.Choix, 13);
-    EXPECT_EQ(e.p.P, 10631);
+    // A year that leaves the 16-bit range gives no date, nor does a huge day.
+    EXPECT_FALSE(date_calendrier(12, 2451545.0 + 366.0 * 40000));
+    EXPECT_TRUE(date_calendrier(12, 2451545.0 + 366.0 * 30000));
+    EXPECT_FALSE(date_calendrier(12, 1e300));
+    EXPECT_FALSE(date_calendrier(12, -1e18));
+    // Calendars without a row have no parameters; 22 converts by the row of 13.
+    EXPECT_FALSE(parametres_calendrier(21));
+    EXPECT_FALSE(parametres_calendrier(0));
+    ASSERT_TRUE(parametres_calendrier(22));
+    EXPECT_EQ(parametres_calendrier(22)->P, 10631);
+    EXPECT_EQ(jour_julien_de_date(22, {1, 1, 1}), jour_julien_de_date(13, {1, 1, 1}));
 }
 
 // A fractional Julian day names the day that holds that instant, floor(jj + 0.5), in every
@@ -210,21 +188,20 @@ TEST(Conversion, FractionDeJourNommeLeJourDeLInstant)
         {2460369.5, "29/2/2024", "16/2/2024", "20/8/1445", "21/6/1740", "13/8/1473"},
         {2460370.75, "1/3/2024", "17/2/2024", "21/8/1445", "22/6/1740", "14/8/1473"},
     };
-    EtatConversion e;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.jj);
-        EXPECT_EQ(texte(en_date(e, 12, c.jj)), c.gregorien);
-        EXPECT_EQ(texte(en_date(e, 11, c.jj)), c.julien);
-        EXPECT_EQ(texte(en_date(e, 13, c.jj)), c.islamique);
-        EXPECT_EQ(texte(en_date(e, 6, c.jj)), c.copte);
-        EXPECT_EQ(texte(en_date(e, 2, c.jj)), c.armenien);
+        EXPECT_EQ(texte(en_date(12, c.jj)), c.gregorien);
+        EXPECT_EQ(texte(en_date(11, c.jj)), c.julien);
+        EXPECT_EQ(texte(en_date(13, c.jj)), c.islamique);
+        EXPECT_EQ(texte(en_date(6, c.jj)), c.copte);
+        EXPECT_EQ(texte(en_date(2, c.jj)), c.armenien);
         // Every calendar names the same day, and that day converts back to it.
         const double jour = std::floor(c.jj + 0.5);
         for (int n = 1; n <= 20; ++n) {
             SCOPED_TRACE(n);
-            const Date d = en_date(e, n, c.jj);
-            EXPECT_EQ(texte(d), texte(en_date(e, n, jour)));
-            EXPECT_EQ(en_jour_julien(e, n, d), jour);
+            const Date d = en_date(n, c.jj);
+            EXPECT_EQ(texte(d), texte(en_date(n, jour)));
+            EXPECT_EQ(en_jour_julien(n, d), jour);
         }
         EXPECT_EQ(nom_jour_jj(c.jj), nom_jour_jj(jour));
     }
@@ -232,15 +209,8 @@ TEST(Conversion, FractionDeJourNommeLeJourDeLInstant)
 
 TEST(Conversion, SansParametresRienNeChange)
 {
-    EtatConversion e;
-    e.Choix = 21;
-    parametres_calendrier(e);
-    e.jj = 42;
-    e.DC = 3;
-    date_vers_jour_julien(e);
-    jour_julien_vers_date(e);
-    EXPECT_EQ(e.jj, 42);
-    EXPECT_EQ(e.DC, 3);
+    EXPECT_FALSE(jour_julien_de_date(21, {3, 1, 1}));
+    EXPECT_FALSE(date_calendrier(21, 42));
 }
 
 TEST(Conversion, NomsDeMoisEtLignes)
@@ -265,26 +235,12 @@ TEST(Conversion, NomsDeMoisEtLignes)
         {12, 14, ""},
         {21, 1, ""},
     };
-    EtatConversion e;
-    for (const auto& c : cas) {
-        e.Choix = static_cast<std::int16_t>(c.calendrier);
-        e.MC = static_cast<std::int16_t>(c.mois);
-        nom_mois_calendrier(e);
-        EXPECT_EQ(e.nMC, c.nom) << c.calendrier << " " << c.mois;
-    }
+    for (const auto& c : cas)
+        EXPECT_EQ(nom_mois_calendrier(c.calendrier, c.mois), c.nom) << c.calendrier << " " << c.mois;
 
-    e.Choix = 12;
-    e.DC = 1, e.MC = 1, e.YC = 2000;
-    nom_mois_calendrier(e);
-    EXPECT_EQ(ligne_resultat(e), " :  1 Janvier 2000 (1/1/2000)");
-    e.Choix = 1;
-    e.DC = 3, e.MC = 13, e.YC = 2748;
-    nom_mois_calendrier(e);
-    EXPECT_EQ(ligne_resultat(e), " :  3  (Mois Epagomène)  2748 (3/13/2748)");
-    e.Choix = 4;
-    e.DC = 1, e.MC = 2, e.YC = -5;
-    nom_mois_calendrier(e);
-    EXPECT_EQ(ligne_resultat(e), " :  1/2/-5");
+    EXPECT_EQ(ligne_resultat(12, {1, 1, 2000}), " :  1 Janvier 2000 (1/1/2000)");
+    EXPECT_EQ(ligne_resultat(1, {3, 13, 2748}), " :  3  (Mois Epagomène)  2748 (3/13/2748)");
+    EXPECT_EQ(ligne_resultat(4, {1, 2, -5}), " :  1/2/-5");
 }
 
 TEST(Conversion, JourDeLaSemaine)
@@ -303,10 +259,7 @@ TEST(Conversion, JourDeLaSemaine)
 
 TEST(Conversion, PassageComplet)
 {
-    EtatConversion e;
-    auto l = correspondances(e, 2451545, 12);
-    EXPECT_EQ(e.Choix, 21);
-    EXPECT_EQ(e.p.Y, 3963); // the row of calendar 20 stays loaded
+    auto l = correspondances(2451545, 12);
     EXPECT_EQ(l[11].texte, " :  1 Janvier 2000 (1/1/2000)");
     EXPECT_EQ(l[0].texte, " :  13 Pachon 2748 (13/9/2748)");
     EXPECT_EQ(l[17].texte, " :  2 Sharaf 156 (2/16/156)");
@@ -323,7 +276,7 @@ TEST(Conversion, PassageComplet)
     EXPECT_FALSE(l[0].fond.has_value());
 
     // With the modern Muslim calendar selected no line is bold.
-    l = correspondances(e, 2451545, 22);
+    l = correspondances(2451545, 22);
     for (std::size_t i = 0; i < l.size(); ++i)
         EXPECT_TRUE(!l[i].gras || i == 20) << i;
 }

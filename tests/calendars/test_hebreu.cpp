@@ -1,7 +1,6 @@
 #include "calendars/annee_juive.h"
 #include "calendars/hebreu.h"
-#include "kernel/angles.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <gtest/gtest.h>
 
@@ -270,14 +269,14 @@ TEST(Hebreu, YomHaatzmaoutDepuis2004)
 TEST(AnneeJuive, OuvertureEtDonneesDeLAnnee)
 {
     const DateCivile premier_aout = date_civile(1, 8, 2023);
-    EXPECT_EQ(an_greg_ouverture(premier_aout), 2023);
+    EXPECT_EQ(annee_gregorienne_ouverture(premier_aout), 2023);
     const auto a = annee_juive(2023, premier_aout);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->donnees.annee_hebraique, 5783);
     EXPECT_EQ(a->annees, "2022 - 2023");
     EXPECT_EQ(a->donnees.longueur, 355);
     EXPECT_EQ(a->donnees.type, "Année Commune (Commune Complète)");
-    EXPECT_EQ(a->label_pessah, "jeudi 06 avril 2023");
+    EXPECT_EQ(a->jour_pessah, "jeudi 06 avril 2023");
     EXPECT_EQ(a->texte_pessah_precedente, "16/04/2022");
     EXPECT_EQ(a->texte_rosh_hashana, "26/09/2022");
     EXPECT_EQ(a->texte_rosh_hashana_suivante, "16/09/2023");
@@ -285,13 +284,13 @@ TEST(AnneeJuive, OuvertureEtDonneesDeLAnnee)
     EXPECT_EQ(a->couleur_veadar, gris_veadar);
     for (int i = 180; i <= 210; ++i)
         EXPECT_FALSE(a->cases[static_cast<std::size_t>(i)].visible) << i;
-    EXPECT_EQ(a->jour_juif, "14 Av");
+    EXPECT_EQ(a->date_du_jour, "14 Av");
     EXPECT_TRUE(a->cases[static_cast<std::size_t>(a->case_aujourdhui)].aujourdhui);
     EXPECT_EQ(date_juive_du_jour(premier_aout), "14 Av");
 
     // After Rosh Hashana the window moves on to the next Hebrew year.
     const DateCivile premier_octobre = date_civile(1, 10, 2023);
-    EXPECT_EQ(an_greg_ouverture(premier_octobre), 2024);
+    EXPECT_EQ(annee_gregorienne_ouverture(premier_octobre), 2024);
     const auto b = annee_juive(2024, premier_octobre);
     EXPECT_EQ(b->donnees.annee_hebraique, 5784);
     EXPECT_EQ(b->annees, "2023 - 2024");
@@ -312,8 +311,8 @@ TEST(AnneeJuive, OuvertureEtDonneesDeLAnnee)
     EXPECT_EQ(b->cases[100].couleur_date, bleu);
     EXPECT_EQ(b->cases[2].couleur_date, noir);
     // The 30th of a month names that month; today in another century is not today.
-    EXPECT_EQ(annee_juive(2024, date_civile(15, 10, 2023))->jour_juif, "30 Tishri");
-    EXPECT_EQ(annee_juive(1924, date_civile(15, 10, 2023))->jour_juif, "");
+    EXPECT_EQ(annee_juive(2024, date_civile(15, 10, 2023))->date_du_jour, "30 Tishri");
+    EXPECT_EQ(annee_juive(1924, date_civile(15, 10, 2023))->date_du_jour, "");
 }
 
 // Every Hebrew year lays out as many visible slots as it has days, one after the other, its

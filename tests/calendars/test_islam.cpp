@@ -1,5 +1,5 @@
 #include "calendars/islam.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,12 @@ using namespace orbilune;
 
 namespace {
 
-// Islamic date to Christian day, month, year through the overwritten arguments.
+// Islamic date to Christian day, month, year.
 Jma vers_chretien(int jour, int mois, int annee)
 {
-    std::int16_t j = static_cast<std::int16_t>(jour), m = static_cast<std::int16_t>(mois),
-                 a = static_cast<std::int16_t>(annee);
-    hegire_vers_gregorien(j, m, a);
-    return {j, m, a};
+    return hegire_vers_gregorien(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois),
+                                 static_cast<std::int16_t>(annee))
+        .date;
 }
 
 } // namespace
@@ -31,12 +30,9 @@ TEST(Islam, DatesConnues)
         {1, 1, 1, {16, 7, 622}}, // the epoch, Julian calendar
     };
     for (const auto& c : cas) {
-        std::int16_t j = static_cast<std::int16_t>(c.jour), m = static_cast<std::int16_t>(c.mois),
-                     a = static_cast<std::int16_t>(c.annee);
-        const auto civile = hegire_vers_gregorien(j, m, a);
-        EXPECT_EQ(j, c.attendu.jour) << c.jour << "/" << c.mois << "/" << c.annee;
-        EXPECT_EQ(m, c.attendu.mois) << c.jour << "/" << c.mois << "/" << c.annee;
-        EXPECT_EQ(a, c.attendu.annee) << c.jour << "/" << c.mois << "/" << c.annee;
+        const auto [date, civile] = hegire_vers_gregorien(
+            static_cast<std::int16_t>(c.jour), static_cast<std::int16_t>(c.mois), static_cast<std::int16_t>(c.annee));
+        EXPECT_EQ(date, c.attendu) << c.jour << "/" << c.mois << "/" << c.annee;
         ASSERT_TRUE(civile);
         EXPECT_EQ(*civile, date_civile(c.attendu.jour, c.attendu.mois, c.attendu.annee));
     }
@@ -46,12 +42,12 @@ TEST(Islam, DatesConnues)
 // century year, and the years beyond 9999 of the last Islamic years.
 TEST(Islam, JoursHorsDesDatesCiviles)
 {
-    std::int16_t j = 29, m = 7, a = 905;
-    EXPECT_FALSE(hegire_vers_gregorien(j, m, a));
-    EXPECT_EQ((Jma{j, m, a}), (Jma{29, 2, 1500}));
-    j = 1, m = 1, a = 32767;
-    EXPECT_FALSE(hegire_vers_gregorien(j, m, a));
-    EXPECT_EQ((Jma{j, m, a}), (Jma{14, 11, 32412}));
+    auto d = hegire_vers_gregorien(29, 7, 905);
+    EXPECT_FALSE(d.civile);
+    EXPECT_EQ(d.date, (Jma{29, 2, 1500}));
+    d = hegire_vers_gregorien(1, 1, 32767);
+    EXPECT_FALSE(d.civile);
+    EXPECT_EQ(d.date, (Jma{14, 11, 32412}));
     EXPECT_EQ(annees_chretiennes_musulmanes(1445), "2023 - 2024");
 }
 

@@ -47,42 +47,42 @@ TEST(SaisieCorrespondances, NormalisationDesChamps)
 TEST(SaisieCorrespondances, ChargementEtAujourdhui)
 {
     auto s = ouverte({1, 8, 2023}, 2000);
-    EXPECT_EQ(s.tdate, (Champs{"1", "8", "2000"}));
-    EXPECT_EQ(s.tag, "12");
-    EXPECT_EQ(s.text1, "2451758");
-    EXPECT_EQ(s.label4, "Mardi");
+    EXPECT_EQ(s.champs_date, (Champs{"1", "8", "2000"}));
+    EXPECT_EQ(s.numero_calendrier, "12");
+    EXPECT_EQ(s.texte_jour_julien, "2451758");
+    EXPECT_EQ(s.jour_semaine, "Mardi");
     EXPECT_EQ(s.lignes[11].texte, " :  1 Août 2000 (1/8/2000)");
     EXPECT_TRUE(s.lignes[11].gras);
     EXPECT_EQ(s.titre_note, "Grégorien");
     EXPECT_EQ(s.texte_note.substr(0, 17), "\n\n\n\n\n\nCliquez sur");
-    EXPECT_EQ(s.label_jj, ": 14 Av");
+    EXPECT_EQ(s.ligne_hebreu, ": 14 Av");
 
     clic_calendrier(s, 0);
     aujourdhui(s, {1, 8, 2023}, "14 Av");
-    EXPECT_EQ(s.tag, "12");
+    EXPECT_EQ(s.numero_calendrier, "12");
     EXPECT_EQ(s.selection, 11);
     EXPECT_EQ(s.titre_note, "Grégorien");
     EXPECT_EQ(s.lignes[11].texte, " :  1 Août 2023 (1/8/2023)");
-    EXPECT_EQ(s.label_jj, ": 14 Av");
+    EXPECT_EQ(s.ligne_hebreu, ": 14 Av");
 }
 
 TEST(SaisieCorrespondances, ChoixDuCalendrier)
 {
     auto s = ouverte();
-    s.tdate = {"1", "1", "2000"};
+    s.champs_date = {"1", "1", "2000"};
     calcul(s);
     const auto avant = s.lignes;
 
     // The Pataphysical calendar shows its note and nothing else.
     clic_calendrier(s, 20);
     EXPECT_EQ(s.titre_note, "' Pataphysique");
-    EXPECT_EQ(s.tag, "12");
+    EXPECT_EQ(s.numero_calendrier, "12");
     for (std::size_t i = 0; i < avant.size(); ++i)
         EXPECT_EQ(s.lignes[i].texte, avant[i].texte);
 
     // The fields are read again as a date of the calendar clicked, without normalisation.
     clic_calendrier(s, 0);
-    EXPECT_EQ(s.tag, "1");
+    EXPECT_EQ(s.numero_calendrier, "1");
     EXPECT_EQ(s.lignes[0].texte, " :  1 Thoth 2000 (1/1/2000)");
     EXPECT_TRUE(s.lignes[0].gras);
     EXPECT_FALSE(s.lignes[11].gras);
@@ -92,14 +92,14 @@ TEST(SaisieCorrespondances, ChoixDuCalendrier)
 TEST(SaisieCorrespondances, PasDuJourJulien)
 {
     auto s = ouverte();
-    s.tdate = {"1", "1", "2000"};
+    s.champs_date = {"1", "1", "2000"};
     calcul(s);
     pas_date(s, 3, 1);
-    EXPECT_EQ(s.tdate, (Champs{"", "", ""}));
-    EXPECT_EQ(s.text1, "2451546");
+    EXPECT_EQ(s.champs_date, (Champs{"", "", ""}));
+    EXPECT_EQ(s.texte_jour_julien, "2451546");
     EXPECT_EQ(s.lignes[11].texte, " :  2 Janvier 2000 (2/1/2000)");
     calcul(s); // an empty day field keeps converting from the Julian day
-    EXPECT_EQ(s.text1, "2451546");
+    EXPECT_EQ(s.texte_jour_julien, "2451546");
     pas_date(s, 3, -2);
     EXPECT_EQ(s.lignes[11].texte, " :  31 Décembre 1999 (31/12/1999)");
 
@@ -108,9 +108,9 @@ TEST(SaisieCorrespondances, PasDuJourJulien)
     calcul(s);
     EXPECT_EQ(s.lignes[11].texte, " :  15 Octobre 1582 (15/10/1582)");
     change_jour_julien(s, "abc");
-    EXPECT_EQ(s.etat.jj, 0);
+    EXPECT_EQ(s.jour_julien, 0);
     change_jour_julien(s, "1e999");
-    EXPECT_EQ(s.etat.jj, 0);
+    EXPECT_EQ(s.jour_julien, 0);
 }
 
 TEST(SaisieCorrespondances, HorsDesLimites)
@@ -140,14 +140,14 @@ TEST(SaisieCorrespondances, HorsDesLimites)
     for (const auto& c : refuses) {
         SCOPED_TRACE(c.quoi);
         auto s = ouverte();
-        s.tdate = c.champs;
+        s.champs_date = c.champs;
         if (c.champs[0].empty())
-            s.etat.jj = c.jj;
+            s.jour_julien = c.jj;
         const auto avant = s;
         EXPECT_FALSE(c.calendrier < 0 ? calcul(s) : clic_calendrier(s, c.calendrier));
-        EXPECT_EQ(s.tdate, avant.tdate);
-        EXPECT_EQ(s.text1, avant.text1);
-        EXPECT_EQ(s.tag, avant.tag);
+        EXPECT_EQ(s.champs_date, avant.champs_date);
+        EXPECT_EQ(s.texte_jour_julien, avant.texte_jour_julien);
+        EXPECT_EQ(s.numero_calendrier, avant.numero_calendrier);
         EXPECT_EQ(s.selection, avant.selection);
         EXPECT_EQ(s.titre_note, avant.titre_note);
         for (std::size_t i = 0; i < s.lignes.size(); ++i)
@@ -157,17 +157,17 @@ TEST(SaisieCorrespondances, HorsDesLimites)
 
     // A step that would leave the limits is refused too, and leaves the field as it was.
     auto s = ouverte();
-    s.tdate = {"1", "1", "32767"};
+    s.champs_date = {"1", "1", "32767"};
     EXPECT_FALSE(pas_date(s, 2, 1));
-    EXPECT_EQ(s.tdate, (Champs{"1", "1", "32767"}));
+    EXPECT_EQ(s.champs_date, (Champs{"1", "1", "32767"}));
     EXPECT_EQ(s.lignes[11].texte, " :  1 Août 2023 (1/8/2023)");
 
     // Far days that fit convert as before; the limits lie around Julian days -9 574 231 (the
     // Bahá'í year -32768) and 11 683 492 (the Islamic year 32767).
-    s.tdate = {"1", "1", "27000"};
+    s.champs_date = {"1", "1", "27000"};
     EXPECT_TRUE(calcul(s));
     EXPECT_EQ(s.lignes[11].texte, " :  1 Janvier 27000 (1/1/27000)");
-    s.tdate = {"1", "1", "-30000"};
+    s.champs_date = {"1", "1", "-30000"};
     EXPECT_TRUE(calcul(s));
     EXPECT_EQ(s.lignes[11].texte, " :  1 Janvier -30000 (1/1/-30000)");
     change_jour_julien(s, "-9574231");
@@ -175,13 +175,13 @@ TEST(SaisieCorrespondances, HorsDesLimites)
     EXPECT_TRUE(calcul(s));
     EXPECT_EQ(s.lignes[17].texte, " :  1 Baha -32768 (1/1/-32768)");
     EXPECT_FALSE(pas_date(s, 3, -1));
-    EXPECT_EQ(s.text1, "-9574231");
+    EXPECT_EQ(s.texte_jour_julien, "-9574231");
     change_jour_julien(s, "11683491");
     EXPECT_TRUE(calcul(s));
     EXPECT_TRUE(pas_date(s, 3, 1));
-    EXPECT_EQ(s.text1, "11683492");
+    EXPECT_EQ(s.texte_jour_julien, "11683492");
     EXPECT_FALSE(pas_date(s, 3, 1));
-    s.tdate = {"", "", ""};
+    s.champs_date = {"", "", ""};
     EXPECT_TRUE(pas_date(s, 0, 1));
-    EXPECT_EQ(s.tdate, (Champs{"1", "", ""}));
+    EXPECT_EQ(s.champs_date, (Champs{"1", "", ""}));
 }

@@ -24,19 +24,19 @@ EtatDerive page_apres(int pages, double duree = 500)
 
 int annee(const PointDerive& p)
 {
-    return std::atoi(JD(static_cast<float>(p.X)).c_str());
+    return std::atoi(texte_annee(static_cast<float>(p.X)).c_str());
 }
 
 } // namespace
 
 TEST(DeriveEquinoxes, Outils)
 {
-    EXPECT_EQ(JD(1705067), "-44");
-    EXPECT_EQ(JD(2451545), "2000");
-    EXPECT_EQ(julien_date(2299160.5), 15);
-    EXPECT_EQ(julien_date(2299159.5), 4);
+    EXPECT_EQ(texte_annee(1705067), "-44");
+    EXPECT_EQ(texte_annee(2451545), "2000");
+    EXPECT_EQ(jour_du_mois(2299160.5), 15);
+    EXPECT_EQ(jour_du_mois(2299159.5), 4);
     // The 2023 equinox (20 March, about 21:24 UT) from 1 March; nothing is met in a window too short.
-    EXPECT_EQ(Sol(2460004.5), "20");
+    EXPECT_EQ(jour_equinoxe(2460004.5), 20);
     EXPECT_DOUBLE_EQ(y_jour_mars(9, 8670), 7070);
     EXPECT_DOUBLE_EQ(y_jour_mars(24, 8670), 1070);
 
@@ -125,13 +125,13 @@ TEST(DeriveEquinoxes, Limites)
 
     EtatDerive deux = page_apres(-2);
     EXPECT_EQ(verifie_page(deux), std::vector<std::string>{message_debut});
-    EXPECT_EQ(deux.Org, origine_derive);
+    EXPECT_EQ(deux.debut, origine_derive);
     EXPECT_EQ(deux.duree, 500);
 
     // Far in the future, the end limit sets the page back to 45 BC with its span.
     EtatDerive loin = page_apres(24, 500);
     EXPECT_EQ(verifie_page(loin), std::vector<std::string>{message_fin});
-    EXPECT_EQ(loin.Org, origine_derive);
+    EXPECT_EQ(loin.debut, origine_derive);
     EXPECT_TRUE(verifie_page(loin).empty());
 
     // A span too long to draw even from 45 BC: one message, and back to 500 years.

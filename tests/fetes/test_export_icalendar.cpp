@@ -14,7 +14,7 @@ namespace {
 std::vector<FeteDatee> fetes(int annee, FamillesFetes f)
 {
     return fetes_datees(
-        annee, fetes_annee(annee, affiche_comput(annee, 0).festara, saisons_annee(annee, decalage_fixe(60)), f));
+        annee, fetes_annee(annee, affiche_comput(annee, 0).paques, saisons_annee(annee, decalage_fixe(60)), f));
 }
 
 const FamillesFetes toutes{true, true, true, true, true};
@@ -122,8 +122,8 @@ TEST(ExportICalendar, FetesDatees2025)
         return std::tie(a.jour.annee, a.jour.mois, a.jour.jour) < std::tie(b.jour.annee, b.jour.mois, b.jour.jour);
     }));
     // One event per raw line of the window's list.
-    const auto l = liste_fetes(2025, affiche_comput(2025, 0).festara, saisons_annee(2025, decalage_fixe(60)), toutes);
-    EXPECT_EQ(f.size(), l.list2.size());
+    const auto l = liste_fetes(2025, affiche_comput(2025, 0).paques, saisons_annee(2025, decalage_fixe(60)), toutes);
+    EXPECT_EQ(f.size(), l.lignes_brutes.size());
     for (const auto& x : f)
         EXPECT_EQ(x.nom.find("(Catho)"), std::string::npos) << x.nom;
     // Only the ticked families.

@@ -1,6 +1,5 @@
-#include "kernel/angles.h"
 #include "kernel/paques.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "kernel/tri_francais.h"
 #include "fetes/fetes_annee.h"
 
@@ -12,11 +11,11 @@ using namespace orbilune;
 
 namespace {
 
-const SaisonsAnnee sans_saisons{0, 0, 0, 0};
+const SaisonsAnnee sans_saisons{};
 
 ListesFetes listes(int annee, FamillesFetes f = {}, SaisonsAnnee s = sans_saisons)
 {
-    return liste_fetes(annee, affiche_comput(annee, 0).festara, s, f);
+    return liste_fetes(annee, affiche_comput(annee, 0).paques, s, f);
 }
 
 // The raw line of a feast whose name contains `nom`, or empty.
@@ -44,25 +43,26 @@ TEST(FetesAnnee, DatesDe2025)
         {"Sacré Coeur", " 06 27"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(ligne(l.list2, c.nom).substr(0, 6), c.cle) << c.nom;
-    EXPECT_EQ(l.list3.front(), "Mercredi 1 Janvier =  Jour de l'an ");
-    EXPECT_NE(std::find(l.list3.begin(), l.list3.end(), "Dimanche 20 Avril =  Pâques (Catho) "), l.list3.end());
+        EXPECT_EQ(ligne(l.lignes_brutes, c.nom).substr(0, 6), c.cle) << c.nom;
+    EXPECT_EQ(l.lignes_affichees.front(), "Mercredi 1 Janvier =  Jour de l'an ");
+    EXPECT_NE(std::find(l.lignes_affichees.begin(), l.lignes_affichees.end(), "Dimanche 20 Avril =  Pâques (Catho) "),
+              l.lignes_affichees.end());
     // 8 May 2025 holds Armistice 1945 alone.
-    EXPECT_EQ(ligne(l.list2b, "Armistice 1945"), " 05 08   =  Armistice 1945  ");
+    EXPECT_EQ(ligne(l.lignes_regroupees, "Armistice 1945"), " 05 08   =  Armistice 1945  ");
 }
 
 TEST(FetesAnnee, FetesDesMeresEtDesPeres)
 {
     // 2012: the last Sunday of May is Pentecost, Mothers' day moves a week on; Fathers' day does not.
-    EXPECT_EQ(ligne(listes(2012).list2, "Mères").substr(0, 6), " 06 03");
-    EXPECT_EQ(ligne(listes(2012).list2, "Pères").substr(0, 6), " 06 17");
-    EXPECT_EQ(ligne(listes(2024).list2, "Mères").substr(0, 6), " 05 26");
-    EXPECT_EQ(ligne(listes(2024).list2, "Pères").substr(0, 6), " 06 16");
+    EXPECT_EQ(ligne(listes(2012).lignes_brutes, "Mères").substr(0, 6), " 06 03");
+    EXPECT_EQ(ligne(listes(2012).lignes_brutes, "Pères").substr(0, 6), " 06 17");
+    EXPECT_EQ(ligne(listes(2024).lignes_brutes, "Mères").substr(0, 6), " 05 26");
+    EXPECT_EQ(ligne(listes(2024).lignes_brutes, "Pères").substr(0, 6), " 06 16");
 }
 
 TEST(FetesAnnee, RegroupementParJour)
 {
-    EXPECT_EQ(ligne(listes(2022).list2b, "Armistice 1945"),
+    EXPECT_EQ(ligne(listes(2022).lignes_regroupees, "Armistice 1945"),
               " 05 08   =  Armistice 1945   +   Fête de Jeanne d'Arc (Catho)");
     // Five feasts on one day: four merged, the fifth starts a new line with the same key.
     std::vector<Fete> cinq;
@@ -70,27 +70,29 @@ TEST(FetesAnnee, RegroupementParJour)
         cinq.push_back({{1, 1, 2000}, nom, FamilleFete::jf});
     cinq.push_back({{2, 1, 2000}, "f", FamilleFete::jf});
     const auto r = listes_fetes(2000, cinq);
-    ASSERT_EQ(r.list2b.size(), 3u);
-    EXPECT_EQ(r.list2b[0], " 01 01   =  a +   b +   c +   d");
-    EXPECT_EQ(r.list2b[1], " 01 01   =  e");
-    EXPECT_EQ(r.list3[2], "Dimanche 2 Janvier =  f");
+    ASSERT_EQ(r.lignes_regroupees.size(), 3u);
+    EXPECT_EQ(r.lignes_regroupees[0], " 01 01   =  a +   b +   c +   d");
+    EXPECT_EQ(r.lignes_regroupees[1], " 01 01   =  e");
+    EXPECT_EQ(r.lignes_affichees[2], "Dimanche 2 Janvier =  f");
     EXPECT_EQ(texte_case_fetes(regroupe_fetes(cinq)[0]), " a +   b +   c +   d");
 }
 
 TEST(FetesAnnee, AnneesAnciennes)
 {
     for (int a : {0, 1, 31})
-        EXPECT_TRUE(listes(a, {true, true, true, true, true}).list3.empty()) << a;
+        EXPECT_TRUE(listes(a, {true, true, true, true, true}).lignes_affichees.empty()) << a;
     // Between 32 and 324: only 1 January (and the seasons) from the French families.
-    const auto l = listes(200, {true, true, false, false, false}, {date_civile(21, 3, 200), 0, 0, 0});
-    EXPECT_EQ(l.list2, (std::vector<std::string>{" 01 01   =  Jour de l'an ", " 03 21   =  Equinoxe de printemps "}));
+    const auto l = listes(200, {true, true, false, false, false},
+                          {date_civile(21, 3, 200), std::nullopt, std::nullopt, std::nullopt});
+    EXPECT_EQ(l.lignes_brutes,
+              (std::vector<std::string>{" 01 01   =  Jour de l'an ", " 03 21   =  Equinoxe de printemps "}));
     // Years below 100 are the years written, not the 1900s.
-    EXPECT_EQ(listes(45).list3.front(), "Vendredi 1 Janvier =  Jour de l'an "); // a Julian-calendar Friday
-    EXPECT_TRUE(ligne(listes(325).list2, "Pâques").size());
-    EXPECT_TRUE(ligne(listes(325).list2, "Epiphanie").empty());
-    EXPECT_FALSE(ligne(listes(326).list2, "Epiphanie").empty());
-    EXPECT_TRUE(ligne(listes(375).list2, "Noël").empty());
-    EXPECT_FALSE(ligne(listes(376).list2, "Noël").empty());
+    EXPECT_EQ(listes(45).lignes_affichees.front(), "Vendredi 1 Janvier =  Jour de l'an "); // a Julian-calendar Friday
+    EXPECT_TRUE(ligne(listes(325).lignes_brutes, "Pâques").size());
+    EXPECT_TRUE(ligne(listes(325).lignes_brutes, "Epiphanie").empty());
+    EXPECT_FALSE(ligne(listes(326).lignes_brutes, "Epiphanie").empty());
+    EXPECT_TRUE(ligne(listes(375).lignes_brutes, "Noël").empty());
+    EXPECT_FALSE(ligne(listes(376).lignes_brutes, "Noël").empty());
 }
 
 TEST(FetesAnnee, PremieresAnneesDesFetesDeLaTable)
@@ -115,14 +117,14 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeLaTable)
         {"Toussaint", 326},
     };
     for (const auto& c : cas) {
-        EXPECT_TRUE(ligne(listes(c.premiere_annee - 1).list2, c.nom).empty()) << c.nom;
-        EXPECT_FALSE(ligne(listes(c.premiere_annee).list2, c.nom).empty()) << c.nom;
+        EXPECT_TRUE(ligne(listes(c.premiere_annee - 1).lignes_brutes, c.nom).empty()) << c.nom;
+        EXPECT_FALSE(ligne(listes(c.premiere_annee).lignes_brutes, c.nom).empty()) << c.nom;
     }
 }
 
 TEST(FetesAnnee, FetesMusulmanes)
 {
-    const auto l = listes(2008, {false, false, false, false, true}).list3;
+    const auto l = listes(2008, {false, false, false, false, true}).lignes_affichees;
     // 1 Mouharram falls on 10 January and again on 29 December 2008: listed twice.
     EXPECT_EQ(
         std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.find("Hégire") != std::string::npos; }),
@@ -133,21 +135,21 @@ TEST(FetesAnnee, FetesMusulmanes)
     // 1 Mouharram 1296 in late December 1878 (convertdate: 26 December 1878), and 1 Mouharram 1 in
     // 622: every feast whose day falls in the year, whatever Islamic year it belongs to.
     const FamillesFetes islam{false, false, false, false, true};
-    const auto l1878 = listes(1878, islam).list3;
+    const auto l1878 = listes(1878, islam).lignes_affichees;
     EXPECT_EQ(l1878.back(), "Jeudi 26 Décembre =  Jour de l'Hégire (Musul)");
-    EXPECT_EQ(ligne(listes(622, islam).list2, "Hégire"), " 07 16   =  Jour de l'Hégire (Musul)");
+    EXPECT_EQ(ligne(listes(622, islam).lignes_brutes, "Hégire"), " 07 16   =  Jour de l'Hégire (Musul)");
 }
 
 TEST(FetesAnnee, FetesJuives)
 {
     const auto l = listes(2023, {false, false, false, true, false});
-    EXPECT_EQ(l.list3.front(), "Mardi 3 Janvier =  Jeûne de Tevet (Juif)");
-    EXPECT_EQ(ligne(l.list2, "Shavou"), " 05 26   =  Shavou'ot  (Juif)");
-    EXPECT_EQ(ligne(listes(1950, {false, false, false, true, false}).list2, "Haatzmaout"),
+    EXPECT_EQ(l.lignes_affichees.front(), "Mardi 3 Janvier =  Jeûne de Tevet (Juif)");
+    EXPECT_EQ(ligne(l.lignes_brutes, "Shavou"), " 05 26   =  Shavou'ot  (Juif)");
+    EXPECT_EQ(ligne(listes(1950, {false, false, false, true, false}).lignes_brutes, "Haatzmaout"),
               " 04 22   =  Yom Haatzmaout (indépendance)");
-    EXPECT_TRUE(listes(325, {false, false, false, true, false}).list2.empty());
+    EXPECT_TRUE(listes(325, {false, false, false, true, false}).lignes_brutes.empty());
     // On 27 March 343 Easter comes before Pessah: accents do not decide the order.
-    EXPECT_EQ(ligne(listes(343, {false, true, false, true, false}).list2b, "Pessah"),
+    EXPECT_EQ(ligne(listes(343, {false, true, false, true, false}).lignes_regroupees, "Pessah"),
               " 03 27   =  Pâques (Catho)  +   Pessah (Juif)");
 }
 
@@ -156,17 +158,17 @@ TEST(FetesAnnee, FetesOrthodoxes)
     const FamillesFetes ortho{false, false, true, false, false};
     // Gregorian dates after 1583: the Triode on 20 February 2000, the Russian saints on 2 July.
     const auto l = listes(2000, ortho);
-    EXPECT_EQ(l.list2.size(), 15u);
-    EXPECT_EQ(l.list3.front(), "Dimanche 20 Février =  Livre du Carême - Triode (Ortho)");
-    EXPECT_EQ(l.list3.back(), "Dimanche 2 Juillet =  Tous les Saints russes (Ortho)");
-    EXPECT_EQ(ligne(l.list2, "Pâques"), " 04 30   =  Pâques (Ortho)");
+    EXPECT_EQ(l.lignes_brutes.size(), 15u);
+    EXPECT_EQ(l.lignes_affichees.front(), "Dimanche 20 Février =  Livre du Carême - Triode (Ortho)");
+    EXPECT_EQ(l.lignes_affichees.back(), "Dimanche 2 Juillet =  Tous les Saints russes (Ortho)");
+    EXPECT_EQ(ligne(l.lignes_brutes, "Pâques"), " 04 30   =  Pâques (Ortho)");
     // Julian dates up to 1582, Gregorian from 1583 (Sunday 10 April, not the Julian 31 March); none
     // before 325.
-    EXPECT_EQ(ligne(listes(1500, ortho).list2, "Pâques"), " 04 19   =  Pâques (Ortho)");
-    EXPECT_EQ(ligne(listes(1583, ortho).list2, "Pâques"), " 04 10   =  Pâques (Ortho)");
-    EXPECT_TRUE(listes(324, ortho).list2.empty());
+    EXPECT_EQ(ligne(listes(1500, ortho).lignes_brutes, "Pâques"), " 04 19   =  Pâques (Ortho)");
+    EXPECT_EQ(ligne(listes(1583, ortho).lignes_brutes, "Pâques"), " 04 10   =  Pâques (Ortho)");
+    EXPECT_TRUE(listes(324, ortho).lignes_brutes.empty());
     // On the day both Easters fall (2001), the two feasts share one line.
-    EXPECT_EQ(ligne(listes(2001, {false, true, true, false, false}).list2b, "Pâques (Catho)"),
+    EXPECT_EQ(ligne(listes(2001, {false, true, true, false, false}).lignes_regroupees, "Pâques (Catho)"),
               " 04 15   =  Pâques (Catho)  +   Pâques (Ortho)");
 }
 
@@ -194,7 +196,7 @@ TEST(FetesAnnee, FetesSurUnJourQuiExisteEtSurLeurJour)
     };
     const FamillesFetes toutes{true, true, true, true, true};
     for (int annee = 325; annee <= 4000; ++annee) {
-        const auto fetes = fetes_annee(annee, affiche_comput(annee, 0).festara, sans_saisons, toutes);
+        const auto fetes = fetes_annee(annee, affiche_comput(annee, 0).paques, sans_saisons, toutes);
         for (std::size_t i = 0; i < fetes.size(); ++i) {
             const Fete& f = fetes[i];
             const Jma& d = f.date;
@@ -222,7 +224,7 @@ TEST(FetesAnnee, FetesSurUnJourQuiExisteEtSurLeurJour)
             }
         }
     }
-    EXPECT_EQ(ligne(listes(1000, {false, true, false, false, false}).list2, "Mardi Gras"),
+    EXPECT_EQ(ligne(listes(1000, {false, true, false, false, false}).lignes_brutes, "Mardi Gras"),
               " 02 13   =  Mardi Gras (Catho) ");
 }
 
@@ -244,9 +246,11 @@ TEST(FetesAnnee, VingtNeufFevrierJulien)
     };
     for (const Cas& c : cas) {
         const auto l = listes(c.annee, c.familles);
-        EXPECT_NE(std::find(l.list3.begin(), l.list3.end(), c.ligne), l.list3.end()) << c.annee;
+        EXPECT_NE(std::find(l.lignes_affichees.begin(), l.lignes_affichees.end(), c.ligne), l.lignes_affichees.end())
+            << c.annee;
     }
-    EXPECT_EQ(ligne(listes(500, {false, false, false, true, false}).list2, "Pourim"), " 02 29   =  Pourim (Juif)");
+    EXPECT_EQ(ligne(listes(500, {false, false, false, true, false}).lignes_brutes, "Pourim"),
+              " 02 29   =  Pourim (Juif)");
 }
 
 // France's clock changes as Europe/Paris records them (`zdump -v Europe/Paris`): none from 1946
@@ -272,19 +276,19 @@ TEST(FetesAnnee, ChangementsDHeureEtBeaujolais)
         {2030, " 03 31", " 10 27"},
     };
     for (const Cas& c : cas) {
-        const auto l = listes(c.annee).list2;
+        const auto l = listes(c.annee).lignes_brutes;
         EXPECT_EQ(ligne(l, "Heure d'été").substr(0, 6), c.ete) << c.annee;
         EXPECT_EQ(ligne(l, "Heure d'hiver").substr(0, 6), c.hiver) << c.annee;
     }
-    EXPECT_EQ(ligne(listes(1980).list2, "Beaujolais").substr(0, 6), " 11 15");
-    EXPECT_EQ(ligne(listes(1984).list2, "Beaujolais").substr(0, 6), " 11 15");
-    EXPECT_EQ(ligne(listes(1985).list2, "Beaujolais").substr(0, 6), " 11 21");
+    EXPECT_EQ(ligne(listes(1980).lignes_brutes, "Beaujolais").substr(0, 6), " 11 15");
+    EXPECT_EQ(ligne(listes(1984).lignes_brutes, "Beaujolais").substr(0, 6), " 11 15");
+    EXPECT_EQ(ligne(listes(1985).lignes_brutes, "Beaujolais").substr(0, 6), " 11 21");
 }
 
 TEST(FetesAnnee, FamillesDecochees)
 {
-    EXPECT_TRUE(listes(2025, {false, false, false, false, false}).list2.empty());
-    const auto catho = listes(2025, {false, true, false, false, false}).list2;
+    EXPECT_TRUE(listes(2025, {false, false, false, false, false}).lignes_brutes.empty());
+    const auto catho = listes(2025, {false, true, false, false, false}).lignes_brutes;
     EXPECT_TRUE(std::all_of(catho.begin(), catho.end(),
                             [](const std::string& s) { return s.find("(Catho)") != std::string::npos; }));
 }
@@ -327,7 +331,7 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeFrance)
         {"Assomption", 325},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(ligne(listes(c.derniere_absente).list2, c.nom), "") << c.nom;
-        EXPECT_NE(ligne(listes(c.derniere_absente + 1).list2, c.nom), "") << c.nom;
+        EXPECT_EQ(ligne(listes(c.derniere_absente).lignes_brutes, c.nom), "") << c.nom;
+        EXPECT_NE(ligne(listes(c.derniere_absente + 1).lignes_brutes, c.nom), "") << c.nom;
     }
 }

@@ -1,8 +1,8 @@
 #include "fetes/grille.h"
 #include "astro/soleil.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 #include "fetes/saints.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <cmath>
 #include <cstdio>
@@ -54,12 +54,12 @@ TEST(Grille, AnneesBissextilesEtReforme)
     auto g = grille_mois(1582, 10, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(visibles(g).size(), 31u);
     EXPECT_EQ(g.blanc, 0);
-    EXPECT_EQ(g.lab_cal, "Calendrier Julien");
+    EXPECT_EQ(g.libelle_calendrier, "Calendrier Julien");
     // November 1582 is Gregorian from day 1 (a Monday).
     g = grille_mois(1582, 11, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(g.blanc, 0);
-    EXPECT_EQ(g.lab_cal, "Calendrier Grégorien");
-    EXPECT_TRUE(grille_mois(1583, 11, {}, std::nullopt, decalage_fixe(60)).lab_cal.empty());
+    EXPECT_EQ(g.libelle_calendrier, "Calendrier Grégorien");
+    EXPECT_TRUE(grille_mois(1583, 11, {}, std::nullopt, decalage_fixe(60)).libelle_calendrier.empty());
 }
 
 TEST(Grille, FetesEtAujourdhui)

@@ -23,17 +23,17 @@ TEST(Orthodoxe, PaquesDansLesDeuxCalendriers)
                 };
     for (const auto& c : cas) {
         const PaquesOrthodoxe p = paques_orthodoxe(c.annee);
-        EXPECT_TRUE(p.definie);
-        EXPECT_EQ(p.pdayj, c.jour_julien) << c.annee;
-        EXPECT_EQ(p.pmoisj, c.mois_julien) << c.annee;
-        EXPECT_EQ(p.pdayg, c.jour_gregorien) << c.annee;
-        EXPECT_EQ(p.pmoisg, c.mois_gregorien) << c.annee;
-        EXPECT_EQ(p.festarag, date_civile(c.jour_gregorien, c.mois_gregorien, c.annee)) << c.annee;
+        ASSERT_TRUE(p.gregorienne.has_value());
+        EXPECT_EQ(p.julienne.jour, c.jour_julien) << c.annee;
+        EXPECT_EQ(p.julienne.mois, c.mois_julien) << c.annee;
+        EXPECT_EQ(jma(*p.gregorienne).jour, c.jour_gregorien) << c.annee;
+        EXPECT_EQ(jma(*p.gregorienne).mois, c.mois_gregorien) << c.annee;
+        EXPECT_EQ(p.gregorienne, date_civile(c.jour_gregorien, c.mois_gregorien, c.annee)) << c.annee;
     }
     // Before 1583 the Julian day counts the Julian date, after it the Gregorian one: the same Sunday.
     EXPECT_EQ(paques_orthodoxe(2000).jour_julien, 2451665);
     EXPECT_EQ(paques_orthodoxe(1582).jour_julien, 2298988);
-    EXPECT_FALSE(paques_orthodoxe(324).definie);
+    EXPECT_FALSE(paques_orthodoxe(324).gregorienne.has_value());
 }
 
 // An early Julian Easter with a shift of a day or two stays in March (27 March in 327), never a
@@ -43,15 +43,16 @@ TEST(Orthodoxe, PaquesDansLesDeuxCalendriers)
 TEST(Orthodoxe, PaquesGregorienneToujoursDimanche)
 {
     const PaquesOrthodoxe p = paques_orthodoxe(327);
-    EXPECT_EQ(p.pmoisg, 3);
-    EXPECT_EQ(p.pdayg, 27);
+    EXPECT_EQ(p.gregorienne, date_civile(27, 3, 327));
     for (int y = 325; y <= 4000; ++y) {
         const PaquesOrthodoxe q = paques_orthodoxe(y);
-        ASSERT_GE(q.pmoisg, 3) << y;
-        ASSERT_LE(q.pmoisg, 5) << y;
-        EXPECT_EQ(q.festarag, date_civile(q.pdayg, q.pmoisg, y)) << y;
-        EXPECT_EQ(jour_semaine_civil(q.festarag), 1) << y;
-        EXPECT_EQ(q.festarag - q.festaraj, y / 100 - y / 400 - 2) << y;
+        ASSERT_TRUE(q.gregorienne.has_value()) << y;
+        const Jma g = jma(*q.gregorienne);
+        ASSERT_GE(g.mois, 3) << y;
+        ASSERT_LE(g.mois, 5) << y;
+        EXPECT_EQ(g.annee, y) << y;
+        EXPECT_EQ(jour_semaine_civil(*q.gregorienne), 1) << y;
+        EXPECT_EQ(*q.gregorienne - date_civile(q.julienne.jour, q.julienne.mois, y), y / 100 - y / 400 - 2) << y;
     }
 }
 
@@ -83,13 +84,13 @@ TEST(Orthodoxe, TextesDeLaFenetre)
     };
     for (const auto& c : cas) {
         const AffichageOrthodoxe a = affichage_orthodoxe(c.annee);
-        EXPECT_EQ(a.labeljulien, c.attendu.labeljulien) << c.annee;
-        EXPECT_EQ(a.text3, c.attendu.text3) << c.annee;
-        EXPECT_EQ(a.labelgregorien, c.attendu.labelgregorien) << c.annee;
-        EXPECT_EQ(a.text4, c.attendu.text4) << c.annee;
-        EXPECT_EQ(a.label2, c.attendu.label2) << c.annee;
-        EXPECT_EQ(a.text2, c.attendu.text2) << c.annee;
-        EXPECT_EQ(a.text1, c.attendu.text1) << c.annee;
+        EXPECT_EQ(a.statut_julien, c.attendu.statut_julien) << c.annee;
+        EXPECT_EQ(a.paques_julienne, c.attendu.paques_julienne) << c.annee;
+        EXPECT_EQ(a.statut_gregorien, c.attendu.statut_gregorien) << c.annee;
+        EXPECT_EQ(a.paques_gregorienne, c.attendu.paques_gregorienne) << c.annee;
+        EXPECT_EQ(a.calendrier_catholique, c.attendu.calendrier_catholique) << c.annee;
+        EXPECT_EQ(a.paques_catholique, c.attendu.paques_catholique) << c.annee;
+        EXPECT_EQ(a.ecart_jours, c.attendu.ecart_jours) << c.annee;
     }
 }
 

@@ -256,12 +256,8 @@ private slots:
         // The next step reads the fields as a date of "Islamique I".
         clic(&f, "Plus(0)");
         QCOMPARE(date(&f), (QStringList{"2", "1", "1445"}));
-        EtatConversion e;
-        e.Choix = 13;
-        parametres_calendrier(e);
-        e.DC = 2, e.MC = 1, e.YC = 1445;
-        date_vers_jour_julien(e);
-        QCOMPARE(controle<QLineEdit>(&f, "Text1")->text(), QString::number(e.jj, 'f', 0));
+        QCOMPARE(controle<QLineEdit>(&f, "Text1")->text(),
+                 QString::number(jour_julien_de_date(13, {2, 1, 1445}).value_or(0), 'f', 0));
         QCOMPARE(ligne(&f, 12), QStringLiteral(" :  2 Moharram 1445 (2/1/1445)"));
     }
 

@@ -1,5 +1,5 @@
 #include "kernel/date_civile.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <gtest/gtest.h>
 

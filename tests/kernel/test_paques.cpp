@@ -32,21 +32,21 @@ TEST(Comput, DatesConnues)
 TEST(Comput, TexteAffiche)
 {
     auto a = affiche_comput(2025, 0);
-    EXPECT_EQ(a.lab_cal, "Calendrier Grégorien");
+    EXPECT_EQ(a.calendrier, "Calendrier Grégorien");
     EXPECT_EQ(a.texte, "Pâques: Dimanche 20 avril");
-    EXPECT_EQ(a.festara, date_civile(20, 4, 2025));
+    EXPECT_EQ(a.paques, date_civile(20, 4, 2025));
 
     a = affiche_comput(324, 0);
-    EXPECT_EQ(a.lab_cal, "Calendrier Julien");
+    EXPECT_EQ(a.calendrier, "Calendrier Julien");
     EXPECT_EQ(a.texte, "Pâques: Impossible à connaitre");
-    EXPECT_EQ(a.festara, 0);
+    EXPECT_FALSE(a.paques.has_value());
 
     // Julian Easter is a Sunday in the Julian calendar: the weekday comes from the Julian Day.
     EXPECT_EQ(affiche_comput(1500, 0).texte, "Pâques: Dimanche 19 avril");
     EXPECT_EQ(affiche_comput(2026, 0).texte, "Pâques: Dimanche 05 avril");
 
     // 1582: the label follows the month on display, Easter stays Julian.
-    EXPECT_EQ(affiche_comput(1582, 10).lab_cal, "Calendrier Grégorien");
-    EXPECT_EQ(affiche_comput(1582, 9).lab_cal, "Calendrier Julien");
+    EXPECT_EQ(affiche_comput(1582, 10).calendrier, "Calendrier Grégorien");
+    EXPECT_EQ(affiche_comput(1582, 9).calendrier, "Calendrier Julien");
     EXPECT_EQ(affiche_comput(1582, 10).texte, "Pâques: Dimanche 15 avril");
 }

@@ -1,5 +1,5 @@
 #include "kernel/angles.h"
-#include "kernel/proc.h"
+#include "kernel/jour_julien.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,11 @@ TEST(Angles, ReductionEtConversions)
     EXPECT_NEAR(reduit_angle(3e9 + 0.5), 120.5, 1e-6);
     EXPECT_DOUBLE_EQ(siecle_julien(2415020), 0.0);
     EXPECT_EQ(siecle_julien(2451545), 1.0);
-    EXPECT_DOUBLE_EQ(d_r(180), PI);
-    EXPECT_DOUBLE_EQ(d_r(180, 3.14159265), 3.14159265);
+    EXPECT_DOUBLE_EQ(en_radians(180), PI);
+    EXPECT_DOUBLE_EQ(en_radians(180, 3.14159265), 3.14159265);
 }
 
-TEST(Angles, DateDeJourJulien)
+TEST(JourJulien, DateDeJourJulien)
 {
     EXPECT_EQ(date_de_jour_julien(2451545.0), "1/1/2000");
     EXPECT_EQ(date_de_jour_julien(2299160.5), "15/10/1582");
