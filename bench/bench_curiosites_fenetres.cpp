@@ -37,13 +37,3 @@ static void BM_fenetre_page_derive(benchmark::State& s)
     }
 }
 BENCHMARK(BM_fenetre_page_derive)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

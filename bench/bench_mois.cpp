@@ -115,13 +115,3 @@ static void BM_repaint_fenetre_toutes_familles(benchmark::State& s)
         f.repaint();
 }
 BENCHMARK(BM_repaint_fenetre_toutes_familles)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -61,13 +61,3 @@ static void BM_ouverture_aide(benchmark::State& s)
     }
 }
 BENCHMARK(BM_ouverture_aide)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

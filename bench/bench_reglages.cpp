@@ -50,13 +50,5 @@ static void BM_demarrage_et_arret(benchmark::State& s)
 }
 BENCHMARK(BM_demarrage_et_arret)->Arg(0)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// Today is pinned before the application starts, so every run measures the same day.
+[[maybe_unused]] static const bool aujourdhui_fixe = qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");

@@ -92,7 +92,7 @@ int derive(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const PageDerive page = calcule_page(e, 14355);
     sortie << page.titre << '\n';
     for (const PointDerive& p : page.points)
-        sortie << texte_annee(static_cast<float>(p.X)) << '\t' << p.jour << '\n';
+        sortie << texte_annee(static_cast<float>(p.jour_julien_depart)) << '\t' << p.jour << '\n';
     return 0;
 }
 

@@ -98,17 +98,17 @@ PageDerive calcule_page(const EtatDerive& e, double largeur)
     page.titre = "De " + texte_annee(e.debut) + " à " + texte_annee(e.fin);
     const double echelle = (largeur - 1000) / (static_cast<double>(e.fin) - e.debut);
     long long k = 0;
-    for (double X = e.debut; X <= e.fin; X += annee_tropicale, ++k) {
+    for (double depart = e.debut; depart <= e.fin; depart += annee_tropicale, ++k) {
         const double x = 1000 + annee_tropicale * echelle * static_cast<double>(k);
-        page.points.push_back({X, x, jour_equinoxe(X)});
+        page.points.push_back({depart, x, jour_equinoxe(depart)});
 
         // A century begins when T, written with two decimals, is a whole number.
-        const double T = siecle_julien(X);
+        const double T = siecle_julien(depart);
         const std::string t = deux_decimales(T);
         if (t == deux_decimales(std::floor(T)))
             page.siecles.push_back({x, std::llround(100 * (19 + std::floor(T)))});
 
-        const double n = std::floor(X);
+        const double n = std::floor(depart);
         if (n >= 1839764 && n <= 1840129)
             page.jalons.push_back({x, "Concile de Nicée"});
         else if (n >= 2298884 && n <= 2299289)

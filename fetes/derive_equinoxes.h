@@ -51,9 +51,9 @@ std::vector<std::string> verifie_page(EtatDerive& e);
 
 // What one page plots, in twips of a chart `largeur` wide.
 struct PointDerive {
-    double X; // Julian day of the year's start point
-    double x; // its place on the chart
-    int jour; // day of March of the equinox (0 when not found)
+    double jour_julien_depart; // Julian day of the year's start point
+    double x;                  // its place on the chart
+    int jour;                  // day of March of the equinox (0 when not found)
 };
 struct SiecleDerive {
     double x;

@@ -1,6 +1,6 @@
 #pragma once
 // The printed sheet of a Hebrew or Islamic year: a title, one column per month and one line per
-// day slot, laid out in twips on a page of a given size from the texts of the year window's grid.
+// day slot, laid out in twips on a page of a given size from the year's days as the year window shows them.
 #include <string>
 #include <vector>
 

@@ -24,7 +24,7 @@ EtatDerive page_apres(int pages, double duree = 500)
 
 int annee(const PointDerive& p)
 {
-    return std::atoi(texte_annee(static_cast<float>(p.X)).c_str());
+    return std::atoi(texte_annee(static_cast<float>(p.jour_julien_depart)).c_str());
 }
 
 } // namespace
