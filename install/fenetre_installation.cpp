@@ -1,6 +1,6 @@
 #include "install/fenetre_installation.h"
 
-#include "install/install_dessin.h"
+#include "install/dessins_assistant.h"
 #include "platform/disques.h"
 #include "platform/ecran.h"
 #include "platform/fichiers.h"

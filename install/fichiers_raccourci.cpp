@@ -2,7 +2,7 @@
 
 #include "install/icone.h"
 #include "install/inf.h"
-#include "platform/ansi.h"
+#include "platform/windows_1252.h"
 #include "platform/bureau.h"
 #include "platform/fichiers.h"
 

@@ -1,7 +1,7 @@
 #include "install/inf.h"
 
 #include "kernel/nombres.h"
-#include "platform/ansi.h"
+#include "platform/windows_1252.h"
 #include "platform/fichiers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "install/protection.h"
 
 #include "install/installation.h"
-#include "platform/ansi.h"
+#include "platform/windows_1252.h"
 #include "platform/bureau.h"
 #include "platform/disques.h"
 #include "platform/fichiers.h"

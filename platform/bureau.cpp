@@ -1,6 +1,6 @@
 #include "platform/bureau.h"
 
-#include "platform/ansi.h"
+#include "platform/windows_1252.h"
 #include "platform/disques.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"

@@ -9,7 +9,7 @@
 #include "windows/images_lune.h"
 #include "fetes/clavier_grille.h"
 #include "fetes/grille.h"
-#include "fetes/options.h"
+#include "fetes/reglages_familles.h"
 #include "windows/controles.h"
 #include "platform/horloge.h"
 #include "platform/reglages.h"

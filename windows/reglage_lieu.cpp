@@ -3,7 +3,7 @@
 #include "astro/lieu.h"
 #include "astro/villes.h"
 #include "fetes/liste_villes.h"
-#include "fetes/options.h"
+#include "fetes/reglages_familles.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
 #include "windows/controles.h"

@@ -1,6 +1,6 @@
 #include "install/fenetre_installation.h"
 #include "install_outils.h"
-#include "install/install_dessin.h"
+#include "install/dessins_assistant.h"
 #include "platform/polices.h"
 
 #include <QCheckBox>

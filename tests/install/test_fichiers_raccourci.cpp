@@ -1,5 +1,5 @@
 #include "install/fichiers_raccourci.h"
-#include "platform/ansi.h"
+#include "platform/windows_1252.h"
 #include "platform/bureau.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "install/install_dessin.h"
+#include "install/dessins_assistant.h"
 
 #include "install/icone.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ansi.h"
+#include "platform/windows_1252.h"
 
 namespace orbilune::plateforme {
 

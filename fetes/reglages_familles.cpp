@@ -1,4 +1,4 @@
-#include "fetes/options.h"
+#include "fetes/reglages_familles.h"
 
 namespace orbilune {
 
