@@ -22,13 +22,13 @@ std::vector<std::string> titres_mois(int nombre, std::string_view (*nom)(int))
     return mois;
 }
 
-// Every slot of the year window, in order: the slot's day number (i mod 30, 30 for 0) beside its
-// date or feast, and whether the window shows it.
+// Every slot of the year window, in order: the slot's day number beside its date or feast, and
+// whether the window shows it.
 template <typename Case, std::size_t N> std::vector<CaseSource> cases_source(const std::array<Case, N>& cases)
 {
     std::vector<CaseSource> source;
     for (std::size_t i = 1; i < N; ++i)
-        source.push_back({std::to_string(i % 30 == 0 ? 30 : i % 30), cases[i].texte, cases[i].visible});
+        source.push_back({std::to_string(cases[i].jour), cases[i].texte, cases[i].visible});
     return source;
 }
 

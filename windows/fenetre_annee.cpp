@@ -18,6 +18,16 @@ namespace orbilune {
 
 using namespace fenetres;
 
+namespace {
+
+// The day number slot i shows: slots run down 30-day columns, 1 to 30 in each.
+int numero_du_jour(int i)
+{
+    return i % 30 == 0 ? 30 : i % 30;
+}
+
+} // namespace
+
 FenetreAnnee::FenetreAnnee(FenetrePrincipale* principal, const char* nom, const QString& titre, const char* image)
     : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       principal_(principal)
@@ -91,8 +101,7 @@ void FenetreAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int 
     for (int i = 1; i <= nombre; ++i) {
         const int haut = 250 * ((i - 1) % 30) + 1000;
         const int gauche = colonne * ((i - 1) / 30) + 150;
-        const int numero = i % 30 == 0 ? 30 : i % 30;
-        auto* jour = fenetres::etiquette(cadre, fenetres::nom_indice("Jour", i), QString::number(numero),
+        auto* jour = fenetres::etiquette(cadre, fenetres::nom_indice("Jour", i), QString::number(numero_du_jour(i)),
                                          rect_tw(gauche, haut, 225, 165));
         jour->setFont(police_jour);
         // A feast's name too long for its line is set smaller, or on two lines that take the room
@@ -147,8 +156,8 @@ void FenetreAnnee::peint_case(int i, bool visible, std::string_view texte, std::
     g->setText(qtexte(texte));
     g->setToolTip(qtexte(infobulle));
     if (visible)
-        g->setAccessibleName(qtexte(nom_jour_annee(i % 30 == 0 ? 30 : i % 30, mois_colonne((i - 1) / 30 + 1),
-                                                   annee_affichee(), texte, infobulle, aujourdhui)));
+        g->setAccessibleName(qtexte(nom_jour_annee(numero_du_jour(i), mois_colonne((i - 1) / 30 + 1), annee_affichee(),
+                                                   texte, infobulle, aujourdhui)));
     fenetres::peint_jour(j, qcouleur(jour), aujourdhui);
     fenetres::peint_jour(g, qcouleur(date), aujourdhui);
     if (aujourdhui && visible) {
