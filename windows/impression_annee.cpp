@@ -67,12 +67,14 @@ void ImpressionAnnee::mousePressEvent(QMouseEvent*)
 bool ImpressionAnnee::imprime_annee(const AnneeImprimee& annee)
 {
     plateforme::Imprimante imprimante(QStringLiteral("Calendrier"));
-    const ImpressionAnnee feuille(annee, imprimante.largeur_page(), imprimante.hauteur_page());
-    if (feuille.vide())
+    // The layout alone: the printer draws the boxes itself, so no window of labels is built.
+    const auto feuille =
+        feuille_annee_imprimee(annee, FenetreAnnee::aujourdhui(), imprimante.largeur_page(), imprimante.hauteur_page());
+    if (!feuille)
         return false;
     if (!imprimante.disponible())
         return true;
-    const FeuilleAnnee& f = feuille.feuille();
+    const FeuilleAnnee& f = *feuille;
     imprimante.nomme(QString::fromStdString(nom_document(f.titre.texte)));
 
     // Drawn straight on the printer, so the text is as sharp as the printer makes it.
