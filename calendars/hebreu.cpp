@@ -23,13 +23,17 @@ struct RegleFeteJuive {
     int si_lundi = aucun;    // replaces `jours` when that day is a Monday, from 2004 on
 };
 
+// Israel moved Yom Haatzmaout off the Sabbath's eve and the Sabbath from its third year on (1950,
+// 5 Iyar a Saturday, kept on Thursday 20 April); in 1948 and 1949 it fell on neither.
+constexpr int premiere_annee_regle_haatzmaout = 1950;
+
 const RegleFeteJuive regles_fetes_juives[] = {
     {"Jeûne d'Esther", Origine::pessah, -31, aucun, -33},
     {"Pourim", Origine::pessah, -30},
     {"Shushan Pourim", Origine::pessah, -29},
     {"Pessah", Origine::pessah, 0},
     {"Yom Haatzmaout (indépendance)", Origine::pessah_des_1953, 20, 19, 18, 21},
-    {"Yom Haatzmaout (indépendance)", Origine::pessah_1948_a_1952, 20},
+    {"Yom Haatzmaout (indépendance)", Origine::pessah_1948_a_1952, 20, 19, 18},
     {"Lag ba Omer", Origine::pessah, 33},
     {"Shavou'ot ", Origine::pessah, 50},
     {"Jeûne de Tamouz", Origine::pessah, 91, aucun, 92},
@@ -227,9 +231,10 @@ std::vector<FeteJuive> fetes_juives(std::int16_t annee)
         // The weekday of the day itself, from its Julian day: before the reform, that of the Julian date.
         const int semaine = indice_jour(jour_julien_propre(*p) + regle.jours);
         int jours = regle.jours;
-        if (semaine == 6 && regle.si_vendredi != aucun)
+        const bool regle_semaine = regle.origine == Origine::pessah || annee >= premiere_annee_regle_haatzmaout;
+        if (semaine == 6 && regle.si_vendredi != aucun && regle_semaine)
             jours = regle.si_vendredi;
-        if (semaine == 7 && regle.si_samedi != aucun)
+        if (semaine == 7 && regle.si_samedi != aucun && regle_semaine)
             jours = regle.si_samedi;
         // Since 2004 Israel keeps the day before Yom Haatzmaout off a Sunday.
         if (semaine == 2 && regle.si_lundi != aucun && annee >= 2004)

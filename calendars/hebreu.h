@@ -54,7 +54,7 @@ std::optional<DonneesAnneeJuive> donnees_annee_juive(std::int16_t annee);
 // The Jewish feasts of a year, in the lists' order. The lists decorate each name: the Hebrew year
 // window writes "dd/mm/yy", ">", the name and, when `decoree`, one space; the main window's year
 // list writes "   =  ", the name and, when `decoree`, " (Juif)". Only the Yom Haatzmaout of
-// 1948 to 1952 is left undecorated; from 1953 on it follows its weekday rule.
+// 1948 to 1952 is left undecorated; from 1950 on it follows its weekday rule.
 struct FeteJuive {
     Jma date; // as the year writes it: a Julian 29 February is kept
     std::string_view nom;

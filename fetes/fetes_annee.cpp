@@ -59,6 +59,9 @@ constexpr int toujours = premiere_annee_liste_fetes;
 // The fixed Catholic feasts follow Nicaea, where Easter was fixed.
 constexpr int apres_nicee = premiere_annee_paques + 1;
 
+// Joan of Arc was canonised, and her national feast created, in 1920.
+constexpr int premiere_annee_jeanne_d_arc = 1920;
+
 // The Catholic feasts, then the French holidays and events, in the list's order of computation.
 constexpr RegleFete regles_fetes[] = {
     {"Mardi Gras", catho, toujours, sans_fin, Regle::paques, -47, 0, " "},
@@ -75,7 +78,7 @@ constexpr RegleFete regles_fetes[] = {
     {"Sacré Coeur", catho, toujours, sans_fin, Regle::paques, 68, 0, " "},
     {"Premier dimanche d'Avent", catho, 1584, sans_fin, Regle::avent},
     {"Epiphanie", catho, apres_nicee, sans_fin, Regle::epiphanie, 0, 0, " "},
-    {"Fête de Jeanne d'Arc", catho, 1584, sans_fin, Regle::jeanne_d_arc},
+    {"Fête de Jeanne d'Arc", catho, premiere_annee_jeanne_d_arc, sans_fin, Regle::jeanne_d_arc},
     {"Saint Pierre et Paul", catho, apres_nicee, sans_fin, Regle::jour_fixe, 29, 6},
     {"Assomption", catho, apres_nicee, sans_fin, Regle::jour_fixe, 15, 8},
     {"Toussaint", catho, apres_nicee, sans_fin, Regle::jour_fixe, 1, 11},

@@ -197,7 +197,7 @@ TEST(Hebreu, FetesEtJoursDeLaSemaine)
     EXPECT_EQ(jour_semaine_jma(f[11].date), 2);
     EXPECT_EQ(ligne_fete_juive(f[6]), "26/05/23>Shavou'ot  ");
     // The fasts move off the Sabbath, Yom Haatzmaout off Friday and Saturday (and Monday from 2004).
-    for (std::int16_t y = 1953; y <= 4000; ++y)
+    for (std::int16_t y = 1950; y <= 4000; ++y)
         for (const FeteJuive& fete : fetes_juives(y)) {
             const int j = jour_semaine_jma(fete.date);
             if (fete.nom.starts_with("Jeûne") || fete.nom.starts_with("Tisha")) {
@@ -219,12 +219,53 @@ TEST(Hebreu, YomHaatzmaout)
         return r;
     };
     EXPECT_TRUE(lignes(1947).empty());
-    EXPECT_EQ(lignes(1950), std::vector<std::string>{"22/04/50>Yom Haatzmaout (indépendance)"});
+    // Kept off the Sabbath from 1950 (5 Iyar a Saturday), not in 1949; undecorated until 1952.
+    EXPECT_EQ(lignes(1949), std::vector<std::string>{"04/05/49>Yom Haatzmaout (indépendance)"});
+    EXPECT_EQ(lignes(1950), std::vector<std::string>{"20/04/50>Yom Haatzmaout (indépendance)"});
+    EXPECT_EQ(lignes(1952), std::vector<std::string>{"30/04/52>Yom Haatzmaout (indépendance)"});
     EXPECT_EQ(lignes(1953), std::vector<std::string>{"20/04/53>Yom Haatzmaout (indépendance) "});
     EXPECT_EQ(lignes(2023), std::vector<std::string>{"26/04/23>Yom Haatzmaout (indépendance) "});
     // 5 Iyar on a Monday: kept on the Monday before 2004 (1997), on the Tuesday since (2024).
     EXPECT_EQ(lignes(1997), std::vector<std::string>{"12/05/97>Yom Haatzmaout (indépendance) "});
     EXPECT_EQ(lignes(2024), std::vector<std::string>{"14/05/24>Yom Haatzmaout (indépendance) "});
+}
+
+// Yom Haatzmaout of 1949 to 2100 as hebcal 4.31 lists it ("hebcal YEAR", line "Yom HaAtzma'ut"),
+// as {day, month, year}.
+constexpr Jma haatzmaout_hebcal[] = {
+    {4, 5, 1949},  {20, 4, 1950}, {10, 5, 1951}, {30, 4, 1952}, {20, 4, 1953}, {6, 5, 1954},  {27, 4, 1955},
+    {16, 4, 1956}, {6, 5, 1957},  {24, 4, 1958}, {13, 5, 1959}, {2, 5, 1960},  {20, 4, 1961}, {9, 5, 1962},
+    {29, 4, 1963}, {16, 4, 1964}, {6, 5, 1965},  {25, 4, 1966}, {15, 5, 1967}, {2, 5, 1968},  {23, 4, 1969},
+    {11, 5, 1970}, {29, 4, 1971}, {19, 4, 1972}, {7, 5, 1973},  {25, 4, 1974}, {16, 4, 1975}, {5, 5, 1976},
+    {21, 4, 1977}, {11, 5, 1978}, {2, 5, 1979},  {21, 4, 1980}, {7, 5, 1981},  {28, 4, 1982}, {18, 4, 1983},
+    {7, 5, 1984},  {25, 4, 1985}, {14, 5, 1986}, {4, 5, 1987},  {21, 4, 1988}, {10, 5, 1989}, {30, 4, 1990},
+    {18, 4, 1991}, {7, 5, 1992},  {26, 4, 1993}, {14, 4, 1994}, {4, 5, 1995},  {24, 4, 1996}, {12, 5, 1997},
+    {30, 4, 1998}, {21, 4, 1999}, {10, 5, 2000}, {26, 4, 2001}, {17, 4, 2002}, {7, 5, 2003},  {27, 4, 2004},
+    {12, 5, 2005}, {3, 5, 2006},  {24, 4, 2007}, {8, 5, 2008},  {29, 4, 2009}, {20, 4, 2010}, {10, 5, 2011},
+    {26, 4, 2012}, {16, 4, 2013}, {6, 5, 2014},  {23, 4, 2015}, {12, 5, 2016}, {2, 5, 2017},  {19, 4, 2018},
+    {9, 5, 2019},  {29, 4, 2020}, {15, 4, 2021}, {5, 5, 2022},  {26, 4, 2023}, {14, 5, 2024}, {1, 5, 2025},
+    {22, 4, 2026}, {12, 5, 2027}, {2, 5, 2028},  {19, 4, 2029}, {8, 5, 2030},  {29, 4, 2031}, {15, 4, 2032},
+    {4, 5, 2033},  {25, 4, 2034}, {15, 5, 2035}, {1, 5, 2036},  {21, 4, 2037}, {11, 5, 2038}, {28, 4, 2039},
+    {18, 4, 2040}, {7, 5, 2041},  {24, 4, 2042}, {14, 5, 2043}, {3, 5, 2044},  {20, 4, 2045}, {10, 5, 2046},
+    {1, 5, 2047},  {16, 4, 2048}, {6, 5, 2049},  {27, 4, 2050}, {18, 4, 2051}, {2, 5, 2052},  {23, 4, 2053},
+    {13, 5, 2054}, {4, 5, 2055},  {20, 4, 2056}, {9, 5, 2057},  {30, 4, 2058}, {17, 4, 2059}, {5, 5, 2060},
+    {26, 4, 2061}, {16, 5, 2062}, {3, 5, 2063},  {22, 4, 2064}, {12, 5, 2065}, {29, 4, 2066}, {20, 4, 2067},
+    {8, 5, 2068},  {25, 4, 2069}, {16, 4, 2070}, {5, 5, 2071},  {21, 4, 2072}, {11, 5, 2073}, {2, 5, 2074},
+    {18, 4, 2075}, {7, 5, 2076},  {28, 4, 2077}, {19, 4, 2078}, {4, 5, 2079},  {24, 4, 2080}, {14, 5, 2081},
+    {5, 5, 2082},  {22, 4, 2083}, {10, 5, 2084}, {1, 5, 2085},  {18, 4, 2086}, {7, 5, 2087},  {27, 4, 2088},
+    {14, 4, 2089}, {4, 5, 2090},  {24, 4, 2091}, {13, 5, 2092}, {30, 4, 2093}, {21, 4, 2094}, {10, 5, 2095},
+    {26, 4, 2096}, {17, 4, 2097}, {7, 5, 2098},  {23, 4, 2099}, {13, 5, 2100},
+};
+
+TEST(Hebreu, YomHaatzmaoutCommeHebcal)
+{
+    for (const Jma& attendu : haatzmaout_hebcal) {
+        std::vector<Jma> trouves;
+        for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(attendu.annee)))
+            if (f.nom.starts_with("Yom H"))
+                trouves.push_back(f.date);
+        EXPECT_EQ(trouves, std::vector<Jma>{attendu}) << attendu.annee;
+    }
 }
 
 namespace {

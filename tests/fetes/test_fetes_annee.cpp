@@ -111,7 +111,7 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeLaTable)
         {"Armistice 1918", 1922},
         {"Noël", 376},
         {"Premier dimanche d'Avent", 1584},
-        {"Jeanne d'Arc", 1584},
+        {"Jeanne d'Arc", 1920},
         {"Epiphanie", 326},
         {"Chandeleur", 326},
         {"Toussaint", 326},
@@ -146,7 +146,7 @@ TEST(FetesAnnee, FetesJuives)
     EXPECT_EQ(l.lignes_affichees.front(), "Mardi 3 Janvier =  Jeûne de Tevet (Juif)");
     EXPECT_EQ(ligne(l.lignes_brutes, "Shavou"), " 05 26   =  Shavou'ot  (Juif)");
     EXPECT_EQ(ligne(listes(1950, {false, false, false, true, false}).lignes_brutes, "Haatzmaout"),
-              " 04 22   =  Yom Haatzmaout (indépendance)");
+              " 04 20   =  Yom Haatzmaout (indépendance)");
     EXPECT_TRUE(listes(325, {false, false, false, true, false}).lignes_brutes.empty());
     // On 27 March 343 Easter comes before Pessah: accents do not decide the order.
     EXPECT_EQ(ligne(listes(343, {false, true, false, true, false}).lignes_regroupees, "Pessah"),
@@ -326,7 +326,7 @@ TEST(FetesAnnee, PremieresAnneesDesFetesDeFrance)
         {"Armistice 1918", 1921},
         {"Noël", 375},
         {"Premier dimanche d'Avent", 1583},
-        {"Jeanne d'Arc", 1583},
+        {"Jeanne d'Arc", 1919},
         {"Epiphanie", 325},
         {"Assomption", 325},
     };
