@@ -59,7 +59,7 @@ TEST(Accessibilite, JoursDeLaGrilleNommes)
     EXPECT_EQ(g.cases[17].nom.find("aujourd'hui"), std::string::npos);
     // The other views name the day with what they show instead.
     vue_saints(g, 2025, 4, std::nullopt);
-    EXPECT_NE(g.cases[2].nom.find(", St Hughes"), std::string::npos) << g.cases[2].nom;
+    EXPECT_NE(g.cases[2].nom.find(", St Hugues"), std::string::npos) << g.cases[2].nom;
     vue_lever_coucher(g, 2025, 4, -2.2, 49, decalage_fixe(120), std::nullopt);
     EXPECT_NE(g.cases[2].nom.find(", Soleil "), std::string::npos) << g.cases[2].nom;
 }

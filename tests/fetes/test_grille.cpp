@@ -143,6 +143,23 @@ TEST(Grille, VueDesSaints)
     EXPECT_EQ(saint_du_jour(30, 2), "");
 }
 
+TEST(Grille, SaintsEtSaintes)
+{
+    // "St" for a man, "Ste" for a woman, "SS" for several, and the names as the calendar spells them.
+    struct Cas {
+        int jour, mois;
+        const char* saint;
+    };
+    const Cas cas[] = {
+        {5, 3, "Ste Olive"},      {1, 4, "St Hugues"},  {12, 4, "St Jules"},        {16, 4, "St Benoît-Joseph"},
+        {28, 4, "Ste Valérie"},   {9, 5, "St Pacôme"},  {24, 8, "St Barthélemy"},   {21, 9, "St Matthieu"},
+        {24, 9, "Ste Thècle"},    {30, 9, "St Jérôme"}, {21, 12, "St P. Canisius"}, {24, 12, "Ste Adèle"},
+        {28, 12, "SS Innocents"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(saint_du_jour(c.jour, c.mois), c.saint) << c.jour << "/" << c.mois;
+}
+
 TEST(Grille, VueLeverCoucher)
 {
     // June 2025 starts on a Sunday (blank 6); 49° N, 2.2° E, two hours ahead of Universal Time.
