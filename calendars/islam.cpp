@@ -11,8 +11,8 @@ namespace orbilune {
 namespace {
 
 const std::array<std::string_view, 13> noms_mois_musulmans = {
-    "",       "Mouharram", "Safar",   "Rabi'-oul Aououal", "Rabi'-out-Tani", "Djoumada-I Oula", "Djoumada-t Tania",
-    "Radjab", "Cha'Ban",   "Ramadan", "Chaououal",         "Dou-l Qa'da",    "Dou-I Hidjja"};
+    "",       "Mouharram", "Safar",   "Rabi'-oul Aououal", "Rabi'-out-Tani", "Djoumada-l Oula", "Djoumada-t Tania",
+    "Radjab", "Cha'ban",   "Ramadan", "Chaououal",         "Dou-l Qa'da",    "Dou-l Hidjja"};
 
 // The whole part below (Int) and the remainder with the dividend's sign, on doubles as the tabular
 // counts use them.
@@ -33,10 +33,10 @@ const std::array<FeteMusulmane, 12> table_fetes_musulmanes = {{
     {10, 1, "'Achoura", "'Achoura"},
     {1, 4, "Fuite du prophète", "Fuite du prophète"},
     {12, 3, "Naissance du prophète", "Naissance du prophète"},
-    {27, 7, "Résurection", "Résurection"},
+    {27, 7, "Résurrection", "Résurrection"},
     {1, 9, "Jeûne du Ramadan", "Jeûne du Ramadan"},
-    {17, 9, "bataille de Badr", "Bataille de Badr"},
-    {20, 9, "Conquète de la Meque", "Conquète de la Meque"},
+    {17, 9, "Bataille de Badr", "Bataille de Badr"},
+    {20, 9, "Conquête de La Mecque", "Conquête de La Mecque"},
     {27, 9, "Révélations du Coran / Nuit du destin", "Révélations du Coran / Nuit du destin"},
     {30, 9, "Fin du Ramadan", "Fin du Ramadan"},
     {1, 10, "Aïd el Fitr", "Aïd el Fitr"},

@@ -34,16 +34,16 @@ int annee_hegire(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 // years counted back from it, with its month: "4 Radjab -64".
 std::string date_musulmane(std::int16_t jour, std::int16_t mois, std::int16_t annee);
 
-// True when Dou-I Hidjja has 30 days that year (355 days).
+// True when Dou-l Hidjja has 30 days that year (355 days).
 bool annee_abondante(std::int16_t annee);
 
 // "Abondante" or "Commune".
 std::string_view type_annee_musulmane(std::int16_t annee);
 
-// The Christian years of 1 Mouharram and of 29 Dou-I Hidjja of an Islamic year: "2023 - 2024".
+// The Christian years of 1 Mouharram and of 29 Dou-l Hidjja of an Islamic year: "2023 - 2024".
 std::string annees_chretiennes_musulmanes(std::int16_t annee);
 
-// French month names, 1 = "Mouharram" .. 12 = "Dou-I Hidjja"; empty outside 1..12.
+// French month names, 1 = "Mouharram" .. 12 = "Dou-l Hidjja"; empty outside 1..12.
 std::string_view nom_mois_musulman(int mois);
 
 // The Muslim feasts, in the order the lists show them. The Islamic year window writes the battle

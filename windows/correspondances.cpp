@@ -319,7 +319,7 @@ void FenetreCorrespondances::construit_boutons_fenetres()
                          rect_tw(gauche_droite + 1185 * k, 8520, 1125, 1125));
         b->setFont(police("Arial", 7.5));
         if (k == 0)
-            b->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
+            b->setToolTip(QStringLiteral("Pour l'ordre et la gloire éternelle de la grande gidouille."));
         nomme(b, b->text().remove(QLatin1Char('&')).trimmed(), b->toolTip());
     }
 }

@@ -4,6 +4,7 @@
 #include "kernel/annees.h"
 #include "windows/reglage_lieu.h"
 #include "kernel/paques.h"
+#include "kernel/date_civile.h"
 #include "kernel/jour_julien.h"
 #include "windows/images_boutons.h"
 #include "windows/images_lune.h"
@@ -118,10 +119,10 @@ struct CaseOption {
 };
 const CaseOption cases_options[] = {
     {"CheckJF", "Jours fériés et événements divers en France", 4980, 5880, 3525},
-    {"CheckCatho", "Fêtes Catholiques", 6825, 6165, 1680},
-    {"CheckOrtho", "Fêtes Orthodoxes", 6855, 6465, 1650},
+    {"CheckCatho", "Fêtes catholiques", 6825, 6165, 1680},
+    {"CheckOrtho", "Fêtes orthodoxes", 6855, 6465, 1650},
     {"CheckJuif", "Fêtes juives", 7245, 6765, 1260},
-    {"CheckIslam", "Fêtes Musulmane", 6840, 7065, 1665},
+    {"CheckIslam", "Fêtes musulmanes", 6840, 7065, 1665},
 };
 
 } // namespace
@@ -224,7 +225,7 @@ void FenetrePrincipale::construit_barre()
         l->setGeometry(rect_tw(b.gauche_texte, 795, b.largeur_texte, 600));
     }
     QToolButton* pataphysique = boutons_[QStringLiteral("Command10")];
-    pataphysique->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
+    pataphysique->setToolTip(QStringLiteral("Pour l'ordre et la gloire éternelle de la grande gidouille."));
     pataphysique->setAccessibleDescription(pataphysique->toolTip());
 
     bouton_aujourdhui_ = new QLabel(centre_);
@@ -306,10 +307,8 @@ void FenetrePrincipale::construit_grille()
     choix_mois_->setGeometry(rect_tw(4530, 45, 1800, 405));
     choix_mois_->setFont(gros);
     nomme(choix_mois_, QStringLiteral("Mois"));
-    choix_mois_->addItems({QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
-                           QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
-                           QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
-                           QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")});
+    for (int mois = 1; mois <= 12; ++mois)
+        choix_mois_->addItem(QString::fromStdString(nom_mois(mois)));
     choix_mois_->setMaxVisibleItems(12);
 
     construit_cases_jours();

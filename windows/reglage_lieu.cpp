@@ -149,7 +149,7 @@ ReglageLieu::ReglageLieu(QWidget* parent, QLabel* ville_principale, const QPixma
     }
     setObjectName(QStringLiteral("Param"));
     installe_touche_aide(this);
-    setWindowTitle(QStringLiteral("Paramètrage Lever Coucher du Soleil."));
+    setWindowTitle(QStringLiteral("Paramétrage Lever Coucher du Soleil."));
     if (parent)
         setWindowIcon(parent->windowIcon());
     construit_controles();

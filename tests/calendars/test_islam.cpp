@@ -76,15 +76,36 @@ TEST(Islam, DateMusulmaneEtAnneeHegire)
     EXPECT_EQ(date_musulmane(1, 1, 2000), "7 Chaououal 1420");
     EXPECT_EQ(date_musulmane(19, 7, 2023), "14 Mouharram 1445");
     // Before the Hegira, with the month's name in the years counted back (convertdate's islamic
-    // module from the Julian date: 2 Mouharram -48 for 1 January 575, 29 Dou-I Hidjja 0 for
+    // module from the Julian date: 2 Mouharram -48 for 1 January 575, 29 Dou-l Hidjja 0 for
     // 15 July 622, the day before 1 Mouharram 1).
     EXPECT_EQ(date_musulmane(1, 1, 575), "2 Mouharram -48");
-    EXPECT_EQ(date_musulmane(15, 7, 622), "29 Dou-I Hidjja 0");
+    EXPECT_EQ(date_musulmane(15, 7, 622), "29 Dou-l Hidjja 0");
     EXPECT_EQ(date_musulmane(16, 7, 622), "1 Mouharram 1");
     EXPECT_EQ(annee_hegire(1, 1, 2023), 1444);
     EXPECT_EQ(nom_mois_musulman(1), "Mouharram");
-    EXPECT_EQ(nom_mois_musulman(12), "Dou-I Hidjja");
+    EXPECT_EQ(nom_mois_musulman(12), "Dou-l Hidjja");
     EXPECT_EQ(nom_mois_musulman(13), "");
+}
+
+TEST(Islam, NomsEcritsSansFaute)
+{
+    // The article before a sun letter or not: "Djoumada-l", "Dou-l" (an l, never a capital I).
+    const char* const mois[] = {
+        "Mouharram", "Safar",   "Rabi'-oul Aououal", "Rabi'-out-Tani", "Djoumada-l Oula", "Djoumada-t Tania",
+        "Radjab",    "Cha'ban", "Ramadan",           "Chaououal",      "Dou-l Qa'da",     "Dou-l Hidjja"};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(nom_mois_musulman(m), mois[m - 1]) << m;
+    struct Cas {
+        int jour, mois;
+        const char* nom;
+    };
+    const Cas fetes[] = {{27, 7, "Résurrection"}, {17, 9, "Bataille de Badr"}, {20, 9, "Conquête de La Mecque"}};
+    for (const Cas& c : fetes)
+        for (const FeteMusulmane& f : table_fetes_musulmanes)
+            if (f.jour == c.jour && f.mois == c.mois) {
+                EXPECT_EQ(f.nom, c.nom);
+                EXPECT_EQ(f.nom_liste_annee, c.nom);
+            }
 }
 
 // Before the reform the conversion gives Julian-calendar dates, on which the routines agree:
@@ -122,7 +143,7 @@ TEST(Islam, FetesDeLAnnee)
     ASSERT_EQ(lignes.size(), 12u);
     EXPECT_EQ(lignes[0], "30/07/22>Jour de l'Hégire ");
     EXPECT_EQ(lignes[5], "23/03/23>Jeûne du Ramadan ");
-    EXPECT_EQ(lignes[6], "08/04/23>bataille de Badr ");
+    EXPECT_EQ(lignes[6], "08/04/23>Bataille de Badr ");
     EXPECT_EQ(lignes[11], "29/06/23>Aïd el Kebir / Fête du sacrifice ");
     EXPECT_EQ(table_fetes_musulmanes[6].nom_liste_annee, "Bataille de Badr");
     // The year list places each feast by its civil date.

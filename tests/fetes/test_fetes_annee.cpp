@@ -191,7 +191,7 @@ TEST(FetesAnnee, FetesSurUnJourQuiExisteEtSurLeurJour)
         {"Trinité", 1},
         {"Dimanche sans viande", 1},
         {"Début du Carême", 2},
-        {"Saints abstinants", 7},
+        {"Saints abstinents", 7},
         {"Tous les Saints", 1},
     };
     const FamillesFetes toutes{true, true, true, true, true};
@@ -230,7 +230,7 @@ TEST(FetesAnnee, FetesSurUnJourQuiExisteEtSurLeurJour)
 
 // Feasts on a Julian 29 February, which the Gregorian rule would not give (convertdate's Julian
 // calendar for the weekdays, hebcal for Pourim 500: 14 Adar 4260 on Gregorian 2 March 500, the
-// Julian 29 February): Pourim 500 a Tuesday, Carême 700 a Sunday, the Orthodox Saints abstinants
+// Julian 29 February): Pourim 500 a Tuesday, Carême 700 a Sunday, the Orthodox Saints abstinents
 // 1500 a Saturday.
 TEST(FetesAnnee, VingtNeufFevrierJulien)
 {
@@ -242,7 +242,7 @@ TEST(FetesAnnee, VingtNeufFevrierJulien)
     const Cas cas[] = {
         {500, {false, false, false, true, false}, "Mardi 29 Février =  Pourim (Juif)"},
         {700, {false, true, false, false, false}, "Dimanche 29 Février =  Carême (Catho) "},
-        {1500, {false, false, true, false, false}, "Samedi 29 Février =  Saints abstinants (Ortho)"},
+        {1500, {false, false, true, false, false}, "Samedi 29 Février =  Saints abstinents (Ortho)"},
     };
     for (const Cas& c : cas) {
         const auto l = listes(c.annee, c.familles);

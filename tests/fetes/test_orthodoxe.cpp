@@ -119,7 +119,9 @@ TEST(Orthodoxe, FetesMobiles)
     // The year list's view: trimmed names, the same days.
     const auto fetes = fetes_orthodoxes(2000, Calendrier::gregorien);
     ASSERT_EQ(fetes.size(), 15u);
-    EXPECT_EQ(fetes[9].nom, "Ascencion");
+    EXPECT_EQ(fetes[3].nom, "Saints abstinents");
+    EXPECT_EQ(fetes[5].nom, "St Théodore");
+    EXPECT_EQ(fetes[9].nom, "Ascension");
     EXPECT_EQ(fetes[9].date, (Jma{8, 6, 2000}));
     EXPECT_TRUE(fetes_orthodoxes(324, Calendrier::gregorien).empty());
 }

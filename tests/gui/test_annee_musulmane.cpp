@@ -80,7 +80,7 @@ private slots:
         qputenv("ORBILUNE_MAINTENANT", "2024-07-01T10:00:00");
         FenetreAnneeMusulmane f;
         QCOMPARE(annee(&f)->text(), QStringLiteral("1445"));
-        QCOMPARE(texte(&f, "JourMusul"), QStringLiteral("24 Dou-I Hidjja"));
+        QCOMPARE(texte(&f, "JourMusul"), QStringLiteral("24 Dou-l Hidjja"));
     }
 
     // Typed years: −1 then ">>" shows year 0; "<<" from 0 clears the grid; no number counts as 0.

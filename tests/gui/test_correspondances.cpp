@@ -90,6 +90,8 @@ private slots:
         if (const QByteArray capture = qgetenv("ORBILUNE_CAPTURE"); !capture.isEmpty())
             f->grab().save(QString::fromLocal8Bit(capture));
         QCOMPARE(f->windowTitle(), QStringLiteral("Calendriers"));
+        QCOMPARE(controle(f, "Command5")->toolTip(),
+                 QStringLiteral("Pour l'ordre et la gloire éternelle de la grande gidouille."));
         QCOMPARE(date(f), (QStringList{"1", "8", "2023"}));
         QVERIFY(controle<QRadioButton>(f, "cal(11)")->isChecked());
         QCOMPARE(ligne(f, 11), QStringLiteral(" :  1 Août 2023 (1/8/2023)"));

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <csignal>
@@ -290,6 +291,24 @@ private slots:
         combo2->setCurrentIndex(1);
         QVERIFY(f.findChild<QWidget*>("Jour(28)")->isVisibleTo(f.findChild<QWidget*>("FCalendrier")));
         QVERIFY(!f.findChild<QWidget*>("Jour(29)")->isVisibleTo(f.findChild<QWidget*>("FCalendrier")));
+    }
+
+    void textesSansFaute()
+    {
+        FenetrePrincipale f;
+        f.demarre();
+        auto* combo2 = f.findChild<QComboBox*>("Combo2");
+        QCOMPARE(combo2->itemText(1), QStringLiteral("Février"));
+        QCOMPARE(combo2->itemText(7), QStringLiteral("Août"));
+        QCOMPARE(combo2->itemText(11), QStringLiteral("Décembre"));
+        const std::pair<const char*, const char*> familles[] = {{"CheckCatho", "Fêtes catholiques"},
+                                                                {"CheckOrtho", "Fêtes orthodoxes"},
+                                                                {"CheckJuif", "Fêtes juives"},
+                                                                {"CheckIslam", "Fêtes musulmanes"}};
+        for (const auto& [nom, texte] : familles)
+            QCOMPARE(option(f, nom)->text(), QString::fromUtf8(texte));
+        QCOMPARE(f.findChild<QToolButton*>("Command10")->toolTip(),
+                 QStringLiteral("Pour l'ordre et la gloire éternelle de la grande gidouille."));
     }
 
     void menuFichierRetitre()

@@ -113,7 +113,7 @@ private slots:
     {
         ReglageLieu p;
         QCOMPARE(position(p), QStringLiteral("0 00 N / 0 00 O"));
-        QCOMPARE(p.windowTitle(), QStringLiteral("Paramètrage Lever Coucher du Soleil."));
+        QCOMPARE(p.windowTitle(), QStringLiteral("Paramétrage Lever Coucher du Soleil."));
         // 10:00 in Paris in summer is 08:00 in Universal Time.
         QCOMPARE(p.findChild<QLabel*>("Label2")->text(),
                  QStringLiteral("L'horloge de votre système est 2 heure(s) en avance sur GMT"));
