@@ -59,7 +59,9 @@ const Noms mois_islamiques{"Moharram", "Safar",   "Rabi I",  "Rabi II", "Djoumad
 const Noms mois_romains{"Januarius", "Februarius", "Martius",   "Aprilis", "Maius",    "Junius",
                         "Quintilis", "Sextilis",   "September", "October", "November", "December"};
 
-// Month names of calendars 1 to 20, from month 1; calendars 4 and 8 have none.
+// Month names of calendars 1 to 20, from month 1; calendars 4 and 8 have none. The Republican
+// year's five or six added days are named "jour complémentaire", as the calendar called them from
+// the Year III to its end (they were first the sansculottides).
 const std::array<Noms, 20> noms_mois_calendriers{{
     {"Thoth", "Paophi", "Athyr", "Choéac", "Tybi", "Méchir", "Phanénoth", "Pharmouti", "Pachon", "Paynée", "Epiphi",
      "Mesori"},
@@ -84,7 +86,7 @@ const std::array<Noms, 20> noms_mois_calendriers{{
     mois_islamiques,
     mois_islamiques,
     {"Vendémiaire", "Brumaire", "Frimaire", "Nivose", "Pluviose", "Ventose", "Germinal", "Floréal", "Prairial",
-     "Messidor", "Thermidor", "Fructidor"},
+     "Messidor", "Thermidor", "Fructidor", "jour complémentaire"},
     {"Baha",      "Jalal", "Jamal",  "'Azamat", "Nur",     "Rahmat", "Kalimat", "Kamal", "Azma",       "'Izzat",
      "Mashiyyat", "'Ilm",  "Qudrat", "Qawl",    "Masa'il", "Sharaf", "Sultan",  "Mulk",  "Ayyam-i-Ha", "Ala"},
     mois_romains,
@@ -132,6 +134,16 @@ std::optional<std::array<std::int64_t, 3>> date_bahaie(double jour)
         jour_mois = d - 18 * 19 + 1;
     }
     return std::array<std::int64_t, 3>{jour_mois, mois, g - annee_gregorienne_ere_bahaie};
+}
+
+// The block of added days counted as a month: the thirteenth of the calendars of thirteen
+// months, Ayyam-i-Ha (the 19th, before 'Ala) in the Bahá'í calendar; 0 for the others.
+int mois_epagomene(int calendrier)
+{
+    if (calendrier == calendrier_bahai)
+        return 19;
+    const auto p = parametres_calendrier(calendrier);
+    return p && p->N == 13 ? 13 : 0;
 }
 
 } // namespace
@@ -244,7 +256,7 @@ std::string nom_mois_calendrier(int calendrier, int mois)
         if (mois >= 1 && static_cast<std::size_t>(mois) <= noms.size())
             nom = noms[static_cast<std::size_t>(mois - 1)];
     }
-    if (mois == 13)
+    if (mois != 0 && mois == mois_epagomene(calendrier))
         nom += " (Mois Epagomène) ";
     return nom;
 }

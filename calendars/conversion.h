@@ -57,7 +57,7 @@ bool jour_dans_les_limites(double jj);
 inline constexpr std::string_view message_hors_limites = "Cette date est hors des limites des calendriers.";
 
 // The name of month `mois` in calendar `calendrier` (empty when it has none), followed by
-// " (Mois Epagomène) " for month 13.
+// " (Mois Epagomène) " for its block of added days: month 13, or Ayyam-i-Ha in the Bahá'í calendar.
 std::string nom_mois_calendrier(int calendrier, int mois);
 
 // French weekday of a Julian day counted at noon ("Samedi" for 2451545); a fraction takes the

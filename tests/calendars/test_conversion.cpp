@@ -228,8 +228,12 @@ TEST(Conversion, NomsDeMoisEtLignes)
         {12, 8, "Août"},
         {16, 12, "Dzou'l hidja"},
         {17, 1, "Vendémiaire"},
-        {18, 19, "Ayyam-i-Ha"},
+        {17, 13, "jour complémentaire (Mois Epagomène) "},
+        {18, 13, "Qudrat"},
+        {18, 18, "Mulk"},
+        {18, 19, "Ayyam-i-Ha (Mois Epagomène) "},
         {18, 20, "Ala"},
+        {12, 13, ""},
         {20, 7, "Quintilis"},
         {12, 0, ""},
         {12, 14, ""},
@@ -240,6 +244,12 @@ TEST(Conversion, NomsDeMoisEtLignes)
 
     EXPECT_EQ(ligne_resultat(12, {1, 1, 2000}), " :  1 Janvier 2000 (1/1/2000)");
     EXPECT_EQ(ligne_resultat(1, {3, 13, 2748}), " :  3  (Mois Epagomène)  2748 (3/13/2748)");
+    // The added days: Ayyam-i-Ha on 1 March 1900, the first complementary day of the Year II on
+    // 17 September 1794 (convertdate's bahai and french_republican modules).
+    EXPECT_EQ(ligne_resultat(18, *date_calendrier(18, 2415080)), " :  4 Ayyam-i-Ha (Mois Epagomène)  56 (4/19/56)");
+    EXPECT_EQ(ligne_resultat(18, *date_calendrier(18, 2414965)), " :  3 Qudrat 56 (3/13/56)"); // 6 November 1899
+    EXPECT_EQ(ligne_resultat(17, *date_calendrier(17, 2376565)),
+              " :  1 jour complémentaire (Mois Epagomène)  2 (1/13/2)");
     EXPECT_EQ(ligne_resultat(4, {1, 2, -5}), " :  1/2/-5");
 }
 
