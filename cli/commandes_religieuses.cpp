@@ -4,6 +4,7 @@
 #include "calendars/hebreu.h"
 #include "calendars/islam.h"
 #include "fetes/orthodoxe.h"
+#include "kernel/textes.h"
 
 #include <ostream>
 
@@ -87,11 +88,29 @@ int orthodoxe(const Arguments& args, std::ostream& sortie, std::ostream& erreurs
     if (!annee)
         return 2;
     const int y = static_cast<int>(*annee);
+    // The window's boxes read under their frames' titles; here each one is a sentence.
     const AffichageOrthodoxe a = affichage_orthodoxe(y);
-    for (const std::string* t : {&a.statut_julien, &a.paques_julienne, &a.statut_gregorien, &a.paques_gregorienne,
-                                 &a.calendrier_catholique, &a.paques_catholique, &a.ecart_jours})
-        sortie << *t << '\n';
-    for (const std::string& l : lignes_fetes_orthodoxes(y, gregorien ? Calendrier::gregorien : Calendrier::julien))
+    auto calendrier = [](Calendrier c) {
+        return c == Calendrier::gregorien ? "calendrier grégorien" : "calendrier julien";
+    };
+    if (a.paques_gregorienne.empty()) {
+        sortie << "Pâques russe : " << a.statut_julien << ' ' << sans_espaces(a.paques_julienne) << '\n';
+        sortie << "Calendrier grégorien : " << a.statut_gregorien << '\n';
+    } else {
+        sortie << "Pâques russe dans le calendrier julien (" << sans_espaces(a.statut_julien)
+               << ") : " << a.paques_julienne << '\n';
+        sortie << "Pâques russe dans le calendrier grégorien (" << a.statut_gregorien << ") : " << a.paques_gregorienne
+               << '\n';
+    }
+    sortie << "Pâques catholique en France dans le " << calendrier(a.calendrier_paques) << " : " << a.paques_catholique
+           << '\n';
+    if (!a.ecart_jours.empty())
+        sortie << "Nombre de jours entre les deux fêtes : " << a.ecart_jours << '\n';
+    const Calendrier c = gregorien ? Calendrier::gregorien : Calendrier::julien;
+    const auto lignes = lignes_fetes_orthodoxes(y, c);
+    if (!lignes.empty())
+        sortie << "Fêtes mobiles orthodoxes russes dans le " << calendrier(c) << " :\n";
+    for (const std::string& l : lignes)
         sortie << l << '\n';
     return 0;
 }

@@ -141,6 +141,7 @@ AffichageOrthodoxe affichage_orthodoxe(int annee)
         a.paques_catholique = "Impossible à connaitre";
         return a;
     }
+    a.calendrier_paques = catho->calendrier;
     a.calendrier_catholique = catho->calendrier == Calendrier::gregorien ? "Calendrier grégorien" : "Calendrier julien";
     const double jd = jour_julien_date(annee, catho->mois, catho->jour);
     a.paques_catholique =

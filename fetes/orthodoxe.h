@@ -62,13 +62,14 @@ ColonnesFetes colonnes_fetes(const std::vector<JourFeteOrthodoxe>& fetes);
 
 // The texts of the Orthodox window for a year.
 struct AffichageOrthodoxe {
-    std::string statut_julien;         // status of the Julian calendar
-    std::string paques_julienne;       // the Julian Easter
-    std::string statut_gregorien;      // status of the Gregorian calendar
-    std::string paques_gregorienne;    // the Gregorian Easter
-    std::string calendrier_catholique; // calendar of the Catholic Easter
-    std::string paques_catholique;     // the Catholic Easter
-    std::string ecart_jours;           // days between the two feasts
+    std::string statut_julien;                         // status of the Julian calendar
+    std::string paques_julienne;                       // the Julian Easter
+    std::string statut_gregorien;                      // status of the Gregorian calendar
+    std::string paques_gregorienne;                    // the Gregorian Easter
+    std::string calendrier_catholique;                 // calendar of the Catholic Easter
+    std::string paques_catholique;                     // the Catholic Easter
+    std::string ecart_jours;                           // days between the two feasts
+    Calendrier calendrier_paques = Calendrier::julien; // the calendar `calendrier_catholique` names
 };
 AffichageOrthodoxe affichage_orthodoxe(int annee);
 

@@ -27,7 +27,7 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> un
     {"phase", {{"phase", "3", "2044-01-20"}, "21/01/2044 à 23:46:49\n"}},
     {"hebreu", {{"hebreu", "2023"}, "Pessah: 6/04/2023\n"}},
     {"islam", {{"islam", "1445"}, "Année 1445: Abondante, 2023 - 2024\n"}},
-    {"orthodoxe", {{"orthodoxe", "2000"}, " abandonné depuis le 31 janvier 1918\n"}},
+    {"orthodoxe", {{"orthodoxe", "2000"}, "Pâques russe dans le calendrier julien (abandonné"}},
     {"correspondances", {{"correspondances", "--jj", "2460000"}, "Egyptien\t :  13 Epiphi 2771"}},
     {"pataphysique", {{"pataphysique", "2023-07-13"}, "29 Gidouille 150\n"}},
     {"repartition", {{"repartition", "--julien", "--depart", "2023"}, "22/03\t4\n"}},

@@ -102,13 +102,12 @@ TEST(CliReligieuses, Orthodoxe)
     const auto r = lance_cli({"orthodoxe", "2000", "--gregorien"});
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(r.sortie,
-              " abandonné depuis le 31 janvier 1918\n"
-              "Dimanche 17 avril 2000\n"
-              "en usage depuis le jeudi 14 février 1918\n"
-              "dimanche 30 avril 2000\n"
-              "Calendrier grégorien\n"
-              "Dimanche 23 avril 2000\n"
-              "7\n"
+              "Pâques russe dans le calendrier julien (abandonné depuis le 31 janvier 1918) : Dimanche 17 avril 2000\n"
+              "Pâques russe dans le calendrier grégorien (en usage depuis le jeudi 14 février 1918) : dimanche 30 "
+              "avril 2000\n"
+              "Pâques catholique en France dans le calendrier grégorien : Dimanche 23 avril 2000\n"
+              "Nombre de jours entre les deux fêtes : 7\n"
+              "Fêtes mobiles orthodoxes russes dans le calendrier grégorien :\n"
               "   Livre du Carême - Triode ...dimanche 20 février 2000\n"
               "   Commémoration des défunts ...samedi 04 mars 2000\n"
               "   Dimanche sans viande ...dimanche 05 mars 2000\n"
@@ -124,16 +123,30 @@ TEST(CliReligieuses, Orthodoxe)
               "   Lundi de Pentecôte ...lundi 19 juin 2000\n"
               "   Tous les Saints ...dimanche 25 juin 2000\n"
               "   Tous les Saints russes ...dimanche 02 juillet 2000\n");
-    // Before Nicaea: the texts, empty lines for the empty ones, and no feasts.
+    // Before Nicaea: no date, no feasts; each line still a sentence.
     const auto r324 = lance_cli({"orthodoxe", "324"});
     EXPECT_EQ(r324.sortie,
-              "La date n'est pas définie...\n"
-              " Voir le Saint-Siège à Rome...\n"
-              "n'existe qu'à partir du 15 octobre 1582\n"
-              "\n"
-              "Calendrier julien\n"
-              "Impossible à connaitre\n"
-              "\n");
+              "Pâques russe : La date n'est pas définie... Voir le Saint-Siège à Rome...\n"
+              "Calendrier grégorien : n'existe qu'à partir du 15 octobre 1582\n"
+              "Pâques catholique en France dans le calendrier julien : Impossible à connaitre\n");
+    // The Julian list by default; in Russia the Julian calendar until 1918, and the Catholic Easter
+    // a Julian date up to 1582.
+    struct Cas {
+        const char* annee;
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"1917", "Pâques russe dans le calendrier julien (en usage en Russie) : Dimanche 02 avril 1917\n"},
+        {"1918",
+         "Pâques russe dans le calendrier julien (abandonné depuis le 31 janvier 1918) : Dimanche 22 avril "
+         "1918\n"},
+        {"1582", "Pâques catholique en France dans le calendrier julien : Dimanche 15 avril 1582\n"},
+        {"1583", "Pâques catholique en France dans le calendrier grégorien : Dimanche 10 avril 1583\n"},
+        {"1918", "Nombre de jours entre les deux fêtes : 35\n"},
+        {"2001", "Fêtes mobiles orthodoxes russes dans le calendrier julien :\n"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_NE(lance_cli({"orthodoxe", c.annee}).sortie.find(c.ligne), std::string::npos) << c.ligne;
     // The Julian list by default.
     const auto julien = lance_cli({"orthodoxe", "2001"});
     EXPECT_NE(julien.sortie.find("   Pâques ...Dimanche 02 avril 2001\n"), std::string::npos);
