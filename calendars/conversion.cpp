@@ -55,7 +55,7 @@ const Noms mois_juliens = [] {
     return n;
 }();
 const Noms mois_islamiques{"Moharram", "Safar",   "Rabi I",  "Rabi II", "Djoumada I",  "Djoumada II",
-                           "Radjad",   "Sa'abar", "Ramadan", "Sawal",   "Dzou'l kada", "Dzou'l hidja"};
+                           "Radjab",   "Sa'abar", "Ramadan", "Sawal",   "Dzou'l kada", "Dzou'l hidja"};
 const Noms mois_romains{"Januarius", "Februarius", "Martius",   "Aprilis", "Maius",    "Junius",
                         "Quintilis", "Sextilis",   "September", "October", "November", "December"};
 
@@ -63,7 +63,7 @@ const Noms mois_romains{"Januarius", "Februarius", "Martius",   "Aprilis", "Maiu
 // year's five or six added days are named "jour complémentaire", as the calendar called them from
 // the Year III to its end (they were first the sansculottides).
 const std::array<Noms, 20> noms_mois_calendriers{{
-    {"Thoth", "Paophi", "Athyr", "Choéac", "Tybi", "Méchir", "Phanénoth", "Pharmouti", "Pachon", "Paynée", "Epiphi",
+    {"Thoth", "Paophi", "Athyr", "Choéac", "Tybi", "Méchir", "Phaménoth", "Pharmouti", "Pachon", "Paynée", "Epiphi",
      "Mesori"},
     {"Navasart", "Hori", "Sahmi", "Dreh", "Kaghotz", "Aratz", "Mehegan", "Arek", "Ahegan", "Mareri", "Markatz",
      "Hroditz", "Havelouatz"},

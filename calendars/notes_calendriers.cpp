@@ -16,7 +16,7 @@ constexpr std::string_view note_egyptien =
     "En 238 avant J.C., le décret de Canope voulut ajouter un jour tous les quatre ans ; cette réforme "
     "ne fut réellement imposée qu'en 29 avant J.C., sous la domination romaine.\n"
     "Les mois étaient groupés par saisons de quatre mois :\n"
-    "- Thot , Paophi, Athyr, Choéac (innondation)\n"
+    "- Thot , Paophi, Athyr, Choéac (inondation)\n"
     "- Tybi , Méchir, Phaménoth, Pharmouti (végétation)\n"
     "- Pachon , Payni, Epiphi, Mesori (récoltes)\n"
     "Pourquoi vague ?\n"

@@ -14,7 +14,7 @@ namespace orbilune {
 
 namespace {
 
-const std::string titre_commun = "Distribution des jours de pâques lors d'un cycle complet du calendrier";
+const std::string titre_commun = "Distribution des jours de Pâques lors d'un cycle complet du calendrier";
 
 // The loop of one rule. Redraw years are met by comparison, not by a division per year:
 // this loop runs 5 700 000 times for the Gregorian cycle.

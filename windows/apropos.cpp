@@ -115,7 +115,7 @@ void Apropos::construit_textes()
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(rect_tw(510, 105, 3870, 5760));
     image1->setPixmap(image_apropos(tw(3870), tw(5760)));
-    nomme(image1, QStringLiteral("Illustration de Orbilune"));
+    nomme(image1, QStringLiteral("Illustration d'Orbilune"));
 
     QLabel* l =
         etiquette(QStringLiteral("Label1"), qtexte(nom_programme), bleu_lien, police("Comic Sans MS", 48, true));
@@ -156,7 +156,7 @@ void Apropos::construit_textes()
     site_ = etiquette(QStringLiteral("Label6(1)"), QString::fromStdString(hote_site(site_web)), QColor(255, 0, 0),
                       police("Comic Sans MS", 24, true, true));
     site_->setAlignment(Qt::AlignCenter);
-    site_->setToolTip(QStringLiteral("Le site de Orbilune."));
+    site_->setToolTip(QStringLiteral("Le site d'Orbilune."));
     centre_sous_nom(site_, 5130);
 
     // The build's version and the licence, small, at the foot of the text column.

@@ -88,7 +88,7 @@ struct BoutonBarre {
 
 // The toolbar: picture buttons and the captions below them.
 const BoutonBarre barre[] = {
-    {"Command5", 360, 750, 9, "Fêtes mobiles Orthodoxes", 150, 1140},
+    {"Command5", 360, 750, 9, "Fêtes mobiles orthodoxes", 150, 1140},
     {"Command4", 1410, 735, 1, "Correspondances entre calendriers", 1260, 1080},
     {"Command7", 2370, 735, 2, "Calendrier Juif", 2340, 765},
     {"Command6", 3105, 735, 3, "Calendrier Musulman", 3090, 765},
@@ -466,7 +466,7 @@ void FenetrePrincipale::construit_menus()
     bizarreries->setObjectName(QStringLiteral("Mp"));
     action(bizarreries, "Mderive", QStringLiteral("&Dérive des équinoxes de printemps..."),
            Ouverture::derive_equinoxes);
-    action(bizarreries, "Mcycle", QStringLiteral("&Répartition des dates de pâques selon un cycle complet..."),
+    action(bizarreries, "Mcycle", QStringLiteral("&Répartition des dates de Pâques selon un cycle complet..."),
            Ouverture::repartition_paques);
 
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));

@@ -140,7 +140,7 @@ FenetreFetesOrthodoxes::FenetreFetesOrthodoxes(FenetrePrincipale* principal)
 {
     setObjectName(QStringLiteral("Russe"));
     installe_touche_aide(this);
-    setWindowTitle(QStringLiteral("La Pâques orthodoxe (Russe)"));
+    setWindowTitle(QStringLiteral("La Pâques orthodoxe (russe)"));
     if (principal_)
         setWindowIcon(principal_->windowIcon());
     construit_controles();
@@ -232,7 +232,7 @@ void FenetreFetesOrthodoxes::construit_annee_et_paques_catholique()
 // The movable feasts in the Julian or the Gregorian calendar, and today's line under them.
 void FenetreFetesOrthodoxes::construit_fetes_mobiles()
 {
-    auto* fetes_mobiles = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes Russes"),
+    auto* fetes_mobiles = cadre(this, "Frame5", QStringLiteral("Les fêtes mobiles orthodoxes russes"),
                                 rect_tw(240, 3240, 13560, 5280), rouge_cadre);
     choix_julien_ = new QRadioButton(QStringLiteral("Calendrier Julien"), fetes_mobiles);
     choix_julien_->setObjectName(QStringLiteral("Option1"));

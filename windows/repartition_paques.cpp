@@ -69,7 +69,7 @@ FenetreRepartitionPaques::FenetreRepartitionPaques(int annee, const QIcon& icone
 {
     setObjectName(QStringLiteral("Repartition"));
     installe_touche_aide(this);
-    setWindowTitle(QStringLiteral("Répartition des jours de pâques"));
+    setWindowTitle(QStringLiteral("Répartition des jours de Pâques"));
     setWindowIcon(icone);
     construit_controles();
     retour_->setIcon(icone);

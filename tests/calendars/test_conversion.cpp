@@ -1,4 +1,5 @@
 #include "calendars/conversion.h"
+#include "calendars/notes_calendriers.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,8 @@ TEST(Conversion, NomsDeMoisEtLignes)
     };
     const Cas cas[] = {
         {1, 1, "Thoth"},
+        {1, 7, "Phaménoth"},
+        {13, 7, "Radjab"},
         {1, 13, " (Mois Epagomène) "},
         {2, 13, "Havelouatz (Mois Epagomène) "},
         {4, 3, ""},
@@ -251,6 +254,7 @@ TEST(Conversion, NomsDeMoisEtLignes)
     EXPECT_EQ(ligne_resultat(17, *date_calendrier(17, 2376565)),
               " :  1 jour complémentaire (Mois Epagomène)  2 (1/13/2)");
     EXPECT_EQ(ligne_resultat(4, {1, 2, -5}), " :  1/2/-5");
+    EXPECT_NE(notes_calendrier(1).texte.find("Choéac (inondation)"), std::string_view::npos);
 }
 
 TEST(Conversion, JourDeLaSemaine)

@@ -70,6 +70,14 @@ TEST(DistributionPaques, CycleJulienQuelQueSoitLeDepart)
     }
 }
 
+TEST(DistributionPaques, TitresDesCycles)
+{
+    EXPECT_EQ(parametres_cycle(Calendrier::julien).titre,
+              "Distribution des jours de Pâques lors d'un cycle complet du calendrier Julien ( 532 ans).");
+    EXPECT_EQ(parametres_cycle(Calendrier::gregorien).titre,
+              "Distribution des jours de Pâques lors d'un cycle complet du calendrier Grégorien ( 5 700 000 ans).");
+}
+
 TEST(DistributionPaques, CycleGregorien)
 {
     std::vector<std::int64_t> dessins;

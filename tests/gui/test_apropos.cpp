@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(a->findChild<QLabel*>("Label2(1)")->text(),
                  QStringLiteral("Deux auteurs que tout séparait, sauf l'Internet."));
         QCOMPARE(a->findChild<QLabel*>("Label6(1)")->text(), QStringLiteral("orbilune.example"));
-        QCOMPARE(a->findChild<QLabel*>("Label6(1)")->toolTip(), QStringLiteral("Le site de Orbilune."));
+        QCOMPARE(a->findChild<QLabel*>("Label6(1)")->toolTip(), QStringLiteral("Le site d'Orbilune."));
         QCOMPARE(a->palette().color(QPalette::Window), QColor(0, 0, 64));
         // The build's version and the licence, beside the form's texts.
         const QString licence = a->findChild<QLabel*>("Licence")->text();

@@ -307,6 +307,9 @@ private slots:
                                                                 {"CheckIslam", "Fêtes musulmanes"}};
         for (const auto& [nom, texte] : familles)
             QCOMPARE(option(f, nom)->text(), QString::fromUtf8(texte));
+        QCOMPARE(f.findChild<QLabel*>("Label2(9)")->text(), QStringLiteral("Fêtes mobiles orthodoxes"));
+        QCOMPARE(f.findChild<QAction*>("Mcycle")->text(),
+                 QStringLiteral("&Répartition des dates de Pâques selon un cycle complet..."));
         QCOMPARE(f.findChild<QToolButton*>("Command10")->toolTip(),
                  QStringLiteral("Pour l'ordre et la gloire éternelle de la grande gidouille."));
     }

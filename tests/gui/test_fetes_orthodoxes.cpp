@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,7 +66,8 @@ private slots:
         QVERIFY(r);
         QVERIFY(r->isVisible());
         QVERIFY(!f.isVisible());
-        QCOMPARE(r->windowTitle(), QStringLiteral("La Pâques orthodoxe (Russe)"));
+        QCOMPARE(r->windowTitle(), QStringLiteral("La Pâques orthodoxe (russe)"));
+        QCOMPARE(r->findChild<QGroupBox*>("Frame5")->title(), QStringLiteral("Les fêtes mobiles orthodoxes russes"));
 
         auto* combo = r->findChild<QComboBox*>("Combo1");
         QCOMPARE(combo->count(), 2200);

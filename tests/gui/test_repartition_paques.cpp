@@ -63,7 +63,7 @@ private slots:
     void chargement()
     {
         FenetreRepartitionPaques r(2023, QIcon());
-        QCOMPARE(r.windowTitle(), QStringLiteral("Répartition des jours de pâques"));
+        QCOMPARE(r.windowTitle(), QStringLiteral("Répartition des jours de Pâques"));
         QCOMPARE(r.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("2023"));
         for (int i = 22; i <= 56; ++i) {
             QVERIFY(label(r, QStringLiteral("L(%1)").arg(i)));
