@@ -24,7 +24,7 @@ struct RegleFeteJuive {
 };
 
 // Israel moved Yom Haatzmaout off the Sabbath's eve and the Sabbath from its third year on (1950,
-// 5 Iyar a Saturday, kept on Thursday 20 April); in 1948 and 1949 it fell on neither.
+// 5 Iyar a Saturday, kept on Thursday 20 April); 1948 keeps Friday 14 May, the declaration itself.
 constexpr int premiere_annee_regle_haatzmaout = 1950;
 
 const RegleFeteJuive regles_fetes_juives[] = {

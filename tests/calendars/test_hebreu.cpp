@@ -219,7 +219,9 @@ TEST(Hebreu, YomHaatzmaout)
         return r;
     };
     EXPECT_TRUE(lignes(1947).empty());
-    // Kept off the Sabbath from 1950 (5 Iyar a Saturday), not in 1949; undecorated until 1952.
+    // Kept off the Sabbath from 1950 (5 Iyar a Saturday); 1948 keeps the Friday of the declaration;
+    // undecorated until 1952.
+    EXPECT_EQ(lignes(1948), std::vector<std::string>{"14/05/48>Yom Haatzmaout (indépendance)"});
     EXPECT_EQ(lignes(1949), std::vector<std::string>{"04/05/49>Yom Haatzmaout (indépendance)"});
     EXPECT_EQ(lignes(1950), std::vector<std::string>{"20/04/50>Yom Haatzmaout (indépendance)"});
     EXPECT_EQ(lignes(1952), std::vector<std::string>{"30/04/52>Yom Haatzmaout (indépendance)"});
