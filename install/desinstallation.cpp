@@ -101,6 +101,16 @@ std::string texte_sans_registre(const std::string& dossier, const std::string& p
         + nom_registre + ") : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
 }
 
+std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d)
+{
+    if (!u.uninst_actif)
+        return {};
+    if (const std::string raison = refus_nom_dossier(d.repertoire); !raison.empty())
+        return "Le répertoire: " + u.dossier_installe + " " + raison
+            + " : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
+    return u.registre ? std::string() : texte_sans_registre(u.dossier_installe, d.nom_programme);
+}
+
 void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur)
 {
     ServicesBureau& c = services_bureau_();

@@ -58,4 +58,9 @@ private:
 // Why the unattended uninstallation leaves a folder without this program's record.
 std::string texte_sans_registre(const std::string& dossier, const std::string& programme);
 
+// Why the complete uninstallation leaves the folder that `u` checked whole, shortcuts and
+// settings too, as the sentence the user reads: a hidden folder on its path, or no record of
+// this program in it. "" when it may go on, or when the check already refused the folder.
+std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d);
+
 } // namespace orbilune::installateur
