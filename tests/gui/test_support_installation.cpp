@@ -138,6 +138,31 @@ private slots:
         // configuration folder that the calendar made for its settings when it ran.
         QCOMPARE(contenu_maison(), QStringList{".config"});
     }
+
+    void sansEcran()
+    {
+        // Without a screen to show it on, the wizard from the medium says why in French and ends
+        // with status 1, instead of the toolkit's abort.
+        for (const QStringList& ecran : {QStringList{}, QStringList{"DISPLAY=:9999", "QT_QPA_PLATFORM=xcb"}}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QString::fromLatin1(v));
+            for (const QString& v : ecran)
+                env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(support_ + "/install", {});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 1);
+            QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                     QStringLiteral("install : aucun écran n'est disponible pour afficher l'assistant d'installation "
+                                    "(la variable DISPLAY ou WAYLAND_DISPLAY ne désigne aucun écran joignable). "
+                                    "L'installation reste possible sans interface : install --sans-interface (voir "
+                                    "install --aide).\n"));
+            QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        }
+    }
 };
 
 QTEST_MAIN(TestSupportInstallation)
