@@ -39,15 +39,15 @@ public:
     void retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur);
     // Deletes the settings area of "NomProgramme". True when none is left.
     bool retirer_reglages(const DescriptionInstallation& d);
-    // The complete uninstallation, with its questions; the settings go only when the
-    // folder holds the installation's record; then the folders the installation created
-    // are removed once empty.
+    // The complete uninstallation: every question first, then the shortcuts, the settings
+    // (only when the folder holds the installation's record), the files chosen, and the
+    // folders the installation created once empty.
     void desinstaller(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui);
 
 private:
     void liste();
     void acheve(const DescriptionInstallation& d);
-    void supprime_avec_questions(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui);
+    std::optional<std::vector<std::string>> choisit_fichiers(const DescriptionInstallation& d, Interlocuteur& ui) const;
     void termine_registre();
     std::string refus(const DescriptionInstallation& d) const;
     void refuse(const std::string& raison, Interlocuteur& ui);
