@@ -247,6 +247,12 @@ private slots:
         QCOMPARE(apres, attendu);
         QVERIFY(!QFile::exists(reglages));
         QCOMPARE(liste(f), restent);
+        // The record left describes what remains, and nothing else.
+        QStringList enregistres;
+        if (const auto r = installateur::lire_registre((maison_ + "/Ephem").toStdString()))
+            for (const auto& fichier : r->fichiers)
+                enregistres << QString::fromStdString(fichier.nom);
+        QCOMPARE(enregistres, restent);
     }
 
     void dossiersRefusesCommeSansInterface_data()
