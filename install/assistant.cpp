@@ -1,5 +1,7 @@
 #include "install/assistant.h"
 
+#include <string_view>
+
 namespace orbilune::installateur {
 
 namespace {
@@ -17,7 +19,31 @@ void page_choisie(ChangementPage& c, Choix choix, bool en_avant)
     }
 }
 
+// The buttons below a page: once installed, the installation page leads on by "Terminer >"
+// and no longer cancels; the start page leads on once a choice is made.
+void boutons(ChangementPage& c, Choix choix, bool installee)
+{
+    const bool installation_finie = c.page == 1 && choix == Choix::installer && installee;
+    c.precedent_actif = c.page != 0;
+    c.suivant_actif = (c.page == 0 && choix != Choix::aucun) || installation_finie;
+    c.suivant_terminer = installation_finie;
+    c.annuler_actif = !installation_finie;
+}
+
 } // namespace
+
+std::string de(const std::string& nom)
+{
+    // The first letter, accented or not, in either case; a "y" is left out, most often a
+    // consonant at the start of a name.
+    static const std::string_view voyelles[] = {"a", "e", "i", "o", "u", "h", "à", "â", "æ", "é", "è", "ê", "ë", "î",
+                                                "ï", "ô", "œ", "ù", "û", "ü", "A", "E", "I", "O", "U", "H", "À", "Â",
+                                                "Æ", "É", "È", "Ê", "Ë", "Î", "Ï", "Ô", "Œ", "Ù", "Û", "Ü"};
+    for (const std::string_view v : voyelles)
+        if (nom.starts_with(v))
+            return "d'" + nom;
+    return "de " + nom;
+}
 
 std::string texte_version()
 {
@@ -27,12 +53,12 @@ std::string texte_version()
 
 Legendes legendes(const DescriptionInstallation& d)
 {
-    return {"Bienvenue dans le programme d'installation de " + d.groupe, "Installation du programme " + d.nom_programme,
-            "Lancer " + d.nom_programme, "Désinstallation complète de " + d.nom_programme,
-            "Effacer les réglages de " + d.nom_programme};
+    return {"Bienvenue dans le programme d'installation " + de(d.groupe),
+            "Installation du programme " + d.nom_programme, "Lancer " + d.nom_programme,
+            "Désinstallation complète " + de(d.nom_programme), "Effacer les réglages " + de(d.nom_programme)};
 }
 
-ChangementPage page_suivante(std::int16_t page, Choix choix)
+ChangementPage page_suivante(std::int16_t page, Choix choix, bool installee)
 {
     ChangementPage c;
     c.page = static_cast<std::int16_t>(page + 1);
@@ -45,12 +71,11 @@ ChangementPage page_suivante(std::int16_t page, Choix choix)
         c.finale = true;
         c.installation = false;
     }
-    c.precedent_actif = true;
-    c.suivant_actif = false;
+    boutons(c, choix, installee);
     return c;
 }
 
-ChangementPage page_precedente(std::int16_t page, Choix choix)
+ChangementPage page_precedente(std::int16_t page, Choix choix, bool installee)
 {
     ChangementPage c;
     c.page = static_cast<std::int16_t>(page - 1);
@@ -61,8 +86,15 @@ ChangementPage page_precedente(std::int16_t page, Choix choix)
     } else if (c.page == 1) {
         page_choisie(c, choix, false);
     }
-    c.suivant_actif = true;
-    c.precedent_actif = c.page != 0;
+    boutons(c, choix, installee);
+    return c;
+}
+
+ChangementPage fin_installation(std::int16_t page, Choix choix)
+{
+    ChangementPage c;
+    c.page = page;
+    boutons(c, choix, true);
     return c;
 }
 

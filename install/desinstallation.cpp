@@ -1,5 +1,6 @@
 #include "install/desinstallation.h"
 
+#include "install/assistant.h"
 #include "install/fichiers_raccourci.h"
 #include "install/trace.h"
 #include "platform/bureau.h"
@@ -30,8 +31,8 @@ std::string Desinstallation::refus(const DescriptionInstallation& d) const
 
 void Desinstallation::refuse(const std::string& raison, Interlocuteur& ui)
 {
-    ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
-                "Le répertoire: " + dossier_installe + " " + raison
+    ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation",
+                "Le répertoire : " + dossier_installe + " " + raison
                     + " : la désinstallation complète n'y supprime aucun fichier."});
     uninst_actif = false;
     dossier_liste.clear();
@@ -44,8 +45,8 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
     dossier_installe = joindre(lecteur, d.repertoire);
     registre.reset();
     if (!pf::dossier_existe(dossier_installe)) {
-        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
-                    "Le répertoire: " + dossier_installe + " n'existe plus, la désinstallation n'est pas possible"});
+        ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation",
+                    "Le répertoire : " + dossier_installe + " n'existe plus, la désinstallation n'est pas possible"});
         uninst_actif = false;
         dossier_liste.clear();
         fichiers.clear();
@@ -97,8 +98,18 @@ void Desinstallation::termine_registre()
 
 std::string texte_sans_registre(const std::string& dossier, const std::string& programme)
 {
-    return "Le répertoire: " + dossier + " ne contient aucune trace d'une installation de " + programme + " ("
+    return "Le répertoire : " + dossier + " ne contient aucune trace d'une installation " + de(programme) + " ("
         + nom_registre + ") : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
+}
+
+std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d)
+{
+    if (!u.uninst_actif)
+        return {};
+    if (const std::string raison = refus_nom_dossier(d.repertoire); !raison.empty())
+        return "Le répertoire : " + u.dossier_installe + " " + raison
+            + " : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
+    return u.registre ? std::string() : texte_sans_registre(u.dossier_installe, d.nom_programme);
 }
 
 void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur)
@@ -106,7 +117,8 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const
     ServicesBureau& c = services_bureau_();
     const std::string installe = joindre(lecteur, d.repertoire);
     const std::string& P = d.nom_programme;
-    const std::string aide = "Aide de " + d.groupe;
+    // The help's shortcut, and the name it had before "de" was elided before a vowel.
+    const std::string aide = "Aide " + de(d.groupe), aide_avant = "Aide de " + d.groupe;
     // Deletes, in a folder this system has, the named shortcuts that this installation wrote.
     const auto retire = [&](const std::string& dossier, std::initializer_list<std::string> noms,
                             std::initializer_list<const char*> extensions) {
@@ -126,7 +138,7 @@ void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const
         if (base.empty() || !nom_fichier_simple(d.groupe))
             return;
         const std::string g = joindre(base, d.groupe);
-        retire(g, {P, aide}, programme);
+        retire(g, {P, aide, aide_avant}, programme);
         retire(g, {d.nom_web}, {".desktop"});
         pf::supprimer_dossier_vide(g);
     };
@@ -144,7 +156,7 @@ bool Desinstallation::retirer_reglages(const DescriptionInstallation& d)
 {
     if (pf::supprimer_reglages(d.nom_programme))
         return true;
-    echecs.push_back("les réglages de " + d.nom_programme + " : ils n'ont pas pu être effacés");
+    echecs.push_back("les réglages " + de(d.nom_programme) + " : ils n'ont pas pu être effacés");
     return false;
 }
 
@@ -174,32 +186,37 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
             return;
         }
     }
+    if (uninst_actif && registre)
+        liste();
+    // Every question comes before any change: a question cancelled, or the first one
+    // answered No, leaves everything as it was.
+    const auto a_supprimer = choisit_fichiers(d, ui);
+    if (!a_supprimer)
+        return;
+    // The folder is checked again once the user has answered: it may have changed meanwhile,
+    // and a folder refused is left whole, its shortcuts and settings too.
+    if (const std::string raison = uninst_actif ? refus(d) : std::string(); !raison.empty()) {
+        refuse(raison, ui);
+        return;
+    }
     retirer_raccourcis(d, lecteur);
     // The settings are the installation's only when the installation was found.
     if (registre)
         retirer_reglages(d);
     if (!uninst_actif)
         return;
-    // The folder is checked again just before its files go: it may have changed meanwhile.
-    if (const std::string raison = refus(d); !raison.empty()) {
-        refuse(raison, ui);
-        return;
-    }
-    if (registre) {
+    if (registre)
         nettoyer_temporaires(dossier_installe, *registre);
-        liste();
-    }
-    if (fichiers.empty() || dossier_liste.empty()) {
-        acheve(d);
+    for (const auto& nom : *a_supprimer)
+        supprime(dossier_liste, nom);
+    acheve(d);
+    if (!confirmer || gardes.empty())
         return;
-    }
-    if (!confirmer) {
-        for (const auto& nom : std::vector<std::string>(fichiers))
-            supprime(dossier_liste, nom);
-        acheve(d);
-        return;
-    }
-    supprime_avec_questions(d, lecteur, ui);
+    std::string t;
+    for (const auto& g : gardes)
+        t += "\r\n" + g;
+    ui.demande({IconeBoite::information, BoutonsBoite::ok, "Désinstallation " + de(d.nom_programme),
+                "Ajoutés ou modifiés depuis l'installation, ces fichiers sont gardés :" + t});
 }
 
 // Last, what stays is named and the folders the installation created go once empty.
@@ -211,56 +228,41 @@ void Desinstallation::acheve(const DescriptionInstallation& d)
     liste();
 }
 
-// The files go after the user's word: all at once, or one by one; what stays is named.
-void Desinstallation::supprime_avec_questions(const DescriptionInstallation& d, const std::string& lecteur,
-                                              Interlocuteur& ui)
+// The files the user gives to the complete uninstallation: all at once, or one by one;
+// nothing when a question is cancelled or the first one answered No.
+std::optional<std::vector<std::string>> Desinstallation::choisit_fichiers(const DescriptionInstallation& d,
+                                                                          Interlocuteur& ui) const
 {
-    const std::string titre = "Désinstallation de " + d.nom_programme;
-    const std::string tous_texte = "Voulez vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????";
-    const Boite tous{IconeBoite::question, BoutonsBoite::oui_non, titre,
-                     registre ? tous_texte
-                              : "Le répertoire '' " + dossier_installe
-                             + " '' ne contient aucune trace d'une "
-                               "installation de "
-                             + d.nom_programme + " : ses fichiers ne sont peut-être pas les siens.\r\n" + tous_texte,
-                     true};
-    if (ui.demande(tous) != Reponse::oui)
-        return acheve(d);
+    if (!uninst_actif || fichiers.empty() || dossier_liste.empty())
+        return std::vector<std::string>{};
+    if (!confirmer)
+        return fichiers;
+    const std::string titre = "Désinstallation " + de(d.nom_programme);
+    if (ui.demande({IconeBoite::question, BoutonsBoite::oui_non, titre,
+                    "Voulez-vous supprimer TOUS les fichiers de '' " + dossier_installe + " '' ????", true})
+        != Reponse::oui)
+        return std::nullopt;
     const Boite un_par_un{
         IconeBoite::question, BoutonsBoite::oui_non, titre,
-        "Voudrez vous confirmer la suppression des fichiers un par un (recommandé).\r\n" + std::string(10, ' ')
+        "Voudrez-vous confirmer la suppression des fichiers un par un (recommandé).\r\n" + std::string(10, ' ')
             + " Il y a " + std::to_string(fichiers.size())
             + " fichiers ?\r\n\r\n- Si vous cliquez sur Non tous les fichiers partiront d'un coup..."};
     // Cancelled, the question deletes nothing: only "Non" sends every file at once.
     const Reponse reponse = ui.demande(un_par_un);
     if (reponse == Reponse::annuler)
-        return acheve(d);
-    const bool un_a_un = reponse == Reponse::oui;
-    // The list as it stood: the loop does not refresh it.
-    const std::vector<std::string> l = fichiers;
-    for (const auto& nom : l) {
-        if (un_a_un) {
-            const Reponse r = ui.demande(
-                {IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer " + nom + " ?"});
-            if (r == Reponse::non)
-                continue;
-            if (r != Reponse::oui) {
-                termine_registre();
-                gardes.clear();
-                verifier_dossier_desinstallation(d, lecteur, ui);
-                return;
-            }
-        }
-        supprime(dossier_liste, nom);
+        return std::nullopt;
+    if (reponse == Reponse::non)
+        return fichiers;
+    std::vector<std::string> choisis;
+    for (const auto& nom : fichiers) {
+        const Reponse r =
+            ui.demande({IconeBoite::information, BoutonsBoite::oui_non_annuler, "Alors ?", "Supprimer " + nom + " ?"});
+        if (r == Reponse::oui)
+            choisis.push_back(nom);
+        else if (r != Reponse::non)
+            return std::nullopt;
     }
-    acheve(d);
-    if (!gardes.empty()) {
-        std::string t;
-        for (const auto& g : gardes)
-            t += "\r\n" + g;
-        ui.demande({IconeBoite::information, BoutonsBoite::ok, titre,
-                    "Ajoutés ou modifiés depuis l'installation, ces fichiers sont gardés :" + t});
-    }
+    return choisis;
 }
 
 } // namespace orbilune::installateur

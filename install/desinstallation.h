@@ -39,15 +39,15 @@ public:
     void retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur);
     // Deletes the settings area of "NomProgramme". True when none is left.
     bool retirer_reglages(const DescriptionInstallation& d);
-    // The complete uninstallation, with its questions; the settings go only when the
-    // folder holds the installation's record; then the folders the installation created
-    // are removed once empty.
+    // The complete uninstallation: every question first, then the shortcuts, the settings
+    // (only when the folder holds the installation's record), the files chosen, and the
+    // folders the installation created once empty.
     void desinstaller(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui);
 
 private:
     void liste();
     void acheve(const DescriptionInstallation& d);
-    void supprime_avec_questions(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui);
+    std::optional<std::vector<std::string>> choisit_fichiers(const DescriptionInstallation& d, Interlocuteur& ui) const;
     void termine_registre();
     std::string refus(const DescriptionInstallation& d) const;
     void refuse(const std::string& raison, Interlocuteur& ui);
@@ -57,5 +57,10 @@ private:
 
 // Why the unattended uninstallation leaves a folder without this program's record.
 std::string texte_sans_registre(const std::string& dossier, const std::string& programme);
+
+// Why the complete uninstallation leaves the folder that `u` checked whole, shortcuts and
+// settings too, as the sentence the user reads: a hidden folder on its path, or no record of
+// this program in it. "" when it may go on, or when the check already refused the folder.
+std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d);
 
 } // namespace orbilune::installateur

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,6 +119,89 @@ public:
 private:
     std::vector<QAbstractButton*> echap_;
 };
+
+// What a screen reader reads of the wizard: the window as a window, its drive list by its
+// name with the drive chosen as its value, the copy's progress as a progress bar with its
+// value, the icon as a picture and the final page as a panel.
+class ListeLecteurs : public QAccessibleWidget {
+public:
+    explicit ListeLecteurs(QComboBox* w)
+        : QAccessibleWidget(w, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<QComboBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class BarreAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit BarreAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::ProgressBar)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1\u00A0%").arg(pourcentage()); // a no-break space before the sign
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return pourcentage(); }
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    int pourcentage() const
+    {
+        const auto* f = qobject_cast<const FenetreInstallation*>(widget()->window());
+        return f ? f->pourcentage_copie() : 0;
+    }
+};
+
+// The red cross's strokes: the picture under them is named for what the cross means.
+class TraitCache : public QAccessibleWidget {
+public:
+    explicit TraitCache(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Graphic)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* fabrique_acces(const QString& classe, QObject* o)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !qobject_cast<FenetreInstallation*>(w->window()))
+        return nullptr;
+    if (classe == QLatin1String("orbilune::FenetreInstallation"))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    if (classe == QLatin1String("QWidget") && w->objectName().startsWith(QLatin1String("Line1(")))
+        return new TraitCache(w);
+    if (classe == QLatin1String("QComboBox"))
+        return new ListeLecteurs(static_cast<QComboBox*>(w));
+    if (classe != QLatin1String("orbilune::BoiteImage"))
+        return nullptr;
+    if (w->objectName() == QLatin1String("PB"))
+        return new BarreAccessible(w);
+    return new QAccessibleWidget(w, w->findChild<QWidget*>() ? QAccessible::Pane : QAccessible::Graphic);
+}
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place)
 {
@@ -258,8 +343,10 @@ void FenetreInstallation::construit_controles()
 
 void FenetreInstallation::construit_acces()
 {
+    static const bool fabrique = (QAccessible::installFactory(fabrique_acces), true);
+    Q_UNUSED(fabrique);
     icone_programme_->setAccessibleName(QStringLiteral("Icône du programme"));
-    lecteur_->setAccessibleName(QStringLiteral("Lecteur de l'installation"));
+    lecteur_->setAccessibleName(QStringLiteral("Dossier racine de l'installation"));
     repertoire_->setAccessibleName(QStringLiteral("Répertoire de l'installation"));
     bouton_installer_->setAccessibleName(QStringLiteral("Installer"));
     image_desinstallation_->setAccessibleName(QStringLiteral("Programme à désinstaller"));
@@ -286,7 +373,7 @@ void FenetreInstallation::construit_page_depart()
     icone_programme_->setObjectName(QStringLiteral("Picture1"));
     icone_programme_->setGeometry(rect_tw(2475, 1740, 615, 615));
 
-    etiquette(page_depart_, "Label4", QStringLiteral("Que désirez vous faire ?"), rect_tw(480, 2535, 2790, 375));
+    etiquette(page_depart_, "Label4", QStringLiteral("Que désirez-vous faire ?"), rect_tw(480, 2535, 2790, 375));
     option_installer_ =
         new QRadioButton(QStringLiteral("Installer le programme et les fichiers nécessaires"), page_depart_);
     option_installer_->setObjectName(QStringLiteral("OptionDépart(1)"));
@@ -304,7 +391,7 @@ void FenetreInstallation::construit_page_installation()
     page_installation_->hide();
     QWidget* f = page_installation_;
 
-    etiquette(f, "Label1", QStringLiteral("Emplacement de l'installation:"), rect_tw(45, 255, 3885, 285));
+    etiquette(f, "Label1", QStringLiteral("Emplacement de l'installation :"), rect_tw(45, 255, 3885, 285));
     lecteur_ = new QComboBox(f);
     lecteur_->setObjectName(QStringLiteral("Drive1"));
     lecteur_->setGeometry(rect_tw(60, 480, 885, 315));
@@ -371,8 +458,8 @@ void FenetreInstallation::construit_page_desinstallation()
         bouton(f, "Command6", QStringLiteral("Retirer les raccourcis"), rect_tw(225, 660, 3480, 720));
     bouton_effacer_reglages_ = bouton(f, "Command11", QString(), rect_tw(225, 1845, 3480, 720));
     bouton_effacer_reglages_->setToolTip(
-        QStringLiteral("Efface toutes traces d'installation, Ne pas utiliser si vous compter "
-                       "ré-installer le cours sur cette machine ultérieurement."));
+        QStringLiteral("Efface toutes traces d'installation, ne pas utiliser si vous comptez "
+                       "réinstaller le cours sur cette machine ultérieurement."));
     image_desinstallation_ = new QLabel(f);
     image_desinstallation_->setObjectName(QStringLiteral("Image1"));
     image_desinstallation_->setGeometry(rect_tw(4710, 2340, 480, 480));
@@ -520,6 +607,7 @@ void FenetreInstallation::montre_description()
     bouton_effacer_reglages_->setText(
         replie(q(l.effacer_reglages), bouton_effacer_reglages_->fontMetrics(), bouton_effacer_reglages_->width() - 12));
     version_->setText(q(installateur::texte_version()));
+    version_->setAccessibleName(QStringLiteral("Version de l'installateur : ") + version_->text());
 }
 
 // Every root the user may install into, by a short name that fits the closed list; the
@@ -572,6 +660,8 @@ void FenetreInstallation::applique(const installateur::ChangementPage& c)
         bouton_annuler_->setText(QStringLiteral("Terminer"));
     bouton_precedent_->setEnabled(c.precedent_actif);
     bouton_suivant_->setEnabled(c.suivant_actif);
+    bouton_suivant_->setText(c.suivant_terminer ? QStringLiteral("Terminer >") : QStringLiteral(" &Suivant >"));
+    bouton_annuler_->setEnabled(c.annuler_actif);
     if (c.verifier_desinstallation)
         verifier_dossier_desinstallation();
 }
@@ -587,6 +677,13 @@ void FenetreInstallation::montre_liste()
 void FenetreInstallation::verifier_dossier_desinstallation()
 {
     desinst_.verifier_dossier_desinstallation(inst_.desc, inst_.lecteur, *this);
+    // What the unattended mode refuses is refused here too, before any question: nothing of
+    // this folder is offered for deletion.
+    if (const std::string refus = installateur::refus_sans_trace(desinst_, inst_.desc); !refus.empty()) {
+        boite(this, {IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation", refus});
+        desinst_.uninst_actif = false;
+        desinst_.fichiers.clear();
+    }
     montre_liste();
 }
 
@@ -608,12 +705,12 @@ void FenetreInstallation::desinstaller()
 
 void FenetreInstallation::page_suivante()
 {
-    applique(installateur::page_suivante(page_, choix()));
+    applique(installateur::page_suivante(page_, choix(), installee_));
 }
 
 void FenetreInstallation::page_precedente()
 {
-    applique(installateur::page_precedente(page_, choix()));
+    applique(installateur::page_precedente(page_, choix(), installee_));
 }
 
 void FenetreInstallation::installation()
@@ -760,10 +857,24 @@ void FenetreInstallation::debut_copie()
     cadre_copie_->clear();
 }
 
+int FenetreInstallation::pourcentage_copie() const
+{
+    if (echelle_copie_ <= 0)
+        return 0;
+    return std::clamp(static_cast<int>(100.0F * static_cast<float>(etapes_copie_) / echelle_copie_), 0, 100);
+}
+
 void FenetreInstallation::progression(int nb_etapes, float nb_fichiers)
 {
     if (nb_fichiers <= 0)
         return;
+    const int avant = pourcentage_copie();
+    etapes_copie_ = nb_etapes;
+    echelle_copie_ = nb_fichiers;
+    if (pourcentage_copie() != avant) {
+        QAccessibleValueChangeEvent e(barre_progression_, pourcentage_copie());
+        QAccessible::updateAccessibility(&e);
+    }
     barre_progression_->set_largeur_echelle(nb_fichiers);
     barre_progression_->set_hauteur_echelle(10);
     barre_progression_->rectangle_plein(0, 0, nb_etapes, 10, palette().color(QPalette::Active, QPalette::Highlight));
@@ -798,9 +909,10 @@ void FenetreInstallation::icones_installees()
 
 void FenetreInstallation::installation_terminee()
 {
-    bouton_annuler_->setEnabled(false);
-    bouton_suivant_->setText(QStringLiteral("Terminer >"));
-    bouton_suivant_->setEnabled(true);
+    installee_ = true;
+    applique(installateur::fin_installation(page_, choix()));
+    // The copy's last steps follow: "Précédent" comes back once it returns.
+    bouton_precedent_->setEnabled(false);
 }
 
 } // namespace orbilune

@@ -52,6 +52,8 @@ public:
     const installateur::Installation& etat() const { return inst_; }
     const installateur::Desinstallation& etat_desinstallation() const { return desinst_; }
     std::int16_t page() const { return page_; }
+    // How far the copy has gone, from 0 to 100.
+    int pourcentage_copie() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -110,6 +112,9 @@ private:
     std::unique_ptr<plateforme::Verrou> verrou_inf_; // Install.inf, while the window lives
     std::int16_t page_ = 0;
     bool termine_ = false;
+    bool installee_ = false;  // the installation has run to its end in this run
+    int etapes_copie_ = 0;    // progress steps drawn so far
+    float echelle_copie_ = 0; // steps of the whole copy
     bool sablier_ = false;
 
     QLabel* image_assistant_ = nullptr;

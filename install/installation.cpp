@@ -1,5 +1,6 @@
 #include "install/installation.h"
 
+#include "install/assistant.h"
 #include "install/protection.h"
 #include "install/fichiers_raccourci.h"
 #include "install/trace.h"
@@ -184,7 +185,7 @@ bool Installation::planifie(std::string& reper, FinInstallation& fin)
             return false;
     } else if (reper != desc.repertoire) {
         const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Répertoire inexistant",
-                      "Le répertoire " + plan_.dossier + " n'existe pas... voulez vous le créer ?"};
+                      "Le répertoire " + plan_.dossier + " n'existe pas... voulez-vous le créer ?"};
         if (!sans_interface && ui_->demande(b) != Reponse::oui)
             return false;
     }
@@ -206,7 +207,7 @@ std::optional<FinInstallation> Installation::verifie_espace()
         const Boite b{IconeBoite::critique, BoutonsBoite::oui_non, " oh, oh ??",
                       " Il me semble que le lecteur " + (nom_lecteur.empty() ? lecteur : nom_lecteur)
                           + " ne contient pas les " + texte_nombre(desc.espace_requis)
-                          + " Mo nécessaires... mais je peux me tromper... Voulez vous continuer ?"};
+                          + " Mo nécessaires... mais je peux me tromper... Voulez-vous continuer ?"};
         if (ui_->demande(b) != Reponse::oui)
             return FinInstallation::abandonnee;
     }
@@ -249,14 +250,14 @@ bool Installation::prend_dossier_existant()
     const std::string noms = quelques_noms(plan_.dossier, nb);
     if (!plan_.registre && nb > 0) {
         const std::string debut = "Le répertoire " + plan_.dossier + " contient déjà " + std::to_string(nb)
-            + " élément(s) (" + noms + ") et aucune trace d'une installation de " + desc.nom_programme;
+            + " élément(s) (" + noms + ") et aucune trace d'une installation " + de(desc.nom_programme);
         if (sans_interface) {
             ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
                           debut + " : l'installation n'y est pas possible sans interface. Rien n'a été créé."});
             return false;
         }
         const Boite b{IconeBoite::question, BoutonsBoite::oui_non, "Assistant Installation",
-                      debut + ".\r\nVoulez vous quand même y installer " + desc.nom_programme
+                      debut + ".\r\nVoulez-vous quand même y installer " + desc.nom_programme
                           + " ? Les fichiers déjà présents ne seront pas remplacés.",
                       true};
         if (ui_->demande(b) != Reponse::oui)
@@ -333,7 +334,7 @@ std::optional<FinInstallation> Installation::cree_dossier_demande(std::string& r
             return FinInstallation::panne;
         if (!pf::dossier_existe(chemin)) {
             ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                          "Impossible de créér " + reper + " : " + raison});
+                          "Impossible de créer " + reper + " : " + raison});
             reper = desc.repertoire;
             return FinInstallation::abandonnee;
         }

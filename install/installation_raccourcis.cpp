@@ -1,6 +1,7 @@
 // The installation's shortcuts: the program group and the desktop, the startup folder and
 // the web shortcut, for the current user or for all users. Only what was installed gets a
 // shortcut: none points at a program or a help file that is not in the installation folder.
+#include "install/assistant.h"
 #include "install/installation.h"
 #include "install/fichiers_raccourci.h"
 #include "platform/fichiers.h"
@@ -76,7 +77,7 @@ void Installation::creer_icones()
         raccourci_programme(dossier_raccourcis(tous_utilisateurs ? Emplacement::bureau_commun : Emplacement::bureau),
                             desc.nom_programme, programme);
     if (groupe && aide_presente_)
-        raccourci_programme(g, "Aide de " + desc.groupe, joindre(joindre(lecteur, desc.repertoire), desc.nom_aide));
+        raccourci_programme(g, "Aide " + de(desc.groupe), joindre(joindre(lecteur, desc.repertoire), desc.nom_aide));
     ui_->icones_installees();
     avancer_progression();
 }
@@ -118,7 +119,7 @@ void Installation::creer_raccourcis_web()
                   chemin_raccourci_url(f, desc.nom_web));
     }
     // The site also opens from the program's menu group, unless a launcher of the group has its name.
-    if (!groupe_.empty() && desc.nom_web != desc.nom_programme && desc.nom_web != "Aide de " + desc.groupe)
+    if (!groupe_.empty() && desc.nom_web != desc.nom_programme && desc.nom_web != "Aide " + de(desc.groupe))
         ecrit(ecrire_lanceur_web(groupe_, desc.nom_web, desc.url_web, dossier_installe, &raison),
               joindre(groupe_, desc.nom_web + ".desktop"));
 }

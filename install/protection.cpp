@@ -66,9 +66,8 @@ std::string raison_refus(const std::string& dossier, const DossiersProteges& p, 
     return {};
 }
 
-std::string refus_installation(const std::string& racine, const std::string& reper)
+std::string refus_nom_dossier(const std::string& reper)
 {
-    const std::string dossier = joindre(racine, reper);
     // Names the desktop could not show, a hidden folder, and "~" that no shell expanded here.
     if (!pf::utf8_valide(reper))
         return "a un nom qui n'est pas écrit en UTF-8";
@@ -78,6 +77,14 @@ std::string refus_installation(const std::string& racine, const std::string& rep
         if (niveau.front() == '.')
             return "passe par le dossier caché « " + niveau + " »";
     }
+    return {};
+}
+
+std::string refus_installation(const std::string& racine, const std::string& reper)
+{
+    const std::string dossier = joindre(racine, reper);
+    if (std::string raison = refus_nom_dossier(reper); !raison.empty())
+        return raison;
     // Each level that exists already must be a folder, and not a link; the first missing
     // one and those below it will be created.
     std::string existant = racine;

@@ -21,6 +21,10 @@ DossiersProteges dossiers_proteges();
 // symbolic link.
 std::string raison_refus(const std::string& dossier, const DossiersProteges& p, bool racine_fs, bool sans_lien);
 
+// Why the folder written `reper` below a root is refused by its names alone (not UTF-8, "~"
+// written as is, a hidden level), as the end of a French sentence; "" when it is not.
+std::string refus_nom_dossier(const std::string& reper);
+
 // Why the installation may not go into `reper` below `racine` (the same refusals as the
 // uninstaller's, the root itself, and a level of the folder that is a link or not a
 // folder), as the end of a French sentence; "" when it may.

@@ -148,9 +148,9 @@ int desinstalle(const DescriptionInstallation& d, const std::string& lecteur, Co
     // lets the shortcuts and settings go.
     if (!u.uninst_actif && pf::dossier_existe(u.dossier_installe))
         return 2;
-    // Without this program's record nothing is deleted: the folder may be anyone's.
-    if (u.uninst_actif && !u.registre) {
-        erreurs << "install : " << texte_sans_registre(u.dossier_installe, d.nom_programme) << '\n';
+    // In a hidden folder or one without this program's record nothing is deleted: it may be anyone's.
+    if (const std::string refus = refus_sans_trace(u, d); !refus.empty()) {
+        erreurs << "install : " << refus << '\n';
         return 2;
     }
     u.desinstaller(d, lecteur, ui);

@@ -1,6 +1,7 @@
 // orbilune: the French desktop calendar.
 #include "windows/fenetre_principale.h"
 #include "platform/polices.h"
+#include "platform/sans_ecran.h"
 #include "platform/traductions.h"
 #include "windows/quitte_apres_peinture.h"
 
@@ -12,7 +13,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -61,19 +61,6 @@ std::optional<int> reponse_terminal(int argc, char** argv)
         return 1;
     }
     return 0;
-}
-
-// Without a screen to show the windows on, the toolkit gives up with a fatal message: the user
-// reads why in French instead, and the program ends with status 1.
-void sans_ecran(QtMsgType type, const QMessageLogContext&, const QString&)
-{
-    if (type != QtFatalMsg)
-        return; // the toolkit's own complaints on the way, in English, are not the user's concern
-    std::fputs("orbilune : aucun écran n'est disponible pour afficher le calendrier (la variable DISPLAY ou "
-               "WAYLAND_DISPLAY ne désigne aucun écran joignable). Ses calculs restent accessibles en ligne de "
-               "commande : orbilune-cli.\n",
-               stderr);
-    std::_Exit(1);
 }
 
 // SIGTERM and SIGHUP (the session ends, the system shuts down) reach the program through a pair
@@ -142,9 +129,12 @@ int main(int argc, char** argv)
         return *statut;
     // Past a file-size limit a write fails with its error, told in French, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    const QtMessageHandler precedent = qInstallMessageHandler(sans_ecran);
+    orbilune::plateforme::MessageSansEcran sans_ecran(
+        "orbilune : aucun écran n'est disponible pour afficher le calendrier (la variable DISPLAY ou "
+        "WAYLAND_DISPLAY ne désigne aucun écran joignable). Ses calculs restent accessibles en ligne de "
+        "commande : orbilune-cli.\n");
     QApplication app(argc, argv);
-    qInstallMessageHandler(precedent);
+    sans_ecran.fin();
     QApplication::setApplicationName(QStringLiteral("Orbilune"));
     // The desktop's launcher (orbilune.desktop) gives the windows their name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("orbilune"));

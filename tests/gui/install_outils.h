@@ -1,6 +1,8 @@
 #pragma once
-// The setup wizard in tests: its controls by control name, the bytes of a file.
+// The setup wizard in tests: its controls by control name, the files its uninstallation page
+// offers, the bytes of a file.
 #include <QFile>
+#include <QListWidget>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -12,6 +14,16 @@ template <class T> T* controle(QWidget& f, const char* nom)
     if (!c)
         qFatal("contrôle absent : %s", nom);
     return c;
+}
+
+// The files the uninstallation page offers, as its list shows them.
+inline QStringList liste(QWidget& f)
+{
+    QStringList r;
+    auto* l = controle<QListWidget>(f, "File2");
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
 }
 
 inline QByteArray lit(const QString& chemin)

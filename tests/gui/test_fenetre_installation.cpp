@@ -3,6 +3,7 @@
 #include "install/dessins_assistant.h"
 #include "platform/polices.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -96,7 +97,7 @@ private slots:
         FenetreInstallation f;
         QVERIFY(f.demarre());
         f.show();
-        QCOMPARE(texte(f, "LabInfo"), QStringLiteral("Bienvenue dans le programme d'installation de Éphémérides"));
+        QCOMPARE(texte(f, "LabInfo"), QStringLiteral("Bienvenue dans le programme d'installation d'Éphémérides"));
         QCOMPARE(controle<QToolButton>(f, "Command1")->text(), QStringLiteral("Installation du programme Ephem"));
         QCOMPARE(controle<QToolButton>(f, "Command3")->text(), QStringLiteral("Lancer Ephem"));
         QCOMPARE(texte(f, "Label2"), QStringLiteral("2.0.0"));
@@ -164,6 +165,91 @@ private slots:
         controle<QToolButton>(f, "Command3")->click();
         QVERIFY(f.termine());
         QCOMPARE(lit(journal_), (dossier + "/ephem\n").toUtf8());
+    }
+
+    void lectureDEcran()
+    {
+        // What a screen reader reads of each page: the window as a window, every control that
+        // acts named, every label's text, no name made of a number alone, the drive list's
+        // choice as its value and the copy's progress as a value.
+        FenetreInstallation f;
+        QVERIFY(f.demarre());
+        f.show();
+        const auto examine = [&](const char* page) {
+            QStringList fautes;
+            std::function<void(QAccessibleInterface*)> parcourt = [&](QAccessibleInterface* i) {
+                if (!i || !i->isValid() || i->state().invisible)
+                    return;
+                const QString nom = i->text(QAccessible::Name).trimmed();
+                const QString qui = i->object() ? i->object()->objectName() : QString();
+                const bool actif = i->state().focusable || i->role() == QAccessible::PushButton
+                    || i->role() == QAccessible::ComboBox || i->role() == QAccessible::RadioButton;
+                if ((actif || i->role() == QAccessible::Graphic) && nom.isEmpty())
+                    fautes << qui + " sans nom";
+                if (!nom.isEmpty() && QRegularExpression(QStringLiteral("^[\\d\\s.,%]+$")).match(nom).hasMatch())
+                    fautes << qui + " nommé d'un nombre : " + nom;
+                if (auto* l = qobject_cast<QLabel*>(i->object()); l && l->pixmap().isNull() && !nom.contains(l->text()))
+                    fautes << qui + " cache son texte « " + l->text() + " » derrière « " + nom + " »";
+                if (i->role() == QAccessible::Client)
+                    fautes << qui + " sans rôle (remplissage)";
+                for (int k = 0; k < i->childCount(); ++k)
+                    parcourt(i->child(k));
+            };
+            QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(&f);
+            QCOMPARE(fenetre->role(), QAccessible::Window);
+            parcourt(fenetre);
+            QVERIFY2(fautes.isEmpty(), qPrintable(QString::fromUtf8(page) + " : " + fautes.join("; ")));
+        };
+        examine("départ");
+        controle<QRadioButton>(f, "OptionDépart(1)")->click();
+        controle<QPushButton>(f, "BSuiv")->click();
+        QAccessibleInterface* lecteur = QAccessible::queryAccessibleInterface(controle<QComboBox>(f, "Drive1"));
+        QCOMPARE(lecteur->text(QAccessible::Name), QStringLiteral("Dossier racine de l'installation"));
+        QCOMPARE(lecteur->text(QAccessible::Value), controle<QComboBox>(f, "Drive1")->currentText());
+        controle<QToolButton>(f, "Command1")->click();
+        examine("installation");
+        QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(controle<QWidget>(f, "PB"));
+        QCOMPARE(barre->role(), QAccessible::ProgressBar);
+        QVERIFY(barre->valueInterface());
+        // The value says what the bar shows: the share of its width drawn.
+        const QImage dessin = static_cast<BoiteImage*>(controle<QWidget>(f, "PB"))->image();
+        int plein = 0;
+        while (plein < dessin.width() && dessin.pixelColor(plein, dessin.height() / 2) == dessin.pixelColor(0, 0))
+            ++plein;
+        const int valeur = barre->valueInterface()->currentValue().toInt();
+        QVERIFY2(std::abs(valeur - 100 * plein / dessin.width()) <= 1, qPrintable(QString::number(valeur)));
+        QVERIFY(valeur > 50);
+        QCOMPARE(barre->text(QAccessible::Value), QStringLiteral("%1\u00A0%").arg(valeur));
+        controle<QPushButton>(f, "BPréc")->click();
+        controle<QRadioButton>(f, "OptionDépart(2)")->click();
+        controle<QPushButton>(f, "BSuiv")->click();
+        examine("désinstallation");
+        controle<QPushButton>(f, "BPréc")->click();
+        controle<QRadioButton>(f, "OptionDépart(1)")->click();
+        controle<QPushButton>(f, "BSuiv")->click();
+        controle<QPushButton>(f, "BSuiv")->click();
+        examine("finale");
+    }
+
+    void elisionDevantLeNom()
+    {
+        // "de" before a consonant, "d'" before a vowel, accented or not, or an h, in either case.
+        const std::pair<const char*, const char*> cas[] = {
+            {"Orbilune", "d'Orbilune"},
+            {"Éphémérides", "d'Éphémérides"},
+            {"horloge", "d'horloge"},
+            {"Ulysse", "d'Ulysse"},
+            {"œuvre", "d'œuvre"},
+            {"Calendrier", "de Calendrier"},
+            {"Zodiaque", "de Zodiaque"},
+            {"1900", "de 1900"},
+            {"", "de "},
+            {"Ïle", "d'Ïle"},
+            {"Wagon", "de Wagon"},
+            {"Yoga", "de Yoga"},
+        };
+        for (const auto& [nom, attendu] : cas)
+            QCOMPARE(installateur::de(nom), std::string(attendu));
     }
 
     void aideEtDescriptionAbsentes()

@@ -1,6 +1,7 @@
 // The installer's shortcuts and its uninstallation page, on a temporary tree where every
 // folder of the user and of all users is redirected.
 #include "install/fenetre_installation.h"
+#include "install_outils.h"
 #include "platform/bureau.h"
 #include "platform/polices.h"
 #include "platform/reglages.h"
@@ -25,6 +26,7 @@
 #include <sys/stat.h>
 
 using namespace orbilune;
+using install_outils::liste;
 using installateur::Boite;
 using installateur::BoutonsBoite;
 using installateur::IconeBoite;
@@ -121,14 +123,6 @@ private:
         controle<QPushButton>(f, "BSuiv")->click();
         QVERIFY(controle<QWidget>(f, "FrameDésinst")->isVisible());
     }
-    static QStringList liste(FenetreInstallation& f)
-    {
-        QStringList r;
-        auto* l = controle<QListWidget>(f, "File2");
-        for (int i = 0; i < l->count(); ++i)
-            r << l->item(i)->text();
-        return r;
-    }
     // An installation folder holding n files, all in the record of an installation of Ephem.
     void fichiers_installes(int n)
     {
@@ -205,7 +199,7 @@ private slots:
         // The group holds the program, its help and the web site; desktop and startup the
         // program; each shortcut has its launcher beside it.
         QCOMPARE(dans(applications()),
-                 (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk", "Ephem.desktop", "Ephem.lnk",
+                 (QStringList{"Aide d'Éphémérides.desktop", "Aide d'Éphémérides.lnk", "Ephem.desktop", "Ephem.lnk",
                               "Site Ephem.desktop"}));
         QCOMPARE(dans(bureau()), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
         QCOMPARE(dans(demarrage()), (QStringList{"Ephem.desktop", "Ephem.lnk"}));
@@ -218,8 +212,8 @@ private slots:
                  ("[Desktop Entry]\nType=Application\nName=Ephem\nExec=\"" + installe() + "/ephem\"\nTerminal=false\n"
                   + marque)
                      .toUtf8());
-        QCOMPARE(lit(applications() + "/Aide de Éphémérides.desktop"),
-                 ("[Desktop Entry]\nType=Application\nName=Aide de Éphémérides\nExec=xdg-open \"" + installe()
+        QCOMPARE(lit(applications() + "/Aide d'Éphémérides.desktop"),
+                 ("[Desktop Entry]\nType=Application\nName=Aide d'Éphémérides\nExec=xdg-open \"" + installe()
                   + "/ephem.chm\"\nTerminal=false\n" + marque)
                      .toUtf8());
         // The site opens from the menu too.
@@ -315,13 +309,13 @@ private slots:
         reponses_ = {Reponse::oui, Reponse::non};
         controle<QPushButton>(f, "Uninst")->click();
         QCOMPARE(boites_.size(), 3);
-        const std::string titre = "Désinstallation de Ephem";
+        const std::string titre = "Désinstallation d'Ephem";
         QCOMPARE(
             boites_[0],
             (Boite{IconeBoite::question, BoutonsBoite::oui_non, titre,
-                   "Voulez vous supprimer TOUS les fichiers de '' " + installe().toStdString() + " '' ????", true}));
+                   "Voulez-vous supprimer TOUS les fichiers de '' " + installe().toStdString() + " '' ????", true}));
         QCOMPARE(boites_[1].texte,
-                 std::string("Voudrez vous confirmer la suppression des fichiers un par un "
+                 std::string("Voudrez-vous confirmer la suppression des fichiers un par un "
                              "(recommandé).\r\n           Il y a 3 fichiers ?\r\n\r\n- Si vous "
                              "cliquez sur Non tous les fichiers partiront d'un coup..."));
         QCOMPARE(boites_[1].titre, titre);
@@ -339,24 +333,19 @@ private slots:
 
     void dossierSansTrace()
     {
-        // A folder without a record of this program: the first question says so, No is its
-        // default; No deletes nothing, and the settings stay.
+        // A folder without a record of this program is refused as the page opens: nothing is
+        // offered, no question is asked, the settings stay.
         QDir(racine_ + "/Ephem").removeRecursively();
         QDir().mkpath(installe());
         ecrit(installe() + "/these.odt", "thèse");
         QVERIFY(plateforme::ecrire_reglage("Ephem", "Options", "JF", "1"));
         FenetreInstallation f;
         desinstallation(f);
-        QCOMPARE(liste(f), QStringList{"these.odt"});
-        reponses_ = {Reponse::non};
-        controle<QPushButton>(f, "Uninst")->click();
-        QCOMPARE(boites_.size(), 1);
-        QVERIFY(boites_[0].non_par_defaut);
-        QCOMPARE(boites_[0].texte,
-                 "Le répertoire '' " + installe().toStdString()
-                     + " '' ne contient aucune trace d'une installation de Ephem : ses fichiers ne "
-                       "sont peut-être pas les siens.\r\nVoulez vous supprimer TOUS les fichiers de '' "
-                     + installe().toStdString() + " '' ????");
+        QCOMPARE(boites_,
+                 QList<Boite>{(Boite{IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation",
+                                     installateur::texte_sans_registre(installe().toStdString(), "Ephem")})});
+        QVERIFY(liste(f).isEmpty());
+        QVERIFY(!controle<QPushButton>(f, "Uninst")->isEnabled());
         QCOMPARE(dans(installe()), QStringList{"these.odt"});
         QCOMPARE(QString::fromStdString(plateforme::lire_reglage("Ephem", "Options", "JF", "?")), QStringLiteral("1"));
     }
@@ -368,8 +357,9 @@ private slots:
         QTest::addColumn<QStringList>("restants");
         QTest::newRow("oui non oui") << 3 << QList<int>{int(Reponse::oui), int(Reponse::non), int(Reponse::oui)}
                                      << QStringList{"f2.txt"};
+        // Cancelled, the questions leave every file: none goes before the last answer.
         QTest::newRow("annuler au deuxième de cinq") << 5 << QList<int>{int(Reponse::oui), int(Reponse::annuler)}
-                                                     << QStringList{"f2.txt", "f3.txt", "f4.txt", "f5.txt"};
+                                                     << QStringList{"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt"};
     }
     void unParUn()
     {
@@ -511,7 +501,7 @@ private slots:
                         "Installation incomplète : 1 fichier(s) non copié(s) :\n../../x : ce n'est pas un "
                         "simple nom de fichier"}));
         QCOMPARE(dans(applications()),
-                 (QStringList{"Aide de Éphémérides.desktop", "Aide de Éphémérides.lnk", "Site Ephem.desktop"}));
+                 (QStringList{"Aide d'Éphémérides.desktop", "Aide d'Éphémérides.lnk", "Site Ephem.desktop"}));
         QCOMPARE(dans(bureau()), QStringList{"Ephem.desktop"});
         QVERIFY(QFileInfo(bureau() + "/Ephem.desktop").isSymLink());
         QCOMPARE(lit(dehors), QByteArray("à moi"));
@@ -551,8 +541,8 @@ private slots:
         desinstallation(f);
         QCOMPARE(boites_.size(), 1);
         QCOMPARE(boites_[0],
-                 (Boite{IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
-                        "Le répertoire: " + installe().toStdString()
+                 (Boite{IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation",
+                        "Le répertoire : " + installe().toStdString()
                             + " n'existe plus, la désinstallation n'est pas possible"}));
         QVERIFY(!controle<QPushButton>(f, "Uninst")->isEnabled());
         // Found again later in the same run, it stays off.
@@ -588,7 +578,7 @@ private slots:
         FenetreInstallation f;
         desinstallation(f);
         QCOMPARE(boites_.size(), 1);
-        QCOMPARE(boites_[0].titre, std::string("Echec à la désinstallation"));
+        QCOMPARE(boites_[0].titre, std::string("Échec à la désinstallation"));
         QVERIFY2(QString::fromStdString(boites_[0].texte).contains(raison), boites_[0].texte.c_str());
         QVERIFY(!controle<QPushButton>(f, "Uninst")->isEnabled());
         QVERIFY(liste(f).isEmpty());

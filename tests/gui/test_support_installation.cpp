@@ -80,7 +80,7 @@ private slots:
             QVERIFY(f.demarre());
             f.show();
             QCOMPARE(controle<QLabel>(f, "LabInfo")->text(),
-                     QStringLiteral("Bienvenue dans le programme d'installation de Orbilune"));
+                     QStringLiteral("Bienvenue dans le programme d'installation d'Orbilune"));
             QCOMPARE(controle<QToolButton>(f, "Command1")->text(),
                      QStringLiteral("Installation du programme Orbilune"));
             QCOMPARE(controle<QLineEdit>(f, "Reper")->text(), QStringLiteral("Orbilune"));
@@ -116,7 +116,7 @@ private slots:
             // The shortcuts the description asks for: the group's launchers, the desktop's, the web's.
             const QStringList installes = fichiers_maison();
             for (const char* r : {".local/share/applications/Orbilune/Orbilune.desktop",
-                                  ".local/share/applications/Orbilune/Aide de Orbilune.desktop",
+                                  ".local/share/applications/Orbilune/Aide d'Orbilune.desktop",
                                   "Desktop/Orbilune.desktop", ".local/share/Favoris/Site d'Orbilune.url"})
                 QVERIFY2(installes.contains(QString::fromUtf8(r)), r);
         }
@@ -132,11 +132,36 @@ private slots:
         QVERIFY(controle<QWidget>(d, "FrameDésinst")->isVisible());
         controle<QPushButton>(d, "Uninst")->click();
         QVERIFY(!boites_.isEmpty());
-        QCOMPARE(boites_.first().titre, std::string("Désinstallation de Orbilune"));
+        QCOMPARE(boites_.first().titre, std::string("Désinstallation d'Orbilune"));
         QVERIFY(!QFile::exists(reglages));
         // Nothing is left of the installation: no file, none of the folders it created; only the
         // configuration folder that the calendar made for its settings when it ran.
         QCOMPARE(contenu_maison(), QStringList{".config"});
+    }
+
+    void sansEcran()
+    {
+        // Without a screen to show it on, the wizard from the medium says why in French and ends
+        // with status 1, instead of the toolkit's abort.
+        for (const QStringList& ecran : {QStringList{}, QStringList{"DISPLAY=:9999", "QT_QPA_PLATFORM=xcb"}}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QString::fromLatin1(v));
+            for (const QString& v : ecran)
+                env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(support_ + "/install", {});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 1);
+            QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                     QStringLiteral("install : aucun écran n'est disponible pour afficher l'assistant d'installation "
+                                    "(la variable DISPLAY ou WAYLAND_DISPLAY ne désigne aucun écran joignable). "
+                                    "L'installation reste possible sans interface : install --sans-interface (voir "
+                                    "install --aide).\n"));
+            QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        }
     }
 };
 

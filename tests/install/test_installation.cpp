@@ -203,10 +203,10 @@ TEST_F(Moteur, DossiersProfondsEtDossierSaisi)
     ASSERT_EQ(t_.boites.size(), 2u);
     EXPECT_EQ(t_.boites[0].titre, "Répertoire inexistant");
     EXPECT_EQ(t_.boites[0].texte,
-              "Le répertoire " + inst_.lecteur + "/Autre/Sous n'existe pas... voulez vous le créer ?");
+              "Le répertoire " + inst_.lecteur + "/Autre/Sous n'existe pas... voulez-vous le créer ?");
     EXPECT_EQ(t_.boites[1],
               (Boite{IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
-                     "Impossible de créér Autre/Sous : fichier ou dossier introuvable"}));
+                     "Impossible de créer Autre/Sous : fichier ou dossier introuvable"}));
     EXPECT_EQ(reper_, "Un/Deux/Trois");
 
     // A typed folder that exists is used without a question; No to creating one ends everything.
@@ -232,7 +232,7 @@ TEST_F(Moteur, EspaceInsuffisantEtPanne)
     EXPECT_EQ(t_.boites[0].texte,
               " Il me semble que le lecteur " + inst_.lecteur
                   + " ne contient pas les 1000000000000 Mo nécessaires... mais je peux me tromper... "
-                    "Voulez vous continuer ?");
+                    "Voulez-vous continuer ?");
     EXPECT_FALSE(fs::exists(base_ / "racine" / "Prog"));
 
     setenv("ORBILUNE_LECTEUR_EN_PANNE", inst_.lecteur.c_str(), 1);

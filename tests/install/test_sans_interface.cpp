@@ -290,7 +290,7 @@ TEST_F(SansInterface, SupportsHostiles)
              // No launcher at all points at a program that is not there.
              EXPECT_FALSE(fs::exists(maison("Desktop/Ephem.desktop")));
              EXPECT_FALSE(fs::exists(maison(".local/share/applications/Éphémérides/Ephem.desktop")));
-             EXPECT_TRUE(fs::exists(maison(".local/share/applications/Éphémérides/Aide de Éphémérides.desktop")));
+             EXPECT_TRUE(fs::exists(maison(".local/share/applications/Éphémérides/Aide d'Éphémérides.desktop")));
              EXPECT_FALSE(fs::exists(base_ / "x"));
          }},
         {"un lien où va le lanceur du bureau",
@@ -590,7 +590,7 @@ TEST_F(SansInterface, RegistreDesInstallations)
          puis(avec_reglages, [](SansInterface& t) { ecrit(t.maison("Documents/these.odt"), "thèse"); }),
          {"--desinstaller", "--dossier", "Documents"},
          2,
-         "/maison/Documents ne contient aucune trace d'une installation de Ephem (desinstallation.lst) : la "
+         "/maison/Documents ne contient aucune trace d'une installation d'Ephem (desinstallation.lst) : la "
          "désinstallation n'y supprime rien, ni raccourci ni réglage.",
          {}},
         {"une note ajoutée après une installation et une réinstallation",
@@ -612,7 +612,7 @@ TEST_F(SansInterface, RegistreDesInstallations)
          [](SansInterface& t) { ecrit(t.maison("Ephem/Villes.txt"), "mes villes"); },
          {},
          2,
-         "/maison/Ephem contient déjà 1 élément(s) (Villes.txt) et aucune trace d'une installation de Ephem : "
+         "/maison/Ephem contient déjà 1 élément(s) (Villes.txt) et aucune trace d'une installation d'Ephem : "
          "l'installation n'y est pas possible sans interface. Rien n'a été créé.",
          {}},
         {"un support hostile qui vise .ssh",
