@@ -18,7 +18,7 @@ ChoixDepartement::ChoixDepartement(const std::string& code, QWidget* parent)
 {
     setObjectName(QStringLiteral("FormDepartement"));
     setWindowTitle(QStringLiteral("Jours fériés"));
-    auto* texte = new QLabel(QStringLiteral("&Département dont le calendrier marque les jours fériés :"), this);
+    auto* texte = new QLabel(QStringLiteral("&Département dont le calendrier marque les jours fériés\u00a0:"), this);
     texte->setObjectName(QStringLiteral("LabDepartement"));
     liste_ = new QComboBox(this);
     liste_->setObjectName(QStringLiteral("ComboDepartement"));

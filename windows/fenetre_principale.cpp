@@ -349,11 +349,11 @@ void FenetrePrincipale::construit_cases_jours()
         if (i == 0)
             j->hide();
     }
-    // Each row's week in the lower left corner of its Monday, beside the Moon picture.
+    // Each row's week, placed on the row's first day when a month is shown.
     for (int r = 0; r < 6; ++r) {
         auto* s = new QLabel(cadre_grille_);
         s->setObjectName(nom_indice("LSem", r));
-        s->setGeometry(rect_tw(200 + 15, 930 * r + 1000 + 480, 330, 270));
+        s->resize(tw(330), tw(270));
         s->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         s->setAutoFillBackground(true);
         peint_etiquette(s, QColor(200, 200, 200), Qt::black);
@@ -651,8 +651,12 @@ void FenetrePrincipale::affiche_mois()
         const QWidget* j = cases_[static_cast<std::size_t>(cellule)];
         l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
     }
+    // Each row's week in the lower left corner of its first day, beside the Moon picture.
     for (std::size_t r = 0; r < semaines_.size(); ++r) {
         const int s = grille_.semaines[r];
+        const QWidget* premier =
+            cases_[static_cast<std::size_t>(std::max(7 * static_cast<int>(r) + 1, grille_.blanc + 1))];
+        semaines_[r]->move(premier->x() + tw(15), premier->y() + tw(480));
         semaines_[r]->setVisible(s > 0);
         semaines_[r]->setText(qtexte(texte_semaine_grille(s)));
         semaines_[r]->setAccessibleName(qtexte(nom_semaine_grille(s)));
