@@ -112,9 +112,14 @@ std::string champ_csv(std::string_view texte)
     return r + '"';
 }
 
+std::string ligne_csv(std::string_view a, std::string_view b)
+{
+    return champ_csv(a) + ',' + champ_csv(b) + "\r\n";
+}
+
 std::string ligne_csv(std::string_view a, std::string_view b, std::string_view c)
 {
-    return champ_csv(a) + ',' + champ_csv(b) + ',' + champ_csv(c) + "\r\n";
+    return champ_csv(a) + ',' + ligne_csv(b, c);
 }
 
 std::string cite(std::string_view argument)

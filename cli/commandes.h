@@ -39,7 +39,8 @@ std::string date_iso(const Jma& d);
 
 // One CSV field (RFC 4180): quoted, with its quotes doubled, when it holds a comma, a quote or a line end.
 std::string champ_csv(std::string_view texte);
-// One CSV record of three fields, with its CRLF.
+// One CSV record of two or three fields, with its CRLF.
+std::string ligne_csv(std::string_view a, std::string_view b);
 std::string ligne_csv(std::string_view a, std::string_view b, std::string_view c);
 
 // A user's argument quoted in a message: "« 2025x »", cut after 40 characters with "…".
@@ -105,6 +106,12 @@ std::optional<int> lire_decalage(const std::string& texte);
 // The clock of a place's times: its --decalage all year, else the computer's time zone.
 DecalageHorloge horloge_lieu(const LieuSoleil& lieu);
 
+// Reads "--departement CODE" at `i` into `code` (a known département, its code as the library
+// writes it): `aucune` when the argument is another, `invalide` after reporting an unknown code, a
+// missing value or the option given twice; `lue` moves `i` past the value.
+OptionLieu lit_option_departement(const Arguments& args, std::size_t& i, std::optional<std::string>& code,
+                                  std::ostream& erreurs);
+
 // Reports a bad argument: the message on `erreurs`, and the status 2 to return.
 int erreur_argument(std::ostream& erreurs, const std::string& message);
 
@@ -118,5 +125,6 @@ std::vector<Commande> commandes_religieuses();
 std::vector<Commande> commandes_correspondances();
 std::vector<Commande> commandes_curiosites();
 std::vector<Commande> commandes_mois();
+std::vector<Commande> commandes_feries();
 
 } // namespace orbilune::cli

@@ -5,6 +5,7 @@
 #include "fetes/export_icalendar.h"
 #include "fetes/fetes_annee.h"
 #include "fetes/grille.h"
+#include "fetes/jours_feries.h"
 #include "platform/horloge.h"
 
 #include <ostream>
@@ -44,16 +45,20 @@ bool lit_familles(const Arguments& args, std::size_t debut, FamillesFetes& f, bo
     return true;
 }
 
-// The year's feasts of the families, with the Easter and seasons of the year.
-std::vector<Fete> fetes_de(int annee, const FamillesFetes& f)
+// The year's feasts of the families, with the Easter and seasons of the year, and the days off
+// that only the département keeps.
+std::vector<Fete> fetes_de(int annee, const FamillesFetes& f, std::string_view departement = {})
 {
-    return fetes_annee(annee, affiche_comput(annee, 0).paques, saisons_annee(annee, plateforme::decalage_horloge), f);
+    return fetes_annee(annee, affiche_comput(annee, 0).paques, saisons_annee(annee, plateforme::decalage_horloge), f,
+                       departement);
 }
 
-// What "fetes" and "ics" read: a year or a range of years, the families, and for "fetes" --csv.
+// What "fetes" and "ics" read: a year or a range of years, the families, a département, and for
+// "fetes" --csv.
 struct ChoixFetes {
     PlageAnnees plage;
     FamillesFetes familles;
+    std::optional<std::string> departement;
     bool csv = false;
 };
 
@@ -63,9 +68,14 @@ std::optional<ChoixFetes> lit_choix_fetes(const Arguments& args, bool csv_permis
     const auto plage = lit_plage_annees(args, premiere_annee_calendrier, derniere_annee_calendrier, erreurs);
     if (!plage)
         return std::nullopt;
-    ChoixFetes c{*plage, {}};
+    ChoixFetes c{*plage, {}, {}};
     Arguments familles;
     for (std::size_t i = plage->lus; i < args.size(); ++i) {
+        const OptionLieu o = lit_option_departement(args, i, c.departement, erreurs);
+        if (o == OptionLieu::invalide)
+            return std::nullopt;
+        if (o == OptionLieu::lue)
+            continue;
         if (csv_permis && args[i] == "--csv") {
             if (c.csv) {
                 option_repetee(erreurs, "--csv");
@@ -95,7 +105,7 @@ int fetes(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (c->csv)
         sortie << ligne_csv("date", "nom", "famille");
     for (int a = c->plage.premiere; a <= c->plage.derniere && sortie; ++a) {
-        const auto fetes = fetes_de(a, c->familles);
+        const auto fetes = fetes_de(a, c->familles, c->departement.value_or(""));
         if (c->csv) {
             for (const auto& f : fetes_datees(a, fetes))
                 sortie << ligne_csv(date_iso(f.jour), f.nom, nom_famille(f.famille));
@@ -118,7 +128,7 @@ int ics(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const int premiere = c->plage.premiere, derniere = c->plage.derniere;
     std::vector<FeteDatee> fetes;
     for (int a = premiere; a <= derniere; ++a) {
-        const auto f = fetes_datees(a, fetes_de(a, c->familles));
+        const auto f = fetes_datees(a, fetes_de(a, c->familles, c->departement.value_or("")));
         fetes.insert(fetes.end(), f.begin(), f.end());
     }
     // An iCalendar file holds one event at least.
@@ -145,6 +155,8 @@ const char* nom_couleur(const Couleur& c)
         return "cyan";
     if (c == bleu)
         return "bleu";
+    if (c == rouge)
+        return "rouge";
     return "blanc";
 }
 
@@ -172,8 +184,14 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     // The sunrise view and its place options first; the rest are feast families.
     bool soleil = false;
     LieuSoleil lieu;
+    std::optional<std::string> departement;
     Arguments familles;
     for (std::size_t i = 2; i < args.size(); ++i) {
+        const OptionLieu d = lit_option_departement(args, i, departement, erreurs);
+        if (d == OptionLieu::invalide)
+            return 2;
+        if (d == OptionLieu::lue)
+            continue;
         if (args[i] == "--soleil") {
             soleil = true;
             continue;
@@ -198,7 +216,9 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const int a = static_cast<int>(*annee);
     const int mo = static_cast<int>(*m);
     const DecalageHorloge horloge = horloge_lieu(lieu);
-    GrilleMois g = grille_mois(a, mo, regroupe_fetes(fetes_de(a, f)), std::nullopt, horloge);
+    const std::string code = departement.value_or("");
+    GrilleMois g =
+        grille_mois(a, mo, regroupe_fetes(fetes_de(a, f, code)), std::nullopt, horloge, jours_feries(a, code));
     if (saints)
         vue_saints(g, a, mo, std::nullopt);
     if (soleil)
@@ -219,18 +239,22 @@ int mois(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 std::vector<Commande> commandes_mois()
 {
     return {
-        {"fetes", "fetes ANNEE [ANNEE_FIN] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes] [--csv]",
+        {"fetes",
+         "fetes ANNEE [ANNEE_FIN] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes] [--departement CODE] "
+         "[--csv]",
          "Fêtes de l'année (ou de chaque année d'une plage), telles que la liste de la fenêtre principale les "
-         "montre ; --csv : une ligne par fête, date ISO, nom, famille",
+         "montre ; --csv : une ligne par fête, date ISO, nom, famille ; --departement : avec --jf, les jours fériés "
+         "propres au département",
          fetes},
-        {"ics", "ics ANNEE [ANNEE_FIN] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes]",
+        {"ics", "ics ANNEE [ANNEE_FIN] [--jf] [--catho] [--ortho] [--juif] [--islam] [--toutes] [--departement CODE]",
          "Fêtes de l'année (ou d'une plage d'années) au format iCalendar, une journée entière par fête, pour les "
-         "agendas",
+         "agendas ; --departement : avec --jf, les jours fériés propres au département",
          ics},
         {"mois",
          "mois ANNEE MOIS [--saints | --soleil --lat LATITUDE --lon LONGITUDE [--decalage HEURES]] [--jf] [--catho] "
-         "[--ortho] [--juif] [--islam] [--toutes]",
-         "Grille d'un mois : case, texte, couleur, image de la Lune ; puis la nouvelle lune à l'heure de "
+         "[--ortho] [--juif] [--islam] [--toutes] [--departement CODE]",
+         "Grille d'un mois : case, texte, couleur (rouge : jour férié), image de la Lune ; puis la nouvelle lune à "
+         "l'heure de "
          "l'ordinateur (--soleil : lever et coucher du Soleil, longitude positive à l'ouest, à l'heure de "
          "l'ordinateur jour par jour, ou avec --decalage en heures sur le temps universel : 2, 5.5, +05:30)",
          mois},

@@ -11,7 +11,7 @@ std::vector<Commande> toutes_les_commandes()
 {
     std::vector<Commande> liste;
     for (auto&& partie : {commandes_noyau(), commandes_astro(), commandes_religieuses(), commandes_correspondances(),
-                          commandes_curiosites(), commandes_mois()})
+                          commandes_curiosites(), commandes_mois(), commandes_feries()})
         liste.insert(liste.end(), partie.begin(), partie.end());
     return liste;
 }

@@ -84,10 +84,11 @@ std::string texte_a_lire(std::string_view texte)
     return r;
 }
 
-std::string nom_jour_grille(int jour, int mois, int annee, bool aujourdhui, int lune, std::string_view montre)
+std::string nom_jour_grille(int jour, int mois, int annee, bool aujourdhui, int lune, std::string_view montre,
+                            bool ferie)
 {
-    return joint({date_en_toutes_lettres(jour, mois, annee), aujourdhui ? "aujourd'hui" : "", phase_image_lune(lune),
-                  texte_a_lire(montre)});
+    return joint({date_en_toutes_lettres(jour, mois, annee), ferie ? "jour férié" : "", aujourdhui ? "aujourd'hui" : "",
+                  phase_image_lune(lune), texte_a_lire(montre)});
 }
 
 std::string nom_jour_annee(int jour, std::string_view mois, std::optional<int> annee, std::string_view montre,

@@ -23,9 +23,10 @@ std::string date_en_toutes_lettres(int jour, int mois, int annee);
 // A text as one line to be read: its runs of spaces and line breaks made one space, trimmed.
 std::string texte_a_lire(std::string_view texte);
 
-// A day of the month grid: "mardi 15 avril 2025, aujourd'hui, pleine lune, Pâques (Catho)", the
-// parts that do not apply left out (`lune` -1: no picture; `montre` empty: only the number shown).
-std::string nom_jour_grille(int jour, int mois, int annee, bool aujourdhui, int lune, std::string_view montre);
+// A day of the month grid: "lundi 21 avril 2025, jour férié, aujourd'hui, pleine lune, Lundi de
+// Pâques (Catho)", the parts that do not apply left out (`lune` -1: no picture; `montre` empty: only the number shown).
+std::string nom_jour_grille(int jour, int mois, int annee, bool aujourdhui, int lune, std::string_view montre,
+                            bool ferie = false);
 
 // A day of a year window: "1 Chawwal 1446, 31/03/25, aujourd'hui", the feast's name added when
 // the tooltip names it and the cell does not; without a year when the window does not tell it.

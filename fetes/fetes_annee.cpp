@@ -6,6 +6,7 @@
 #include "kernel/paques.h"
 #include "kernel/jour_julien.h"
 #include "kernel/textes.h"
+#include "fetes/jours_feries.h"
 #include "fetes/orthodoxe.h"
 #include "kernel/tri_francais.h"
 
@@ -298,7 +299,7 @@ void fetes_musulmanes(int hegire, int annee, std::vector<Fete>& fetes)
 }
 
 std::vector<Fete> fetes_annee(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons,
-                              const FamillesFetes& familles)
+                              const FamillesFetes& familles, std::string_view departement)
 {
     std::vector<Fete> fetes;
     if (annee < premiere_annee_liste_fetes)
@@ -310,6 +311,10 @@ std::vector<Fete> fetes_annee(int annee, std::optional<DateCivile> paques, const
         if (const auto d = date_regle(r, annee, jours))
             fetes.push_back({*d, r.nom, r.famille, true, r.fin});
     }
+    if (familles.jf && !departement.empty())
+        for (const JourFerie& f : jours_feries(annee, departement))
+            if (f.regional)
+                fetes.push_back({f.date, f.nom, FamilleFete::jf, true, " "});
 
     if (familles.juif && annee >= premiere_annee_fetes_juives)
         for (const FeteJuive& f : fetes_juives(static_cast<std::int16_t>(annee)))

@@ -49,9 +49,10 @@ struct Fete {
 };
 
 // The feasts of a year (none below 32) in List2's order: by day, then by name as a French reader
-// sorts the lines. `paques` is Easter (none when unknown).
+// sorts the lines. `paques` is Easter (none when unknown). With the French family, the days off
+// that only `departement` keeps (its code, as jours_feries reads it) join the list.
 std::vector<Fete> fetes_annee(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons,
-                              const FamillesFetes& familles);
+                              const FamillesFetes& familles, std::string_view departement = {});
 
 // The feasts of one day that List2b joins on one line: one to four, in List2's order; a fifth
 // feast of the day starts the next group.

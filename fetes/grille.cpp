@@ -4,6 +4,7 @@
 #include "astro/soleil.h"
 #include "kernel/paques.h"
 #include "kernel/jour_julien.h"
+#include "kernel/semaine_iso.h"
 #include "fetes/accessibilite.h"
 #include "fetes/saints.h"
 
@@ -37,7 +38,7 @@ void nomme_jour(GrilleMois& g, int annee, int mois, int jour, std::optional<Jma>
         return;
     const bool ce_jour =
         aujourdhui && aujourdhui->annee == annee && aujourdhui->mois == mois && aujourdhui->jour == jour;
-    c.nom = nom_jour_grille(jour, mois, annee, ce_jour, c.lune, montre);
+    c.nom = nom_jour_grille(jour, mois, annee, ce_jour, c.lune, montre, c.ferie);
 }
 
 } // namespace
@@ -99,8 +100,19 @@ std::array<int, 38> indices_lunes(int annee, int mois)
     return r;
 }
 
+std::string texte_semaine_grille(int semaine)
+{
+    return "S" + std::to_string(semaine);
+}
+
+std::string nom_semaine_grille(int semaine)
+{
+    return "semaine " + std::to_string(semaine);
+}
+
 GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fetes_regroupees,
-                       std::optional<Jma> aujourdhui, const DecalageHorloge& horloge)
+                       std::optional<Jma> aujourdhui, const DecalageHorloge& horloge,
+                       const std::vector<JourFerie>& feries)
 {
     GrilleMois g;
     g.blanc = cases_avant(annee, mois);
@@ -130,6 +142,18 @@ GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fet
         c.info_bulle = c.texte;
         c.couleur = jaune;
     }
+    for (const JourFerie& f : feries) {
+        const int i = f.date.jour + g.blanc;
+        if (f.date.mois != mois || i > 37 || !g.cases[static_cast<std::size_t>(i)].visible)
+            continue;
+        g.cases[static_cast<std::size_t>(i)].ferie = true;
+        g.cases[static_cast<std::size_t>(i)].couleur = rouge;
+    }
+    // Each row's week, from its first day of the month.
+    for (int d = 1; d <= 31 && d + g.blanc <= 37; ++d)
+        if (const auto s = semaine_iso({d, mois, annee});
+            s && g.semaines[static_cast<std::size_t>(rang_case(d + g.blanc))] == 0)
+            g.semaines[static_cast<std::size_t>(rang_case(d + g.blanc))] = s->numero;
     g.nouvelle_lune = ligne_nouvelle_lune(annee, mois, horloge);
     const auto lunes = indices_lunes(annee, mois);
     for (std::size_t i = 0; i < g.cases.size(); ++i)

@@ -5,6 +5,7 @@
 #include "kernel/couleur.h"
 #include "kernel/date_civile.h"
 #include "fetes/fetes_annee.h"
+#include "fetes/jours_feries.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,8 @@ struct CaseJour {
     std::string info_bulle;
     Couleur couleur = blanc;
     Couleur fond = noir;
-    std::string nom; // what a screen reader says of a shown day: its full date and what the cell shows
+    std::string nom;    // what a screen reader says of a shown day: its full date and what the cell shows
+    bool ferie = false; // a day off, shown in the Sunday red
 };
 
 struct GrilleMois {
@@ -30,7 +32,13 @@ struct GrilleMois {
     std::array<int, 7> rang_entete{}; // row above which header i sits (0 or 1)
     std::string libelle_calendrier;   // calendar label when the year is 1582, else empty
     std::string nouvelle_lune;        // the line under the grid: the instant of the month's new moon
+    std::array<int, 6> semaines{};    // the ISO week of each row, 0 for none (before 1583, an empty row)
 };
+
+// A row's week as the grid writes it beside the row, "S16", and as a screen reader says it,
+// "semaine 16".
+std::string texte_semaine_grille(int semaine);
+std::string nom_semaine_grille(int semaine);
 
 // Cells before day 1 of a month: 0 when day 1 is a Monday .. 6 when a Sunday
 // (weekday of the Julian Day, so Julian-calendar weekdays before the reform).
@@ -58,9 +66,11 @@ double nouvelle_lune_moyenne(int annee, int mois);
 std::string ligne_nouvelle_lune(int annee, int mois, const DecalageHorloge& horloge);
 
 // The normal view of a month: day numbers in white, the feasts of each day of the month (as
-// List2b merges them) in yellow in place of their day number, today white on blue.
+// List2b merges them) in yellow in place of their day number, the days off of `feries` in red
+// whatever they show, today white on blue.
 GrilleMois grille_mois(int annee, int mois, const std::vector<JourneeFetes>& fetes_regroupees,
-                       std::optional<Jma> aujourdhui, const DecalageHorloge& horloge);
+                       std::optional<Jma> aujourdhui, const DecalageHorloge& horloge,
+                       const std::vector<JourFerie>& feries = {});
 
 // The saints view: each cell "14 St Valentin" in green, today white on blue. Only captions and
 // colours change; visibility and Moon pictures stay those of the normal view.

@@ -348,6 +348,17 @@ void FenetrePrincipale::construit_cases_jours()
         if (i == 0)
             j->hide();
     }
+    // Each row's week, placed on the row's first day when a month is shown.
+    for (int r = 0; r < 6; ++r) {
+        auto* s = new QLabel(cadre_grille_);
+        s->setObjectName(nom_indice("LSem", r));
+        s->resize(tw(330), tw(270));
+        s->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        s->setAutoFillBackground(true);
+        peint_etiquette(s, QColor(200, 200, 200), Qt::black);
+        s->hide();
+        semaines_[static_cast<std::size_t>(r)] = s;
+    }
     const QFont entete = police("MS Sans Serif", 11, true);
     for (int i = 0; i < 7; ++i) {
         auto* l = new QLabel(cadre_grille_);
@@ -457,6 +468,7 @@ void FenetrePrincipale::construit_menus()
     jour->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(jour, &QAction::triggered, this, &FenetrePrincipale::clic_aujourdhui);
     action(menu_fichier_, "MConfig", QStringLiteral("C&onfiguration"), Ouverture::reglage_lieu);
+    action(menu_fichier_, "MDepartement", QStringLiteral("&Jours fériés du département..."), Ouverture::departement);
     QAction* fin = action(menu_fichier_, "mEnd", QStringLiteral("&Quitter"));
     connect(fin, &QAction::triggered, this, &FenetrePrincipale::quitte);
     connect(menu_fichier_, &QMenu::aboutToShow, this,
@@ -494,6 +506,9 @@ void FenetrePrincipale::demarre()
         const QSignalBlocker bloque(choix_familles_[k]);
         choix_familles_[k]->setChecked(familles_cochees_[k]);
     }
+    // A code the program does not know (a settings file edited by hand) leaves mainland France.
+    if (const auto d = departement(reglages().lire("Feries", "Departement", "")))
+        departement_ = std::string(d->code);
     QCoreApplication::processEvents();
     dispose_grille();
     liste_fetes_->show();
@@ -566,7 +581,8 @@ void FenetrePrincipale::affiche_paques()
 
 void FenetrePrincipale::calcule_fetes()
 {
-    fetes_ = fetes_annee(annee_, paques_, saisons_, familles());
+    feries_ = jours_feries(annee_, departement_);
+    fetes_ = fetes_annee(annee_, paques_, saisons_, familles(), departement_);
     journees_ = regroupe_fetes(fetes_);
     lignes_fetes_.clear();
     lignes_fetes_.reserve(static_cast<qsizetype>(journees_.size()));
@@ -576,9 +592,20 @@ void FenetrePrincipale::calcule_fetes()
     liste_fetes_->clear();
     liste_fetes_->addItems(lignes_fetes_);
     liste_fetes_->setUpdatesEnabled(true);
-    // Each line's whole text as its tooltip, for the lines wider than the list.
-    for (int i = 0; i < liste_fetes_->count(); ++i)
-        liste_fetes_->item(i)->setToolTip(lignes_fetes_[i]);
+    // Each line's whole text as its tooltip, for the lines wider than the list; a day off's line in
+    // dark red and bold, and said to be one.
+    QFont grasse = liste_fetes_->font();
+    grasse.setBold(true);
+    for (int i = 0; i < liste_fetes_->count(); ++i) {
+        QListWidgetItem* ligne = liste_fetes_->item(i);
+        ligne->setToolTip(lignes_fetes_[i]);
+        const JourneeFetes& j = journees_[static_cast<std::size_t>(i)];
+        if (!est_ferie(feries_, {j.jour, j.mois, annee_}))
+            continue;
+        ligne->setData(Qt::AccessibleTextRole, lignes_fetes_[i].trimmed() + QStringLiteral(", jour férié"));
+        ligne->setForeground(QColor(160, 0, 0));
+        ligne->setFont(grasse);
+    }
 }
 
 void FenetrePrincipale::montre_ligne_fete(const QListWidgetItem* ligne)
@@ -613,7 +640,7 @@ void FenetrePrincipale::affiche_mois()
     // The grid is redrawn once, when every cell is filled: only the controls that change ask
     // for it (the frame is neither hidden and shown again, which would lay out its two hundred
     // controls, nor its updates turned off and on, which would mark every one of them).
-    grille_ = grille_mois(annee_, mois_, journees_, aujourdhui(), plateforme::decalage_horloge);
+    grille_ = grille_mois(annee_, mois_, journees_, aujourdhui(), plateforme::decalage_horloge, feries_);
     for (int i = 1; i <= 37; ++i)
         cases_[static_cast<std::size_t>(i)]->setVisible(grille_.cases[static_cast<std::size_t>(i)].visible);
     peint_cases(grille_);
@@ -622,6 +649,17 @@ void FenetrePrincipale::affiche_mois()
         const int cellule = i + 1 + 7 * grille_.rang_entete[static_cast<std::size_t>(i)];
         const QWidget* j = cases_[static_cast<std::size_t>(cellule)];
         l->move(j->x() + (j->width() - l->width()) / 2, j->y() - tw(300));
+    }
+    // Each row's week in the lower left corner of its first day, beside the Moon picture.
+    for (std::size_t r = 0; r < semaines_.size(); ++r) {
+        const int s = grille_.semaines[r];
+        const QWidget* premier =
+            cases_[static_cast<std::size_t>(std::max(7 * static_cast<int>(r) + 1, grille_.blanc + 1))];
+        semaines_[r]->move(premier->x() + tw(15), premier->y() + tw(480));
+        semaines_[r]->setVisible(s > 0);
+        semaines_[r]->setText(qtexte(texte_semaine_grille(s)));
+        semaines_[r]->setAccessibleName(qtexte(nom_semaine_grille(s)));
+        semaines_[r]->raise();
     }
     if (!grille_.libelle_calendrier.empty())
         nom_calendrier_->setText(QString::fromStdString(grille_.libelle_calendrier));

@@ -5,6 +5,7 @@
 #include "fetes/export_icalendar.h"
 #include "fetes/fetes_annee.h"
 #include "fetes/grille.h"
+#include "fetes/jours_feries.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -43,6 +44,7 @@ enum class Ouverture {
     imprime_fetes,        // prints the year's feasts
     lever_coucher,        // sunrise and sunset mode of the grid
     reglage_lieu,         // observer's place
+    departement,          // the département whose days off are marked
     saints,               // saints view of the grid
     repartition_paques,   // Easter distribution
     derive_equinoxes,     // equinox drift
@@ -115,6 +117,7 @@ private:
     void ouvre_fetes_orthodoxes();
     void ouvre_correspondances();
     void ouvre_reglage_lieu();
+    void ouvre_choix_departement();
     void ouvre_repartition_paques();
     void ouvre_derive_equinoxes();
     void ouvre_apropos();
@@ -155,6 +158,8 @@ private:
     // The feast families ticked, in the order of options_fetes.
     std::array<bool, 5> familles_cochees_{};
     SaisonsAnnee saisons_{};
+    std::string departement_;            // the code of the département whose days off are marked, "" mainland
+    std::vector<JourFerie> feries_;      // the year's days off there
     std::vector<Fete> fetes_;            // the year's feasts of the ticked families
     std::vector<JourneeFetes> journees_; // the same, merged by day: one line of the list each
     QStringList lignes_fetes_;           // those lines as the list shows them
@@ -181,6 +186,7 @@ private:
     std::array<QLabel*, 38> lunes_cases_{};
     std::array<QPixmap, 31> images_lune_{};
     std::array<QLabel*, 7> noms_jours_{};
+    std::array<QLabel*, 6> semaines_{}; // each row's ISO week
     std::array<QCheckBox*, 5> choix_familles_{};
     std::map<QString, QToolButton*> boutons_; // the toolbar, by control name
     QMenu* menu_fichier_ = nullptr;

@@ -5,12 +5,15 @@
 #include "windows/annee_musulmane.h"
 #include "windows/annee_pataphysique.h"
 #include "windows/apropos.h"
+#include "windows/choix_departement.h"
 #include "windows/controles.h"
 #include "windows/correspondances.h"
 #include "windows/derive_equinoxes.h"
 #include "windows/fetes_orthodoxes.h"
 #include "windows/reglage_lieu.h"
 #include "windows/repartition_paques.h"
+
+#include "platform/reglages.h"
 
 #include <QApplication>
 
@@ -50,6 +53,9 @@ void FenetrePrincipale::ouvre(Ouverture fenetre)
         return;
     case Ouverture::reglage_lieu:
         ouvre_reglage_lieu();
+        return;
+    case Ouverture::departement:
+        ouvre_choix_departement();
         return;
     case Ouverture::saints:
         bascule_saints();
@@ -94,6 +100,19 @@ void FenetrePrincipale::ouvre_reglage_lieu()
     ReglageLieu p(this, ville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")),
                   &reglages());
     p.exec();
+}
+
+// The département of the days off, modal; kept at once, and the year's days off marked again.
+void FenetrePrincipale::ouvre_choix_departement()
+{
+    ChoixDepartement c(departement_, this);
+    if (c.exec() != QDialog::Accepted || c.code() == departement_)
+        return;
+    departement_ = c.code();
+    reglages().ecrire("Feries", "Departement", departement_);
+    enregistre_reglages();
+    calcule_fetes();
+    affiche_mois();
 }
 
 // Easter distribution, a window of its own that frees itself when closed.

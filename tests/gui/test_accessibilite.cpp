@@ -4,10 +4,12 @@
 #include "fetes/accessibilite.h"
 #include "install/fenetre_installation.h"
 #include "install_outils.h"
+#include "theme_sombre.h"
 #include "platform/polices.h"
 #include "platform/reglages.h"
 #include "windows/aide.h"
 #include "windows/apropos.h"
+#include "windows/choix_departement.h"
 #include "windows/annee_musulmane.h"
 #include "windows/annee_juive.h"
 #include "windows/annee_pataphysique.h"
@@ -166,23 +168,6 @@ QStringList illisibles(QWidget* fenetre)
     return r;
 }
 
-QPalette palette_sombre()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    p.setColor(QPalette::Base, QColor(36, 36, 36));
-    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    p.setColor(QPalette::Text, QColor(238, 238, 236));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    p.setColor(QPalette::ToolTipBase, QColor(36, 36, 36));
-    p.setColor(QPalette::ToolTipText, QColor(238, 238, 236));
-    p.setColor(QPalette::Highlight, QColor(53, 132, 228));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    return p;
-}
-
 // Keeps a picture of the window when ORBILUNE_CAPTURES names a folder.
 void capture(QWidget& w, const char* nom)
 {
@@ -244,6 +229,8 @@ private:
         }
         ReglageLieu p(&f, f.etiquette_ville(), f.image_bouton("Command9"), f.image_bouton("Command4"));
         examine(static_cast<QWidget*>(&p), "Param");
+        ChoixDepartement d("57", &f);
+        examine(static_cast<QWidget*>(&d), "FormDepartement");
         FenetreDeriveEquinoxes e(f.windowIcon(), f.image_bouton("Command8"), &f);
         examine(static_cast<QWidget*>(&e), "FormEquinoxe");
         FenetreRepartitionPaques r(2025, f.windowIcon());

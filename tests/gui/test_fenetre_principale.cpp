@@ -1,5 +1,5 @@
 #include "windows/fenetre_principale.h"
-#include "platform/polices.h"
+#include "fenetre_principale_outils.h"
 #include "platform/reglages.h"
 #include "windows/controles.h"
 
@@ -95,13 +95,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dossier_.isValid());
-        qputenv("XDG_CONFIG_HOME", dossier_.path().toUtf8());
-        qputenv("ORBILUNE_MAINTENANT", "2025-04-20T10:00:00");
-        plateforme::installe_polices();
-    }
+    void initTestCase() { prepare_fenetre_principale(dossier_); }
 
     void init() { plateforme::supprimer_reglages("Orbilune"); }
 
