@@ -81,7 +81,7 @@ int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
                                    + " (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier).");
     const auto date = lire_date(args[1]);
     if (!date)
-        return erreur_argument(erreurs, "Date invalide : " + cite(args[1]) + " (JJ/MM/AAAA ou AAAA-MM-JJ).");
+        return erreur_date(erreurs, args[1], "JJ/MM/AAAA ou AAAA-MM-JJ");
     sortie << date_phase_lune_locale(static_cast<std::int16_t>(*code), *date, plateforme::decalage_horloge) << '\n';
     return 0;
 }

@@ -120,6 +120,31 @@ TEST(EquinoxesSolstices, JourDeLInstantALHorloge)
     EXPECT_EQ(equinoxes_solstices(2019, ete).solstice_ete, date_civile(21, 6, 2019));
 }
 
+TEST(EquinoxesSolstices, JourDeLInstantAvantMinuit)
+{
+    // Seasons a few seconds before local midnight, by PyEphem 4.1 (ephem.next_*_equinox/solstice
+    // from 1 January, plus the clock's offset): the day is the instant's, the time 23:59.
+    const struct {
+        int annee, saison, minutes;
+        const char* pyephem; // the instant on the clock
+        Jma jour;
+    } cas[] = {
+        {769, 0, 9, "769/3/16 23:59:30", {16, 3, 769}},
+        {2100, 2, 120, "2100/9/22 23:59:37", {22, 9, 2100}},
+        {3455, 0, 60, "3455/3/20 23:58:46", {20, 3, 3455}},
+        {3556, 2, 120, "3556/9/21 23:59:17", {21, 9, 3556}},
+    };
+    for (const auto& c : cas) {
+        const MomentLocal m = moment_local(instant_saison(c.annee, c.saison), decalage_fixe(c.minutes));
+        EXPECT_EQ(jma_de_jour_julien(m.jour_julien), c.jour) << c.pyephem;
+        EXPECT_EQ(texte_heure_minute(m), "23:59") << c.pyephem;
+        const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(c.annee), decalage_fixe(c.minutes));
+        const auto d = c.saison == 0 ? s.equinoxe_printemps : s.equinoxe_automne;
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(jma(*d), c.jour) << c.pyephem;
+    }
+}
+
 TEST(EquinoxesSolstices, BornesDuSelecteurDAnnees)
 {
     for (std::int16_t annee : {std::int16_t{0}, std::int16_t{4000}}) {
@@ -155,10 +180,13 @@ TEST(TempsUniversel, MomentALHorloge)
     const MomentLocal kolkata = moment_local(jd, decalage_fixe(330));
     EXPECT_EQ(kolkata.jour_julien, 2458563.5);
     EXPECT_EQ(texte_heure_minute(kolkata), "03:29");
-    // 23:59:40 rounds to midnight of the next day.
+    // 23:59:40 stays on its day; 00:00:20 is on the next.
     const MomentLocal minuit = moment_local(2451545.5 - 20.0 / 86400, decalage_fixe(0));
-    EXPECT_EQ(minuit.jour_julien, 2451545.5);
-    EXPECT_EQ(texte_heure_minute(minuit), "00:00");
+    EXPECT_EQ(minuit.jour_julien, 2451544.5);
+    EXPECT_EQ(texte_heure_minute(minuit), "23:59");
+    const MomentLocal apres = moment_local(2451545.5 + 20.0 / 86400, decalage_fixe(0));
+    EXPECT_EQ(apres.jour_julien, 2451545.5);
+    EXPECT_EQ(texte_heure_minute(apres), "00:00");
     // The day's offset is the one at its local noon: the clock changes at 1 h UT on 30 March 2025.
     const DecalageHorloge paris_2025 = [](double t) { return t >= 2460764.5 + 1.0 / 24 ? 120 : 60; };
     EXPECT_EQ(decalage_du_jour(paris_2025, 2025, 3, 29), 60);
