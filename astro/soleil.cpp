@@ -113,73 +113,104 @@ Saisons equinoxes_solstices(std::int16_t annee, const DecalageHorloge& horloge)
 
 namespace {
 
-// hh:mm of a time in hours, minutes rounded half up; 60 minutes carry into the hour.
-std::string heure_minute(double t)
+// The Sun's altitude (degrees, centre, no refraction) at an instant (Julian Day, UT) at a place
+// (latitude north, longitude WEST positive): its apparent longitude, the mean obliquity and the
+// Greenwich mean sidereal time (Meeus, chapters 12 and 25).
+double hauteur_soleil(double jd, double longitude, double latitude)
 {
-    double h = std::floor(t);
-    double m = std::floor((t - h) * 60 + 0.5);
-    if (m >= 60) {
-        m = 0;
-        h += 1;
+    const double lambda = en_radians(coordonnees_soleil(jd).lambda);
+    const double d = jd - 2451545.0;
+    const double eps = en_radians(23.439291 - 0.0000003563 * d);
+    const double alpha = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda));
+    const double delta = std::asin(std::sin(eps) * std::sin(lambda));
+    const double temps_sideral = 280.46061837 + 360.98564736629 * d;
+    const double H = en_radians(temps_sideral - longitude) - alpha;
+    const double phi = en_radians(latitude);
+    return std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(H)) / PI * 180;
+}
+
+// The upper limb touches the horizon: 34′ of refraction and 16′ of radius.
+constexpr double hauteur_lever = -50.0 / 60;
+
+// The instants (Julian Day, UT) at which the Sun's upper limb crosses the horizon, upward
+// (`montant`) or downward, from `debut` over `duree` days: sampled every ten minutes and at each
+// upper and lower transit (so that no brief crossing between two samples is missed), then each
+// crossing refined by bisection on the Sun's position at its own time.
+std::vector<double> passages_horizon(double debut, double duree, double longitude, double latitude, bool montant)
+{
+    auto f = [&](double t) { return hauteur_soleil(t, longitude, latitude) - hauteur_lever; };
+    std::vector<double> t;
+    for (double x = 0; x < duree; x += 1.0 / 144)
+        t.push_back(debut + x);
+    // The transits: where the hour angle is 0 or 180°, by the mean sidereal rate.
+    for (double x = 0; x < duree + 0.5; x += 0.5) {
+        double u = debut + x;
+        for (int i = 0; i < 3; ++i) {
+            const double lambda = en_radians(coordonnees_soleil(u).lambda);
+            const double eps = en_radians(23.439291 - 0.0000003563 * (u - 2451545.0));
+            const double alpha = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / PI * 180;
+            const double H = reduit_angle(280.46061837 + 360.98564736629 * (u - 2451545.0) - longitude - alpha);
+            u -= std::remainder(H, 180.0) / 360.98564736629;
+        }
+        if (u > debut && u < debut + duree)
+            t.push_back(u);
     }
-    return deux_chiffres(h) + ":" + deux_chiffres(m);
+    t.push_back(debut + duree);
+    std::sort(t.begin(), t.end());
+    std::vector<double> r;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        double a = t[i], b = t[i + 1];
+        const double fa = f(a), fb = f(b);
+        if ((montant && !(fa < 0 && fb >= 0)) || (!montant && !(fa >= 0 && fb < 0)))
+            continue;
+        for (int k = 0; k < 40; ++k) {
+            const double m = (a + b) / 2;
+            ((f(m) < 0) == montant ? a : b) = m;
+        }
+        r.push_back((a + b) / 2);
+    }
+    return r;
+}
+
+// hh:mm of an instant (Julian Day, UT) on a clock `decalage` minutes ahead, the minute rounded
+// within its own day: a time is never 24:00.
+std::string heure_minute(double jd, int decalage)
+{
+    return texte_heure_minute(moment_local(jd, decalage_fixe(decalage)));
 }
 
 } // namespace
 
-std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude, int decalage)
+std::string lever_coucher_soleil(std::int16_t annee, std::int16_t jour, std::int16_t mois, double longitude,
+                                 double latitude, int decalage)
 {
-    const double rad = PI / 180;
-    const double h0 = -50.0 / 60 * rad; // refraction and the Sun's radius
-    const double phi = latitude * rad;
-    const double lon = longitude * rad;
-
-    const int m = mois < 3 ? mois + 12 : mois;
-    const double t0 = 12 + lon / (PI / 12);                              // local noon in Universal Time, hours
-    const double N = jour + std::floor(30.61 * (m + 1)) + t0 / 24 - 123; // 0 on 1 March
-
-    const double Ma = (N - 308.67) * 0.0172024;
-    const double L = (N - 21.55) * 0.0172024;
-    const double lambda = L + 0.0334 * std::sin(Ma) + 0.0003486125 * std::sin(2 * Ma);
-
-    const double eps = 0.4091; // obliquity of the ecliptic
-    const double x = std::cos(lambda) * std::cos(L) + std::cos(eps) * std::sin(lambda) * std::sin(L);
-    const double y = std::cos(eps) * std::sin(lambda) * std::cos(L) - std::cos(lambda) * std::sin(L);
-    const double E = std::atan(y / x); // equation of time, radians
-
-    const double sin_d = std::sin(eps) * std::sin(lambda);
-    const double cos_d = std::sqrt(1 - sin_d * sin_d);
-
-    // At a pole (and beyond) cos φ vanishes: the Sun's altitude there is ±δ all day long,
-    // the limit of the general case, so it either stays up or stays down.
-    if (std::fabs(latitude) >= 90) {
+    // At a pole (and beyond) the Sun's altitude is ±δ all day long: it stays up or stays down.
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) >= 90) {
+        const double jd = jour_julien(annee, mois, jour) + 0.5;
+        const double sin_d = std::sin(en_radians(23.439291)) * std::sin(en_radians(coordonnees_soleil(jd).lambda));
         const double sin_hauteur = latitude > 0 ? sin_d : -sin_d;
-        return sin_hauteur > std::sin(h0) ? "Ne se couche pas" : "Ne se lève pas";
+        return sin_hauteur > std::sin(en_radians(hauteur_lever)) ? "Ne se couche pas" : "Ne se lève pas";
     }
-
-    const double cosH = (std::sin(h0) - sin_d * std::sin(phi)) / std::cos(phi) / cos_d;
-    if (cosH > 1)
-        return "Ne se lève pas";
-    if (cosH < -1)
-        return "Ne se couche pas";
-    double H = PI / 2;
-    if (cosH != 0) {
-        H = std::atan(std::sqrt(1 - cosH * cosH) / cosH);
-        if (cosH < 0)
-            H += PI;
+    const double lon = std::remainder(longitude, 360.0);
+    // The local day, as Julian Days of Universal Time.
+    const double minuit = jour_julien(annee, mois, jour) - decalage / 1440.0;
+    const auto levers = passages_horizon(minuit, 1, lon, latitude, true);
+    if (levers.empty()) {
+        // No sunrise that day: the Sun stays up or stays down, as at its highest.
+        const auto couchers = passages_horizon(minuit, 1, lon, latitude, false);
+        if (!couchers.empty())
+            return "Ne se lève pas";
+        double haute = -90;
+        for (double x = 0; x <= 1; x += 1.0 / 144)
+            haute = std::max(haute, hauteur_soleil(minuit + x, lon, latitude));
+        return haute > hauteur_lever ? "Ne se couche pas" : "Ne se lève pas";
     }
-
-    double lever = (E - H) / (PI / 12) + t0 + decalage / 60.0;
-    if (lever < 0)
-        lever += 24;
-    if (lever > 24)
-        lever -= 24;
-    double coucher = (E + H) / (PI / 12) + t0 + decalage / 60.0;
-    if (coucher > 24)
-        coucher -= 24;
-    if (coucher < 0)
-        coucher += 24;
-    return "   Soleil   \r\n" + heure_minute(lever) + " - " + heure_minute(coucher);
+    // The sunset that follows the day's sunrise belongs to the day, even after midnight.
+    const auto couchers = passages_horizon(levers.front(), 1, lon, latitude, false);
+    if (couchers.empty())
+        return "Ne se couche pas"; // the first day of the midnight sun
+    return "   Soleil   \r\n" + heure_minute(levers.front(), decalage) + " - "
+        + heure_minute(couchers.front(), decalage);
 }
 
 } // namespace orbilune

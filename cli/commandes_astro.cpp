@@ -55,12 +55,12 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (!lieu.complet())
         return erreur_argument(erreurs, "Il faut un jour, un mois, --lat et --lon (--decalage au choix).");
     // Without --decalage, the computer's clock on that day of the current year.
+    const int annee = plateforme::maintenant_local().annee;
     const int decalage = lieu.decalage
         ? *lieu.decalage
-        : decalage_du_jour(plateforme::decalage_horloge, plateforme::maintenant_local().annee, static_cast<int>(*mois),
-                           static_cast<int>(*jour));
-    const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(*jour), static_cast<std::int16_t>(*mois),
-                                                   *lieu.lon, *lieu.lat, decalage);
+        : decalage_du_jour(plateforme::decalage_horloge, annee, static_cast<int>(*mois), static_cast<int>(*jour));
+    const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(*jour),
+                                                   static_cast<std::int16_t>(*mois), *lieu.lon, *lieu.lat, decalage);
     // The window's line break (CR LF) becomes a plain new line.
     const auto p = texte.find("\r\n");
     if (p == std::string::npos)

@@ -195,9 +195,9 @@ void vue_lever_coucher(GrilleMois& g, int annee, int mois, double longitude, dou
         c.couleur = cyan;
         const int jour = jour_de_case(g, i);
         if (jour > 0) {
-            const std::string soleil =
-                lever_coucher_soleil(static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois), longitude,
-                                     latitude, decalage_du_jour(horloge, annee, mois, jour));
+            const std::string soleil = lever_coucher_soleil(
+                static_cast<std::int16_t>(annee), static_cast<std::int16_t>(jour), static_cast<std::int16_t>(mois),
+                longitude, latitude, decalage_du_jour(horloge, annee, mois, jour));
             c.texte = "(" + std::to_string(jour) + ")" + soleil;
             nomme_jour(g, annee, mois, jour, aujourdhui, soleil);
         }

@@ -209,7 +209,8 @@ TEST(Grille, VueLeverCoucher)
     g = grille_mois(2025, 3, {}, std::nullopt, paris);
     vue_lever_coucher(g, 2025, 3, -2.35, 48.85, paris, std::nullopt);
     for (int jour : {29, 30, 31})
-        EXPECT_EQ(g.cases[static_cast<std::size_t>(jour + g.blanc)].texte,
-                  "(" + std::to_string(jour) + ")"
-                      + lever_coucher_soleil(static_cast<std::int16_t>(jour), 3, -2.35, 48.85, jour < 30 ? 60 : 120));
+        EXPECT_EQ(
+            g.cases[static_cast<std::size_t>(jour + g.blanc)].texte,
+            "(" + std::to_string(jour) + ")"
+                + lever_coucher_soleil(2025, static_cast<std::int16_t>(jour), 3, -2.35, 48.85, jour < 30 ? 60 : 120));
 }
