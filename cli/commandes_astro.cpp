@@ -38,8 +38,9 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto mois = lire_entier(args[1], 1, 12);
     if (!mois)
         return erreur_argument(erreurs, "Mois invalide : " + cite(args[1]) + " (de 1 à 12).");
-    // February may have its 29th: the routine does not know the year.
-    const auto jour = lire_entier(args[0], 1, jours_dans_mois(static_cast<int>(*mois), 2000));
+    // The day of the current year, where the Sun is computed: 29 February only in a leap year.
+    const int annee = plateforme::maintenant_local().annee;
+    const auto jour = lire_entier(args[0], 1, jours_dans_mois(static_cast<int>(*mois), annee));
     if (!jour)
         return erreur_argument(erreurs, "Jour invalide : " + cite(args[0]) + ".");
     LieuSoleil lieu;
@@ -55,7 +56,6 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (!lieu.complet())
         return erreur_argument(erreurs, "Il faut un jour, un mois, --lat et --lon (--decalage au choix).");
     // Without --decalage, the computer's clock on that day of the current year.
-    const int annee = plateforme::maintenant_local().annee;
     const int decalage = lieu.decalage
         ? *lieu.decalage
         : decalage_du_jour(plateforme::decalage_horloge, annee, static_cast<int>(*mois), static_cast<int>(*jour));
