@@ -113,59 +113,70 @@ Saisons equinoxes_solstices(std::int16_t annee, const DecalageHorloge& horloge)
 
 namespace {
 
-// The Sun's altitude (degrees, centre, no refraction) at an instant (Julian Day, UT) at a place
-// (latitude north, longitude WEST positive): its apparent longitude, the mean obliquity and the
-// Greenwich mean sidereal time (Meeus, chapters 12 and 25).
-double hauteur_soleil(double jd, double longitude, double latitude)
+// The Sun seen from a longitude (WEST positive) at an instant (Julian Day, UT), in degrees: its hour
+// angle and declination from its apparent longitude on the apparent obliquity and the Greenwich
+// mean sidereal time, and the altitude at which its upper limb touches the horizon, 34′ of
+// refraction and its radius at its distance below it (Meeus, chapters 12, 22 and 25).
+struct SoleilLocal {
+    double angle_horaire;
+    double declinaison;
+    double hauteur_lever;
+};
+SoleilLocal soleil_local(double jd, double longitude)
 {
-    const double lambda = en_radians(coordonnees_soleil(jd).lambda);
+    const PositionSoleil p = coordonnees_soleil(jd);
+    const double lambda = en_radians(p.lambda);
     const double d = jd - 2451545.0;
-    const double eps = en_radians(23.439291 - 0.0000003563 * d);
-    const double alpha = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda));
-    const double delta = std::asin(std::sin(eps) * std::sin(lambda));
+    const double Omega = en_radians(259.18 - 1934.142 * p.T);
+    const double eps = en_radians(23.439291 - 0.0000003563 * d + 0.00256 * std::cos(Omega));
+    const double alpha = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / PI * 180;
     const double temps_sideral = 280.46061837 + 360.98564736629 * d;
-    const double H = en_radians(temps_sideral - longitude) - alpha;
-    const double phi = en_radians(latitude);
-    return std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(H)) / PI * 180;
+    const double e = 0.01675104 - 0.0000418 * p.T - 0.000000126 * p.T * p.T;
+    const double distance = 1.0000002 * (1 - e * e) / (1 + e * std::cos(en_radians(p.M + p.C)));
+    return {reduit_angle(temps_sideral - longitude - alpha), std::asin(std::sin(eps) * std::sin(lambda)) / PI * 180,
+            -34.0 / 60 - 0.266564 / distance};
 }
 
-// The upper limb touches the horizon: 34′ of refraction and 16′ of radius.
-constexpr double hauteur_lever = -50.0 / 60;
+constexpr double degres_sideraux_par_jour = 360.98564736629;
 
-// The instants (Julian Day, UT) at which the Sun's upper limb crosses the horizon, upward
-// (`montant`) or downward, from `debut` over `duree` days: sampled every ten minutes and at each
-// upper and lower transit (so that no brief crossing between two samples is missed), then each
-// crossing refined by bisection on the Sun's position at its own time.
-std::vector<double> passages_horizon(double debut, double duree, double longitude, double latitude, bool montant)
+// The altitude of the Sun's centre above the one at which its upper limb touches the horizon.
+double au_dessus_du_lever(double jd, double longitude, double latitude)
 {
-    auto f = [&](double t) { return hauteur_soleil(t, longitude, latitude) - hauteur_lever; };
+    const SoleilLocal s = soleil_local(jd, longitude);
+    const double phi = en_radians(latitude), delta = en_radians(s.declinaison);
+    const double sin_h =
+        std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(en_radians(s.angle_horaire));
+    return std::asin(sin_h) / PI * 180 - s.hauteur_lever;
+}
+
+// The instants (Julian Day, UT) from `debut` over one day at which the Sun's upper limb crosses
+// the horizon, upward (`montant`) or downward. The altitude is sampled every ten minutes and at
+// each upper and lower transit, between which it only rises or only falls, so that no brief
+// crossing slips between two samples; each crossing is then refined by bisection on the Sun's
+// position at its own time.
+std::vector<double> passages_horizon(double debut, double longitude, double latitude, bool montant)
+{
     std::vector<double> t;
-    for (double x = 0; x < duree; x += 1.0 / 144)
-        t.push_back(debut + x);
-    // The transits: where the hour angle is 0 or 180°, by the mean sidereal rate.
-    for (double x = 0; x < duree + 0.5; x += 0.5) {
+    for (int i = 0; i <= 144; ++i)
+        t.push_back(debut + i / 144.0);
+    // The transits: the hour angle brought to 0 or 180° at the sidereal rate, three times over.
+    for (double x = 0; x <= 1.5; x += 0.5) {
         double u = debut + x;
-        for (int i = 0; i < 3; ++i) {
-            const double lambda = en_radians(coordonnees_soleil(u).lambda);
-            const double eps = en_radians(23.439291 - 0.0000003563 * (u - 2451545.0));
-            const double alpha = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / PI * 180;
-            const double H = reduit_angle(280.46061837 + 360.98564736629 * (u - 2451545.0) - longitude - alpha);
-            u -= std::remainder(H, 180.0) / 360.98564736629;
-        }
-        if (u > debut && u < debut + duree)
+        for (int i = 0; i < 3; ++i)
+            u -= std::remainder(soleil_local(u, longitude).angle_horaire, 180.0) / degres_sideraux_par_jour;
+        if (u > debut && u < debut + 1)
             t.push_back(u);
     }
-    t.push_back(debut + duree);
     std::sort(t.begin(), t.end());
+    auto dessus = [&](double x) { return au_dessus_du_lever(x, longitude, latitude) >= 0; };
     std::vector<double> r;
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
         double a = t[i], b = t[i + 1];
-        const double fa = f(a), fb = f(b);
-        if ((montant && !(fa < 0 && fb >= 0)) || (!montant && !(fa >= 0 && fb < 0)))
+        if (dessus(a) == montant || dessus(b) != montant)
             continue;
         for (int k = 0; k < 40; ++k) {
             const double m = (a + b) / 2;
-            ((f(m) < 0) == montant ? a : b) = m;
+            (dessus(m) == montant ? b : a) = m;
         }
         r.push_back((a + b) / 2);
     }
@@ -184,29 +195,23 @@ std::string heure_minute(double jd, int decalage)
 std::string lever_coucher_soleil(std::int16_t annee, std::int16_t jour, std::int16_t mois, double longitude,
                                  double latitude, int decalage)
 {
-    // At a pole (and beyond) the Sun's altitude is ±δ all day long: it stays up or stays down.
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) >= 90) {
-        const double jd = jour_julien(annee, mois, jour) + 0.5;
-        const double sin_d = std::sin(en_radians(23.439291)) * std::sin(en_radians(coordonnees_soleil(jd).lambda));
-        const double sin_hauteur = latitude > 0 ? sin_d : -sin_d;
-        return sin_hauteur > std::sin(en_radians(hauteur_lever)) ? "Ne se couche pas" : "Ne se lève pas";
-    }
-    const double lon = std::remainder(longitude, 360.0);
     // The local day, as Julian Days of Universal Time.
     const double minuit = jour_julien(annee, mois, jour) - decalage / 1440.0;
-    const auto levers = passages_horizon(minuit, 1, lon, latitude, true);
+    // At a pole (and beyond) the Sun's altitude is ±δ all day long: it stays up or stays down.
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) >= 90) {
+        const SoleilLocal s = soleil_local(minuit + 0.5, 0);
+        return (latitude > 0 ? s.declinaison : -s.declinaison) > s.hauteur_lever ? "Ne se couche pas"
+                                                                                 : "Ne se lève pas";
+    }
+    const double lon = std::remainder(longitude, 360.0);
+    const auto levers = passages_horizon(minuit, lon, latitude, true);
     if (levers.empty()) {
-        // No sunrise that day: the Sun stays up or stays down, as at its highest.
-        const auto couchers = passages_horizon(minuit, 1, lon, latitude, false);
-        if (!couchers.empty())
-            return "Ne se lève pas";
-        double haute = -90;
-        for (double x = 0; x <= 1; x += 1.0 / 144)
-            haute = std::max(haute, hauteur_soleil(minuit + x, lon, latitude));
-        return haute > hauteur_lever ? "Ne se couche pas" : "Ne se lève pas";
+        // No sunrise that day: the Sun stays down, or stays up unless it sets.
+        const bool dessus = au_dessus_du_lever(minuit, lon, latitude) >= 0;
+        return dessus && passages_horizon(minuit, lon, latitude, false).empty() ? "Ne se couche pas" : "Ne se lève pas";
     }
     // The sunset that follows the day's sunrise belongs to the day, even after midnight.
-    const auto couchers = passages_horizon(levers.front(), 1, lon, latitude, false);
+    const auto couchers = passages_horizon(levers.front(), lon, latitude, false);
     if (couchers.empty())
         return "Ne se couche pas"; // the first day of the midnight sun
     return "   Soleil   \r\n" + heure_minute(levers.front(), decalage) + " - "
