@@ -113,73 +113,109 @@ Saisons equinoxes_solstices(std::int16_t annee, const DecalageHorloge& horloge)
 
 namespace {
 
-// hh:mm of a time in hours, minutes rounded half up; 60 minutes carry into the hour.
-std::string heure_minute(double t)
+// The Sun seen from a longitude (WEST positive) at an instant (Julian Day, UT), in degrees: its hour
+// angle and declination from its apparent longitude on the apparent obliquity and the Greenwich
+// mean sidereal time, and the altitude at which its upper limb touches the horizon, 34′ of
+// refraction and its radius at its distance below it (Meeus, chapters 12, 22 and 25).
+struct SoleilLocal {
+    double angle_horaire;
+    double declinaison;
+    double hauteur_lever;
+};
+SoleilLocal soleil_local(double jd, double longitude)
 {
-    double h = std::floor(t);
-    double m = std::floor((t - h) * 60 + 0.5);
-    if (m >= 60) {
-        m = 0;
-        h += 1;
+    const PositionSoleil p = coordonnees_soleil(jd);
+    const double lambda = en_radians(p.lambda);
+    const double d = jd - 2451545.0;
+    const double Omega = en_radians(259.18 - 1934.142 * p.T);
+    const double eps = en_radians(23.439291 - 0.0000003563 * d + 0.00256 * std::cos(Omega));
+    const double alpha = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / PI * 180;
+    const double temps_sideral = 280.46061837 + 360.98564736629 * d;
+    const double e = 0.01675104 - 0.0000418 * p.T - 0.000000126 * p.T * p.T;
+    const double distance = 1.0000002 * (1 - e * e) / (1 + e * std::cos(en_radians(p.M + p.C)));
+    return {reduit_angle(temps_sideral - longitude - alpha), std::asin(std::sin(eps) * std::sin(lambda)) / PI * 180,
+            -34.0 / 60 - 0.266564 / distance};
+}
+
+constexpr double degres_sideraux_par_jour = 360.98564736629;
+
+// The altitude of the Sun's centre above the one at which its upper limb touches the horizon.
+double au_dessus_du_lever(double jd, double longitude, double latitude)
+{
+    const SoleilLocal s = soleil_local(jd, longitude);
+    const double phi = en_radians(latitude), delta = en_radians(s.declinaison);
+    const double sin_h =
+        std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(en_radians(s.angle_horaire));
+    return std::asin(sin_h) / PI * 180 - s.hauteur_lever;
+}
+
+// The instants (Julian Day, UT) from `debut` over one day at which the Sun's upper limb crosses
+// the horizon, upward (`montant`) or downward. The altitude is sampled every ten minutes and at
+// each upper and lower transit, between which it only rises or only falls, so that no brief
+// crossing slips between two samples; each crossing is then refined by bisection on the Sun's
+// position at its own time.
+std::vector<double> passages_horizon(double debut, double longitude, double latitude, bool montant)
+{
+    std::vector<double> t;
+    for (int i = 0; i <= 144; ++i)
+        t.push_back(debut + i / 144.0);
+    // The transits: the hour angle brought to 0 or 180° at the sidereal rate, three times over.
+    for (double x = 0; x <= 1.5; x += 0.5) {
+        double u = debut + x;
+        for (int i = 0; i < 3; ++i)
+            u -= std::remainder(soleil_local(u, longitude).angle_horaire, 180.0) / degres_sideraux_par_jour;
+        if (u > debut && u < debut + 1)
+            t.push_back(u);
     }
-    return deux_chiffres(h) + ":" + deux_chiffres(m);
+    std::sort(t.begin(), t.end());
+    auto dessus = [&](double x) { return au_dessus_du_lever(x, longitude, latitude) >= 0; };
+    std::vector<double> r;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        double a = t[i], b = t[i + 1];
+        if (dessus(a) == montant || dessus(b) != montant)
+            continue;
+        for (int k = 0; k < 40; ++k) {
+            const double m = (a + b) / 2;
+            (dessus(m) == montant ? b : a) = m;
+        }
+        r.push_back((a + b) / 2);
+    }
+    return r;
+}
+
+// hh:mm of an instant (Julian Day, UT) on a clock `decalage` minutes ahead, the minute rounded
+// within its own day: a time is never 24:00.
+std::string heure_minute(double jd, int decalage)
+{
+    return texte_heure_minute(moment_local(jd, decalage_fixe(decalage)));
 }
 
 } // namespace
 
-std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude, int decalage)
+std::string lever_coucher_soleil(std::int16_t annee, std::int16_t jour, std::int16_t mois, double longitude,
+                                 double latitude, int decalage)
 {
-    const double rad = PI / 180;
-    const double h0 = -50.0 / 60 * rad; // refraction and the Sun's radius
-    const double phi = latitude * rad;
-    const double lon = longitude * rad;
-
-    const int m = mois < 3 ? mois + 12 : mois;
-    const double t0 = 12 + lon / (PI / 12);                              // local noon in Universal Time, hours
-    const double N = jour + std::floor(30.61 * (m + 1)) + t0 / 24 - 123; // 0 on 1 March
-
-    const double Ma = (N - 308.67) * 0.0172024;
-    const double L = (N - 21.55) * 0.0172024;
-    const double lambda = L + 0.0334 * std::sin(Ma) + 0.0003486125 * std::sin(2 * Ma);
-
-    const double eps = 0.4091; // obliquity of the ecliptic
-    const double x = std::cos(lambda) * std::cos(L) + std::cos(eps) * std::sin(lambda) * std::sin(L);
-    const double y = std::cos(eps) * std::sin(lambda) * std::cos(L) - std::cos(lambda) * std::sin(L);
-    const double E = std::atan(y / x); // equation of time, radians
-
-    const double sin_d = std::sin(eps) * std::sin(lambda);
-    const double cos_d = std::sqrt(1 - sin_d * sin_d);
-
-    // At a pole (and beyond) cos φ vanishes: the Sun's altitude there is ±δ all day long,
-    // the limit of the general case, so it either stays up or stays down.
-    if (std::fabs(latitude) >= 90) {
-        const double sin_hauteur = latitude > 0 ? sin_d : -sin_d;
-        return sin_hauteur > std::sin(h0) ? "Ne se couche pas" : "Ne se lève pas";
+    // The local day, as Julian Days of Universal Time.
+    const double minuit = jour_julien(annee, mois, jour) - decalage / 1440.0;
+    // At a pole (and beyond) the Sun's altitude is ±δ all day long: it stays up or stays down.
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) >= 90) {
+        const SoleilLocal s = soleil_local(minuit + 0.5, 0);
+        return (latitude > 0 ? s.declinaison : -s.declinaison) > s.hauteur_lever ? "Ne se couche pas"
+                                                                                 : "Ne se lève pas";
     }
-
-    const double cosH = (std::sin(h0) - sin_d * std::sin(phi)) / std::cos(phi) / cos_d;
-    if (cosH > 1)
-        return "Ne se lève pas";
-    if (cosH < -1)
-        return "Ne se couche pas";
-    double H = PI / 2;
-    if (cosH != 0) {
-        H = std::atan(std::sqrt(1 - cosH * cosH) / cosH);
-        if (cosH < 0)
-            H += PI;
+    const double lon = std::remainder(longitude, 360.0);
+    const auto levers = passages_horizon(minuit, lon, latitude, true);
+    if (levers.empty()) {
+        // No sunrise that day: the Sun stays down, or stays up unless it sets.
+        const bool dessus = au_dessus_du_lever(minuit, lon, latitude) >= 0;
+        return dessus && passages_horizon(minuit, lon, latitude, false).empty() ? "Ne se couche pas" : "Ne se lève pas";
     }
-
-    double lever = (E - H) / (PI / 12) + t0 + decalage / 60.0;
-    if (lever < 0)
-        lever += 24;
-    if (lever > 24)
-        lever -= 24;
-    double coucher = (E + H) / (PI / 12) + t0 + decalage / 60.0;
-    if (coucher > 24)
-        coucher -= 24;
-    if (coucher < 0)
-        coucher += 24;
-    return "   Soleil   \r\n" + heure_minute(lever) + " - " + heure_minute(coucher);
+    // The sunset that follows the day's sunrise belongs to the day, even after midnight.
+    const auto couchers = passages_horizon(levers.front(), lon, latitude, false);
+    if (couchers.empty())
+        return "Ne se couche pas"; // the first day of the midnight sun
+    return "   Soleil   \r\n" + heure_minute(levers.front(), decalage) + " - "
+        + heure_minute(couchers.front(), decalage);
 }
 
 } // namespace orbilune

@@ -1,6 +1,6 @@
 #pragma once
 // The Sun for the calendar: its apparent longitude (low-precision solar series, epoch 1900),
-// the instants of the equinoxes and solstices of a year, and sunrise and sunset with a compact model.
+// the instants of the equinoxes and solstices of a year, and sunrise and sunset.
 #include "astro/temps.h"
 #include "kernel/angles.h"
 #include "kernel/date_civile.h"
@@ -49,8 +49,13 @@ struct Saisons {
 Saisons equinoxes_solstices(std::int16_t annee, const DecalageHorloge& horloge);
 
 // Sunrise and sunset of a day at a place (latitude north positive, longitude WEST positive,
-// `decalage` minutes added to Universal Time): "   Soleil   ", CR LF, "hh:mm - hh:mm";
-// or "Ne se lève pas" / "Ne se couche pas" where the Sun stays below / above the horizon.
-std::string lever_coucher_soleil(std::int16_t jour, std::int16_t mois, double longitude, double latitude, int decalage);
+// `decalage` minutes added to Universal Time): "   Soleil   ", CR LF, "hh:mm - hh:mm", when the
+// Sun's upper limb crosses the horizon under 34′ of refraction, each instant found on the Sun's
+// position at that instant. The sunrise is the day's; the sunset is the one that follows it, which
+// may fall after midnight (then written as the next day's clock reads it, "00:12"). Without a
+// sunrise that day: "Ne se lève pas" / "Ne se couche pas" as the Sun stays below / above the
+// horizon (also "Ne se couche pas" on a day whose sunrise begins the midnight sun).
+std::string lever_coucher_soleil(std::int16_t annee, std::int16_t jour, std::int16_t mois, double longitude,
+                                 double latitude, int decalage);
 
 } // namespace orbilune

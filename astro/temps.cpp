@@ -4,6 +4,7 @@
 #include "kernel/jour_julien.h"
 #include "kernel/textes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -70,11 +71,12 @@ int decalage_du_jour(const DecalageHorloge& horloge, int annee, int mois, int jo
 
 MomentLocal moment_local(double jour_julien_ut, const DecalageHorloge& horloge)
 {
-    // Minutes since the midnight that begins JD 0 (JD −0.5), local time, rounded.
-    const auto minutes =
-        static_cast<std::int64_t>(std::floor((jour_julien_ut + 0.5) * 1440 + 0.5)) + horloge(jour_julien_ut);
-    const std::int64_t jour = div_floor(minutes, 1440);
-    const std::int64_t dans_jour = mod_floor(minutes, 1440);
+    // Minutes since the midnight that begins JD 0 (JD −0.5), local time. The day is the instant's
+    // own; the minute is rounded within it, so 23:59:36 stays on its day as 23:59.
+    const double minutes = (jour_julien_ut + 0.5) * 1440 + horloge(jour_julien_ut);
+    const auto jour = static_cast<std::int64_t>(std::floor(minutes / 1440));
+    const auto dans_jour = std::min<std::int64_t>(
+        static_cast<std::int64_t>(std::floor(minutes - static_cast<double>(jour) * 1440 + 0.5)), 1439);
     return {static_cast<double>(jour) - 0.5, static_cast<int>(dans_jour / 60), static_cast<int>(dans_jour % 60)};
 }
 

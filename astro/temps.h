@@ -27,7 +27,8 @@ double temps_universel(double jde);
 // sunrise and sunset, away from the night's changes of summer time.
 int decalage_du_jour(const DecalageHorloge& horloge, int annee, int mois, int jour);
 
-// An instant read on the clock, to the minute (rounded): its day and its time.
+// An instant read on the clock: the day that holds it, and its time rounded to the minute within
+// that day (never 24:00).
 struct MomentLocal {
     double jour_julien; // the local day's midnight (n + 0.5)
     int heure;

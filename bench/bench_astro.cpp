@@ -45,7 +45,7 @@ static void BM_lever_coucher_soleil(benchmark::State& s)
 {
     std::int16_t j = 1;
     for (auto _ : s) {
-        benchmark::DoNotOptimize(lever_coucher_soleil(j, 6, -2.35, 48.85, 120));
+        benchmark::DoNotOptimize(lever_coucher_soleil(2025, j, 6, -2.35, 48.85, 120));
         j = static_cast<std::int16_t>(j % 30 + 1);
     }
 }

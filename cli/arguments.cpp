@@ -1,6 +1,7 @@
 #include "cli/commandes.h"
 
 #include "kernel/nombres.h"
+#include "kernel/reforme.h"
 #include "platform/horloge.h"
 
 #include <charconv>
@@ -79,15 +80,34 @@ std::optional<Jma> lire_date_iso(std::string_view texte)
     return Jma{*j, *m, signe * *a};
 }
 
+namespace {
+
+// The numbers of a day written "J/M/A" (when a civil date holds them) or "AAAA-MM-JJ".
+std::optional<Jma> numeros_date(const std::string& texte)
+{
+    if (texte.find('/') == std::string::npos)
+        return lire_date_iso(texte);
+    const auto d = normalise_date(texte);
+    return d ? std::optional(jma(*d)) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<DateCivile> lire_date(const std::string& texte)
 {
-    if (texte.find('/') != std::string::npos)
-        return normalise_date(texte);
     // A civil date must hold the day: not a Julian 29 February of 100, 200, 300, 500...
-    const auto d = lire_date_iso(texte);
+    const auto d = numeros_date(texte);
     if (!d || !date_valide(d->jour, d->mois, d->annee))
         return std::nullopt;
     return date_civile_verifiee(d->jour, d->mois, d->annee);
+}
+
+int erreur_date(std::ostream& erreurs, const std::string& texte, std::string_view forme)
+{
+    const auto d = numeros_date(texte);
+    if (d && jour_supprime_par_reforme(d->jour, d->mois, d->annee))
+        return erreur_argument(erreurs, std::string(message_jour_supprime));
+    return erreur_argument(erreurs, "Date invalide : " + cite(texte) + " (" + std::string(forme) + ").");
 }
 
 std::string date_iso(const Jma& d)

@@ -31,8 +31,13 @@ std::optional<double> lire_reel(const std::string& texte);
 // five digits), its numbers as written: the caller checks that the day exists in its calendar.
 std::optional<Jma> lire_date_iso(std::string_view texte);
 
-// A Gregorian day written "J/M/A" or "AAAA-MM-JJ", years -9999 to 9999; nothing when it does not exist.
+// A Gregorian day written "J/M/A" or "AAAA-MM-JJ", years -9999 to 9999; nothing when it does not exist
+// (the days 5 to 14 October 1582 neither).
 std::optional<DateCivile> lire_date(const std::string& texte);
+
+// The error of a date that could not be read: why, for a day the reform dropped; else "Date invalide :
+// «texte» (forme)."; status 2.
+int erreur_date(std::ostream& erreurs, const std::string& texte, std::string_view forme);
 
 // A day as ISO 8601 writes it: "2025-09-08", "-0044-03-15", "+10000-01-01".
 std::string date_iso(const Jma& d);

@@ -38,8 +38,9 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     const auto mois = lire_entier(args[1], 1, 12);
     if (!mois)
         return erreur_argument(erreurs, "Mois invalide : " + cite(args[1]) + " (de 1 à 12).");
-    // February may have its 29th: the routine does not know the year.
-    const auto jour = lire_entier(args[0], 1, jours_dans_mois(static_cast<int>(*mois), 2000));
+    // The day of the current year, where the Sun is computed: 29 February only in a leap year.
+    const int annee = plateforme::maintenant_local().annee;
+    const auto jour = lire_entier(args[0], 1, jours_dans_mois(static_cast<int>(*mois), annee));
     if (!jour)
         return erreur_argument(erreurs, "Jour invalide : " + cite(args[0]) + ".");
     LieuSoleil lieu;
@@ -57,10 +58,9 @@ int soleil(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     // Without --decalage, the computer's clock on that day of the current year.
     const int decalage = lieu.decalage
         ? *lieu.decalage
-        : decalage_du_jour(plateforme::decalage_horloge, plateforme::maintenant_local().annee, static_cast<int>(*mois),
-                           static_cast<int>(*jour));
-    const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(*jour), static_cast<std::int16_t>(*mois),
-                                                   *lieu.lon, *lieu.lat, decalage);
+        : decalage_du_jour(plateforme::decalage_horloge, annee, static_cast<int>(*mois), static_cast<int>(*jour));
+    const std::string texte = lever_coucher_soleil(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(*jour),
+                                                   static_cast<std::int16_t>(*mois), *lieu.lon, *lieu.lat, decalage);
     // The window's line break (CR LF) becomes a plain new line.
     const auto p = texte.find("\r\n");
     if (p == std::string::npos)
@@ -81,7 +81,7 @@ int phase(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
                                    + " (0 nouvelle lune, 1 premier quartier, 2 pleine lune, 3 dernier quartier).");
     const auto date = lire_date(args[1]);
     if (!date)
-        return erreur_argument(erreurs, "Date invalide : " + cite(args[1]) + " (JJ/MM/AAAA ou AAAA-MM-JJ).");
+        return erreur_date(erreurs, args[1], "JJ/MM/AAAA ou AAAA-MM-JJ");
     sortie << date_phase_lune_locale(static_cast<std::int16_t>(*code), *date, plateforme::decalage_horloge) << '\n';
     return 0;
 }

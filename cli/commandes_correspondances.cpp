@@ -287,8 +287,7 @@ int pataphysique(const Arguments& args, std::ostream& sortie, std::ostream& erre
         return 2;
     const auto d = lire_date(args[0]);
     if (!d)
-        return erreur_argument(erreurs,
-                               "Date invalide : " + cite(args[0]) + " (J/M/A ou AAAA-MM-JJ, de -9999 à 9999).");
+        return erreur_date(erreurs, args[0], "J/M/A ou AAAA-MM-JJ, de -9999 à 9999");
     const Jma x = jma(*d);
     // A civil date's month is always one of 1..12.
     const DatePataphysique p = jour_pataphysique(static_cast<std::int16_t>(x.jour), static_cast<std::int16_t>(x.mois),

@@ -32,7 +32,7 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
         // the day must exist in the calendar in force that year.
         const auto d = lire_date_iso(args[0]);
         if (!d || !date_valide(d->jour, d->mois, d->annee))
-            return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (AAAA-MM-JJ).");
+            return erreur_date(erreurs, args[0], "AAAA-MM-JJ");
         annee = d->annee, mois = d->mois, jour = d->jour;
     } else {
         if (!nombre_arguments(args, 3, "Il faut une année, un mois et un jour.", erreurs))

@@ -4,7 +4,8 @@ namespace orbilune {
 
 int case_de_depart(const GrilleMois& g, int annee, int mois, const Jma& aujourdhui)
 {
-    return g.blanc + (aujourdhui.annee == annee && aujourdhui.mois == mois ? aujourdhui.jour : 1);
+    const int i = case_du_jour(g, aujourdhui.annee == annee && aujourdhui.mois == mois ? aujourdhui.jour : 1);
+    return i >= 1 ? i : case_du_jour(g, 1);
 }
 
 std::optional<int> case_voisine(const GrilleMois& g, int depart, int pas)

@@ -59,6 +59,8 @@ constexpr FamilleFete jf = FamilleFete::jf;
 constexpr int toujours = premiere_annee_liste_fetes;
 // The fixed Catholic feasts follow Nicaea, where Easter was fixed.
 constexpr int apres_nicee = premiere_annee_paques + 1;
+// France's first summer time.
+constexpr int premiere_annee_changements_heure = 1916;
 
 // Joan of Arc was canonised, and her national feast created, in 1920.
 constexpr int premiere_annee_jeanne_d_arc = 1920;
@@ -88,8 +90,8 @@ constexpr RegleFete regles_fetes[] = {
 
     {"Fête des Mères", jf, 1940, sans_fin, Regle::meres, 0, 0, " "},
     {"Fête des Pères", jf, 1952, sans_fin, Regle::peres, 0, 0, " "},
-    {"Heure d'été", jf, 1941, sans_fin, Regle::heure_ete, 0, 0, " "},
-    {"Heure d'hiver", jf, 1941, sans_fin, Regle::heure_hiver, 0, 0, " "},
+    {"Heure d'été", jf, premiere_annee_changements_heure, sans_fin, Regle::heure_ete, 0, 0, " "},
+    {"Heure d'hiver", jf, premiere_annee_changements_heure, sans_fin, Regle::heure_hiver, 0, 0, " "},
     {"Beaujolais nouveau", jf, 1971, sans_fin, Regle::beaujolais},
     {"Jour de l'an", jf, toujours, sans_fin, Regle::jour_fixe, 1, 1, " "},
     {"Fête du travail", jf, 1947, sans_fin, Regle::jour_fixe, 1, 5},
@@ -103,36 +105,49 @@ constexpr RegleFete regles_fetes[] = {
     {"Solstice d'hiver", jf, toujours, sans_fin, Regle::saison, 3, 0, " "},
 };
 
-// France's clock changes up to 1995, as the time-zone database records them for Europe/Paris
-// (`zdump -v Europe/Paris`): summer time kept from 1940 to November 1942, the changes of the war,
-// one time from 1946 to 1975, then September changes. From 1996 the rule is today's.
+// France's clock changes from 1916 to 1995, as the time-zone database records them for Europe/Paris
+// (`zdump -v Europe/Paris`), each on the day its instant falls on the earlier of the two clocks:
+// yearly changes from 1916, two moves forward in 1940 (the second to German time), summer time
+// kept to November 1942, the changes of the war, one time from 1946 to 1975, then September
+// changes. From 1996 the rule is today's.
 struct ChangementHeure {
     int annee, mois, jour;
     bool ete; // to summer time
 };
 
 constexpr ChangementHeure changements_heure[] = {
-    {1942, 11, 2, false}, {1943, 3, 29, true},  {1943, 10, 4, false}, {1944, 4, 3, true},   {1944, 10, 8, false},
-    {1945, 4, 2, true},   {1945, 9, 16, false}, {1976, 3, 28, true},  {1976, 9, 26, false}, {1977, 4, 3, true},
-    {1977, 9, 25, false}, {1978, 4, 2, true},   {1978, 10, 1, false}, {1979, 4, 1, true},   {1979, 9, 30, false},
-    {1980, 4, 6, true},   {1980, 9, 28, false}, {1981, 3, 29, true},  {1981, 9, 27, false}, {1982, 3, 28, true},
-    {1982, 9, 26, false}, {1983, 3, 27, true},  {1983, 9, 25, false}, {1984, 3, 25, true},  {1984, 9, 30, false},
-    {1985, 3, 31, true},  {1985, 9, 29, false}, {1986, 3, 30, true},  {1986, 9, 28, false}, {1987, 3, 29, true},
-    {1987, 9, 27, false}, {1988, 3, 27, true},  {1988, 9, 25, false}, {1989, 3, 26, true},  {1989, 9, 24, false},
-    {1990, 3, 25, true},  {1990, 9, 30, false}, {1991, 3, 31, true},  {1991, 9, 29, false}, {1992, 3, 29, true},
-    {1992, 9, 27, false}, {1993, 3, 28, true},  {1993, 9, 26, false}, {1994, 3, 27, true},  {1994, 9, 25, false},
+    {1916, 6, 14, true},  {1916, 10, 1, false},  {1917, 3, 24, true},   {1917, 10, 7, false}, {1918, 3, 9, true},
+    {1918, 10, 6, false}, {1919, 3, 1, true},    {1919, 10, 5, false},  {1920, 2, 14, true},  {1920, 10, 23, false},
+    {1921, 3, 14, true},  {1921, 10, 25, false}, {1922, 3, 25, true},   {1922, 10, 7, false}, {1923, 5, 26, true},
+    {1923, 10, 6, false}, {1924, 3, 29, true},   {1924, 10, 4, false},  {1925, 4, 4, true},   {1925, 10, 3, false},
+    {1926, 4, 17, true},  {1926, 10, 2, false},  {1927, 4, 9, true},    {1927, 10, 1, false}, {1928, 4, 14, true},
+    {1928, 10, 6, false}, {1929, 4, 20, true},   {1929, 10, 5, false},  {1930, 4, 12, true},  {1930, 10, 4, false},
+    {1931, 4, 18, true},  {1931, 10, 3, false},  {1932, 4, 2, true},    {1932, 10, 1, false}, {1933, 3, 25, true},
+    {1933, 10, 7, false}, {1934, 4, 7, true},    {1934, 10, 6, false},  {1935, 3, 30, true},  {1935, 10, 5, false},
+    {1936, 4, 18, true},  {1936, 10, 3, false},  {1937, 4, 3, true},    {1937, 10, 2, false}, {1938, 3, 26, true},
+    {1938, 10, 1, false}, {1939, 4, 15, true},   {1939, 11, 18, false}, {1940, 2, 25, true},  {1940, 6, 14, true},
+    {1942, 11, 2, false}, {1943, 3, 29, true},   {1943, 10, 4, false},  {1944, 4, 3, true},   {1944, 10, 8, false},
+    {1945, 4, 2, true},   {1945, 9, 16, false},  {1976, 3, 28, true},   {1976, 9, 26, false}, {1977, 4, 3, true},
+    {1977, 9, 25, false}, {1978, 4, 2, true},    {1978, 10, 1, false},  {1979, 4, 1, true},   {1979, 9, 30, false},
+    {1980, 4, 6, true},   {1980, 9, 28, false},  {1981, 3, 29, true},   {1981, 9, 27, false}, {1982, 3, 28, true},
+    {1982, 9, 26, false}, {1983, 3, 27, true},   {1983, 9, 25, false},  {1984, 3, 25, true},  {1984, 9, 30, false},
+    {1985, 3, 31, true},  {1985, 9, 29, false},  {1986, 3, 30, true},   {1986, 9, 28, false}, {1987, 3, 29, true},
+    {1987, 9, 27, false}, {1988, 3, 27, true},   {1988, 9, 25, false},  {1989, 3, 26, true},  {1989, 9, 24, false},
+    {1990, 3, 25, true},  {1990, 9, 30, false},  {1991, 3, 31, true},   {1991, 9, 29, false}, {1992, 3, 29, true},
+    {1992, 9, 27, false}, {1993, 3, 28, true},   {1993, 9, 26, false},  {1994, 3, 27, true},  {1994, 9, 25, false},
     {1995, 3, 26, true},  {1995, 9, 24, false},
 };
 
 constexpr int derniere_annee_changements_heure = 1995;
 
-// The year's change to summer (`ete`) or winter time from the table; nothing in a year without one.
-std::optional<DateCivile> changement_heure(int annee, bool ete)
+// The year's changes to summer (`ete`) or winter time from the table: none, one, or two (1940).
+std::vector<DateCivile> changements_heure_annee(int annee, bool ete)
 {
+    std::vector<DateCivile> r;
     for (const ChangementHeure& c : changements_heure)
         if (c.annee == annee && c.ete == ete)
-            return date_civile(c.jour, c.mois, c.annee);
-    return std::nullopt;
+            r.push_back(date_civile(c.jour, c.mois, c.annee));
+    return r;
 }
 
 // Beaujolais nouveau was fixed on 15 November until 1984.
@@ -149,7 +164,8 @@ std::optional<DateCivile> plus(std::optional<DateCivile> d, int jours)
 struct JoursAnnee {
     std::optional<DateCivile> paques;
     SaisonsAnnee saisons{};
-    std::optional<DateCivile> meres, peres, heure_ete, heure_hiver, beaujolais, avent, epiphanie, jeanne_d_arc;
+    std::optional<DateCivile> meres, peres, beaujolais, avent, epiphanie, jeanne_d_arc;
+    std::vector<DateCivile> heure_ete, heure_hiver;
 };
 
 JoursAnnee jours_annee(int annee, std::optional<DateCivile> paques, const SaisonsAnnee& saisons)
@@ -168,13 +184,13 @@ JoursAnnee jours_annee(int annee, std::optional<DateCivile> paques, const Saison
     }
     const bool table_heure = annee <= derniere_annee_changements_heure;
     if (table_heure) {
-        j.heure_ete = changement_heure(annee, true);
-        j.heure_hiver = changement_heure(annee, false);
+        j.heure_ete = changements_heure_annee(annee, true);
+        j.heure_hiver = changements_heure_annee(annee, false);
     } else if (const auto mars31 = date_civile_verifiee(31, 3, annee))
-        j.heure_ete = *mars31 - semaine(*mars31) + 1;
+        j.heure_ete = {*mars31 - semaine(*mars31) + 1};
     if (const auto oct31 = date_civile_verifiee(31, 10, annee)) {
         if (!table_heure)
-            j.heure_hiver = *oct31 - semaine(*oct31) + 1;
+            j.heure_hiver = {*oct31 - semaine(*oct31) + 1};
         j.beaujolais =
             annee < premiere_annee_beaujolais_jeudi ? date_civile(15, 11, annee) : *oct31 - semaine(*oct31, 5) + 22;
     }
@@ -204,9 +220,8 @@ std::optional<Jma> date_regle(const RegleFete& r, int annee, const JoursAnnee& j
     case Regle::peres:
         return jour_de(j.peres);
     case Regle::heure_ete:
-        return jour_de(j.heure_ete);
     case Regle::heure_hiver:
-        return jour_de(j.heure_hiver);
+        break; // several a year: dates_regle
     case Regle::beaujolais:
         return jour_de(j.beaujolais);
     case Regle::avent:
@@ -219,6 +234,20 @@ std::optional<Jma> date_regle(const RegleFete& r, int annee, const JoursAnnee& j
         return jour_de(j.saisons[static_cast<std::size_t>(r.jour)]);
     }
     return std::nullopt;
+}
+
+// Every day of a year on which a rule falls: the clock changes may come twice a year.
+std::vector<Jma> dates_regle(const RegleFete& r, int annee, const JoursAnnee& j)
+{
+    if (r.regle == Regle::heure_ete || r.regle == Regle::heure_hiver) {
+        std::vector<Jma> jours;
+        for (DateCivile d : r.regle == Regle::heure_ete ? j.heure_ete : j.heure_hiver)
+            jours.push_back(jma(d));
+        return jours;
+    }
+    if (const auto d = date_regle(r, annee, j))
+        return {*d};
+    return {};
 }
 
 bool famille_cochee(FamilleFete f, const FamillesFetes& familles)
@@ -308,8 +337,8 @@ std::vector<Fete> fetes_annee(int annee, std::optional<DateCivile> paques, const
     for (const RegleFete& r : regles_fetes) {
         if (!famille_cochee(r.famille, familles) || annee < r.premiere_annee || annee > r.derniere_annee)
             continue;
-        if (const auto d = date_regle(r, annee, jours))
-            fetes.push_back({*d, r.nom, r.famille, true, r.fin});
+        for (const Jma& d : dates_regle(r, annee, jours))
+            fetes.push_back({d, r.nom, r.famille, true, r.fin});
     }
     if (familles.jf && !departement.empty())
         for (const JourFerie& f : jours_feries(annee, departement))

@@ -28,6 +28,7 @@ struct CaseJour {
 
 struct GrilleMois {
     int blanc = 0;                    // cells before day 1 (0 = Monday .. 6 = Sunday)
+    bool reforme = false;             // October 1582: day 15 follows day 4 in the next cell
     std::array<CaseJour, 38> cases{}; // index 1..37 used; 0 stays hidden
     std::array<int, 7> rang_entete{}; // row above which header i sits (0 or 1)
     std::string libelle_calendrier;   // calendar label when the year is 1582, else empty
@@ -54,12 +55,15 @@ inline int rang_case(int i)
     return (i - 1) / 7;
 }
 
-// The Moon picture of each cell 0..37 (-1 for none), counted from the mean new moon of the
-// month's lunation: the day of the mean new moon shows AL(1), later days grow to AL(30).
-std::array<int, 38> indices_lunes(int annee, int mois);
+// The cell 1..37 of a day of the month shown (0 for the days 5 to 14 October 1582, which have
+// none), and the day of the month in a cell (below 1 before the month, past its end after it).
+int case_du_jour(const GrilleMois& g, int jour);
+int jour_de_case(const GrilleMois& g, int i);
 
-// The mean new moon (Julian Day) of the lunation of a month, counted from January 1900.
-double nouvelle_lune_moyenne(int annee, int mois);
+// The Moon picture of each cell 0..37 from the true Moon on the clock: the local day that holds a
+// new moon shows AL(1), a first quarter AL(8), a full moon AL(16), a last quarter AL(23); the days
+// between follow the Moon's age from one phase to the next.
+std::array<int, 38> indices_lunes(int annee, int mois, const DecalageHorloge& horloge);
 
 // "La Nouvelle Lune a lieu le dd/mm/yyyy à hh:mm:ss": the first new moon on or after the month's
 // first day, on the clock (Julian calendar before the reform).

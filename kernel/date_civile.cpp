@@ -3,6 +3,7 @@
 #include "kernel/entiers.h"
 #include "kernel/nombres.h"
 #include "kernel/jour_julien.h"
+#include "kernel/reforme.h"
 #include "kernel/textes.h"
 
 #include <array>
@@ -86,9 +87,9 @@ bool tient_en_date_civile(int jour, int mois, int annee)
 bool date_valide(int jour, int mois, int annee)
 {
     // Every February before the reform's year has 29 days in a year divisible by 4.
-    if (mois == 2 && jour == 29 && annee < 1582 && annee >= -9999)
+    if (mois == 2 && jour == 29 && annee < annee_reforme && annee >= -9999)
         return mod_floor(annee, 4) == 0;
-    return tient_en_date_civile(jour, mois, annee);
+    return tient_en_date_civile(jour, mois, annee) && !jour_supprime_par_reforme(jour, mois, annee);
 }
 
 DateCivile date_civile(int jour, int mois, int annee)

@@ -22,8 +22,8 @@ bool annee_bissextile(int annee);
 int jours_dans_mois(int mois, int annee);
 
 // True when the day exists in the calendar in force: before 15 October 1582 by the Julian leap-year
-// rule (29 February 500 exists), from then on by the Gregorian one. The days 5 to 14 October 1582,
-// which the reform dropped, stay valid as the month grid shows them.
+// rule (29 February 500 exists), from then on by the Gregorian one; not the days 5 to 14 October
+// 1582, which the reform dropped.
 bool date_valide(int jour, int mois, int annee);
 
 // Civil date of a day (no check: the caller gives a valid date).

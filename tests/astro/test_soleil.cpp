@@ -120,6 +120,31 @@ TEST(EquinoxesSolstices, JourDeLInstantALHorloge)
     EXPECT_EQ(equinoxes_solstices(2019, ete).solstice_ete, date_civile(21, 6, 2019));
 }
 
+TEST(EquinoxesSolstices, JourDeLInstantAvantMinuit)
+{
+    // Seasons a few seconds before local midnight, by PyEphem 4.1 (ephem.next_*_equinox/solstice
+    // from 1 January, plus the clock's offset): the day is the instant's, the time 23:59.
+    const struct {
+        int annee, saison, minutes;
+        const char* pyephem; // the instant on the clock
+        Jma jour;
+    } cas[] = {
+        {769, 0, 9, "769/3/16 23:59:30", {16, 3, 769}},
+        {2100, 2, 120, "2100/9/22 23:59:37", {22, 9, 2100}},
+        {3455, 0, 60, "3455/3/20 23:58:46", {20, 3, 3455}},
+        {3556, 2, 120, "3556/9/21 23:59:17", {21, 9, 3556}},
+    };
+    for (const auto& c : cas) {
+        const MomentLocal m = moment_local(instant_saison(c.annee, c.saison), decalage_fixe(c.minutes));
+        EXPECT_EQ(jma_de_jour_julien(m.jour_julien), c.jour) << c.pyephem;
+        EXPECT_EQ(texte_heure_minute(m), "23:59") << c.pyephem;
+        const Saisons s = equinoxes_solstices(static_cast<std::int16_t>(c.annee), decalage_fixe(c.minutes));
+        const auto d = c.saison == 0 ? s.equinoxe_printemps : s.equinoxe_automne;
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(jma(*d), c.jour) << c.pyephem;
+    }
+}
+
 TEST(EquinoxesSolstices, BornesDuSelecteurDAnnees)
 {
     for (std::int16_t annee : {std::int16_t{0}, std::int16_t{4000}}) {
@@ -155,10 +180,13 @@ TEST(TempsUniversel, MomentALHorloge)
     const MomentLocal kolkata = moment_local(jd, decalage_fixe(330));
     EXPECT_EQ(kolkata.jour_julien, 2458563.5);
     EXPECT_EQ(texte_heure_minute(kolkata), "03:29");
-    // 23:59:40 rounds to midnight of the next day.
+    // 23:59:40 stays on its day; 00:00:20 is on the next.
     const MomentLocal minuit = moment_local(2451545.5 - 20.0 / 86400, decalage_fixe(0));
-    EXPECT_EQ(minuit.jour_julien, 2451545.5);
-    EXPECT_EQ(texte_heure_minute(minuit), "00:00");
+    EXPECT_EQ(minuit.jour_julien, 2451544.5);
+    EXPECT_EQ(texte_heure_minute(minuit), "23:59");
+    const MomentLocal apres = moment_local(2451545.5 + 20.0 / 86400, decalage_fixe(0));
+    EXPECT_EQ(apres.jour_julien, 2451545.5);
+    EXPECT_EQ(texte_heure_minute(apres), "00:00");
     // The day's offset is the one at its local noon: the clock changes at 1 h UT on 30 March 2025.
     const DecalageHorloge paris_2025 = [](double t) { return t >= 2460764.5 + 1.0 / 24 ? 120 : 60; };
     EXPECT_EQ(decalage_du_jour(paris_2025, 2025, 3, 29), 60);
@@ -181,49 +209,99 @@ TEST(PremiersPassages, ArretEtAbsence)
     EXPECT_GT(coordonnees_soleil(*r[0] - 0.1).lambda, 359);
 }
 
-TEST(LeverCoucherSoleil, HeuresEtCasPolaires)
+namespace {
+
+// Minutes of "hh:mm" or "hh:mm:ss" from position `p`.
+double minutes(const std::string& t, std::size_t p)
 {
-    struct Cas {
-        int jour, mois;
-        double longitude, latitude;
-        int decalage;
-        const char* attendu;
-    };
-    const Cas cas[] = {
-        {21, 6, -2.2, 49, 2, "   Soleil   \r\n05:47 - 21:59"},
-        {21, 12, -2.2, 49, 1, "   Soleil   \r\n08:43 - 16:56"},
-        {1, 1, -2.35, 48.85, 1, "   Soleil   \r\n08:44 - 17:04"},
-        {15, 8, -2.35, 48.85, 2, "   Soleil   \r\n06:43 - 21:07"},
-        {11, 2, 0, 0, 0, "   Soleil   \r\n06:11 - 18:18"},
-        {21, 6, -25, 70, 0, "Ne se couche pas"},
-        {21, 12, -25, 70, 0, "Ne se lève pas"},
-        // The poles: summer and winter of each hemisphere, never a division by zero.
-        {21, 6, 0, 90, 0, "Ne se couche pas"},
-        {21, 12, 0, 90, 0, "Ne se lève pas"},
-        {21, 6, 0, -90, 0, "Ne se lève pas"},
-        {21, 12, 0, -90, 0, "Ne se couche pas"},
-        {21, 6, 0, 123, 0, "Ne se couche pas"},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(lever_coucher_soleil(static_cast<std::int16_t>(c.jour), static_cast<std::int16_t>(c.mois),
-                                       c.longitude, c.latitude, c.decalage * 60),
-                  c.attendu)
-            << c.jour << "/" << c.mois << " lat " << c.latitude;
+    double m = std::stoi(t.substr(p, 2)) * 60 + std::stoi(t.substr(p + 3, 2));
+    if (t.size() >= p + 8 && t[p + 5] == ':')
+        m += std::stoi(t.substr(p + 6, 2)) / 60.0;
+    return m;
 }
 
-TEST(LeverCoucherSoleil, MinutesArrondiesJusquA24h00)
+} // namespace
+
+TEST(LeverCoucherSoleil, CommePyEphem)
 {
-    // Find an offset of longitude that puts the sunset at 23 h 59.7 min: the minutes round up
-    // to 60, which carries into the hour without wrapping: "24:00".
-    // Sunset at latitude 0, longitude 0, 11 February is 18:18; moving west by 15° per hour.
-    bool vu = false;
-    for (double lon = 80; lon < 100 && !vu; lon += 0.0025) {
-        const std::string t = lever_coucher_soleil(11, 2, lon, 0, 0);
-        if (t.ends_with(" - 24:00"))
-            vu = true;
-        EXPECT_FALSE(t.ends_with(":60")) << t;
+    // PyEphem 4.1 (upper limb, pressure 0, horizon −0:34, each zone's clock at noon from the
+    // time-zone database): next_rising from the local midnight when it falls that day, then
+    // next_setting from it (after midnight it may be); otherwise the Sun's side of the horizon.
+    // Within 1 min up to 65°, 2 min beyond.
+    struct Cas {
+        int annee, mois, jour;
+        double latitude, longitude; // longitude west positive
+        int decalage;
+        const char* pyephem;
+    };
+    const Cas cas[] = {
+        {2025, 1, 1, 48.85, -2.35, 60, "08:43:59 - 17:04:44"},     // Paris
+        {2025, 3, 20, 48.85, -2.35, 60, "06:53:12 - 19:03:37"},    // Paris
+        {2025, 6, 21, 48.85, -2.35, 120, "05:47:03 - 21:57:50"},   // Paris
+        {2025, 9, 22, 48.85, -2.35, 120, "07:37:20 - 19:48:14"},   // Paris
+        {2025, 12, 21, 48.85, -2.35, 60, "08:41:20 - 16:56:13"},   // Paris
+        {1990, 7, 14, 48.85, -2.35, 120, "06:01:43 - 21:50:28"},   // Paris
+        {2025, 6, 15, 64.15, 21.94, 0, "02:57:13 - 00:00:18"},     // Reykjavik
+        {2025, 6, 21, 64.15, 21.94, 0, "02:55:14 - 00:03:56"},     // Reykjavik
+        {2025, 12, 21, 64.15, 21.94, 0, "11:22:28 - 15:29:28"},    // Reykjavik
+        {2025, 3, 20, 64.15, 21.94, 0, "07:27:45 - 19:44:06"},     // Reykjavik
+        {2060, 9, 1, 64.15, 21.94, 0, "06:12:23 - 20:40:44"},      // Reykjavik
+        {2025, 5, 15, 69.65, -18.96, 120, "01:40:48 - 23:51:13"},  // Tromsø
+        {2025, 5, 16, 69.65, -18.96, 120, "01:28:53 - 00:06:48"},  // Tromsø
+        {2025, 5, 17, 69.65, -18.96, 120, "Ne se couche pas"},     // Tromsø
+        {2025, 7, 24, 69.65, -18.96, 120, "Ne se couche pas"},     // Tromsø
+        {2025, 7, 25, 69.65, -18.96, 120, "Ne se couche pas"},     // Tromsø
+        {2025, 11, 25, 69.65, -18.96, 60, "10:46:23 - 12:15:14"},  // Tromsø
+        {2025, 1, 14, 69.65, -18.96, 60, "Ne se lève pas"},        // Tromsø
+        {2025, 11, 26, 69.65, -18.96, 60, "11:01:08 - 12:01:09"},  // Tromsø
+        {2025, 11, 27, 69.65, -18.96, 60, "Ne se lève pas"},       // Tromsø
+        {2025, 1, 15, 69.65, -18.96, 60, "11:24:32 - 12:23:26"},   // Tromsø
+        {2025, 1, 16, 69.65, -18.96, 60, "11:10:14 - 12:38:27"},   // Tromsø
+        {2025, 5, 18, 69.65, -18.96, 120, "Ne se couche pas"},     // Tromsø
+        {2025, 5, 19, 69.65, -18.96, 120, "Ne se couche pas"},     // Tromsø
+        {2025, 7, 26, 69.65, -18.96, 120, "01:13:46 - 00:09:09"},  // Tromsø
+        {2025, 7, 27, 69.65, -18.96, 120, "01:33:09 - 23:55:57"},  // Tromsø
+        {1990, 6, 1, 69.65, -18.96, 120, "Ne se couche pas"},      // Tromsø
+        {2060, 8, 10, 69.65, -18.96, 120, "03:23:01 - 22:11:39"},  // Tromsø
+        {2025, 3, 1, 69.65, -18.96, 60, "07:09:05 - 16:45:29"},    // Tromsø
+        {2025, 10, 15, 69.65, -18.96, 120, "07:55:56 - 17:02:11"}, // Tromsø
+        {2025, 6, 21, -54.8, 68.3, -180, "09:58:55 - 17:11:17"},   // Ushuaia
+        {2025, 12, 21, -54.8, 68.3, -180, "04:51:29 - 22:11:27"},  // Ushuaia
+        {2025, 3, 20, -54.8, 68.3, -180, "07:34:56 - 19:44:55"},   // Ushuaia
+    };
+    for (const Cas& c : cas) {
+        const std::string t =
+            lever_coucher_soleil(static_cast<std::int16_t>(c.annee), static_cast<std::int16_t>(c.jour),
+                                 static_cast<std::int16_t>(c.mois), c.longitude, c.latitude, c.decalage);
+        const std::string attendu = c.pyephem;
+        SCOPED_TRACE(std::to_string(c.jour) + "/" + std::to_string(c.mois) + "/" + std::to_string(c.annee) + " "
+                     + attendu + " : " + t);
+        if (attendu.starts_with("Ne se")) {
+            EXPECT_EQ(t, attendu);
+            continue;
+        }
+        const std::string entete = "   Soleil   \r\n";
+        ASSERT_EQ(t.substr(0, entete.size()), entete);
+        const double tolerance = std::fabs(c.latitude) <= 65 ? 1 : 2;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const double ecart = minutes(t, entete.size() + 8 * k) - minutes(attendu, 11 * k);
+            EXPECT_LE(std::fabs(std::remainder(ecart, 1440.0)), tolerance) << k;
+        }
     }
-    EXPECT_TRUE(vu);
+}
+
+TEST(LeverCoucherSoleil, PolesEtJamais24h00)
+{
+    // The poles: summer and winter of each hemisphere, never a division by zero.
+    EXPECT_EQ(lever_coucher_soleil(2025, 21, 6, 0, 90, 0), "Ne se couche pas");
+    EXPECT_EQ(lever_coucher_soleil(2025, 21, 12, 0, 90, 0), "Ne se lève pas");
+    EXPECT_EQ(lever_coucher_soleil(2025, 21, 6, 0, -90, 0), "Ne se lève pas");
+    EXPECT_EQ(lever_coucher_soleil(2025, 21, 12, 0, -90, 0), "Ne se couche pas");
+    // A sunset moved across midnight by the longitude reads 23:59 then 00:00, never 24:00.
+    for (double lon = 80; lon < 100; lon += 0.0025) {
+        const std::string t = lever_coucher_soleil(2025, 11, 2, lon, 0, 0);
+        EXPECT_FALSE(t.ends_with("24:00") || t.ends_with(":60")) << t;
+    }
 }
 
 TEST(LeverCoucherSoleil, ValeursExtremesSansPlantage)
@@ -232,7 +310,7 @@ TEST(LeverCoucherSoleil, ValeursExtremesSansPlantage)
     for (double lat : {-1e9, -89.999, 89.999, 1e9})
         for (double lon : {-1e12, -180.0, 180.0, 1e12})
             for (int dec : {-2147483647, 0, 2147483647})
-                EXPECT_FALSE(lever_coucher_soleil(1, 1, lon, lat, dec).empty());
+                EXPECT_FALSE(lever_coucher_soleil(2025, 1, 1, lon, lat, dec).empty());
 }
 
 TEST(CoordonneesSoleil, ExempleAvecSiecleNonNul)

@@ -93,7 +93,8 @@ TEST(Balayage, AnneesEtMois)
             GrilleMois g = grille_mois(annee, mois, journees, Jma{15, mois, annee}, decalage_fixe(60));
             ASSERT_GE(g.blanc, 0);
             ASSERT_LE(g.blanc, 6);
-            // The visible cells: one run from the first day, 28 to 31 of them, each with a text.
+            // The visible cells: one run from the first day, one for each day of the month in the
+            // calendar in force (21 in October 1582), each with a text.
             int visibles = 0, dernier = 0;
             for (int i = 1; i <= 37; ++i) {
                 const CaseJour& c = g.cases[static_cast<std::size_t>(i)];
@@ -106,9 +107,11 @@ TEST(Balayage, AnneesEtMois)
                 ++visibles;
                 dernier = i;
             }
-            ASSERT_GE(visibles, 28);
-            ASSERT_LE(visibles, 31);
-            ASSERT_EQ(g.cases[static_cast<std::size_t>(g.blanc + 15)].fond, blanc) << "aujourd'hui";
+            int jours_du_mois = 0;
+            for (int d = 1; d <= 31; ++d)
+                jours_du_mois += date_valide(d, mois, annee) ? 1 : 0;
+            ASSERT_EQ(visibles, jours_du_mois);
+            ASSERT_EQ(g.cases[static_cast<std::size_t>(case_du_jour(g, 15))].fond, blanc) << "aujourd'hui";
             if (!g.nouvelle_lune.empty()) {
                 ASSERT_EQ(g.nouvelle_lune.rfind("La Nouvelle Lune a lieu le ", 0), 0u);
             }
@@ -116,7 +119,7 @@ TEST(Balayage, AnneesEtMois)
             vue_saints(g, annee, mois, std::nullopt);
             for (int i = g.blanc + 1; i <= dernier; ++i) {
                 const std::string& t = g.cases[static_cast<std::size_t>(i)].texte;
-                ASSERT_GT(t.size(), std::to_string(i - g.blanc).size() + 1) << "case " << i;
+                ASSERT_GT(t.size(), std::to_string(jour_de_case(g, i)).size() + 1) << "case " << i;
             }
         }
     }

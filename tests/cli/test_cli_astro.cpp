@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 TEST(CliAstro, Saisons)
 {
     auto r = lance_cli({"saisons", "2023"});
@@ -20,6 +22,18 @@ TEST(CliAstro, Soleil)
     EXPECT_EQ(r.sortie, "Ne se lève pas\n");
     EXPECT_EQ(lance_cli({"soleil", "21", "6", "--lat", "90", "--lon", "0", "--decalage", "0"}).sortie,
               "Ne se couche pas\n");
+    // The Sun of the current year: its 29 February only when it is a leap year.
+    const char* avant = std::getenv("ORBILUNE_MAINTENANT");
+    const std::string ancien = avant ? avant : "";
+    const std::vector<std::string> fevrier = {"soleil", "29", "2", "--lat", "49", "--lon", "0", "--decalage", "1"};
+    setenv("ORBILUNE_MAINTENANT", "2025-06-01T10:00:00", 1);
+    EXPECT_EQ(lance_cli(fevrier).statut, 2);
+    setenv("ORBILUNE_MAINTENANT", "2024-06-01T10:00:00", 1);
+    EXPECT_EQ(lance_cli(fevrier).statut, 0);
+    if (avant)
+        setenv("ORBILUNE_MAINTENANT", ancien.c_str(), 1);
+    else
+        unsetenv("ORBILUNE_MAINTENANT");
 }
 
 TEST(CliAstro, DecalagesEnHeuresEtMinutes)

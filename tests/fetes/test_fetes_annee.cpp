@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 
 using namespace orbilune;
 
@@ -283,6 +285,47 @@ TEST(FetesAnnee, ChangementsDHeureEtBeaujolais)
     EXPECT_EQ(ligne(listes(1980).lignes_brutes, "Beaujolais").substr(0, 6), " 11 15");
     EXPECT_EQ(ligne(listes(1984).lignes_brutes, "Beaujolais").substr(0, 6), " 11 15");
     EXPECT_EQ(ligne(listes(1985).lignes_brutes, "Beaujolais").substr(0, 6), " 11 21");
+}
+
+// Every clock change of 1916-1995 against the system's time-zone database for Europe/Paris: each
+// change of the offset, on the day its instant falls on the earlier clock of the two (the decrees'
+// day: 14 June 1916 at 23 h, 1 October 1916 at 24 h), is the list's "Heure d'été" or "Heure d'hiver".
+TEST(FetesAnnee, ChangementsDHeureDuFuseauDeParis)
+{
+    const char* tz = std::getenv("TZ");
+    const std::string ancien = tz ? tz : "";
+    setenv("TZ", "Europe/Paris", 1);
+    tzset();
+    auto decalage = [](std::time_t t) {
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return tm.tm_gmtoff;
+    };
+    std::vector<std::pair<Jma, std::string>> tzdb;
+    // Hour by hour from 1 January 1916 to 1 January 1996 (UT); the changes fell on whole hours.
+    for (std::time_t t = -1704153600; t < 820454400; t += 3600) {
+        const long avant = decalage(t), apres = decalage(t + 3600);
+        if (avant == apres)
+            continue;
+        const std::time_t local = t + 3600 + std::min(avant, apres);
+        std::tm tm{};
+        gmtime_r(&local, &tm);
+        tzdb.push_back(
+            {Jma{tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900}, apres > avant ? "Heure d'été" : "Heure d'hiver"});
+    }
+    if (tz)
+        setenv("TZ", ancien.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    ASSERT_EQ(tzdb.size(), 97u); // 50 changes in 1916-1940, 47 from 1942
+    std::vector<std::pair<Jma, std::string>> liste;
+    for (int annee = 1916; annee <= 1995; ++annee)
+        for (const Fete& f : fetes_annee(annee, std::nullopt, sans_saisons, {true, false, false, false, false}))
+            if (f.nom == "Heure d'été" || f.nom == "Heure d'hiver")
+                liste.push_back({f.date, std::string(f.nom)});
+    EXPECT_EQ(liste, tzdb);
+    EXPECT_TRUE(ligne(listes(1915).lignes_brutes, "Heure d").empty());
 }
 
 TEST(FetesAnnee, FamillesDecochees)

@@ -2,7 +2,6 @@
 #include "astro/soleil.h"
 #include "kernel/jour_julien.h"
 #include "fetes/saints.h"
-#include "kernel/jour_julien.h"
 
 #include <cmath>
 #include <cstdio>
@@ -50,11 +49,32 @@ TEST(Grille, AnneesBissextilesEtReforme)
     EXPECT_EQ(visibles(grille_mois(500, 2, {}, std::nullopt, decalage_fixe(60))).size(), 29u);
     EXPECT_EQ(visibles(grille_mois(1500, 2, {}, std::nullopt, decalage_fixe(60))).size(), 29u);
     EXPECT_EQ(visibles(grille_mois(1501, 2, {}, std::nullopt, decalage_fixe(60))).size(), 28u);
-    // October 1582: 31 days in a row, Julian weekdays (1 October 1582 was a Monday).
-    auto g = grille_mois(1582, 10, {}, std::nullopt, decalage_fixe(60));
-    EXPECT_EQ(visibles(g).size(), 31u);
+    // October 1582: days 1 to 4, then 15 to 31, each in its weekday's column as Python's calendar gives
+    // it (Monday 1, Thursday 4 = 14 October proleptic, Friday 15, Sunday 31),
+    // a feast and today in the cell of their day.
+    auto g = grille_mois(1582, 10, {{10, 15, {{Jma{15, 10, 1582}, "F", FamilleFete::jf}}}}, Jma{16, 10, 1582},
+                         decalage_fixe(60));
+    EXPECT_EQ(visibles(g).size(), 21u);
     EXPECT_EQ(g.blanc, 0);
     EXPECT_EQ(g.libelle_calendrier, "Calendrier Julien");
+    const struct {
+        int jour, colonne; // 0 = Monday
+    } jours[] = {{1, 0}, {4, 3}, {15, 4}, {16, 5}, {31, 6}};
+    for (const auto& j : jours) {
+        const int i = case_du_jour(g, j.jour);
+        EXPECT_EQ(colonne_case(i), j.colonne) << j.jour;
+        EXPECT_EQ(jour_de_case(g, i), j.jour);
+        EXPECT_TRUE(g.cases[static_cast<std::size_t>(i)].visible) << j.jour;
+    }
+    EXPECT_EQ(g.cases[4].texte, "4");
+    EXPECT_EQ(g.cases[5].texte, " F");
+    EXPECT_EQ(g.cases[6].fond, blanc);
+    EXPECT_EQ(g.cases[21].texte, "31");
+    EXPECT_FALSE(g.cases[22].visible);
+    for (int jour = 5; jour <= 14; ++jour)
+        EXPECT_EQ(case_du_jour(g, jour), 0) << jour;
+    vue_saints(g, 1582, 10, std::nullopt);
+    EXPECT_EQ(g.cases[5].texte.substr(0, 3), "15 ");
     // November 1582 is Gregorian from day 1 (a Monday).
     g = grille_mois(1582, 11, {}, std::nullopt, decalage_fixe(60));
     EXPECT_EQ(g.blanc, 0);
@@ -87,24 +107,40 @@ TEST(Grille, FetesEtAujourdhui)
     EXPECT_EQ(mars.cases[37].couleur, bleu);
 }
 
-TEST(Grille, LunesDeJanvier2000)
+TEST(Grille, LunesSurLesPhasesVraies)
 {
-    // Mean new moon on 6 January 2000 (age 6); January 2000 starts on a Saturday (blank 5).
-    const auto g = grille_mois(2000, 1, {}, std::nullopt, decalage_fixe(60));
-    EXPECT_EQ(g.cases[6 + 5].lune, 1);
-    EXPECT_EQ(g.cases[5 + 5].lune, 29);
-    EXPECT_EQ(g.cases[7 + 5].lune, 2);
-    EXPECT_EQ(g.cases[0].lune, 19);
-    EXPECT_EQ(g.cases[37].lune, 27);
-    // In Paris: 19:13 (PyEphem 4.1: 19:13:39).
-    EXPECT_EQ(g.nouvelle_lune.substr(0, 46), "La Nouvelle Lune a lieu le 06/01/2000 à 19:13");
-    for (const auto& c : g.cases)
-        EXPECT_TRUE(c.lune >= 0 && c.lune <= 30);
-    // Every month of the selector's years places its pictures within AL(0)..AL(30).
-    for (int a : {0, 1, 1582, 4000})
-        for (int m = 1; m <= 12; ++m)
-            for (int n : indices_lunes(a, m))
-                EXPECT_TRUE(n >= -1 && n <= 30);
+    // The local days (an hour ahead of UT) of the true phases by PyEphem 4.1:
+    // ephem.next_new_moon / next_first_quarter_moon / next_full_moon / next_last_quarter_moon from
+    // the month's start, read with ephem.Date(d + 1/24); instants within an hour of midnight left out.
+    const struct {
+        int annee, mois, jour, phase; // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
+    } phases[] = {
+        {1990, 2, 25, 0},  {1990, 2, 2, 1},  {1990, 2, 9, 2},   {1990, 2, 17, 3},  {1582, 10, 26, 0}, {1582, 10, 1, 2},
+        {1582, 10, 18, 3}, {2000, 1, 6, 0},  {2000, 1, 14, 1},  {2000, 1, 21, 2},  {2000, 1, 28, 3},  {2025, 7, 24, 0},
+        {2025, 7, 2, 1},   {2025, 7, 10, 2}, {2025, 7, 18, 3},  {1000, 3, 8, 0},   {1000, 3, 15, 1},  {1000, 3, 22, 2},
+        {1000, 3, 1, 3},   {1000, 3, 30, 3}, {4000, 12, 17, 1}, {4000, 12, 24, 2}, {4000, 12, 1, 3},  {4000, 12, 31, 3},
+        {300, 6, 3, 0},    {300, 6, 10, 1},  {300, 6, 19, 2},   {300, 6, 26, 3},   {3210, 9, 10, 0},  {3210, 9, 18, 1},
+        {3210, 9, 25, 2},  {3210, 9, 2, 3},
+    };
+    constexpr int images[] = {1, 8, 16, 23};
+    for (const auto& p : phases) {
+        const auto g = grille_mois(p.annee, p.mois, {}, std::nullopt, decalage_fixe(60));
+        const auto i = static_cast<std::size_t>(case_du_jour(g, p.jour));
+        EXPECT_EQ(g.cases[i].lune, images[p.phase]) << p.jour << "/" << p.mois << "/" << p.annee;
+        // Only that day shows it.
+        EXPECT_NE(g.cases[i - 1].lune, images[p.phase]);
+        EXPECT_NE(g.cases[i + 1].lune, images[p.phase]);
+    }
+    // In every month of the years shown, the pictures grow by one a day or stay (a long quarter),
+    // once skip one (a short quarter), and start again after AL(30).
+    for (int annee : {0, 1, 1582, 4000})
+        for (int mois = 1; mois <= 12; ++mois) {
+            const auto r = indices_lunes(annee, mois, decalage_fixe(60));
+            for (std::size_t c = 1; c < r.size(); ++c) {
+                const int pas = (r[c] - r[c - 1] + 30) % 30;
+                EXPECT_TRUE(r[c] >= 1 && r[c] <= 30 && pas <= 2) << c << " " << mois << "/" << annee;
+            }
+        }
 }
 
 TEST(Grille, NouvelleLuneDuMois)
@@ -190,24 +226,8 @@ TEST(Grille, VueLeverCoucher)
     g = grille_mois(2025, 3, {}, std::nullopt, paris);
     vue_lever_coucher(g, 2025, 3, -2.35, 48.85, paris, std::nullopt);
     for (int jour : {29, 30, 31})
-        EXPECT_EQ(g.cases[static_cast<std::size_t>(jour + g.blanc)].texte,
-                  "(" + std::to_string(jour) + ")"
-                      + lever_coucher_soleil(static_cast<std::int16_t>(jour), 3, -2.35, 48.85, jour < 30 ? 60 : 120));
-}
-
-TEST(Grille, LuneAgeeDeTrenteJours)
-{
-    // A mean new moon 30 days after the day before the 1st keeps its age: the lunation starts
-    // after day 30 (day 30 shows age 29), not before the 1st (which would make day 30 show 30).
-    int mois_trouves = 0;
-    for (int annee = 1990; annee <= 2100; ++annee)
-        for (int mois = 1; mois <= 12; ++mois) {
-            const double j0 = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), 1.0) - 1;
-            if (std::floor(nouvelle_lune_moyenne(annee, mois) - j0) != 30)
-                continue;
-            ++mois_trouves;
-            const auto r = indices_lunes(annee, mois);
-            EXPECT_EQ(r[static_cast<std::size_t>(cases_avant(annee, mois) + 29)], 29) << mois << "/" << annee;
-        }
-    EXPECT_GT(mois_trouves, 0);
+        EXPECT_EQ(
+            g.cases[static_cast<std::size_t>(jour + g.blanc)].texte,
+            "(" + std::to_string(jour) + ")"
+                + lever_coucher_soleil(2025, static_cast<std::int16_t>(jour), 3, -2.35, 48.85, jour < 30 ? 60 : 120));
 }

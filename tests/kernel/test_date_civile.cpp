@@ -41,7 +41,15 @@ TEST(DateCivile, ReglesBissextiles)
         EXPECT_TRUE(date_valide(29, 2, annee)) << annee;
     EXPECT_FALSE(date_valide(29, 2, 1501));
     EXPECT_FALSE(date_valide(29, 2, 1700));
-    EXPECT_TRUE(date_valide(10, 10, 1582)); // the days the reform dropped stay as the grid shows them
+    // The reform dropped 5 to 14 October 1582, and only those days.
+    const struct {
+        int jour, mois, annee;
+        bool valide;
+    } reforme[] = {{4, 10, 1582, true},   {5, 10, 1582, false}, {10, 10, 1582, false},
+                   {14, 10, 1582, false}, {15, 10, 1582, true}, {10, 9, 1582, true},
+                   {10, 11, 1582, true},  {10, 10, 1581, true}, {10, 10, 1583, true}};
+    for (const auto& c : reforme)
+        EXPECT_EQ(date_valide(c.jour, c.mois, c.annee), c.valide) << c.jour << "/" << c.mois << "/" << c.annee;
     // A civil date cannot hold the Julian 29 February of a Gregorian common year.
     EXPECT_FALSE(date_civile_verifiee(29, 2, 500));
     EXPECT_TRUE(date_valide(29, 2, 0));
