@@ -77,15 +77,14 @@ QListWidget* liste(QWidget* parent, const char* nom, const QRect& place)
 // file is missing or no town could be read from it.
 std::optional<std::vector<PaysVilles>> lit_villes(QWidget* parent)
 {
-    // The file holds a few hundred kilobytes; one of many megabytes is damaged, and would hold the
-    // window for seconds.
-    constexpr std::uintmax_t taille_max_villes = 16 << 20;
-    const std::string chemin = plateforme::chemin_donnee("Villes.txt");
-    std::error_code ec;
-    const std::uintmax_t taille = chemin.empty() ? 0 : std::filesystem::file_size(chemin, ec);
-    const auto lignes = ec || taille <= taille_max_villes
-        ? plateforme::lire_lignes(chemin)
-        : std::optional<std::vector<std::string>>(std::vector<std::string>{});
+    plateforme::EtatLecture etat{};
+    const auto lignes = plateforme::lire_lignes(plateforme::chemin_donnee("Villes.txt"), taille_max_villes, &etat);
+    if (etat == plateforme::EtatLecture::trop_grand) {
+        QMessageBox::critical(parent, QStringLiteral("Impossible"),
+                              QStringLiteral("Le fichier ''Villes.txt'' est trop grand (plus de 2 Mo)\u00a0: il est "
+                                             "sans doute endommagé. Réinstaller le programme le répare."));
+        return std::nullopt;
+    }
     if (!lignes) {
         QMessageBox::critical(
             parent, QStringLiteral("Impossible"),
