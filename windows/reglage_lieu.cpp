@@ -398,9 +398,17 @@ void ReglageLieu::choisit_ville()
         ville_principale_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
 }
 
+void signale_reglages_mis_de_cote(QWidget* parent, plateforme::Reglages& r)
+{
+    if (const std::string nom = r.mis_de_cote_a_signaler(); !nom.empty())
+        QMessageBox::warning(parent, QString::fromStdString(titre_reglages_mis_de_cote),
+                             QString::fromStdString(message_reglages_mis_de_cote(r.fichier(), nom)));
+}
+
 void enregistre_reglages(QWidget* parent, plateforme::Reglages& r)
 {
     const plateforme::Enregistrement e = r.enregistrer();
+    signale_reglages_mis_de_cote(parent, r);
     // Told once a session, by whichever window saves first.
     if (r.a_signaler())
         QMessageBox::warning(
