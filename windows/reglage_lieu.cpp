@@ -246,7 +246,11 @@ void ReglageLieu::construit_carte()
     QPalette mer = carte_->palette();
     mer.setColor(QPalette::Window, QColor(178, 209, 232));
     carte_->setPalette(mer);
-    const QPixmap carte(QString::fromStdString(plateforme::chemin_donnee("carte_monde.png")));
+    // Ours weighs under 100 kB: a file past 2 MB is damaged, and is not read.
+    const auto lu = plateforme::lire_fichier(plateforme::chemin_donnee("carte_monde.png"), false, 2 << 20);
+    QPixmap carte;
+    if (lu.etat == plateforme::EtatLecture::ok)
+        carte.loadFromData(reinterpret_cast<const uchar*>(lu.octets.data()), static_cast<uint>(lu.octets.size()));
     if (carte.isNull()) {
         // At the top of the sea, clear of the cross that marks the place.
         carte_->setWordWrap(true);
