@@ -13,6 +13,9 @@ namespace orbilune {
 // header, town or block end and is skipped, so that a damaged file cannot fill the lists with it.
 inline constexpr std::size_t longueur_max_ligne_ville = 1000;
 
+// Ours holds 0.3 MB; a file past 2 MB is damaged, and is refused before it is read.
+inline constexpr std::size_t taille_max_villes = 2 << 20;
+
 // The country names of the file, in file order.
 std::vector<std::string> pays_villes(const std::vector<std::string>& lignes);
 

@@ -12,8 +12,8 @@ namespace {
 
 const std::vector<std::string>& lignes()
 {
-    static const auto l =
-        plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt").value_or(std::vector<std::string>{});
+    static const auto l = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt", taille_max_villes)
+                              .value_or(std::vector<std::string>{});
     return l;
 }
 
@@ -23,7 +23,7 @@ const std::vector<std::string>& lignes()
 static void BM_liste_des_pays(benchmark::State& s)
 {
     for (auto _ : s) {
-        const auto l = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt");
+        const auto l = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt", taille_max_villes);
         benchmark::DoNotOptimize(pays_villes(*l));
     }
 }

@@ -3,6 +3,7 @@
 #include "kernel/nombres.h"
 #include "kernel/reforme.h"
 #include "platform/horloge.h"
+#include "platform/windows_1252.h"
 
 #include <charconv>
 #include <cmath>
@@ -145,15 +146,16 @@ std::string ligne_csv(std::string_view a, std::string_view b, std::string_view c
 std::string cite(std::string_view argument)
 {
     constexpr std::size_t max_caracteres = 40;
-    // Counts UTF-8 characters by their lead bytes; continuation bytes are 10xxxxxx.
+    // Counts UTF-8 characters by their lead bytes; continuation bytes are 10xxxxxx. Bytes that are
+    // not UTF-8 are then written "\xFF", so that the message stays text.
     std::size_t caracteres = 0;
     for (std::size_t i = 0; i < argument.size(); ++i) {
         if ((static_cast<unsigned char>(argument[i]) & 0xC0) == 0x80)
             continue;
         if (++caracteres > max_caracteres)
-            return "« " + std::string(argument.substr(0, i)) + "… »";
+            return "« " + plateforme::utf8_echappe(argument.substr(0, i)) + "… »";
     }
-    return "« " + std::string(argument) + " »";
+    return "« " + plateforme::utf8_echappe(argument) + " »";
 }
 
 bool est_option(const std::string& argument)

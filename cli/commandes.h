@@ -48,7 +48,8 @@ std::string champ_csv(std::string_view texte);
 std::string ligne_csv(std::string_view a, std::string_view b);
 std::string ligne_csv(std::string_view a, std::string_view b, std::string_view c);
 
-// A user's argument quoted in a message: "« 2025x »", cut after 40 characters with "…".
+// A user's argument quoted in a message: "« 2025x »", cut after 40 characters with "…"; a byte
+// that is not part of valid UTF-8 is written "\xFF", so that the message is text.
 std::string cite(std::string_view argument);
 
 // Checks the count of arguments: too few reports `manque`, too many names the first one in excess.

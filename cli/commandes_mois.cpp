@@ -126,22 +126,20 @@ int ics(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     if (!c)
         return 2;
     const int premiere = c->plage.premiere, derniere = c->plage.derniere;
-    std::vector<FeteDatee> fetes;
-    for (int a = premiere; a <= derniere; ++a) {
-        const auto f = fetes_datees(a, fetes_de(a, c->familles, c->departement.value_or("")));
-        fetes.insert(fetes.end(), f.begin(), f.end());
-    }
+    const auto t = plateforme::maintenant_utc();
+    // Written a year at a time as it is produced.
+    EcritureIcalendar ecriture(sortie, premiere, derniere,
+                               horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
+    for (int a = premiere; a <= derniere && sortie; ++a)
+        ecriture.ajoute(fetes_datees(a, fetes_de(a, c->familles, c->departement.value_or(""))));
     // An iCalendar file holds one event at least.
-    if (fetes.empty())
+    if (!ecriture.termine())
         return erreur_argument(erreurs,
                                "Aucune fête "
                                    + (premiere == derniere
                                           ? "en " + std::to_string(premiere)
                                           : "de " + std::to_string(premiere) + " à " + std::to_string(derniere))
                                    + " dans les familles choisies : un calendrier iCalendar ne peut être vide.");
-    const auto t = plateforme::maintenant_utc();
-    sortie << calendrier_icalendar(premiere, derniere, fetes,
-                                   horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
     return 0;
 }
 

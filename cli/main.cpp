@@ -1,49 +1,12 @@
 // orbilune-cli: every computation of the calendar on the command line.
 #include "cli/commandes.h"
+#include "platform/fichiers.h"
 
 #include <cerrno>
 #include <iostream>
-#include <streambuf>
 #include <unistd.h>
 
 namespace {
-
-// Standard output through a buffer of its own that remembers the first write error, so that a
-// full disk or a closed output is reported instead of passing for success.
-class SortieStandard : public std::streambuf {
-public:
-    SortieStandard() { setp(tampon_, tampon_ + sizeof tampon_); }
-    int erreur() const { return erreur_; }
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        if (!vide())
-            return traits_type::eof();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(c);
-            pbump(1);
-        }
-        return traits_type::not_eof(c);
-    }
-    int sync() override { return vide() ? 0 : -1; }
-
-private:
-    bool vide()
-    {
-        for (const char* p = pbase(); p < pptr() && erreur_ == 0;) {
-            const ssize_t n = ::write(STDOUT_FILENO, p, static_cast<std::size_t>(pptr() - p));
-            if (n >= 0)
-                p += n;
-            else if (errno != EINTR)
-                erreur_ = errno;
-        }
-        setp(tampon_, tampon_ + sizeof tampon_);
-        return erreur_ == 0;
-    }
-    char tampon_[1 << 16];
-    int erreur_ = 0;
-};
 
 const char* raison(int erreur)
 {
@@ -70,7 +33,9 @@ const char* raison(int erreur)
 int main(int argc, char** argv)
 {
     const orbilune::cli::Arguments args(argv + 1, argv + argc);
-    SortieStandard tampon;
+    // Standard output through a buffer that remembers the first write error, so that a full disk
+    // or a closed output is reported instead of passing for success.
+    orbilune::plateforme::TamponFichier tampon(STDOUT_FILENO);
     std::ostream sortie(&tampon);
     const int r = orbilune::cli::execute(args, sortie, std::cerr);
     sortie.flush();

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <set>
+#include <sstream>
 #include <tuple>
+#include <utility>
 
 namespace orbilune {
 
@@ -144,30 +147,58 @@ std::string calendrier_icalendar(int annee, const std::vector<FeteDatee>& fetes,
 std::string calendrier_icalendar(int premiere, int derniere, const std::vector<FeteDatee>& fetes,
                                  const std::string& horodatage)
 {
-    std::string r;
-    auto ligne = [&r](std::string_view l) { r += plie_ligne(l); };
-    ligne("BEGIN:VCALENDAR");
-    ligne("VERSION:2.0");
-    ligne("PRODID:-//Orbilune//Fetes de l'annee//FR");
-    ligne("CALSCALE:GREGORIAN");
-    ligne("METHOD:PUBLISH");
-    ligne("X-WR-CALNAME:"
-          + echappe_texte(premiere == derniere
-                              ? "Fêtes de l'année " + std::to_string(premiere)
-                              : "Fêtes des années " + std::to_string(premiere) + " à " + std::to_string(derniere)));
-    std::set<std::string> uids;
+    std::ostringstream o;
+    EcritureIcalendar e(o, premiere, derniere, horodatage);
+    e.ajoute(fetes);
+    e.termine();
+    return o.str();
+}
+
+EcritureIcalendar::EcritureIcalendar(std::ostream& sortie, int premiere, int derniere, std::string horodatage)
+    : sortie_(sortie),
+      premiere_(premiere),
+      derniere_(derniere),
+      horodatage_(std::move(horodatage))
+{
+}
+
+void EcritureIcalendar::ligne(std::string_view l)
+{
+    sortie_ << plie_ligne(l);
+}
+
+void EcritureIcalendar::ajoute(const std::vector<FeteDatee>& fetes)
+{
+    if (fetes.empty())
+        return;
+    if (!entete_ecrit_) {
+        entete_ecrit_ = true;
+        ligne("BEGIN:VCALENDAR");
+        ligne("VERSION:2.0");
+        ligne("PRODID:-//Orbilune//Fetes de l'annee//FR");
+        ligne("CALSCALE:GREGORIAN");
+        ligne("METHOD:PUBLISH");
+        ligne("X-WR-CALNAME:"
+              + echappe_texte(premiere_ == derniere_ ? "Fêtes de l'année " + std::to_string(premiere_)
+                                                     : "Fêtes des années " + std::to_string(premiere_) + " à "
+                                      + std::to_string(derniere_)));
+    }
     for (const auto& f : fetes) {
         const Famille& fam = familles_fetes[static_cast<std::size_t>(std::clamp(f.famille, 0, 4))];
         const DateCivile d = date_civile(f.jour.jour, f.jour.mois, f.jour.annee);
+        // A UID starts with its day, and the feasts come day after day: only the day's UIDs are kept.
+        if (f.jour != jour_)
+            uids_du_jour_.clear();
+        jour_ = f.jour;
         std::string uid = date_ical(f.jour) + "-" + fam.code + "-" + empreinte(f.nom);
         // The same feast twice on one day of one family would share a UID: number the next ones.
         const std::string base = uid;
-        for (int k = 2; uids.count(uid) != 0; ++k)
+        for (int k = 2; uids_du_jour_.count(uid) != 0; ++k)
             uid = base + "-" + std::to_string(k);
-        uids.insert(uid);
+        uids_du_jour_.insert(uid);
         ligne("BEGIN:VEVENT");
         ligne("UID:" + uid + "@orbilune");
-        ligne("DTSTAMP:" + horodatage);
+        ligne("DTSTAMP:" + horodatage_);
         ligne("DTSTART;VALUE=DATE:" + date_ical(f.jour));
         ligne("DTEND;VALUE=DATE:" + date_ical(jma(d + 1)));
         // The family tag tells apart two feasts of one name on one day (Catholic and Orthodox Easter).
@@ -178,8 +209,13 @@ std::string calendrier_icalendar(int premiere, int derniere, const std::vector<F
         ligne("TRANSP:TRANSPARENT");
         ligne("END:VEVENT");
     }
-    ligne("END:VCALENDAR");
-    return r;
+}
+
+bool EcritureIcalendar::termine()
+{
+    if (entete_ecrit_)
+        ligne("END:VCALENDAR");
+    return entete_ecrit_;
 }
 
 } // namespace orbilune

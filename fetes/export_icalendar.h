@@ -4,6 +4,8 @@
 // that stays the same from one export to the next so that a new import updates, not doubles.
 #include "fetes/fetes_annee.h"
 
+#include <iosfwd>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,26 @@ std::string calendrier_icalendar(int annee, const std::vector<FeteDatee>& fetes,
 // The feasts of the years `premiere` to `derniere` in one calendar.
 std::string calendrier_icalendar(int premiere, int derniere, const std::vector<FeteDatee>& fetes,
                                  const std::string& horodatage);
+
+// The same calendar written as it is produced, so that memory does not grow with the range: the
+// feasts are given a year at a time, in order; the header comes with the first feast.
+class EcritureIcalendar {
+public:
+    EcritureIcalendar(std::ostream& sortie, int premiere, int derniere, std::string horodatage);
+    void ajoute(const std::vector<FeteDatee>& fetes);
+    // Ends the calendar; false, and nothing written at all, when no feast was given.
+    bool termine();
+
+private:
+    void ligne(std::string_view l);
+
+    std::ostream& sortie_;
+    int premiere_, derniere_;
+    std::string horodatage_;
+    bool entete_ecrit_ = false;
+    Jma jour_{};                         // the day of the last event
+    std::set<std::string> uids_du_jour_; // that day's UIDs
+};
 
 // A moment in Universal Time as DTSTAMP writes it: "20250101T093000Z".
 std::string horodatage_icalendar(int annee, int mois, int jour, int heure, int minute, int seconde);

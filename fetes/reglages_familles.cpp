@@ -29,4 +29,11 @@ std::string message_reglages_non_enregistres(bool illisible, const std::string& 
         + (raison.empty() ? "" : "\u00a0: " + raison) + ".";
 }
 
+std::string message_reglages_mis_de_cote(const std::string& fichier, const std::string& mis_de_cote)
+{
+    return "Le fichier des réglages «\u00a0" + fichier
+        + "\u00a0» est trop grand pour en être un (plus de 1\u00a0Mo)\u00a0: il est mis de côté sous le nom «\u00a0"
+        + mis_de_cote + "\u00a0», et les réglages par défaut sont repris.";
+}
+
 } // namespace orbilune

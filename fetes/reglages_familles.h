@@ -32,4 +32,9 @@ inline const std::string titre_reglages_non_enregistres = "Réglages non enregis
 std::string message_reglages_non_enregistres(bool illisible, const std::string& fichier, bool lecture_seule = false,
                                              const std::string& raison = "");
 
+// The box shown once when the settings file was too large to be one and was moved aside to
+// `mis_de_cote`: the program starts from the default settings.
+inline const std::string titre_reglages_mis_de_cote = "Réglages endommagés";
+std::string message_reglages_mis_de_cote(const std::string& fichier, const std::string& mis_de_cote);
+
 } // namespace orbilune

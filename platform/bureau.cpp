@@ -32,7 +32,9 @@ std::string dossier_bureau()
 {
     if (const std::string v = variable_environnement("XDG_DESKTOP_DIR"); !v.empty() && v.front() == '/')
         return v;
-    const auto lignes = lire_lignes((fs::path(dossier_xdg("XDG_CONFIG_HOME", ".config")) / "user-dirs.dirs").string());
+    // A few hundred bytes; one past 64 kB is no such file.
+    const auto lignes =
+        lire_lignes((fs::path(dossier_xdg("XDG_CONFIG_HOME", ".config")) / "user-dirs.dirs").string(), 1 << 16);
     const std::string cle = "XDG_DESKTOP_DIR=\"";
     for (const std::string& ligne : lignes.value_or(std::vector<std::string>{})) {
         if (ligne.rfind(cle, 0) != 0 || ligne.size() < cle.size() + 1 || ligne.back() != '"')

@@ -15,11 +15,11 @@ std::string dossier_documents()
     return d.toStdString();
 }
 
-bool ecrire_document(const std::string& chemin, const std::string& contenu)
+bool ecrire_document_en_flux(const std::string& chemin, const std::function<void(std::ostream&)>& produit)
 {
     // A link is followed: the document it points to is the one replaced, with its mode.
     const std::string c = cible_des_liens(chemin);
-    return !c.empty() && ecrire_atomiquement(c, contenu, {std::nullopt}) == 0;
+    return !c.empty() && ecrire_atomiquement_en_flux(c, produit, {std::nullopt}) == 0;
 }
 
 } // namespace orbilune::plateforme

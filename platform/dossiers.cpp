@@ -52,11 +52,15 @@ std::string chemin_donnee(const std::string& nom)
     return {};
 }
 
-std::optional<std::vector<std::string>> lire_lignes(const std::string& chemin)
+std::optional<std::vector<std::string>> lire_lignes(const std::string& chemin, std::size_t taille_max,
+                                                    EtatLecture* etat)
 {
-    if (chemin.empty())
-        return std::nullopt;
-    const Lecture lu = lire_fichier(chemin, false, std::numeric_limits<std::size_t>::max());
+    Lecture lu;
+    lu.etat = EtatLecture::absent;
+    if (!chemin.empty())
+        lu = lire_fichier(chemin, false, taille_max);
+    if (etat)
+        *etat = lu.etat;
     if (lu.etat != EtatLecture::ok)
         return std::nullopt;
     // One line at each "\n", and the text after the last one when there is any.

@@ -1,5 +1,8 @@
 #pragma once
 // The program's folders: where it runs from and where its data files lie.
+#include "platform/fichiers.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +25,10 @@ inline constexpr const char* marque_arbre_construction = "arbre-de-construction"
 // (tests). Empty when it is nowhere.
 std::string chemin_donnee(const std::string& nom);
 
-// The lines of a text file, without their line ends ("\n" or "\r\n") nor a leading UTF-8
-// byte order mark; nothing when the file cannot be opened.
-std::optional<std::vector<std::string>> lire_lignes(const std::string& chemin);
+// The lines of a text file of at most `taille_max` bytes, without their line ends ("\n" or "\r\n")
+// nor a leading UTF-8 byte order mark; nothing when the file cannot be opened or is larger, which
+// `etat` then tells (EtatLecture::trop_grand: refused before it is read).
+std::optional<std::vector<std::string>> lire_lignes(const std::string& chemin, std::size_t taille_max,
+                                                    EtatLecture* etat = nullptr);
 
 } // namespace orbilune::plateforme

@@ -342,7 +342,42 @@ std::string prefixe_temporaire(const std::string& chemin)
     return "." + nom_fichier(chemin) + ".";
 }
 
-int ecrire_atomiquement(const std::string& chemin, std::string_view octets, const ManiereEcriture& maniere)
+TamponFichier::TamponFichier(int fd)
+    : fd_(fd)
+{
+    setp(tampon_, tampon_ + sizeof tampon_);
+}
+
+TamponFichier::int_type TamponFichier::overflow(int_type c)
+{
+    if (!vide())
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int TamponFichier::sync()
+{
+    return vide() ? 0 : -1;
+}
+
+bool TamponFichier::vide()
+{
+    if (erreur_ == 0)
+        erreur_ = ecrit_tout(fd_, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    setp(tampon_, tampon_ + sizeof tampon_);
+    return erreur_ == 0;
+}
+
+namespace {
+
+// ecrire_atomiquement's steps, the content written into the temporary by `ecrit` (0, or the
+// system's error number).
+int ecrit_atomiquement(const std::string& chemin, const std::function<int(int fd)>& ecrit,
+                       const ManiereEcriture& maniere)
 {
     struct stat st { };
     const bool garde = !maniere.droits && ::stat(chemin.c_str(), &st) == 0;
@@ -350,7 +385,7 @@ int ecrire_atomiquement(const std::string& chemin, std::string_view octets, cons
                    maniere.droits || garde ? 0600 : 0666);
     if (tmp.fd() < 0)
         return tmp.erreur();
-    if (const int e = ecrit_tout(tmp.fd(), octets))
+    if (const int e = ecrit(tmp.fd()))
         return e;
     if (maniere.droits && ::fchmod(tmp.fd(), *maniere.droits & 07777) != 0)
         return errno;
@@ -364,6 +399,29 @@ int ecrire_atomiquement(const std::string& chemin, std::string_view octets, cons
             return errno;
     }
     return tmp.met_en_place(chemin);
+}
+
+} // namespace
+
+int ecrire_atomiquement(const std::string& chemin, std::string_view octets, const ManiereEcriture& maniere)
+{
+    return ecrit_atomiquement(
+        chemin, [octets](int fd) { return ecrit_tout(fd, octets); }, maniere);
+}
+
+int ecrire_atomiquement_en_flux(const std::string& chemin, const std::function<void(std::ostream&)>& produit,
+                                const ManiereEcriture& maniere)
+{
+    return ecrit_atomiquement(
+        chemin,
+        [&produit](int fd) {
+            TamponFichier tampon(fd);
+            std::ostream flux(&tampon);
+            produit(flux);
+            flux.flush();
+            return tampon.erreur() != 0 ? tampon.erreur() : flux ? 0 : EIO;
+        },
+        maniere);
 }
 
 ResultatFichier ecrire_fichier(const std::string& chemin, const std::string& octets, unsigned droits,

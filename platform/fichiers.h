@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,29 @@ struct ManiereEcriture {
 // renamed over the name (a link standing there is replaced, never followed), then the folder
 // flushed. 0, or the system's error number (the temporary is then removed).
 int ecrire_atomiquement(const std::string& chemin, std::string_view octets, const ManiereEcriture& maniere = {});
+// The same for a content written as it is produced: `produit` writes it into the stream it is given,
+// which goes straight into the temporary, so that memory does not grow with the content.
+int ecrire_atomiquement_en_flux(const std::string& chemin, const std::function<void(std::ostream&)>& produit,
+                                const ManiereEcriture& maniere = {});
+
+// An output stream's buffer that writes into a file descriptor, keeping the first error (the
+// system's error number), so that a full disk or a closed output is told instead of passing for
+// success.
+class TamponFichier : public std::streambuf {
+public:
+    explicit TamponFichier(int fd);
+    int erreur() const { return erreur_; }
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    bool vide();
+    int fd_;
+    int erreur_ = 0;
+    char tampon_[1 << 16];
+};
 
 // The start of the name of ecrire_atomiquement's temporaries for `chemin`: "." + its name + ".".
 std::string prefixe_temporaire(const std::string& chemin);

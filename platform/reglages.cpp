@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <cstdio>
+#include <utility>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -130,6 +132,26 @@ bool nom_sur(const std::string& s)
         && s.find('\0') == std::string::npos && s.front() != '.';
 }
 
+// A settings file holds a few hundred bytes; one past 1 MB is garbage written in its place.
+constexpr std::size_t taille_max_reglages = 1 << 20;
+
+// Moves the file `c` aside as "NAME.endommage", else "NAME.endommage-2", "-3"...: an earlier one is
+// never replaced. The new name, or empty when the file could not be moved.
+std::string met_de_cote(const fs::path& c)
+{
+    for (int n = 1; n <= 100; ++n) {
+        const std::string nom = c.string() + ".endommage" + (n == 1 ? "" : "-" + std::to_string(n));
+        int r = ::renameat2(AT_FDCWD, c.c_str(), AT_FDCWD, nom.c_str(), RENAME_NOREPLACE);
+        if (r != 0 && errno == EINVAL && ::link(c.c_str(), nom.c_str()) == 0) // a file system without it
+            r = ::unlink(c.c_str());
+        if (r == 0)
+            return nom;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
 // Removes what saves of `c` left when they were cut short (killed, stopped by a size limit): the
 // temporary files of processes that are gone. Called under the folder's lock, so that no live save
 // of this store has one in the making.
@@ -174,13 +196,21 @@ std::string fichier_reglages(const std::string& application)
 Reglages::Reglages(const std::string& application)
     : fichier_(fichier_reglages(application))
 {
-    if (!fichier_.empty())
-        lit_fichier();
+    if (fichier_.empty())
+        return;
+    lit_fichier(false);
+    if (!trop_grand_)
+        return;
+    // An oversized file is moved aside under the lock that saves take, so that none writes it meanwhile.
+    const fs::path c = cible_des_liens(fichier_);
+    const Verrou verrou(c.parent_path().string(), true, true);
+    lit_fichier(true);
 }
 
-// One read of the whole file. A missing file is an empty store; any other failure (no right to
-// read, a folder or a device in its place, an input/output error) makes the session refuse writes.
-void Reglages::lit_fichier()
+// One read of the whole file. A missing file is an empty store; one past the size limit too once
+// it is moved aside (only with the folder's lock held); any other failure (no right to read, a
+// folder or a device in its place, an input/output error) makes the session refuse writes.
+void Reglages::lit_fichier(bool verrou_tenu)
 {
     contenu_.clear();
     textes_.clear();
@@ -188,7 +218,13 @@ void Reglages::lit_fichier()
     derniere_sans_saut_ = false;
     saut_ = "\n";
     modifie_ = false;
-    Lecture lu = lire_fichier(fichier_, false, std::numeric_limits<std::size_t>::max());
+    Lecture lu = lire_fichier(fichier_, false, taille_max_reglages);
+    trop_grand_ = lu.etat == EtatLecture::trop_grand;
+    if (trop_grand_ && verrou_tenu) {
+        mis_de_cote_ = met_de_cote(cible_des_liens(fichier_));
+        illisible_ = mis_de_cote_.empty();
+        return;
+    }
     if (lu.etat != EtatLecture::ok) {
         illisible_ = lu.etat != EtatLecture::absent;
         return;
@@ -328,7 +364,7 @@ Enregistrement Reglages::enregistrer()
     const Verrou verrou(c.parent_path().string(), true, true);
 
     // The file as it stands now, with this session's changes on it.
-    lit_fichier();
+    lit_fichier(true);
     struct stat st { };
     if (!illisible_ && ::stat(c.c_str(), &st) == 0)
         lecture_seule_ = (st.st_mode & 0222) == 0 || (::access(c.c_str(), W_OK) != 0 && errno == EACCES);
@@ -360,6 +396,11 @@ Enregistrement Reglages::enregistrer()
     changements_.clear();
     modifie_ = false;
     return Enregistrement::fait;
+}
+
+std::string Reglages::mis_de_cote_a_signaler()
+{
+    return std::exchange(mis_de_cote_, std::string());
 }
 
 bool Reglages::a_signaler()

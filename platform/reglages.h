@@ -10,7 +10,10 @@
 // that serialises the saves of several programs, through a symbolic link to its target, with the
 // target's mode, and with every line it does not change kept byte for byte (comments, other
 // sections, lines it cannot parse). A file that exists but cannot be read makes every write of
-// the session refuse, and a file the user made read-only is left as it is.
+// the session refuse, and a file the user made read-only is left as it is. A file past 1 MB is no
+// settings file (garbage written in its place): it is not read but moved aside, under the folder's
+// lock, as "reglages.ini.endommage" ("-2", "-3"... beside an earlier one), and the session starts
+// from an empty store, which the next save writes as a clean file.
 #include <deque>
 #include <memory>
 #include <string>
@@ -44,6 +47,8 @@ public:
     bool lecture_seule() const { return lecture_seule_; }
     // The system's error number of the last failed save (EFBIG past a file-size limit), or 0.
     int erreur() const { return erreur_; }
+    // The name the oversized file was moved aside to, the first time it is asked; else empty.
+    std::string mis_de_cote_a_signaler();
 
     // Section and key ignore case; the first occurrence counts.
     std::string lire(const std::string& section, const std::string& cle, const std::string& defaut = "") const;
@@ -68,7 +73,7 @@ private:
         bool section = false; // "[name]"
         bool cle = false;     // "key=value" inside a section
     };
-    void lit_fichier();
+    void lit_fichier(bool verrou_tenu);
     bool applique(const std::string& section, const std::string& cle, const std::string& valeur);
     std::size_t cherche_cle(const std::string& section, const std::string& cle) const;
     void remplace(std::size_t i, std::string texte);
@@ -86,6 +91,8 @@ private:
     std::vector<Changement> changements_; // since the last save, in their order
     bool illisible_ = false;
     bool lecture_seule_ = false;
+    bool trop_grand_ = false; // the last read found the file past its size limit
+    std::string mis_de_cote_; // where it went, until told
     int erreur_ = 0;
     bool modifie_ = false;
     bool probleme_ = false; // a write was refused or a save failed

@@ -32,7 +32,7 @@ void ajoute_utf8(std::string& s, char32_t c)
 
 // The code point that starts at byte i and the number of bytes it takes; 0 bytes when the
 // sequence there is not UTF-8.
-std::size_t lit_utf8(const std::string& s, std::size_t i, char32_t& v)
+std::size_t lit_utf8(std::string_view s, std::size_t i, char32_t& v)
 {
     const auto c = static_cast<unsigned char>(s[i]);
     std::size_t suite = 0;
@@ -85,6 +85,25 @@ bool utf8_valide(const std::string& octets)
         if ((n = lit_utf8(octets, i, v)) == 0)
             return false;
     return true;
+}
+
+std::string utf8_echappe(std::string_view octets)
+{
+    static constexpr char chiffres[] = "0123456789ABCDEF";
+    std::string r;
+    r.reserve(octets.size());
+    char32_t v = 0;
+    for (std::size_t i = 0, n = 0; i < octets.size(); i += n) {
+        n = lit_utf8(octets, i, v);
+        if (n == 0) {
+            const auto b = static_cast<unsigned char>(octets[i]);
+            r += {'\\', 'x', chiffres[b >> 4], chiffres[b & 0xF]};
+            n = 1;
+        } else {
+            r += octets.substr(i, n);
+        }
+    }
+    return r;
 }
 
 std::string vers_ansi(const std::string& texte)

@@ -3,6 +3,7 @@
 // files): Windows-1252, one byte a character.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orbilune::plateforme {
 
@@ -11,6 +12,10 @@ std::string depuis_ansi(const std::string& octets);
 
 // True when the bytes are valid UTF-8 (no overlong form, surrogate or code past U+10FFFF).
 bool utf8_valide(const std::string& octets);
+
+// The bytes as text: valid UTF-8 kept, each other byte written "\xFF", so that the result is
+// valid UTF-8 whatever it quotes.
+std::string utf8_echappe(std::string_view octets);
 
 // UTF-8 text as Windows-1252 bytes: a character the code page lacks becomes "?", a byte
 // that is not part of valid UTF-8 is kept as it is.

@@ -2,6 +2,7 @@
 
 #include "windows/images_boutons.h"
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 #include "platform/shell.h"
 #include "fetes/coordonnees_auteurs.h"
 #include "fetes/pages_aide.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +20,10 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,7 +52,139 @@ QToolButton* bouton(QWidget* parent, const char* nom, const QString& texte, QSty
     return b;
 }
 
+// What the help loads, and the most each may weigh: our pages are a few kilobytes, the style
+// sheet under one. A file far larger is damaged, and laying it out would hold the window for
+// seconds and take hundreds of megabytes.
+struct GenreFichier {
+    qint64 taille_max;
+    const char* nom;     // "La page d'aide"
+    const char* lecture; // what the browser would do with it
+    const char* limite;  // the size limit as the message writes it
+};
+
+GenreFichier genre_fichier(int type)
+{
+    switch (type) {
+    case QTextDocument::StyleSheetResource:
+        return {64 << 10, "La feuille de style", "lue", "64\u00a0ko"};
+    case QTextDocument::ImageResource:
+        return {1 << 20, "L'image", "lue", "1\u00a0Mo"};
+    default:
+        return {64 << 10, "La page d'aide", "affichée", "64\u00a0ko"};
+    }
+}
+
+// Why a file of the help is not read, or empty when it may be: every file is checked before it
+// is read. A missing style sheet or image is no fault the user can see; a missing page is.
+QString refus_fichier(int type, const QString& nom, plateforme::EtatLecture etat)
+{
+    const GenreFichier g = genre_fichier(type);
+    const QString quoi = QString::fromUtf8(g.nom) + QStringLiteral(" «\u00a0") + nom + QStringLiteral("\u00a0»");
+    switch (etat) {
+    case plateforme::EtatLecture::ok:
+        return {};
+    case plateforme::EtatLecture::trop_grand:
+        return quoi
+            + QStringLiteral(" est trop grande pour être %1 (plus de %2)\u00a0: elle est sans doute endommagée.")
+                  .arg(QString::fromUtf8(g.lecture), QString::fromUtf8(g.limite));
+    case plateforme::EtatLecture::absent:
+        if (type != QTextDocument::HtmlResource)
+            return {};
+        [[fallthrough]];
+    default:
+        return quoi + QStringLiteral(" est absente ou endommagée.");
+    }
+}
+
 } // namespace
+
+// The help's browser: it reads every file a page loads itself, each checked before it is read
+// (an ordinary file, within its genre's size), and a page says at its end what it could not load.
+class NavigateurAide : public QTextBrowser {
+public:
+    NavigateurAide(const QString& dossier, QWidget* parent)
+        : QTextBrowser(parent),
+          dossier_(dossier)
+    {
+        connect(this, &QTextBrowser::sourceChanged, this, &NavigateurAide::signale_refus);
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl& nom) override
+    {
+        if (type == QTextDocument::HtmlResource)
+            refus_.clear(); // a new page
+        const QString chemin = chemin_local(nom);
+        if (chemin.isEmpty())
+            return {};
+        auto lu = plateforme::lire_fichier(QFile::encodeName(chemin).toStdString(), false,
+                                           static_cast<std::size_t>(genre_fichier(type).taille_max));
+        if (type == QTextDocument::HtmlResource && lu.etat == plateforme::EtatLecture::ok && lu.octets.empty())
+            lu.etat = plateforme::EtatLecture::erreur; // an empty page is a damaged one
+        if (const QString r = refus_fichier(type, QFileInfo(chemin).fileName(), lu.etat); !r.isEmpty()) {
+            if (!refus_.contains(r))
+                refus_.append(r);
+            return {};
+        }
+        return QByteArray(lu.octets.data(), static_cast<qsizetype>(lu.octets.size()));
+    }
+
+private:
+    // A file of the help: a relative name lies in the help's folder, where every page lies.
+    QString chemin_local(const QUrl& nom) const
+    {
+        if (nom.isRelative())
+            return QDir(dossier_).filePath(nom.path());
+        return nom.isLocalFile() ? nom.toLocalFile() : QString();
+    }
+
+    // Once a page is loaded: its images are checked now (the layout reads them later), and what
+    // could not be loaded is said in place of the page, or at its end.
+    void signale_refus()
+    {
+        const bool page_refusee = document()->isEmpty() && !refus_.isEmpty();
+        for (QTextBlock b = document()->begin(); b.isValid() && !page_refusee; b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextFormat f = it.fragment().charFormat(); f.isImageFormat()) {
+                    const QString chemin = chemin_local(QUrl(f.toImageFormat().name()));
+                    const auto etat = chemin.isEmpty() ? plateforme::EtatLecture::absent
+                                                       : etat_avant_lecture(chemin, QTextDocument::ImageResource);
+                    if (const QString r =
+                            refus_fichier(QTextDocument::ImageResource, QFileInfo(chemin).fileName(), etat);
+                        !r.isEmpty() && !refus_.contains(r))
+                        refus_.append(r);
+                }
+        if (refus_.isEmpty())
+            return;
+        QString html;
+        for (const QString& r : refus_)
+            html += QStringLiteral("<p>%1</p>").arg(r.toHtmlEscaped());
+        html += QStringLiteral("<p>Réinstaller le programme la répare.</p>");
+        if (page_refusee) {
+            setHtml(html);
+            return;
+        }
+        QTextCursor c(document());
+        c.movePosition(QTextCursor::End);
+        c.insertHtml(QStringLiteral("<hr>") + html);
+    }
+
+    // What reading the file would find, without reading it.
+    static plateforme::EtatLecture etat_avant_lecture(const QString& chemin, int type)
+    {
+        const QFileInfo f(chemin);
+        if (!f.exists())
+            return plateforme::EtatLecture::absent;
+        if (!f.isFile())
+            return plateforme::EtatLecture::pas_ordinaire;
+        if (f.size() > genre_fichier(type).taille_max)
+            return plateforme::EtatLecture::trop_grand;
+        return f.isReadable() ? plateforme::EtatLecture::ok : plateforme::EtatLecture::erreur;
+    }
+
+    QString dossier_;
+    QStringList refus_; // what the page shown could not load, in French
+};
 
 void ouvre_aide(QWidget* parent, const QString& page)
 {
@@ -158,7 +295,7 @@ QWidget* Aide::construit_page()
     barre->addWidget(accueil_);
     barre->addStretch();
     vd->addLayout(barre);
-    texte_ = new QTextBrowser(droite);
+    texte_ = new NavigateurAide(dossier_, droite);
     texte_->setObjectName(QStringLiteral("Texte"));
     texte_->setOpenLinks(false);
     texte_->setSearchPaths({dossier_});
@@ -199,25 +336,10 @@ void Aide::montre_page(const QString& page)
         charge(url);
 }
 
-// A help page is a few kilobytes: an empty, unreadable or huge file (which the text layout could
-// take minutes, or all the memory, to lay out) is not shown; the browser says what is wrong.
+// The browser checks the page and what it loads before reading them, and says what is wrong.
 void Aide::charge(const QUrl& url)
 {
-    constexpr qint64 taille_max_page = 4 << 20;
-    const QFileInfo f(url.toLocalFile());
-    QString refus;
-    if (!f.isFile() || !f.isReadable() || f.size() == 0)
-        refus = QStringLiteral("La page d'aide «\u00a0%1\u00a0» est absente ou endommagée.");
-    else if (f.size() > taille_max_page)
-        refus =
-            QStringLiteral("La page d'aide «\u00a0%1\u00a0» est trop grande pour être affichée (plus de 4 Mo)\u00a0: "
-                           "elle est sans doute endommagée.");
-    if (refus.isEmpty()) {
-        texte_->setSource(url);
-        return;
-    }
-    texte_->setHtml(QStringLiteral("<p>%1</p><p>Réinstaller le programme la répare.</p>")
-                        .arg(refus.arg(f.fileName()).toHtmlEscaped()));
+    texte_->setSource(url);
 }
 
 QString Aide::page() const

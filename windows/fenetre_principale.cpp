@@ -522,6 +522,7 @@ void FenetrePrincipale::demarre()
         ville_->setText(QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
     // Shown once everything is in place: the window is laid out and painted only once.
     show();
+    orbilune::signale_reglages_mis_de_cote(this, reglages());
 }
 
 void FenetrePrincipale::change_annee(int rang)

@@ -19,9 +19,13 @@ bool FenetrePrincipale::ecrit_icalendar(const QString& chemin)
 bool FenetrePrincipale::ecrit_icalendar(const QString& chemin, const std::vector<FeteDatee>& fetes)
 {
     const auto t = plateforme::maintenant_utc();
-    const std::string texte = calendrier_icalendar(
-        annee_, fetes, horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
-    return plateforme::ecrire_document(chemin.toStdString(), texte);
+    // Written into the file as it is produced.
+    return plateforme::ecrire_document_en_flux(chemin.toStdString(), [&](std::ostream& o) {
+        EcritureIcalendar e(o, annee_, annee_,
+                            horodatage_icalendar(t.annee, t.mois, t.jour, t.heure, t.minute, t.seconde));
+        e.ajoute(fetes);
+        e.termine();
+    });
 }
 
 // An iCalendar file must hold at least one event: a year without feasts is not exported.

@@ -77,15 +77,14 @@ QListWidget* liste(QWidget* parent, const char* nom, const QRect& place)
 // file is missing or no town could be read from it.
 std::optional<std::vector<PaysVilles>> lit_villes(QWidget* parent)
 {
-    // The file holds a few hundred kilobytes; one of many megabytes is damaged, and would hold the
-    // window for seconds.
-    constexpr std::uintmax_t taille_max_villes = 16 << 20;
-    const std::string chemin = plateforme::chemin_donnee("Villes.txt");
-    std::error_code ec;
-    const std::uintmax_t taille = chemin.empty() ? 0 : std::filesystem::file_size(chemin, ec);
-    const auto lignes = ec || taille <= taille_max_villes
-        ? plateforme::lire_lignes(chemin)
-        : std::optional<std::vector<std::string>>(std::vector<std::string>{});
+    plateforme::EtatLecture etat{};
+    const auto lignes = plateforme::lire_lignes(plateforme::chemin_donnee("Villes.txt"), taille_max_villes, &etat);
+    if (etat == plateforme::EtatLecture::trop_grand) {
+        QMessageBox::critical(parent, QStringLiteral("Impossible"),
+                              QStringLiteral("Le fichier ''Villes.txt'' est trop grand (plus de 2 Mo)\u00a0: il est "
+                                             "sans doute endommagé. Réinstaller le programme le répare."));
+        return std::nullopt;
+    }
     if (!lignes) {
         QMessageBox::critical(
             parent, QStringLiteral("Impossible"),
@@ -247,7 +246,11 @@ void ReglageLieu::construit_carte()
     QPalette mer = carte_->palette();
     mer.setColor(QPalette::Window, QColor(178, 209, 232));
     carte_->setPalette(mer);
-    const QPixmap carte(QString::fromStdString(plateforme::chemin_donnee("carte_monde.png")));
+    // Ours weighs under 100 kB: a file past 2 MB is damaged, and is not read.
+    const auto lu = plateforme::lire_fichier(plateforme::chemin_donnee("carte_monde.png"), false, 2 << 20);
+    QPixmap carte;
+    if (lu.etat == plateforme::EtatLecture::ok)
+        carte.loadFromData(reinterpret_cast<const uchar*>(lu.octets.data()), static_cast<uint>(lu.octets.size()));
     if (carte.isNull()) {
         // At the top of the sea, clear of the cross that marks the place.
         carte_->setWordWrap(true);
@@ -399,9 +402,17 @@ void ReglageLieu::choisit_ville()
         ville_principale_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
 }
 
+void signale_reglages_mis_de_cote(QWidget* parent, plateforme::Reglages& r)
+{
+    if (const std::string nom = r.mis_de_cote_a_signaler(); !nom.empty())
+        QMessageBox::warning(parent, QString::fromStdString(titre_reglages_mis_de_cote),
+                             QString::fromStdString(message_reglages_mis_de_cote(r.fichier(), nom)));
+}
+
 void enregistre_reglages(QWidget* parent, plateforme::Reglages& r)
 {
     const plateforme::Enregistrement e = r.enregistrer();
+    signale_reglages_mis_de_cote(parent, r);
     // Told once a session, by whichever window saves first.
     if (r.a_signaler())
         QMessageBox::warning(

@@ -30,6 +30,8 @@ struct PaysVilles;
 // Saves the keys a settings session changed; when they cannot be kept (the file unreadable,
 // read-only, or a failed write), tells the user once a session, over `parent`.
 void enregistre_reglages(QWidget* parent, plateforme::Reglages& r);
+// Tells the user once that the settings file was too large and was moved aside, if it was.
+void signale_reglages_mis_de_cote(QWidget* parent, plateforme::Reglages& r);
 
 class ReglageLieu : public QDialog {
     Q_OBJECT

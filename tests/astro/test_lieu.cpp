@@ -172,7 +172,7 @@ TEST(Villes, LigneDUneVille)
 // Under the French locale the C library wants a decimal comma; the towns are read the same.
 TEST(Villes, LocaleFrancaise)
 {
-    const auto lignes = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt");
+    const auto lignes = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt", taille_max_villes);
     ASSERT_TRUE(lignes);
     const std::string avant = std::setlocale(LC_ALL, nullptr);
     auto france = [&](const char* locale) {
@@ -200,7 +200,7 @@ TEST(Villes, LocaleFrancaise)
 // every town line readable and every name unique in its country (a town is found by its name).
 TEST(Villes, FichierLivre)
 {
-    const auto lignes = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt");
+    const auto lignes = plateforme::lire_lignes(ORBILUNE_DONNEES_SOURCE "/Villes.txt", taille_max_villes);
     ASSERT_TRUE(lignes);
     const auto pays = pays_villes(*lignes);
     ASSERT_GT(pays.size(), 200u);

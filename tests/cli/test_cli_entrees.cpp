@@ -77,6 +77,53 @@ TEST(CliEntrees, DatesIsoRefusees)
     EXPECT_EQ(lance_cli({"correspondances", "--date", "40000-01-01"}).statut, 2);
 }
 
+// jour-julien's two forms take and refuse the same days, on both sides of each month's end, of
+// the Julian and Gregorian leap rules and of the years' range; a fraction of a day counts by its
+// whole part.
+TEST(CliEntrees, JourJulienDeuxFormesAccord)
+{
+    struct Cas {
+        const char* iso;
+        Arguments nombres;
+        bool existe;
+    };
+    const Cas cas[] = {
+        {"2025-01-01", {"2025", "1", "1"}, true},      {"2025-01-00", {"2025", "1", "0"}, false},
+        {"2025-01-31", {"2025", "1", "31"}, true},     {"2025-01-32", {"2025", "1", "32"}, false},
+        {"2025-02-28", {"2025", "2", "28"}, true},     {"2025-02-29", {"2025", "2", "29"}, false},
+        {"2024-02-29", {"2024", "2", "29"}, true},     {"2024-02-30", {"2024", "2", "30"}, false},
+        {"2025-04-30", {"2025", "4", "30"}, true},     {"2025-04-31", {"2025", "4", "31"}, false},
+        {"1500-02-29", {"1500", "2", "29"}, true},     {"1500-02-30", {"1500", "2", "30"}, false},
+        {"1700-02-29", {"1700", "2", "29"}, false},    {"9999-12-31", {"9999", "12", "31"}, true},
+        {"10000-02-29", {"10000", "2", "29"}, true},   {"10100-02-29", {"10100", "2", "29"}, false},
+        {"-10100-02-29", {"-10100", "2", "29"}, true}, {"-10101-02-29", {"-10101", "2", "29"}, false},
+        {"32767-12-31", {"32767", "12", "31"}, true},  {"32768-01-01", {"32768", "1", "1"}, false},
+        {"-32768-01-01", {"-32768", "1", "1"}, true},  {"-32769-12-31", {"-32769", "12", "31"}, false},
+        {"1582-10-04", {"1582", "10", "4"}, true},     {"1582-10-05", {"1582", "10", "5"}, false},
+        {"1582-10-14", {"1582", "10", "14"}, false},   {"1582-10-15", {"1582", "10", "15"}, true},
+    };
+    for (const auto& [iso, nombres, existe] : cas) {
+        Arguments trois{"jour-julien"};
+        trois.insert(trois.end(), nombres.begin(), nombres.end());
+        const auto a = lance_cli({"jour-julien", iso});
+        const auto b = lance_cli(trois);
+        EXPECT_EQ(a.statut, existe ? 0 : 2) << iso << a.erreurs;
+        EXPECT_EQ(b.statut, existe ? 0 : 2) << iso << b.erreurs;
+        EXPECT_EQ(a.sortie, b.sortie) << iso;
+        EXPECT_EQ(a.sortie.empty(), !existe) << iso;
+    }
+    // The reform's dropped days are refused with their reason in both forms.
+    for (const Arguments& forme :
+         {Arguments{"jour-julien", "1582-10-10"}, Arguments{"jour-julien", "1582", "10", "10.5"}})
+        EXPECT_NE(lance_cli(forme).erreurs.find("n'ont pas existé"), std::string::npos) << forme.back();
+    const std::pair<const char*, bool> fractions[] = {
+        {"1.5", true}, {"0.5", false}, {"-0.5", false}, {"28.99", true}, {"29.5", false}, {"28,5", true},
+    };
+    for (const auto& [jour, existe] : fractions)
+        EXPECT_EQ(lance_cli({"jour-julien", "2025", "2", jour}).statut, existe ? 0 : 2) << jour;
+    EXPECT_EQ(lance_cli({"jour-julien", "2000", "1", "1.5"}).sortie, "2451545 Samedi\n");
+}
+
 // A day that does not exist in the calendar in force is refused by every command that reads a
 // date, with the same message, never carried over into another day; the same day that exists is
 // taken in each form.

@@ -101,3 +101,27 @@ TEST(CliProcessus, MilleJoursJuliensEnUnProcessus)
     EXPECT_TRUE(r.sortie.starts_with(premier.sortie + "\n"));
     EXPECT_TRUE(r.sortie.ends_with("\n\n" + dernier.sortie));
 }
+
+// An argument holding bytes that are not UTF-8 is quoted with those bytes written "\xNN": the
+// message is text, whatever the user typed; valid UTF-8 and the cut after 40 characters stay.
+TEST(CliProcessus, MessagesRestentDuTexte)
+{
+    const std::pair<std::vector<std::string>, std::string> cas[] = {
+        {{"paques",
+          "20\xFF"
+          "25"},
+         "Année invalide : « 20\\xFF25 » (de 0 à 4000).\n"},
+        {{"paques", "2025", "\xC3"}, "Argument en trop : « \\xC3 ».\n"},
+        {{"paques", "2025", "\xC3\xA9t\xE9"}, "Argument en trop : « ét\\xE9 ».\n"},
+        {{"paques", "2025", "\xED\xA0\x80"}, "Argument en trop : « \\xED\\xA0\\x80 ».\n"},
+        {{"commande\x80"}, "Commande inconnue : « commande\\x80 ».\n"},
+        {{"fetes", "2025", "--\xFE"}, "Option inconnue : « --\\xFE ».\n"},
+        {{"paques", std::string(39, 'a') + "\xFF" + "b"},
+         "Année invalide : « " + std::string(39, 'a') + "\\xFF… » (de 0 à 4000).\n"},
+    };
+    for (const auto& [args, message] : cas) {
+        const auto r = cli(args);
+        EXPECT_EQ(r.statut, 2);
+        EXPECT_TRUE(r.erreurs.starts_with(message)) << r.erreurs.substr(0, 200);
+    }
+}

@@ -4,7 +4,9 @@
 #include "fetes/pages_aide.h"
 #include "windows/fetes_orthodoxes.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
@@ -265,7 +267,7 @@ private slots:
              "répare."},
             {"calendrier-musulman.html",
              "La page d'aide « calendrier-musulman.html » est trop grande pour être "
-             "affichée (plus de 4 Mo) : elle est sans doute endommagée.\nRéinstaller le "
+             "affichée (plus de 64 ko) : elle est sans doute endommagée.\nRéinstaller le "
              "programme la répare."},
             {"calendrier-juif.html", "Page"},
         };
@@ -274,6 +276,78 @@ private slots:
             Aide* a = aide();
             QVERIFY(a);
             QCOMPARE(texte(a)->toPlainText().replace(QChar(0xa0), QLatin1Char(' ')), QString::fromUtf8(c.texte));
+        }
+        qunsetenv("ORBILUNE_DONNEES");
+    }
+
+    // Each file a page loads has its size checked before it is read, on both sides of its
+    // limit: a page up to 64 kB is shown, a style sheet up to 64 kB and an image up to 1 MB are
+    // loaded; past them the file is not read and the page says so at its end.
+    void fichiersChargesBornes()
+    {
+        QTemporaryDir donnees;
+        QVERIFY(QDir().mkpath(donnees.filePath(QStringLiteral("aide"))));
+        const auto ecrit = [&](const QString& nom, QByteArray octets, qint64 taille, char remplissage) {
+            QFile f(donnees.filePath(QStringLiteral("aide/") + nom));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            octets.append(QByteArray(taille - octets.size(), remplissage));
+            QCOMPARE(f.write(octets), taille);
+        };
+        const qint64 ko64 = 64 << 10, mo = 1 << 20;
+        QByteArray png;
+        {
+            QBuffer b(&png);
+            QVERIFY(b.open(QIODevice::WriteOnly));
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(&b, "PNG"));
+        }
+        const auto page = [](const char* contenu) {
+            return QByteArray("<html><head><title>T</title>") + contenu + "</head><body><p>Texte</p>";
+        };
+        ecrit(QStringLiteral("index.html"), page(""), 200, ' ');
+        ecrit(QStringLiteral("p1.html"), page(""), ko64, ' ');
+        ecrit(QStringLiteral("p2.html"), page(""), ko64 + 1, ' ');
+        ecrit(QStringLiteral("s1.css"), "p { color: red; }", ko64, ' ');
+        ecrit(QStringLiteral("s2.css"), "p { color: red; }", ko64 + 1, ' ');
+        ecrit(QStringLiteral("p3.html"), page("<link rel=\"stylesheet\" type=\"text/css\" href=\"s1.css\">"), 300, ' ');
+        ecrit(QStringLiteral("p4.html"), page("<link rel=\"stylesheet\" type=\"text/css\" href=\"s2.css\">"), 300, ' ');
+        ecrit(QStringLiteral("i1.png"), png, mo, '\0');
+        ecrit(QStringLiteral("i2.png"), png, mo + 1, '\0');
+        ecrit(QStringLiteral("p5.html"), page("") + "<img src=\"i1.png\">", 300, ' ');
+        ecrit(QStringLiteral("p6.html"), page("") + "<img src=\"i2.png\">", 300, ' ');
+        qputenv("ORBILUNE_DONNEES", donnees.path().toUtf8());
+        const QString reinstaller = QStringLiteral("\nRéinstaller le programme la répare.");
+        const struct {
+            const char* page;
+            const char* refus; // empty: the page is shown whole
+        } cas[] = {
+            {"p1.html", ""},
+            {"p2.html",
+             "La page d'aide « p2.html » est trop grande pour être affichée (plus de 64 ko) : elle est "
+             "sans doute endommagée."},
+            {"p3.html", ""},
+            {"p4.html",
+             "La feuille de style « s2.css » est trop grande pour être lue (plus de 64 ko) : elle est "
+             "sans doute endommagée."},
+            {"p5.html", ""},
+            {"p6.html",
+             "L'image « i2.png » est trop grande pour être lue (plus de 1 Mo) : elle est sans doute endommagée."},
+        };
+        for (const auto& c : cas) {
+            ouvre_aide(nullptr, QLatin1String(c.page));
+            Aide* a = aide();
+            QVERIFY(a);
+            QCOMPARE(a->page(), QLatin1String(c.page));
+            const QString t = texte(a)->toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
+            const QString refus = QString::fromUtf8(c.refus);
+            if (refus.isEmpty())
+                QVERIFY2(t.startsWith(QStringLiteral("Texte")) && !t.contains(reinstaller), qPrintable(t));
+            else if (QLatin1String(c.page) == QLatin1String("p2.html"))
+                QCOMPARE(t, refus + reinstaller);
+            else
+                QVERIFY2(t.startsWith(QStringLiteral("Texte")) && t.endsWith(refus + reinstaller),
+                         qPrintable(a->page() + QLatin1Char(' ') + t));
         }
         qunsetenv("ORBILUNE_DONNEES");
     }

@@ -94,6 +94,25 @@ private:
         return true;
     }
 
+    // The program ticking CheckJuif once painted, then quitting as the user would.
+    static QStringList commande_cochant_juif()
+    {
+        return {QStringLiteral(ORBILUNE_PROGRAMME), QStringLiteral("--essai-cocher"), QStringLiteral("CheckJuif"),
+                QStringLiteral("--quitter-apres-demarrage")};
+    }
+
+    // Runs `commande` in the home `maison` to its end; its standard error, after a line saying so
+    // when it did not end with the status 0.
+    static QString erreurs_du_programme(QStringList commande, const QString& maison)
+    {
+        QProcess p;
+        p.setProcessEnvironment(environnement(maison));
+        p.start(commande.takeFirst(), commande);
+        const bool fini = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return (fini ? QString() : QStringLiteral("programme en échec\n"))
+            + QString::fromUtf8(p.readAllStandardError());
+    }
+
 private slots:
     void initTestCase() { prepare_fenetre_principale(dossier_); }
 
@@ -161,19 +180,14 @@ private slots:
         const QString fichier = maison + "/.config/Orbilune/reglages.ini";
         const QByteArray avant = "; à moi\n[Options]\nJF=0\nJuif=0\n[Coord]\nLat=48850\nLon=-2350\nNom=Paris\n";
         ecrit_fichier(fichier, avant);
-        QStringList commande{QStringLiteral(ORBILUNE_PROGRAMME), QStringLiteral("--essai-cocher"),
-                             QStringLiteral("CheckJuif"), QStringLiteral("--quitter-apres-demarrage")};
+        QStringList commande = commande_cochant_juif();
         if (!en_simple_utilisateur(d.path(), {maison, maison + "/.config", maison + "/.config/Orbilune", fichier},
                                    commande))
             return;
         QVERIFY(::chmod(QFile::encodeName(fichier).constData(), mode) == 0);
 
-        QProcess p;
-        p.setProcessEnvironment(environnement(maison));
-        p.start(commande.takeFirst(), commande);
-        QVERIFY(p.waitForFinished(120000));
-        QCOMPARE(p.exitCode(), 0);
-        const QString erreurs = QString::fromUtf8(p.readAllStandardError());
+        const QString erreurs = erreurs_du_programme(commande, maison);
+        QVERIFY2(!erreurs.startsWith(QStringLiteral("programme en échec")), qPrintable(erreurs));
         QCOMPARE(erreurs.count(message), 1);
         QVERIFY(erreurs.contains(QStringLiteral("coché CheckJuif")));
         struct stat st { };
@@ -183,6 +197,68 @@ private slots:
         QFile f(fichier);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), avant);
+    }
+
+    // A settings file up to 1 MB is read; past it (by a byte, or a sparse 200 MB) the program run
+    // by an ordinary user says so once, moves it aside whole beside an earlier one, and starts
+    // from the defaults; the save writes a clean file.
+    void reglagesTropGrandsMisDeCote_data()
+    {
+        QTest::addColumn<qint64>("taille");
+        QTest::addColumn<QString>("ancien"); // a file already moved aside earlier
+        QTest::newRow("1 Mo") << qint64{1 << 20} << QString();
+        QTest::newRow("1 Mo et un octet") << qint64{(1 << 20) + 1} << QString();
+        QTest::newRow("200 Mo") << qint64{200} * (1 << 20) << QStringLiteral("reglages.ini.endommage");
+    }
+    void reglagesTropGrandsMisDeCote()
+    {
+        QFETCH(qint64, taille);
+        QFETCH(QString, ancien);
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        const QString maison = d.path() + "/maison";
+        const QString dossier = maison + "/.config/Orbilune";
+        const QString fichier = dossier + "/reglages.ini";
+        ecrit_fichier(fichier, "[Options]\nOrtho=1\n;");
+        {
+            QFile f(fichier);
+            QVERIFY(f.resize(taille));
+        }
+        QStringList chemins{maison, maison + "/.config", dossier, fichier};
+        if (!ancien.isEmpty()) {
+            ecrit_fichier(dossier + "/" + ancien, "ancien");
+            chemins << dossier + "/" + ancien;
+        }
+        QStringList commande = commande_cochant_juif();
+        if (!en_simple_utilisateur(d.path(), chemins, commande))
+            return;
+        const QString erreurs = erreurs_du_programme(commande, maison);
+        QVERIFY2(!erreurs.startsWith(QStringLiteral("programme en échec")), qPrintable(erreurs));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray apres = f.read(64);
+        if (taille <= 1 << 20) {
+            QVERIFY2(!erreurs.contains(QStringLiteral("trop grand")), qPrintable(erreurs));
+            QVERIFY(apres.startsWith("[Options]\nOrtho=1\nJuif=1\n;"));
+            QCOMPARE(f.size(), taille + 7);
+            return;
+        }
+        const QString mis = fichier + (ancien.isEmpty() ? ".endommage" : ".endommage-2");
+        const QString message = QStringLiteral("Le fichier des réglages «\u00a0%1\u00a0» est trop grand pour en être "
+                                               "un (plus de 1\u00a0Mo)\u00a0: il est mis de côté sous le nom "
+                                               "«\u00a0%2\u00a0», et les réglages par défaut sont repris.")
+                                    .arg(fichier, mis);
+        QCOMPARE(erreurs.count(message), 1);
+        QCOMPARE(apres, QByteArray("[Options]\nJuif=1\n"));
+        QFile a_part(mis);
+        QVERIFY(a_part.open(QIODevice::ReadOnly));
+        QCOMPARE(a_part.size(), taille);
+        QVERIFY(a_part.read(20).startsWith("[Options]\nOrtho=1\n;"));
+        if (!ancien.isEmpty()) {
+            QFile vieux(dossier + "/" + ancien);
+            QVERIFY(vieux.open(QIODevice::ReadOnly));
+            QCOMPARE(vieux.readAll(), QByteArray("ancien"));
+        }
     }
 
     // Two programs of the same user on one settings file, each ticking its own box, ended by the

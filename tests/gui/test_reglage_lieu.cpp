@@ -376,15 +376,34 @@ private slots:
             QVERIFY(!p.findChild<QWidget*>("Frame1")->isVisibleTo(&p));
             capture(&p, "param_carte_endommagee");
         }
-        // A file of hundreds of megabytes (here a sparse one) is refused at once, not read.
-        QFile f(d.filePath("Villes.txt"));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(";France\n48.85 -2.35 FR Paris\n;\n");
-        QVERIFY(f.resize(200 << 20));
-        f.close();
-        ReglageLieu p;
-        const QString texte = texte_du_message([&p] { p.findChild<QPushButton*>("Command2")->click(); });
-        QVERIFY(texte.startsWith(QStringLiteral("Le fichier ''Villes.txt'' est vide ou endommagé")));
+        // Up to 2 MB the cities file and the map are read; past that (here sparse files of 2 MB
+        // and a byte, and of hundreds of megabytes) they are refused at once, not read.
+        for (const qint64 taille : {qint64{2} << 20, (qint64{2} << 20) + 1, qint64{200} << 20}) {
+            QFile f(d.filePath("Villes.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(";France\n48.85 -2.35 FR Paris\n;\n");
+            QVERIFY(f.resize(taille));
+            f.close();
+            QFile::remove(d.filePath("carte_monde.png"));
+            QVERIFY(
+                QFile::copy(QStringLiteral(ORBILUNE_DONNEES_SOURCE "/carte_monde.png"), d.filePath("carte_monde.png")));
+            QFile carte(d.filePath("carte_monde.png"));
+            QVERIFY(carte.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && carte.resize(taille));
+            ReglageLieu p;
+            QCOMPARE(p.findChild<QLabel*>("Image4")->text().isEmpty(), taille == qint64{2} << 20);
+            auto* command2 = p.findChild<QPushButton*>("Command2");
+            if (taille == qint64{2} << 20) {
+                command2->click();
+                QVERIFY(p.findChild<QWidget*>("Frame1")->isVisibleTo(&p));
+                QCOMPARE(p.findChild<QListWidget*>("List1")->count(), 1);
+                continue;
+            }
+            const QString texte = texte_du_message([command2] { command2->click(); });
+            QCOMPARE(texte,
+                     QStringLiteral("Le fichier ''Villes.txt'' est trop grand (plus de 2 Mo)\u00a0: il est "
+                                    "sans doute endommagé. Réinstaller le programme le répare."));
+            QVERIFY(!p.findChild<QWidget*>("Frame1")->isVisibleTo(&p));
+        }
         qputenv("ORBILUNE_DONNEES", donnees_.path().toUtf8());
     }
 
