@@ -20,12 +20,44 @@ ServicesBureau& Desinstallation::services_bureau_() const
     return services_bureau ? *services_bureau : services_bureau_systeme();
 }
 
-std::string Desinstallation::refus(const DescriptionInstallation& d) const
+std::string Desinstallation::refus(const DescriptionInstallation& d, const std::string& lecteur) const
 {
     if (!dossier_relatif_sur(d.repertoire))
         return "n'est pas sous la racine de l'installation";
-    return raison_refus(dossier_installe, dossiers_proteges(), pf::racine_systeme_fichiers(dossier_installe),
-                        pf::dossier_sans_lien(dossier_installe));
+    return refus_installation(lecteur, d.repertoire);
+}
+
+Boite boite_dossier_hors_racine(const std::string& repertoire, const std::string& lecteur)
+{
+    return {IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
+            "Le répertoire " + repertoire + " doit se trouver dans " + lecteur
+                + " : ni chemin absolu, ni « .. ». Rien n'a été supprimé."};
+}
+
+std::string refus_desinstallation(const DescriptionInstallation& d, const std::string& lecteur)
+{
+    if (!dossier_relatif_sur(d.repertoire))
+        return boite_dossier_hors_racine(d.repertoire, lecteur).texte;
+    const std::string dossier = joindre(lecteur, d.repertoire);
+    if (!pf::dossier_existe(dossier))
+        return {};
+    if (const std::string raison = refus_installation(lecteur, d.repertoire); !raison.empty())
+        return "Le répertoire: " + dossier + " " + raison
+            + " : la désinstallation complète n'y supprime aucun fichier.";
+    const auto r = lire_registre(dossier);
+    if (!r || r->programme != d.nom_programme) {
+        const std::string pourquoi = refus_registre(dossier);
+        return pourquoi.empty() ? texte_sans_registre(dossier, d.nom_programme)
+                                : "Le répertoire: " + dossier + " n'a pas de trace d'installation à laquelle se fier ("
+                + pourquoi + ") : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
+    }
+    return {};
+}
+
+DossiersRegistre Desinstallation::dossiers_registre() const
+{
+    const std::string systeme = services_bureau_().dossier_systeme();
+    return {dossier_installe, systeme, dossier_systeme_jumeau(systeme, services_bureau_().systeme_a_paire_32())};
 }
 
 void Desinstallation::refuse(const std::string& raison, Interlocuteur& ui)
@@ -34,6 +66,7 @@ void Desinstallation::refuse(const std::string& raison, Interlocuteur& ui)
                 "Le répertoire: " + dossier_installe + " " + raison
                     + " : la désinstallation complète n'y supprime aucun fichier."});
     uninst_actif = false;
+    dossier_refuse = true;
     dossier_liste.clear();
     fichiers.clear();
 }
@@ -43,6 +76,15 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
 {
     dossier_installe = joindre(lecteur, d.repertoire);
     registre.reset();
+    dossier_refuse = false;
+    if (!dossier_relatif_sur(d.repertoire)) {
+        ui.demande(boite_dossier_hors_racine(d.repertoire, lecteur));
+        uninst_actif = false;
+        dossier_refuse = true;
+        dossier_liste.clear();
+        fichiers.clear();
+        return;
+    }
     if (!pf::dossier_existe(dossier_installe)) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
                     "Le répertoire: " + dossier_installe + " n'existe plus, la désinstallation n'est pas possible"});
@@ -51,7 +93,7 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
         fichiers.clear();
         return;
     }
-    if (const std::string raison = refus(d); !raison.empty()) {
+    if (const std::string raison = refus(d, lecteur); !raison.empty()) {
         refuse(raison, ui);
         return;
     }
@@ -69,7 +111,7 @@ void Desinstallation::liste()
         dossier_liste = dossier_installe;
         fichiers.clear();
         for (const auto& f : registre->fichiers)
-            if (pf::nature(joindre(dossier_installe, f.nom)) != pf::Nature::rien)
+            if (f.lieu == Lieu::installation && pf::nature(joindre(dossier_installe, f.nom)) != pf::Nature::rien)
                 fichiers.push_back(f.nom);
         return;
     }
@@ -84,15 +126,35 @@ void Desinstallation::termine_registre()
 {
     if (!registre)
         return;
-    std::erase_if(registre->fichiers, [&](const FichierInstalle& f) {
-        return pf::etat_fichier(joindre(dossier_installe, f.nom)) != f.etat;
-    });
+    const DossiersRegistre dossiers = dossiers_registre();
+    std::erase_if(registre->fichiers,
+                  [&](const FichierInstalle& f) { return !fichier_inchange(dossiers.de(f.lieu), f); });
     ecrire_registre(dossier_installe, *registre);
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dossier_installe, ec))
-        if (e.path().filename() != nom_registre && !fichier_du_registre(*registre, e.path().filename().string()))
-            gardes.push_back(e.path().string());
+    for (const auto& e : std::filesystem::directory_iterator(dossier_installe, ec)) {
+        const std::string nom = e.path().filename().string();
+        if (nom == nom_registre || fichier_du_registre(*registre, nom))
+            continue;
+        const bool avant = std::find(registre->avant.begin(), registre->avant.end(), nom) != registre->avant.end();
+        (avant ? gardes_avant : gardes).push_back(e.path().string());
+    }
     std::sort(gardes.begin(), gardes.end());
+    std::sort(gardes_avant.begin(), gardes_avant.end());
+}
+
+// The shared files the record holds go, each only as it was installed.
+void Desinstallation::supprime_fichiers_systeme()
+{
+    if (!registre)
+        return;
+    const DossiersRegistre dossiers = dossiers_registre();
+    for (const auto& f : registre->fichiers) {
+        const std::string dossier = dossiers.de(f.lieu);
+        if (f.lieu == Lieu::installation || dossier.empty() || !fichier_inchange(dossier, f))
+            continue;
+        if (!pf::supprimer_du_dossier(dossier, f.nom))
+            echecs.push_back(joindre(dossier, f.nom) + " : " + pf::texte_erreur(errno));
+    }
 }
 
 std::string texte_sans_registre(const std::string& dossier, const std::string& programme)
@@ -153,7 +215,7 @@ void Desinstallation::supprime(const std::string& dossier, const std::string& no
     // A file of the record goes only as it was installed: one the user changed stays.
     if (registre) {
         const FichierInstalle* f = fichier_du_registre(*registre, nom);
-        if (!f || pf::etat_fichier(joindre(dossier, nom)) != f->etat)
+        if (!f || !fichier_inchange(dossier, *f))
             return;
     }
     if (!pf::supprimer_du_dossier(dossier, nom))
@@ -163,6 +225,7 @@ void Desinstallation::supprime(const std::string& dossier, const std::string& no
 void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui)
 {
     gardes.clear();
+    gardes_avant.clear();
     occupe = false;
     // One run at a time in a folder: another installer's run is left alone.
     std::optional<pf::Verrou> verrou;
@@ -181,21 +244,23 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
     if (!uninst_actif)
         return;
     // The folder is checked again just before its files go: it may have changed meanwhile.
-    if (const std::string raison = refus(d); !raison.empty()) {
+    if (const std::string raison = refus(d, lecteur); !raison.empty()) {
         refuse(raison, ui);
         return;
     }
     if (registre) {
-        nettoyer_temporaires(dossier_installe, *registre);
+        nettoyer_temporaires(dossiers_registre(), *registre);
         liste();
     }
     if (fichiers.empty() || dossier_liste.empty()) {
+        supprime_fichiers_systeme();
         acheve(d);
         return;
     }
     if (!confirmer) {
         for (const auto& nom : std::vector<std::string>(fichiers))
             supprime(dossier_liste, nom);
+        supprime_fichiers_systeme();
         acheve(d);
         return;
     }
@@ -206,8 +271,9 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
 void Desinstallation::acheve(const DescriptionInstallation& d)
 {
     termine_registre();
-    retirer_dossiers_crees(dossier_installe,
-                           dossiers_possibles(d, dossier_installe, services_bureau_().dossier_systeme(), services_bureau_()));
+    retirer_dossiers_crees(
+        dossier_installe,
+        places_possibles(d, dossier_installe, services_bureau_().dossier_systeme(), services_bureau_()));
     liste();
 }
 
@@ -253,14 +319,19 @@ void Desinstallation::supprime_avec_questions(const DescriptionInstallation& d, 
         }
         supprime(dossier_liste, nom);
     }
+    supprime_fichiers_systeme();
     acheve(d);
-    if (!gardes.empty()) {
-        std::string t;
-        for (const auto& g : gardes)
+    std::string t;
+    for (const auto& [liste_gardes, debut] : {std::pair{&gardes, "Ajoutés ou modifiés depuis l'installation"},
+                                              std::pair{&gardes_avant, "Présents avant l'installation"}}) {
+        if (liste_gardes->empty())
+            continue;
+        t += std::string(t.empty() ? "" : "\r\n\r\n") + debut + ", ces fichiers sont gardés :";
+        for (const auto& g : *liste_gardes)
             t += "\r\n" + g;
-        ui.demande({IconeBoite::information, BoutonsBoite::ok, titre,
-                    "Ajoutés ou modifiés depuis l'installation, ces fichiers sont gardés :" + t});
     }
+    if (!t.empty())
+        ui.demande({IconeBoite::information, BoutonsBoite::ok, titre, t});
 }
 
 } // namespace orbilune::installateur

@@ -6,6 +6,7 @@
 #include "platform/disques.h"
 #include "platform/fichiers.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace orbilune::installateur {
@@ -49,6 +50,11 @@ std::string raison_refus(const std::string& dossier, const DossiersProteges& p, 
 {
     if (dossier.empty() || dossier.front() != '/')
         return "n'est pas un chemin complet";
+    // The home as the chosen root: "." names it, not a disk.
+    if (!p.maison.empty()
+        && (chemin_normal(p.maison) == chemin_normal(dossier)
+            || chemin_normal(racine_reelle(p.maison)) == chemin_normal(dossier)))
+        return "est le dossier personnel lui-même";
     bool racine = racine_fs;
     for (const auto& r : p.racines)
         racine = racine || chemin_normal(r) == chemin_normal(dossier);
@@ -63,6 +69,22 @@ std::string raison_refus(const std::string& dossier, const DossiersProteges& p, 
             return "est un dossier spécial du bureau ou en contient un";
     if (!sans_lien)
         return "est atteint par un lien symbolique";
+    return {};
+}
+
+std::string refus_proprietaire(const std::string& chemin)
+{
+    const auto d = pf::droits(chemin);
+    if (!d)
+        return {};
+    if (d->proprietaire != pf::utilisateur_courant())
+        return "appartient à l'utilisateur " + pf::nom_utilisateur(d->proprietaire);
+    const bool groupe = (d->mode & 020) != 0 && !pf::groupe_prive(d->groupe);
+    if ((d->mode & 002) != 0 || groupe) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%04o", d->mode);
+        return std::string("peut être modifié par d'autres utilisateurs (droits ") + octal + ")";
+    }
     return {};
 }
 
@@ -91,6 +113,9 @@ std::string refus_installation(const std::string& racine, const std::string& rep
         if (n != pf::Nature::dossier)
             return chemin == dossier ? "est un fichier, pas un répertoire"
                                      : "passe par " + chemin + ", qui n'est pas un répertoire";
+        // Another user who may change a level may put anything in place of what lies below it.
+        if (const std::string r = refus_proprietaire(chemin); !r.empty())
+            return chemin == dossier ? r : "passe par " + chemin + ", qui " + r;
         existant = chemin;
     }
     DossiersProteges p = dossiers_proteges();

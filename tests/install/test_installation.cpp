@@ -1,4 +1,6 @@
 #include "install/installation.h"
+#include "install/desinstallation.h"
+#include "install/empreinte.h"
 #include "install/fichiers_raccourci.h"
 #include "platform/bureau.h"
 
@@ -351,7 +353,8 @@ TEST_F(Moteur, DossierDUnAutreEtRegistre)
     EXPECT_EQ(r->programme, "Programme");
     std::vector<std::string> noms;
     for (const auto& f : r->fichiers)
-        noms.push_back(f.nom);
+        if (f.lieu == Lieu::installation)
+            noms.push_back(f.nom);
     EXPECT_EQ(noms, (std::vector<std::string>{"prog", "aide.chm", "b.txt"}));
     EXPECT_TRUE(r->en_cours.empty());
 
@@ -365,4 +368,39 @@ TEST_F(Moteur, DossierDUnAutreEtRegistre)
     EXPECT_EQ(installe("Prog/Donnees"), FinInstallation::abandonnee);
     EXPECT_TRUE(inst_.rien_ecrit());
     EXPECT_FALSE(fs::exists(dossier / nom_registre));
+}
+
+TEST(Empreinte, Sha256)
+{
+    // The standard's vectors, and lengths on each side of the padding's boundaries (55/56, 64 bytes).
+    for (const auto& [texte, attendu] :
+         {std::pair<std::string, std::string>{"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+          {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+          {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+           "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+          {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+          {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"}})
+        EXPECT_EQ(sha256(texte), attendu) << texte.size();
+}
+
+TEST_F(Moteur, FichiersPresentsAvantLInstallation)
+{
+    // Installed beside the user's files (the window's Yes): the uninstallation keeps them and
+    // says they were there before, apart from a file the user added afterwards.
+    const fs::path dossier = base_ / "racine" / "Prog/Donnees";
+    fs::create_directories(dossier);
+    std::ofstream(dossier / "notes.odt") << "notes";
+    ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::terminee);
+    std::ofstream(dossier / "apres.txt") << "après";
+    Desinstallation u;
+    u.confirmer = false;
+    BureauTemp c;
+    c.base = base_;
+    u.services_bureau = &c;
+    Temoin t;
+    u.verifier_dossier_desinstallation(inst_.desc, inst_.lecteur, t);
+    u.desinstaller(inst_.desc, inst_.lecteur, t);
+    EXPECT_EQ(u.gardes_avant, std::vector<std::string>{(dossier / "notes.odt").string()});
+    EXPECT_EQ(u.gardes, std::vector<std::string>{(dossier / "apres.txt").string()});
+    EXPECT_FALSE(fs::exists(dossier / "prog"));
 }
