@@ -15,6 +15,23 @@ namespace orbilune::installateur {
 
 namespace pf = orbilune::plateforme;
 
+namespace {
+
+// The folder to uninstall as the user reads it: a path given whole stays whole.
+std::string dossier_nomme(const std::string& repertoire, const std::string& lecteur)
+{
+    return !repertoire.empty() && repertoire.front() == '/' ? repertoire : joindre(lecteur, repertoire);
+}
+
+std::string texte_refus(const std::string& dossier, const std::string& raison)
+{
+    return "Le répertoire: " + dossier + " " + raison + " : la désinstallation complète n'y supprime aucun fichier.";
+}
+
+constexpr const char* hors_racine = "n'est pas sous la racine de l'installation";
+
+} // namespace
+
 ServicesBureau& Desinstallation::services_bureau_() const
 {
     return services_bureau ? *services_bureau : services_bureau_systeme();
@@ -23,27 +40,19 @@ ServicesBureau& Desinstallation::services_bureau_() const
 std::string Desinstallation::refus(const DescriptionInstallation& d, const std::string& lecteur) const
 {
     if (!dossier_relatif_sur(d.repertoire))
-        return "n'est pas sous la racine de l'installation";
+        return hors_racine;
     return refus_installation(lecteur, d.repertoire);
-}
-
-Boite boite_dossier_hors_racine(const std::string& repertoire, const std::string& lecteur)
-{
-    return {IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
-            "Le répertoire " + repertoire + " doit se trouver dans " + lecteur
-                + " : ni chemin absolu, ni « .. ». Rien n'a été supprimé."};
 }
 
 std::string refus_desinstallation(const DescriptionInstallation& d, const std::string& lecteur)
 {
     if (!dossier_relatif_sur(d.repertoire))
-        return boite_dossier_hors_racine(d.repertoire, lecteur).texte;
+        return texte_refus(dossier_nomme(d.repertoire, lecteur), hors_racine);
     const std::string dossier = joindre(lecteur, d.repertoire);
     if (!pf::dossier_existe(dossier))
         return {};
     if (const std::string raison = refus_installation(lecteur, d.repertoire); !raison.empty())
-        return "Le répertoire: " + dossier + " " + raison
-            + " : la désinstallation complète n'y supprime aucun fichier.";
+        return texte_refus(dossier, raison);
     const auto r = lire_registre(dossier);
     if (!r || r->programme != d.nom_programme) {
         const std::string pourquoi = refus_registre(dossier);
@@ -62,9 +71,8 @@ DossiersRegistre Desinstallation::dossiers_registre() const
 
 void Desinstallation::refuse(const std::string& raison, Interlocuteur& ui)
 {
-    ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation",
-                "Le répertoire: " + dossier_installe + " " + raison
-                    + " : la désinstallation complète n'y supprime aucun fichier."});
+    ui.demande(
+        {IconeBoite::critique, BoutonsBoite::ok, "Echec à la désinstallation", texte_refus(dossier_installe, raison)});
     uninst_actif = false;
     dossier_refuse = true;
     dossier_liste.clear();
@@ -77,12 +85,10 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
     dossier_installe = joindre(lecteur, d.repertoire);
     registre.reset();
     dossier_refuse = false;
+    // Outside the root (a path given whole, "..") the folder is refused before anything is looked at.
     if (!dossier_relatif_sur(d.repertoire)) {
-        ui.demande(boite_dossier_hors_racine(d.repertoire, lecteur));
-        uninst_actif = false;
-        dossier_refuse = true;
-        dossier_liste.clear();
-        fichiers.clear();
+        dossier_installe = dossier_nomme(d.repertoire, lecteur);
+        refuse(hors_racine, ui);
         return;
     }
     if (!pf::dossier_existe(dossier_installe)) {

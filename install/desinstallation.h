@@ -70,7 +70,4 @@ std::string texte_sans_registre(const std::string& dossier, const std::string& p
 // folder is gone.
 std::string refus_desinstallation(const DescriptionInstallation& d, const std::string& lecteur);
 
-// The box for a folder to uninstall that is not below the chosen root.
-Boite boite_dossier_hors_racine(const std::string& repertoire, const std::string& lecteur);
-
 } // namespace orbilune::installateur

@@ -50,16 +50,15 @@ std::string raison_refus(const std::string& dossier, const DossiersProteges& p, 
 {
     if (dossier.empty() || dossier.front() != '/')
         return "n'est pas un chemin complet";
-    // The home as the chosen root: "." names it, not a disk.
-    if (!p.maison.empty()
-        && (chemin_normal(p.maison) == chemin_normal(dossier)
-            || chemin_normal(racine_reelle(p.maison)) == chemin_normal(dossier)))
-        return "est le dossier personnel lui-même";
     bool racine = racine_fs;
     for (const auto& r : p.racines)
         racine = racine || chemin_normal(r) == chemin_normal(dossier);
+    // The home as the chosen root: "." names it, not a disk.
+    const bool maison = !p.maison.empty()
+        && (chemin_normal(p.maison) == chemin_normal(dossier)
+            || chemin_normal(racine_reelle(p.maison)) == chemin_normal(dossier));
     if (racine)
-        return "est la racine d'un disque";
+        return maison ? "est le dossier personnel lui-même" : "est la racine d'un disque";
     if (!p.maison.empty() && sous_dossier(p.maison, dossier))
         return "est le dossier personnel ou le contient";
     if (!p.systeme.empty() && sous_dossier(p.systeme, dossier))
@@ -94,12 +93,9 @@ std::string refus_installation(const std::string& racine, const std::string& rep
     // Names the desktop could not show, a hidden folder, and "~" that no shell expanded here.
     if (!pf::utf8_valide(reper))
         return "a un nom qui n'est pas écrit en UTF-8";
-    for (const std::string& niveau : pf::niveaux_chemin(reper)) {
+    for (const std::string& niveau : pf::niveaux_chemin(reper))
         if (niveau == "~")
             return "contient « ~ » écrit tel quel, qui ne désigne pas ici le dossier personnel";
-        if (niveau.front() == '.')
-            return "passe par le dossier caché « " + niveau + " »";
-    }
     // Each level that exists already must be a folder, and not a link; the first missing
     // one and those below it will be created.
     std::string existant = racine;
@@ -120,7 +116,14 @@ std::string refus_installation(const std::string& racine, const std::string& rep
     }
     DossiersProteges p = dossiers_proteges();
     p.racines.push_back(racine);
-    return raison_refus(dossier, p, pf::racine_systeme_fichiers(dossier), pf::dossier_sans_lien(existant));
+    if (std::string r = raison_refus(dossier, p, pf::racine_systeme_fichiers(dossier), pf::dossier_sans_lien(existant));
+        !r.empty())
+        return r;
+    // A hidden folder holds the user's configuration and secrets, never a program.
+    for (const std::string& niveau : pf::niveaux_chemin(reper))
+        if (niveau.front() == '.')
+            return "passe par le dossier caché « " + niveau + " »";
+    return {};
 }
 
 } // namespace orbilune::installateur

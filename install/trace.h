@@ -31,7 +31,7 @@ enum class Lieu {
 struct FichierInstalle {
     std::string nom;
     plateforme::EtatFichier etat;
-    std::string empreinte; // SHA-256 of the content; "" in a record written before it was kept
+    std::string empreinte = {}; // SHA-256 of the content; "" in a record written before it was kept
     Lieu lieu = Lieu::installation;
 };
 
@@ -58,7 +58,7 @@ struct Registre {
     std::vector<FichierInstalle> fichiers;   // the files installed
     std::vector<TemporaireEnCours> en_cours; // temporaries of copies in progress
     std::vector<DossierCree> dossiers;       // the folders the installation created
-    std::vector<std::string> avant;          // what the folder held before it was first installed into
+    std::vector<std::string> avant = {};     // what the folder held before it was first installed into
     bool complet = true;                     // false: the record was cut short, it may not name everything
 };
 

@@ -758,7 +758,8 @@ const CasTrace cas_registre[] = {
      puis(installe(), [](SansInterface& t) { ecrit(t.dehors("a-moi.txt"), "à moi"); }),
      {"--desinstaller", "--dossier", "{base}/dehors"},
      2,
-     "doit se trouver dans {maison} : ni chemin absolu, ni « .. ». Rien n'a été supprimé.",
+     "Le répertoire: {base}/dehors n'est pas sous la racine de l'installation : la désinstallation complète n'y "
+     "supprime aucun fichier.",
      {}},
     {"DossierPersonnelLuiMeme",
      "le dossier personnel lui-même",
