@@ -404,3 +404,49 @@ TEST_F(Moteur, FichiersPresentsAvantLInstallation)
     EXPECT_EQ(u.gardes, std::vector<std::string>{(dossier / "apres.txt").string()});
     EXPECT_FALSE(fs::exists(dossier / "prog"));
 }
+
+TEST(Trace, EntreesVerifieesALaLecture)
+{
+    // Each entry read is a plain name where the record may hold one; the others are dropped,
+    // the record read only in a folder no one else may change, and one without its closing
+    // line known as cut short.
+    const fs::path d = fs::temp_directory_path() / ("orbilune-trace-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    const std::string lignes = "trace d'installation 2\nprogramme\tP\n"
+                               "fichier\tinstallation\t1\t2\t-\tbon.txt\n"
+                               "fichier\tinstallation\t1\t2\t-\t../x\n"
+                               "fichier\tsysteme\t1\t2\t-\t/etc/passwd\n"
+                               "fichier\tailleurs\t1\t2\t-\tx\n"
+                               "fichier\tinstallation\t1\t2\t-\tdesinstallation.lst\n"
+                               "fichier\tsysteme\t1\t2\tabc\tlib.so\n"
+                               "en_cours\tinstallation\t.inst-Ab12Cd\n"
+                               "en_cours\tinstallation\t../.inst-Ab12Cd\n"
+                               "en_cours\tinstallation\t.inst-Ab12Cde\n"
+                               "dossier\tbureau\t16\t5\t7\n"
+                               "dossier\tbureau\t17\t5\t7\n"
+                               "dossier\t/home\t0\t5\t7\n"
+                               "dossier\tbureau\t0\t0\t0\n";
+    std::ofstream(d / nom_registre) << lignes << "fin\n";
+    fs::permissions(d,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                        | fs::perms::others_exec);
+    auto r = lire_registre(d.string());
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->complet);
+    ASSERT_EQ(r->fichiers.size(), 1u);
+    EXPECT_EQ(r->fichiers[0].nom, "bon.txt");
+    EXPECT_EQ(r->en_cours, (std::vector<TemporaireEnCours>{{Lieu::installation, ".inst-Ab12Cd"}}));
+    EXPECT_EQ(r->dossiers, (std::vector<DossierCree>{{"bureau", 16, 5, 7}}));
+
+    std::ofstream(d / nom_registre) << lignes;
+    r = lire_registre(d.string());
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->complet);
+
+    fs::permissions(d, fs::perms::others_write, fs::perm_options::add);
+    EXPECT_FALSE(lire_registre(d.string()));
+    EXPECT_EQ(refus_registre(d.string()),
+              "le répertoire " + d.string() + " peut être modifié par d'autres utilisateurs (droits 0757)");
+    fs::remove_all(d);
+}
