@@ -639,18 +639,20 @@ Etape dans_la_trace(std::string lignes)
     };
 }
 
-// A run killed at its n-th rename, in the middle of its copies (strace delivers the signal).
-const std::vector<std::string> tue_au_renommage(int n)
+// strace running install with these options; the leak checker of a sanitizer build, which
+// cannot work under a tracer, is off in the traced program.
+std::vector<std::string> sous_strace(std::vector<std::string> options)
 {
-    return {"/usr/bin/strace",
-            "-f",
-            "-qq",
-            "-o",
-            "/dev/null",
-            "-e",
-            "trace=rename,renameat,renameat2",
-            "-e",
-            "inject=rename,renameat,renameat2:signal=KILL:when=" + std::to_string(n)};
+    std::vector<std::string> r{"/usr/bin/strace", "-f", "-qq", "-E", "ASAN_OPTIONS=detect_leaks=0"};
+    r.insert(r.end(), options.begin(), options.end());
+    return r;
+}
+
+// A run killed at its n-th rename, in the middle of its copies (strace delivers the signal).
+std::vector<std::string> tue_au_renommage(int n)
+{
+    return sous_strace({"-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                        "inject=rename,renameat,renameat2:signal=KILL:when=" + std::to_string(n)});
 }
 
 // The folder left open to everyone: as another user would have made it.
@@ -1101,9 +1103,9 @@ TEST_F(SansInterface, ChaqueEcritureEstVideeAvantSonRenommage)
     ecrit(support("Install.inf"), inf() + "Fs1=libfoo.so\r\n");
     ecrit(support("libfoo.so"), "foo");
     const fs::path journal = base_ / "appels.txt";
-    const Resultat r = lance({"--sans-interface"},
-                             {"/usr/bin/strace", "-f", "-qq", "-y", "-o", journal.string(), "-e",
-                              "trace=fsync,fdatasync,rename,renameat,renameat2"});
+    const Resultat r =
+        lance({"--sans-interface"},
+              sous_strace({"-y", "-o", journal.string(), "-e", "trace=fsync,fdatasync,rename,renameat,renameat2"}));
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     std::vector<std::string> vides, manquants;
     int renommages = 0;
