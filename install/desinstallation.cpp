@@ -16,25 +16,66 @@ namespace orbilune::installateur {
 
 namespace pf = orbilune::plateforme;
 
+namespace {
+
+// The folder to uninstall as the user reads it: a path given whole stays whole.
+std::string dossier_nomme(const std::string& repertoire, const std::string& lecteur)
+{
+    return !repertoire.empty() && repertoire.front() == '/' ? repertoire : joindre(lecteur, repertoire);
+}
+
+std::string texte_refus(const std::string& dossier, const std::string& raison)
+{
+    return "Le répertoire : " + dossier + " " + raison + " : la désinstallation complète n'y supprime aucun fichier.";
+}
+
+constexpr const char* hors_racine = "n'est pas sous la racine de l'installation";
+
+} // namespace
+
 ServicesBureau& Desinstallation::services_bureau_() const
 {
     return services_bureau ? *services_bureau : services_bureau_systeme();
 }
 
-std::string Desinstallation::refus(const DescriptionInstallation& d) const
+std::string Desinstallation::refus(const DescriptionInstallation& d, const std::string& lecteur) const
 {
     if (!dossier_relatif_sur(d.repertoire))
-        return "n'est pas sous la racine de l'installation";
-    return raison_refus(dossier_installe, dossiers_proteges(), pf::racine_systeme_fichiers(dossier_installe),
-                        pf::dossier_sans_lien(dossier_installe));
+        return hors_racine;
+    return refus_installation(lecteur, d.repertoire);
+}
+
+std::string refus_desinstallation(const DescriptionInstallation& d, const std::string& lecteur)
+{
+    if (!dossier_relatif_sur(d.repertoire))
+        return texte_refus(dossier_nomme(d.repertoire, lecteur), hors_racine);
+    const std::string dossier = joindre(lecteur, d.repertoire);
+    if (!pf::dossier_existe(dossier))
+        return {};
+    if (const std::string raison = refus_installation(lecteur, d.repertoire); !raison.empty())
+        return texte_refus(dossier, raison);
+    const auto r = lire_registre(dossier);
+    if (!r || r->programme != d.nom_programme) {
+        const std::string pourquoi = refus_registre(dossier);
+        return pourquoi.empty() ? texte_sans_registre(dossier, d.nom_programme)
+                                : "Le répertoire : " + dossier + " n'a pas de trace d'installation à laquelle se fier ("
+                + pourquoi + ") : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
+    }
+    return {};
+}
+
+DossiersRegistre Desinstallation::dossiers_registre() const
+{
+    const std::string systeme = services_bureau_().dossier_systeme();
+    return {dossier_installe, systeme, dossier_systeme_jumeau(systeme, services_bureau_().systeme_a_paire_32())};
 }
 
 void Desinstallation::refuse(const std::string& raison, Interlocuteur& ui)
 {
-    ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation",
-                "Le répertoire : " + dossier_installe + " " + raison
-                    + " : la désinstallation complète n'y supprime aucun fichier."});
+    ui.demande(
+        {IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation", texte_refus(dossier_installe, raison)});
     uninst_actif = false;
+    dossier_refuse = true;
     dossier_liste.clear();
     fichiers.clear();
 }
@@ -44,6 +85,13 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
 {
     dossier_installe = joindre(lecteur, d.repertoire);
     registre.reset();
+    dossier_refuse = false;
+    // Outside the root (a path given whole, "..") the folder is refused before anything is looked at.
+    if (!dossier_relatif_sur(d.repertoire)) {
+        dossier_installe = dossier_nomme(d.repertoire, lecteur);
+        refuse(hors_racine, ui);
+        return;
+    }
     if (!pf::dossier_existe(dossier_installe)) {
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation",
                     "Le répertoire : " + dossier_installe + " n'existe plus, la désinstallation n'est pas possible"});
@@ -52,7 +100,7 @@ void Desinstallation::verifier_dossier_desinstallation(const DescriptionInstalla
         fichiers.clear();
         return;
     }
-    if (const std::string raison = refus(d); !raison.empty()) {
+    if (const std::string raison = refus(d, lecteur); !raison.empty()) {
         refuse(raison, ui);
         return;
     }
@@ -70,7 +118,7 @@ void Desinstallation::liste()
         dossier_liste = dossier_installe;
         fichiers.clear();
         for (const auto& f : registre->fichiers)
-            if (pf::nature(joindre(dossier_installe, f.nom)) != pf::Nature::rien)
+            if (f.lieu == Lieu::installation && pf::nature(joindre(dossier_installe, f.nom)) != pf::Nature::rien)
                 fichiers.push_back(f.nom);
         return;
     }
@@ -85,15 +133,35 @@ void Desinstallation::termine_registre()
 {
     if (!registre)
         return;
-    std::erase_if(registre->fichiers, [&](const FichierInstalle& f) {
-        return pf::etat_fichier(joindre(dossier_installe, f.nom)) != f.etat;
-    });
+    const DossiersRegistre dossiers = dossiers_registre();
+    std::erase_if(registre->fichiers,
+                  [&](const FichierInstalle& f) { return !fichier_inchange(dossiers.de(f.lieu), f); });
     ecrire_registre(dossier_installe, *registre);
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dossier_installe, ec))
-        if (e.path().filename() != nom_registre && !fichier_du_registre(*registre, e.path().filename().string()))
-            gardes.push_back(e.path().string());
+    for (const auto& e : std::filesystem::directory_iterator(dossier_installe, ec)) {
+        const std::string nom = e.path().filename().string();
+        if (nom == nom_registre || fichier_du_registre(*registre, nom))
+            continue;
+        const bool avant = std::find(registre->avant.begin(), registre->avant.end(), nom) != registre->avant.end();
+        (avant ? gardes_avant : gardes).push_back(e.path().string());
+    }
     std::sort(gardes.begin(), gardes.end());
+    std::sort(gardes_avant.begin(), gardes_avant.end());
+}
+
+// The shared files the record holds go, each only as it was installed.
+void Desinstallation::supprime_fichiers_systeme()
+{
+    if (!registre)
+        return;
+    const DossiersRegistre dossiers = dossiers_registre();
+    for (const auto& f : registre->fichiers) {
+        const std::string dossier = dossiers.de(f.lieu);
+        if (f.lieu == Lieu::installation || dossier.empty() || !fichier_inchange(dossier, f))
+            continue;
+        if (!pf::supprimer_du_dossier(dossier, f.nom))
+            echecs.push_back(joindre(dossier, f.nom) + " : " + pf::texte_erreur(errno));
+    }
 }
 
 std::string texte_sans_registre(const std::string& dossier, const std::string& programme)
@@ -102,14 +170,9 @@ std::string texte_sans_registre(const std::string& dossier, const std::string& p
         + nom_registre + ") : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
 }
 
-std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d)
+std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d, const std::string& lecteur)
 {
-    if (!u.uninst_actif)
-        return {};
-    if (const std::string raison = refus_nom_dossier(d.repertoire); !raison.empty())
-        return "Le répertoire : " + u.dossier_installe + " " + raison
-            + " : la désinstallation n'y supprime rien, ni raccourci ni réglage.";
-    return u.registre ? std::string() : texte_sans_registre(u.dossier_installe, d.nom_programme);
+    return u.uninst_actif ? refus_desinstallation(d, lecteur) : std::string();
 }
 
 void Desinstallation::retirer_raccourcis(const DescriptionInstallation& d, const std::string& lecteur)
@@ -165,7 +228,7 @@ void Desinstallation::supprime(const std::string& dossier, const std::string& no
     // A file of the record goes only as it was installed: one the user changed stays.
     if (registre) {
         const FichierInstalle* f = fichier_du_registre(*registre, nom);
-        if (!f || pf::etat_fichier(joindre(dossier, nom)) != f->etat)
+        if (!f || !fichier_inchange(dossier, *f))
             return;
     }
     if (!pf::supprimer_du_dossier(dossier, nom))
@@ -175,6 +238,7 @@ void Desinstallation::supprime(const std::string& dossier, const std::string& no
 void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::string& lecteur, Interlocuteur& ui)
 {
     gardes.clear();
+    gardes_avant.clear();
     occupe = false;
     // One run at a time in a folder: another installer's run is left alone.
     std::optional<pf::Verrou> verrou;
@@ -195,7 +259,7 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
         return;
     // The folder is checked again once the user has answered: it may have changed meanwhile,
     // and a folder refused is left whole, its shortcuts and settings too.
-    if (const std::string raison = uninst_actif ? refus(d) : std::string(); !raison.empty()) {
+    if (const std::string raison = uninst_actif ? refus(d, lecteur) : std::string(); !raison.empty()) {
         refuse(raison, ui);
         return;
     }
@@ -206,25 +270,33 @@ void Desinstallation::desinstaller(const DescriptionInstallation& d, const std::
     if (!uninst_actif)
         return;
     if (registre)
-        nettoyer_temporaires(dossier_installe, *registre);
+        nettoyer_temporaires(dossiers_registre(), *registre);
     for (const auto& nom : *a_supprimer)
         supprime(dossier_liste, nom);
+    supprime_fichiers_systeme();
     acheve(d);
-    if (!confirmer || gardes.empty())
+    if (!confirmer)
         return;
     std::string t;
-    for (const auto& g : gardes)
-        t += "\r\n" + g;
-    ui.demande({IconeBoite::information, BoutonsBoite::ok, "Désinstallation " + de(d.nom_programme),
-                "Ajoutés ou modifiés depuis l'installation, ces fichiers sont gardés :" + t});
+    for (const auto& [liste_gardes, debut] : {std::pair{&gardes, "Ajoutés ou modifiés depuis l'installation"},
+                                              std::pair{&gardes_avant, "Présents avant l'installation"}}) {
+        if (liste_gardes->empty())
+            continue;
+        t += std::string(t.empty() ? "" : "\r\n\r\n") + debut + ", ces fichiers sont gardés :";
+        for (const auto& g : *liste_gardes)
+            t += "\r\n" + g;
+    }
+    if (!t.empty())
+        ui.demande({IconeBoite::information, BoutonsBoite::ok, "Désinstallation " + de(d.nom_programme), t});
 }
 
 // Last, what stays is named and the folders the installation created go once empty.
 void Desinstallation::acheve(const DescriptionInstallation& d)
 {
     termine_registre();
-    retirer_dossiers_crees(dossier_installe,
-                           dossiers_possibles(d, dossier_installe, services_bureau_().dossier_systeme(), services_bureau_()));
+    retirer_dossiers_crees(
+        dossier_installe,
+        places_possibles(d, dossier_installe, services_bureau_().dossier_systeme(), services_bureau_()));
     liste();
 }
 

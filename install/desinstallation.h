@@ -27,8 +27,11 @@ public:
     ServicesBureau* services_bureau = nullptr; // the desktop's services of this system unless set
     std::vector<std::string> echecs;           // what could not be removed, each "what : reason"
     std::optional<Registre> registre;          // the record of this program's installation in the folder
-    std::vector<std::string> gardes;           // what the complete uninstallation left in the folder
+    std::vector<std::string> gardes;           // what the complete uninstallation left in the folder,
+                                               // added or changed since the installation
+    std::vector<std::string> gardes_avant;     // ... and what the folder held before the installation
     bool occupe = false;                       // another installer held the folder
+    bool dossier_refuse = false;               // the folder was refused: nothing of it is touched
 
     // Reads the folder's record and lists the files it holds (without a record, the ordinary
     // files of the folder); tells the user when it is gone or refused, and then
@@ -49,7 +52,9 @@ private:
     void acheve(const DescriptionInstallation& d);
     std::optional<std::vector<std::string>> choisit_fichiers(const DescriptionInstallation& d, Interlocuteur& ui) const;
     void termine_registre();
-    std::string refus(const DescriptionInstallation& d) const;
+    void supprime_fichiers_systeme();
+    DossiersRegistre dossiers_registre() const;
+    std::string refus(const DescriptionInstallation& d, const std::string& lecteur) const;
     void refuse(const std::string& raison, Interlocuteur& ui);
     void supprime(const std::string& dossier, const std::string& nom);
     ServicesBureau& services_bureau_() const;
@@ -59,8 +64,15 @@ private:
 std::string texte_sans_registre(const std::string& dossier, const std::string& programme);
 
 // Why the complete uninstallation leaves the folder that `u` checked whole, shortcuts and
-// settings too, as the sentence the user reads: a hidden folder on its path, or no record of
-// this program in it. "" when it may go on, or when the check already refused the folder.
-std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d);
+// settings too, as the sentence the user reads (refus_desinstallation's); "" when it may go on,
+// or when the check already refused the folder.
+std::string refus_sans_trace(const Desinstallation& u, const DescriptionInstallation& d, const std::string& lecteur);
+
+// Why the complete uninstallation may delete nothing in the folder of `d` below `lecteur`, as
+// a whole French sentence: a folder outside the root, one the installation would refuse (a
+// hidden level, a link, another user's, a protected folder...), a folder without this
+// program's record (or with one that is not this user's alone); "" when it may, or when the
+// folder is gone.
+std::string refus_desinstallation(const DescriptionInstallation& d, const std::string& lecteur);
 
 } // namespace orbilune::installateur

@@ -679,7 +679,7 @@ void FenetreInstallation::verifier_dossier_desinstallation()
     desinst_.verifier_dossier_desinstallation(inst_.desc, inst_.lecteur, *this);
     // What the unattended mode refuses is refused here too, before any question: nothing of
     // this folder is offered for deletion.
-    if (const std::string refus = installateur::refus_sans_trace(desinst_, inst_.desc); !refus.empty()) {
+    if (const std::string refus = installateur::refus_sans_trace(desinst_, inst_.desc, inst_.lecteur); !refus.empty()) {
         boite(this, {IconeBoite::critique, BoutonsBoite::ok, "Échec à la désinstallation", refus});
         desinst_.uninst_actif = false;
         desinst_.fichiers.clear();

@@ -1,6 +1,7 @@
 #include "install/installation.h"
 
 #include "install/assistant.h"
+#include "install/empreinte.h"
 #include "install/protection.h"
 #include "install/fichiers_raccourci.h"
 #include "install/trace.h"
@@ -155,6 +156,7 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
     raccourcis_manques = 0;
     plan_ = {};
     registre_ = {};
+    registre_commence_ = false;
     FinInstallation f = FinInstallation::terminee;
     if (planifie(reper, f))
         f = execute(reper);
@@ -163,8 +165,7 @@ FinInstallation Installation::installe(std::string& reper, Interlocuteur& ui)
         ui.demande({IconeBoite::critique, BoutonsBoite::ok, "Sélectionnez un lecteur", "Lecteur indisponible"});
     // The folders the installation made are recorded, whatever the end is; a refused folder
     // is left as it was.
-    if (ecrit_)
-        noter_dossiers_crees(plan_.dossier, desc.nom_programme, plan_.absents);
+    note_dossiers_crees();
     verrou_.reset();
     return f;
 }
@@ -179,7 +180,11 @@ bool Installation::planifie(std::string& reper, FinInstallation& fin)
     if (!dossier_accepte(reper))
         return false;
     plan_.dossier = joindre(lecteur, reper);
-    plan_.absents = dossiers_absents(dossiers_possibles(desc, plan_.dossier, dossier_systeme, services_bureau_()));
+    plan_.places = places_possibles(desc, plan_.dossier, dossier_systeme, services_bureau_());
+    std::vector<std::string> possibles;
+    for (const auto& p : plan_.places)
+        possibles.push_back(p.chemin);
+    plan_.absents = dossiers_absents(possibles);
     if (pf::dossier_existe(plan_.dossier)) {
         if (!prend_dossier_existant())
             return false;
@@ -263,6 +268,12 @@ bool Installation::prend_dossier_existant()
         if (ui_->demande(b) != Reponse::oui)
             return false;
     }
+    if (!plan_.registre) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(plan_.dossier, ec))
+            plan_.avant.push_back(e.path().filename().string());
+        std::sort(plan_.avant.begin(), plan_.avant.end());
+    }
     // Each name the installation writes there: a file that is not of its record stays.
     std::vector<std::string> noms_installes{desc.programme, desc.nom_aide};
     noms_installes.insert(noms_installes.end(), desc.fichiers.begin(), desc.fichiers.end());
@@ -298,13 +309,15 @@ FinInstallation Installation::execute(std::string& reper)
     avancer_progression();
     dossier_source = sans_separateur_final(dossier_source);
 
+    // The installation folder and its record first: everything written afterwards, the shared
+    // files included, is recorded before it is written.
     const auto arret = [&] { return panne_ ? FinInstallation::panne : FinInstallation::interrompue; };
-    if (copier_fichiers_systeme() == Suite::arreter)
-        return arret();
     if (const auto f = cree_dossier_installe())
         return *f;
     if (!commence_registre())
         return FinInstallation::arretee;
+    if (copier_fichiers_systeme() == Suite::arreter)
+        return arret();
     if (copier_programme_et_fichiers() == Suite::arreter)
         return arret();
     if (icones)
@@ -415,16 +428,30 @@ bool Installation::commence_registre()
             return false;
         }
     }
-    registre_ = plan_.registre.value_or(Registre{desc.nom_programme, {}, {}, {}});
-    nettoyer_temporaires(dossier_installe, registre_);
+    registre_ = plan_.registre.value_or(Registre{desc.nom_programme, {}, {}, {}, plan_.avant, true});
+    nettoyer_temporaires(dossiers_registre(), registre_);
+    noter_dossiers_crees(registre_, plan_.places, plan_.absents);
     std::string raison;
-    if (ecrire_registre(dossier_installe, registre_, &raison))
+    if (ecrire_registre(dossier_installe, registre_, &raison)) {
+        registre_commence_ = true;
         return true;
+    }
     ui_->demande({IconeBoite::critique, BoutonsBoite::ok, "Assistant Installation",
                   "Impossible d'écrire la trace de l'installation " + joindre(dossier_installe, nom_registre) + " : "
                       + raison + ". L'installation s'arrête sans rien copier dans " + dossier_installe + "."});
     echecs.push_back(std::string(nom_registre) + " : " + raison);
     return false;
+}
+
+void Installation::note_dossiers_crees()
+{
+    if (registre_commence_ && noter_dossiers_crees(registre_, plan_.places, plan_.absents))
+        ecrire_registre(dossier_installe, registre_);
+}
+
+DossiersRegistre Installation::dossiers_registre() const
+{
+    return {dossier_installe, dossier_systeme, dossier_systeme_jumeau(dossier_systeme, paire_32)};
 }
 
 bool Installation::etranger(const std::string& nom) const
@@ -458,7 +485,7 @@ Installation::Suite Installation::copier_si_plus_recent(const std::string& nom, 
             return Suite::arreter;
     }
     ui_->bulle_fichier(s + fleche + t);
-    present = copie(nom, s, t, true);
+    present = copie(nom, s, Lieu::installation);
     return panne_ ? Suite::arreter : Suite::continuer;
 }
 
@@ -470,8 +497,10 @@ Installation::Suite Installation::copier_fichiers_systeme()
     nb_copies = 0;
     // The shared files' folder is made only when a shared file is to go there.
     if (std::any_of(desc.fichiers_systeme.begin(), desc.fichiers_systeme.end(),
-                    [](const auto& f) { return !f.empty(); }))
+                    [](const auto& f) { return !f.empty(); })) {
         pf::creer_dossiers(dossier_systeme);
+        note_dossiers_crees();
+    }
     return copier_liste(desc.fichiers_systeme, &Installation::copier_fichier_systeme);
 }
 
@@ -499,19 +528,24 @@ Installation::Suite Installation::copier_fichier_systeme(const std::string& nom)
         return Suite::arreter;
     if (!nom_accepte(nom))
         return Suite::continuer;
-    const std::string source = joindre(dossier_source, nom);
-    if (!present_dans_systeme(nom)) {
-        if (!copie(nom, source, joindre(dossier_systeme, nom)))
+    for (Lieu lieu : {Lieu::systeme, Lieu::systeme_jumeau}) {
+        if (!copier_vers_systeme(nom, lieu))
             return panne_ ? Suite::arreter : Suite::continuer;
-        ++nb_copies;
-    }
-    if (const std::string jumeau = dossier_systeme_jumeau();
-        !jumeau.empty() && !pf::fichier_ordinaire(joindre(jumeau, nom))) {
-        if (!copie(nom, source, joindre(jumeau, nom)))
-            return panne_ ? Suite::arreter : Suite::continuer;
-        ++nb_copies;
     }
     return Suite::continuer;
+}
+
+// A shared file goes where nothing stands under its name (a hidden name too): whatever
+// stands there, another program's or the user's, is never replaced. False when the copy failed.
+bool Installation::copier_vers_systeme(const std::string& nom, Lieu lieu)
+{
+    const std::string dossier = dossiers_registre().de(lieu);
+    if (dossier.empty() || pf::nature(joindre(dossier, nom)) != pf::Nature::rien)
+        return true;
+    if (!copie(nom, joindre(dossier_source, nom), lieu))
+        return false;
+    ++nb_copies;
+    return true;
 }
 
 Installation::Suite Installation::copier_fichiers_programme()
@@ -530,7 +564,7 @@ Installation::Suite Installation::copier_fichier_programme(const std::string& no
     if (!nom_accepte(nom) || present_dans_systeme(nom) || !nom_libre(nom))
         return Suite::continuer;
     fichier_en_cours(nom);
-    if (copie(nom, joindre(dossier_source, nom), joindre(dossier_installe, nom), true))
+    if (copie(nom, joindre(dossier_source, nom), Lieu::installation))
         ++nb_copies;
     return panne_ ? Suite::arreter : Suite::continuer;
 }
@@ -540,16 +574,22 @@ bool Installation::present_dans_systeme(const std::string& nom) const
     return !dossier_systeme.empty() && pf::fichier_ordinaire(joindre(dossier_systeme, nom));
 }
 
-std::string Installation::dossier_systeme_jumeau() const
+std::string dossier_systeme_jumeau(const std::string& dossier_systeme, bool paire_32)
 {
     const bool finit_par_32 = dossier_systeme.size() >= 2 && dossier_systeme.ends_with("32");
-    return paire_32 && !finit_par_32 ? dossier_systeme + "32" : std::string();
+    return paire_32 && !dossier_systeme.empty() && !finit_par_32 ? dossier_systeme + "32" : std::string();
 }
 
 // A name of the description that is not a plain file name is named to the user and skipped.
 bool Installation::nom_accepte(const std::string& nom)
 {
-    // A line break would break the record's lines.
+    // A line break would break the record's lines; the record's own name is not the medium's to write.
+    if (nom == nom_registre || nom.starts_with(std::string(".") + nom_registre + ".")) {
+        ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
+                      "Le fichier « " + nom + " » porte le nom de la trace de l'installation : il n'est pas copié."});
+        echecs.push_back(nom + " : c'est le nom de la trace de l'installation");
+        return false;
+    }
     if (nom_fichier_simple(nom) && nom.find_first_of("\r\n") == std::string::npos)
         return true;
     ui_->demande({IconeBoite::exclamation, BoutonsBoite::ok, "Assistant Installation",
@@ -568,32 +608,30 @@ bool Installation::nom_libre(const std::string& nom)
 }
 
 // Copies one file of the medium (a link there is refused); a failure is noted with its
-// reason and the copy goes on. Into the installation folder, the temporary is recorded
-// before any byte is written, and the file once it is in place.
-bool Installation::copie(const std::string& nom, const std::string& source, const std::string& destination,
-                         bool enregistre)
+// reason and the copy goes on. The temporary is recorded before any byte is written, and the
+// file, with its content's SHA-256, once it is in place.
+bool Installation::copie(const std::string& nom, const std::string& source, Lieu lieu)
 {
+    const std::string dossier = dossiers_registre().de(lieu);
+    const std::string destination = joindre(dossier, nom);
     std::string raison, raison_registre;
     const auto avant = [&](const std::string& temporaire) {
-        registre_.en_cours.push_back(temporaire);
+        registre_.en_cours.push_back({lieu, pf::nom_fichier(temporaire)});
         return ecrire_registre(dossier_installe, registre_, &raison_registre);
     };
-    auto r = pf::copier_fichier_suivi(source, destination,
-                                      enregistre ? avant : std::function<bool(const std::string&)>(), &raison);
-    if (enregistre) {
-        registre_.en_cours.clear();
-        if (!raison_registre.empty())
-            raison = "la trace de l'installation ne peut pas être écrite (" + raison_registre + ")";
-        if (r == pf::ResultatFichier::ok) {
-            const auto etat = pf::etat_fichier(destination);
-            std::erase_if(registre_.fichiers, [&](const auto& f) { return f.nom == nom; });
-            if (etat)
-                registre_.fichiers.push_back({nom, *etat});
-        }
-        if (!ecrire_registre(dossier_installe, registre_, &raison_registre) && r == pf::ResultatFichier::ok) {
-            raison = "la trace de l'installation ne peut pas être écrite (" + raison_registre + ")";
-            r = pf::ResultatFichier::echec;
-        }
+    auto r = pf::copier_fichier_suivi(source, destination, avant, &raison);
+    registre_.en_cours.clear();
+    if (!raison_registre.empty())
+        raison = "la trace de l'installation ne peut pas être écrite (" + raison_registre + ")";
+    if (r == pf::ResultatFichier::ok) {
+        const auto etat = pf::etat_fichier(destination);
+        std::erase_if(registre_.fichiers, [&](const auto& f) { return f.nom == nom && f.lieu == lieu; });
+        if (etat)
+            registre_.fichiers.push_back({nom, *etat, empreinte_fichier(destination).value_or(""), lieu});
+    }
+    if (!ecrire_registre(dossier_installe, registre_, &raison_registre) && r == pf::ResultatFichier::ok) {
+        raison = "la trace de l'installation ne peut pas être écrite (" + raison_registre + ")";
+        r = pf::ResultatFichier::echec;
     }
     panne_ = panne_ || r == pf::ResultatFichier::panne;
     if (r != pf::ResultatFichier::ok)

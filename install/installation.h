@@ -116,7 +116,12 @@ struct PlanInstallation {
     std::optional<Registre> registre;   // its record of this program, when it has one
     std::vector<std::string> absents;   // folders that do not exist yet
     std::vector<std::string> etrangers; // names to install that a file of someone else's holds
+    std::vector<Place> places;          // the places whose folders the installation may create
+    std::vector<std::string> avant;     // what the folder holds, when it has no record yet
 };
+
+// The "32" twin of the shared files' folder where a shared file goes too; "" when none.
+std::string dossier_systeme_jumeau(const std::string& dossier_systeme, bool paire_32);
 
 class Installation {
 public:
@@ -170,6 +175,8 @@ private:
     FinInstallation termine();
     // Locks the installation folder and writes its record before any file goes there.
     bool commence_registre();
+    // Records the folders made so far, the moment they are made.
+    void note_dossiers_crees();
     bool etranger(const std::string& nom) const;
 
     void creer_icones();
@@ -182,19 +189,19 @@ private:
     Suite copier_liste(std::span<const std::string> noms, Suite (Installation::*copier)(const std::string&));
     Suite copier_fichiers_systeme();
     Suite copier_fichier_systeme(const std::string& nom);
+    bool copier_vers_systeme(const std::string& nom, Lieu lieu);
     Suite copier_programme_et_fichiers();
     Suite copier_fichiers_programme();
     Suite copier_fichier_programme(const std::string& nom);
     Suite copier_si_plus_recent(const std::string& nom, const std::string& legende, const std::string& fleche,
                                 bool etape_avant_copie, bool& present);
     bool present_dans_systeme(const std::string& nom) const;
-    // The "32" twin of the shared files' folder, where a shared file goes too; "" when none.
-    std::string dossier_systeme_jumeau() const;
+    DossiersRegistre dossiers_registre() const;
     bool nom_accepte(const std::string& nom);
     bool nom_libre(const std::string& nom);
-    // Copies a file of the medium; `enregistre`: into the installation folder, in the record.
-    bool copie(const std::string& nom, const std::string& source, const std::string& destination,
-               bool enregistre = false);
+    // Copies a file of the medium into a folder of the record; the copy in progress, then the
+    // file, are recorded.
+    bool copie(const std::string& nom, const std::string& source, Lieu lieu);
     void note_raccourci(bool fait);
     ServicesBureau& services_bureau_() const;
     Suite evenements();
@@ -210,6 +217,7 @@ private:
     std::string groupe_;             // the program group made, "" when none
     PlanInstallation plan_;
     Registre registre_;                          // the record as it is written
+    bool registre_commence_ = false;             // the record lies in the installation folder
     std::unique_ptr<plateforme::Verrou> verrou_; // the installation folder, for the whole run
 };
 

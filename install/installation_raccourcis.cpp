@@ -17,7 +17,9 @@ ServicesBureau& Installation::services_bureau_() const
 
 std::string Installation::dossier_raccourcis(Emplacement e)
 {
-    return services_bureau_().dossier(e, true);
+    std::string d = services_bureau_().dossier(e, true);
+    note_dossiers_crees();
+    return d;
 }
 
 void Installation::raccourci_programme(const std::string& dossier, const std::string& nom, const std::string& cible)
@@ -27,6 +29,8 @@ void Installation::raccourci_programme(const std::string& dossier, const std::st
         return;
     DossierRaccourci d = dossier;
     note_raccourci(creer_raccourci(d, nom, cible, "", "", 0, "", 0, *ui_, services_bureau_()) != RaccourciFait::echec);
+    // The desktop may have made its recent documents' folder meanwhile.
+    note_dossiers_crees();
 }
 
 // The program group: among all users' programs when asked, else (or when that folder cannot
@@ -43,6 +47,7 @@ bool Installation::creer_groupe(std::string& g)
     for (;;) {
         g = joindre(dossier_raccourcis(tous_utilisateurs ? Emplacement::menu_commun : Emplacement::menu), desc.groupe);
         pf::creer_dossier(g);
+        note_dossiers_crees();
         if (pf::dossier_existe(g))
             return true;
         if (!tous_utilisateurs) {

@@ -6,6 +6,7 @@
 #include "platform/disques.h"
 #include "platform/fichiers.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace orbilune::installateur {
@@ -52,8 +53,12 @@ std::string raison_refus(const std::string& dossier, const DossiersProteges& p, 
     bool racine = racine_fs;
     for (const auto& r : p.racines)
         racine = racine || chemin_normal(r) == chemin_normal(dossier);
+    // The home as the chosen root: "." names it, not a disk.
+    const bool maison = !p.maison.empty()
+        && (chemin_normal(p.maison) == chemin_normal(dossier)
+            || chemin_normal(racine_reelle(p.maison)) == chemin_normal(dossier));
     if (racine)
-        return "est la racine d'un disque";
+        return maison ? "est le dossier personnel lui-même" : "est la racine d'un disque";
     if (!p.maison.empty() && sous_dossier(p.maison, dossier))
         return "est le dossier personnel ou le contient";
     if (!p.systeme.empty() && sous_dossier(p.systeme, dossier))
@@ -66,16 +71,18 @@ std::string raison_refus(const std::string& dossier, const DossiersProteges& p, 
     return {};
 }
 
-std::string refus_nom_dossier(const std::string& reper)
+std::string refus_proprietaire(const std::string& chemin)
 {
-    // Names the desktop could not show, a hidden folder, and "~" that no shell expanded here.
-    if (!pf::utf8_valide(reper))
-        return "a un nom qui n'est pas écrit en UTF-8";
-    for (const std::string& niveau : pf::niveaux_chemin(reper)) {
-        if (niveau == "~")
-            return "contient « ~ » écrit tel quel, qui ne désigne pas ici le dossier personnel";
-        if (niveau.front() == '.')
-            return "passe par le dossier caché « " + niveau + " »";
+    const auto d = pf::droits(chemin);
+    if (!d)
+        return {};
+    if (d->proprietaire != pf::utilisateur_courant())
+        return "appartient à l'utilisateur " + pf::nom_utilisateur(d->proprietaire);
+    const bool groupe = (d->mode & 020) != 0 && !pf::groupe_prive(d->groupe);
+    if ((d->mode & 002) != 0 || groupe) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%04o", d->mode);
+        return std::string("peut être modifié par d'autres utilisateurs (droits ") + octal + ")";
     }
     return {};
 }
@@ -83,8 +90,12 @@ std::string refus_nom_dossier(const std::string& reper)
 std::string refus_installation(const std::string& racine, const std::string& reper)
 {
     const std::string dossier = joindre(racine, reper);
-    if (std::string raison = refus_nom_dossier(reper); !raison.empty())
-        return raison;
+    // Names the desktop could not show, a hidden folder, and "~" that no shell expanded here.
+    if (!pf::utf8_valide(reper))
+        return "a un nom qui n'est pas écrit en UTF-8";
+    for (const std::string& niveau : pf::niveaux_chemin(reper))
+        if (niveau == "~")
+            return "contient « ~ » écrit tel quel, qui ne désigne pas ici le dossier personnel";
     // Each level that exists already must be a folder, and not a link; the first missing
     // one and those below it will be created.
     std::string existant = racine;
@@ -98,11 +109,21 @@ std::string refus_installation(const std::string& racine, const std::string& rep
         if (n != pf::Nature::dossier)
             return chemin == dossier ? "est un fichier, pas un répertoire"
                                      : "passe par " + chemin + ", qui n'est pas un répertoire";
+        // Another user who may change a level may put anything in place of what lies below it.
+        if (const std::string r = refus_proprietaire(chemin); !r.empty())
+            return chemin == dossier ? r : "passe par " + chemin + ", qui " + r;
         existant = chemin;
     }
     DossiersProteges p = dossiers_proteges();
     p.racines.push_back(racine);
-    return raison_refus(dossier, p, pf::racine_systeme_fichiers(dossier), pf::dossier_sans_lien(existant));
+    if (std::string r = raison_refus(dossier, p, pf::racine_systeme_fichiers(dossier), pf::dossier_sans_lien(existant));
+        !r.empty())
+        return r;
+    // A hidden folder holds the user's configuration and secrets, never a program.
+    for (const std::string& niveau : pf::niveaux_chemin(reper))
+        if (niveau.front() == '.')
+            return "passe par le dossier caché « " + niveau + " »";
+    return {};
 }
 
 } // namespace orbilune::installateur

@@ -21,13 +21,15 @@ DossiersProteges dossiers_proteges();
 // symbolic link.
 std::string raison_refus(const std::string& dossier, const DossiersProteges& p, bool racine_fs, bool sans_lien);
 
-// Why the folder written `reper` below a root is refused by its names alone (not UTF-8, "~"
-// written as is, a hidden level), as the end of a French sentence; "" when it is not.
-std::string refus_nom_dossier(const std::string& reper);
+// Why what stands at `chemin` (a folder, a record) is not this user's alone, as the end of a
+// French sentence: it belongs to another user, or others may change it (group or others may
+// write, the group being other than the user's own); "" when it is the user's alone.
+std::string refus_proprietaire(const std::string& chemin);
 
 // Why the installation may not go into `reper` below `racine` (the same refusals as the
-// uninstaller's, the root itself, and a level of the folder that is a link or not a
-// folder), as the end of a French sentence; "" when it may.
+// uninstaller's, the root itself, and a level of the folder that is a link, not a folder, or
+// not this user's alone), as the end of a French sentence; "" when it may. The uninstaller
+// refuses a folder for the same reasons.
 std::string refus_installation(const std::string& racine, const std::string& reper);
 
 } // namespace orbilune::installateur

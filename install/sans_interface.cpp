@@ -146,10 +146,11 @@ int desinstalle(const DescriptionInstallation& d, const std::string& lecteur, Co
     u.verifier_dossier_desinstallation(d, lecteur, ui);
     // A folder refused is left whole, its shortcuts and settings too; a folder gone still
     // lets the shortcuts and settings go.
-    if (!u.uninst_actif && pf::dossier_existe(u.dossier_installe))
+    if (u.dossier_refuse || (!u.uninst_actif && pf::dossier_existe(u.dossier_installe)))
         return 2;
-    // In a hidden folder or one without this program's record nothing is deleted: it may be anyone's.
-    if (const std::string refus = refus_sans_trace(u, d); !refus.empty()) {
+    // In a hidden folder, another user's, or one without this program's record nothing is
+    // deleted: it may be anyone's.
+    if (const std::string refus = refus_sans_trace(u, d, lecteur); !refus.empty()) {
         erreurs << "install : " << refus << '\n';
         return 2;
     }
@@ -160,6 +161,15 @@ int desinstalle(const DescriptionInstallation& d, const std::string& lecteur, Co
         erreurs << "install : non supprimé : " << e << '\n';
     for (const auto& g : u.gardes)
         erreurs << "install : gardé, ajouté ou modifié depuis l'installation : " << g << '\n';
+    for (const auto& g : u.gardes_avant)
+        erreurs << "install : gardé, présent avant l'installation : " << g << '\n';
+    // A record cut short may not name everything: what stays of the folder is not called done.
+    if (u.registre && !u.registre->complet && pf::dossier_existe(u.dossier_installe)) {
+        erreurs << "install : la trace de l'installation " << joindre(u.dossier_installe, nom_registre)
+                << " était tronquée : le répertoire " << u.dossier_installe
+                << " reste, avec ce qu'elle ne nommait plus.\n";
+        return 1;
+    }
     if (!u.uninst_actif || !u.echecs.empty())
         return 1;
     erreurs << "install : Désinstallation terminée.\n";

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -66,15 +68,16 @@ int ecrit_tout(int fd, std::string_view s)
     return 0;
 }
 
+constexpr std::string_view alphabet_aleatoire = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 // Six characters a file name may hold, drawn at random.
 std::string six_aleatoires()
 {
-    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 generateur{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> tirage(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> tirage(0, alphabet_aleatoire.size() - 1);
     std::string r;
     for (int i = 0; i < 6; ++i)
-        r += alphabet[tirage(generateur)];
+        r += alphabet_aleatoire[tirage(generateur)];
     return r;
 }
 
@@ -232,9 +235,75 @@ ResultatFichier copier_fichier_suivi(const std::string& source, const std::strin
     return ResultatFichier::ok;
 }
 
+namespace {
+
+// A prefix followed by exactly six characters of the random suffixes' alphabet.
+bool prefixe_et_six(const std::string& nom, std::string_view prefixe)
+{
+    return nom.size() == prefixe.size() + 6 && nom.starts_with(prefixe)
+        && std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(prefixe.size()), nom.end(),
+                       [](char c) { return alphabet_aleatoire.find(c) != std::string_view::npos; });
+}
+
+} // namespace
+
 bool nom_temporaire_de_copie(const std::string& nom)
 {
-    return nom.size() == prefixe_copie.size() + 6 && nom.starts_with(prefixe_copie);
+    return prefixe_et_six(nom, prefixe_copie);
+}
+
+bool nom_temporaire_de(const std::string& chemin, const std::string& nom)
+{
+    return prefixe_et_six(nom, prefixe_temporaire(chemin));
+}
+
+bool lire_par_blocs(const std::string& chemin, const std::function<void(std::string_view)>& bloc)
+{
+    struct stat st { };
+    int e = 0;
+    Descripteur fd(ouvre_ordinaire(chemin, true, st, e));
+    if (fd.get() < 0)
+        return false;
+    char tampon[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bloc(std::string_view(tampon, static_cast<std::size_t>(n)));
+    }
+}
+
+std::optional<Droits> droits(const std::string& chemin)
+{
+    struct stat st { };
+    if (::lstat(chemin.c_str(), &st) != 0)
+        return std::nullopt;
+    return Droits{st.st_uid, st.st_gid, st.st_mode & 07777, st.st_dev, st.st_ino};
+}
+
+std::uint32_t utilisateur_courant()
+{
+    return ::geteuid();
+}
+
+std::string nom_utilisateur(std::uint32_t uid)
+{
+    const passwd* p = ::getpwuid(uid);
+    return p && p->pw_name ? std::string(p->pw_name) : std::to_string(uid);
+}
+
+bool groupe_prive(std::uint32_t gid)
+{
+    const passwd* p = ::getpwuid(::geteuid());
+    if (!p || p->pw_gid != gid)
+        return false;
+    const std::string nom = p->pw_name ? p->pw_name : "";
+    const group* g = ::getgrgid(gid);
+    return g && g->gr_name && nom == g->gr_name && (!g->gr_mem || !g->gr_mem[0]);
 }
 
 std::optional<EtatFichier> etat_fichier(const std::string& chemin)
@@ -495,7 +564,7 @@ std::string texte_erreur(int erreur)
 
 ResultatFichier creer_dossier(const std::string& chemin, std::string* raison)
 {
-    if (::mkdir(chemin.c_str(), 0777) == 0)
+    if (::mkdir(chemin.c_str(), 0755) == 0)
         return ResultatFichier::ok;
     if (errno == EEXIST && dossier_existe(chemin))
         return ResultatFichier::ok;

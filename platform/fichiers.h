@@ -85,7 +85,8 @@ Nature nature(const std::string& chemin);
 // Why a system call failed, in French ("accès refusé", "disque plein"...).
 std::string texte_erreur(int erreur);
 
-// Creates one folder whose parent exists; an existing folder is no failure. On failure,
+// Creates one folder whose parent exists, that only its owner may change (0755 within the
+// umask); an existing folder is no failure. On failure,
 // `raison` receives why, in French.
 ResultatFichier creer_dossier(const std::string& chemin, std::string* raison = nullptr);
 
@@ -149,6 +150,33 @@ ResultatFichier copier_fichier_suivi(const std::string& source, const std::strin
 
 // The short temporaries of copier_fichier_suivi: ".inst-" and six characters.
 bool nom_temporaire_de_copie(const std::string& nom);
+
+// A temporary of ecrire_atomiquement for `chemin` with a random suffix: prefixe_temporaire(chemin)
+// followed by exactly the six letters or digits of that suffix.
+bool nom_temporaire_de(const std::string& chemin, const std::string& nom);
+
+// Reads a regular file (a link at the path refused, nothing waited on) block by block, each
+// handed to `bloc` as it is read; false when it cannot be read to its end.
+bool lire_par_blocs(const std::string& chemin, const std::function<void(std::string_view)>& bloc);
+
+// Who owns what stands at a path (links not followed) and its permission bits.
+struct Droits {
+    std::uint32_t proprietaire = 0;
+    std::uint32_t groupe = 0;
+    std::uint32_t mode = 0;                    // the permission bits, 07777
+    std::uint64_t peripherique = 0, inode = 0; // what stands there, told from what may replace it
+};
+std::optional<Droits> droits(const std::string& chemin);
+
+// The user this process acts for.
+std::uint32_t utilisateur_courant();
+
+// A user's login name, or its number as text when the system does not know it.
+std::string nom_utilisateur(std::uint32_t uid);
+
+// The group is the current user's own: the user's primary group, of the user's name, with no
+// other member listed.
+bool groupe_prive(std::uint32_t gid);
 
 // A regular file as it stands (links not followed): its size and its modification time in
 // nanoseconds since 1970. Nothing for anything else.

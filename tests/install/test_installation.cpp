@@ -1,4 +1,6 @@
 #include "install/installation.h"
+#include "install/desinstallation.h"
+#include "install/empreinte.h"
 #include "install/fichiers_raccourci.h"
 #include "platform/bureau.h"
 
@@ -351,7 +353,8 @@ TEST_F(Moteur, DossierDUnAutreEtRegistre)
     EXPECT_EQ(r->programme, "Programme");
     std::vector<std::string> noms;
     for (const auto& f : r->fichiers)
-        noms.push_back(f.nom);
+        if (f.lieu == Lieu::installation)
+            noms.push_back(f.nom);
     EXPECT_EQ(noms, (std::vector<std::string>{"prog", "aide.chm", "b.txt"}));
     EXPECT_TRUE(r->en_cours.empty());
 
@@ -365,4 +368,85 @@ TEST_F(Moteur, DossierDUnAutreEtRegistre)
     EXPECT_EQ(installe("Prog/Donnees"), FinInstallation::abandonnee);
     EXPECT_TRUE(inst_.rien_ecrit());
     EXPECT_FALSE(fs::exists(dossier / nom_registre));
+}
+
+TEST(Empreinte, Sha256)
+{
+    // The standard's vectors, and lengths on each side of the padding's boundaries (55/56, 64 bytes).
+    for (const auto& [texte, attendu] :
+         {std::pair<std::string, std::string>{"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+          {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+          {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+           "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+          {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+          {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"}})
+        EXPECT_EQ(sha256(texte), attendu) << texte.size();
+}
+
+TEST_F(Moteur, FichiersPresentsAvantLInstallation)
+{
+    // Installed beside the user's files (the window's Yes): the uninstallation keeps them and
+    // says they were there before, apart from a file the user added afterwards.
+    const fs::path dossier = base_ / "racine" / "Prog/Donnees";
+    fs::create_directories(dossier);
+    std::ofstream(dossier / "notes.odt") << "notes";
+    ASSERT_EQ(installe("Prog/Donnees"), FinInstallation::terminee);
+    std::ofstream(dossier / "apres.txt") << "après";
+    Desinstallation u;
+    u.confirmer = false;
+    BureauTemp c;
+    c.base = base_;
+    u.services_bureau = &c;
+    Temoin t;
+    u.verifier_dossier_desinstallation(inst_.desc, inst_.lecteur, t);
+    u.desinstaller(inst_.desc, inst_.lecteur, t);
+    EXPECT_EQ(u.gardes_avant, std::vector<std::string>{(dossier / "notes.odt").string()});
+    EXPECT_EQ(u.gardes, std::vector<std::string>{(dossier / "apres.txt").string()});
+    EXPECT_FALSE(fs::exists(dossier / "prog"));
+}
+
+TEST(Trace, EntreesVerifieesALaLecture)
+{
+    // Each entry read is a plain name where the record may hold one; the others are dropped,
+    // the record read only in a folder no one else may change, and one without its closing
+    // line known as cut short.
+    const fs::path d = fs::temp_directory_path() / ("orbilune-trace-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    const std::string lignes = "trace d'installation 2\nprogramme\tP\n"
+                               "fichier\tinstallation\t1\t2\t-\tbon.txt\n"
+                               "fichier\tinstallation\t1\t2\t-\t../x\n"
+                               "fichier\tsysteme\t1\t2\t-\t/etc/passwd\n"
+                               "fichier\tailleurs\t1\t2\t-\tx\n"
+                               "fichier\tinstallation\t1\t2\t-\tdesinstallation.lst\n"
+                               "fichier\tsysteme\t1\t2\tabc\tlib.so\n"
+                               "en_cours\tinstallation\t.inst-Ab12Cd\n"
+                               "en_cours\tinstallation\t../.inst-Ab12Cd\n"
+                               "en_cours\tinstallation\t.inst-Ab12Cde\n"
+                               "dossier\tbureau\t16\t5\t7\n"
+                               "dossier\tbureau\t17\t5\t7\n"
+                               "dossier\t/home\t0\t5\t7\n"
+                               "dossier\tbureau\t0\t0\t0\n";
+    std::ofstream(d / nom_registre) << lignes << "fin\n";
+    fs::permissions(d,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                        | fs::perms::others_exec);
+    auto r = lire_registre(d.string());
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->complet);
+    ASSERT_EQ(r->fichiers.size(), 1u);
+    EXPECT_EQ(r->fichiers[0].nom, "bon.txt");
+    EXPECT_EQ(r->en_cours, (std::vector<TemporaireEnCours>{{Lieu::installation, ".inst-Ab12Cd"}}));
+    EXPECT_EQ(r->dossiers, (std::vector<DossierCree>{{"bureau", 16, 5, 7}}));
+
+    std::ofstream(d / nom_registre) << lignes;
+    r = lire_registre(d.string());
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->complet);
+
+    fs::permissions(d, fs::perms::others_write, fs::perm_options::add);
+    EXPECT_FALSE(lire_registre(d.string()));
+    EXPECT_EQ(refus_registre(d.string()),
+              "le répertoire " + d.string() + " peut être modifié par d'autres utilisateurs (droits 0757)");
+    fs::remove_all(d);
 }

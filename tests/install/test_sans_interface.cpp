@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -119,7 +120,8 @@ public:
             // Everything the test wrote belongs to that user, as a home does.
             std::error_code ec;
             for (const auto& e : fs::recursive_directory_iterator(base_, ec))
-                ::lchown(e.path().c_str(), 65534, 65534);
+                if (!a_autrui(e.path()))
+                    ::lchown(e.path().c_str(), 65534, 65534);
             ::chown(base_.c_str(), 65534, 65534);
             devant.insert(devant.begin(), utilisateur_.begin(), utilisateur_.end());
         }
@@ -143,10 +145,10 @@ public:
                 env.push_back(v);
         }
         const fs::path m = maison_env_.empty() ? maison() : maison_env_;
-        for (const auto& [k, v] :
-             {std::pair{"HOME", m}, std::pair{"ORBILUNE_DOSSIER_INSTALLATEUR", base_ / "support"},
-              std::pair{"ORBILUNE_LECTEURS", m}, std::pair{"ORBILUNE_DOSSIER_SYSTEME", base_ / "systeme"},
-              std::pair{"ORBILUNE_DOSSIERS_COMMUNS", base_ / "communs"}})
+        for (const auto& [k, v] : {std::pair{"HOME", m}, std::pair{"ORBILUNE_DOSSIER_INSTALLATEUR", base_ / "support"},
+                                   std::pair{"ORBILUNE_LECTEURS", fs::path(m.string() + lecteurs_en_plus_)},
+                                   std::pair{"ORBILUNE_DOSSIER_SYSTEME", base_ / "systeme"},
+                                   std::pair{"ORBILUNE_DOSSIERS_COMMUNS", base_ / "communs"}})
             env.push_back(std::string(k) + "=" + v.string());
         std::vector<char*> argv, envp;
         for (auto& a : arguments)
@@ -207,7 +209,18 @@ public:
         return {};
     }
 
+    // Paths that stay another user's (root's) when the runs are an ordinary user's, with what lies below them.
+    bool a_autrui(const fs::path& p) const
+    {
+        for (const auto& a : autrui_)
+            if (p == a || p.string().rfind(a.string() + "/", 0) == 0)
+                return true;
+        return false;
+    }
+
     fs::path base_;
+    std::vector<fs::path> autrui_;         // kept another user's, see a_autrui
+    std::string lecteurs_en_plus_;         // ":" and more roots offered beside the home
     fs::path maison_env_;                  // the home as the environment names it, when not maison()
     std::vector<std::string> utilisateur_; // runs as that user (setpriv), when set
     std::vector<int> verrous_;             // locks this process holds, as another installer would
@@ -333,7 +346,12 @@ TEST_F(SansInterface, SupportsHostiles)
          0,
          "Installation terminée",
          [] {}},
-        {"le dossier est la racine", nullptr, {"--dossier", "."}, 2, "est la racine d'un disque", rien_dans_la_maison},
+        {"le dossier est la maison",
+         nullptr,
+         {"--dossier", "."},
+         2,
+         "est le dossier personnel lui-même",
+         rien_dans_la_maison},
         {"le dossier est absolu",
          nullptr,
          {"--dossier", (base_ / "dehors").string()},
@@ -490,7 +508,9 @@ TEST_F(SansInterface, DossierAvecPourcent)
     for (const char* lanceur : {"Desktop/Ephem.desktop", ".local/share/applications/Éphémérides/Ephem.desktop"}) {
         fs::remove(maison("lance.txt"));
         execute({gio, "launch", maison(lanceur).string()});
-        for (int i = 0; i < 500 && !fs::exists(maison("lance.txt")); ++i)
+        // The launched program may have made the file and not written it yet: wait for the text.
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (lit(maison("lance.txt")) != "lancé\n" && std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(lit(maison("lance.txt")), "lancé\n") << lanceur;
     }
@@ -529,258 +549,582 @@ std::vector<std::string> differences(const Photo& avant, const Photo& apres)
     return r;
 }
 
+using Etape = std::function<void(SansInterface&)>;
+
 // A case of the record: what the tree holds first (the installations already made), the run,
-// its status and message, and the only paths (prefixes of the tree) it may change.
+// its status and message ("{maison}" stands for the home's path), and the only paths (prefixes
+// of the tree) it may change.
 struct CasTrace {
+    const char* id; // the test's name
     const char* nom;
-    std::function<void(SansInterface&)> prepare;
+    Etape prepare;
     std::vector<std::string> arguments;
     int statut;
     std::string message;
     std::vector<std::string> permis;
-    std::function<void(const Photo& origine)> verifie = {};
+    std::function<void(SansInterface&, const Photo& origine)> verifie = {};
     std::vector<std::string> devant = {}; // a command that runs install (a shell setting a limit)
+    bool autre_utilisateur = false;       // the case needs files of another user: root's
 };
+
+// A case names itself when it fails.
+[[maybe_unused]] void PrintTo(const CasTrace& c, std::ostream* os)
+{
+    *os << c.id;
+}
 
 } // namespace
 
-TEST_F(SansInterface, RegistreDesInstallations)
+class Registre : public SansInterface, public ::testing::WithParamInterface<CasTrace> { };
+
+namespace {
+
+Etape installe(std::vector<std::string> en_plus = {}, std::vector<std::string> devant = {}, int statut = 0)
+{
+    return [en_plus, devant, statut](SansInterface& t) {
+        std::vector<std::string> a{"--sans-interface"};
+        a.insert(a.end(), en_plus.begin(), en_plus.end());
+        const Resultat r = t.lance(a, devant);
+        if (statut >= 0) {
+            ASSERT_EQ(r.statut, statut) << r.erreurs;
+        }
+    };
+}
+
+Etape puis(Etape a, Etape b)
+{
+    return [a, b](SansInterface& t) {
+        a(t);
+        b(t);
+    };
+}
+
+Etape medium(const std::string& octets)
+{
+    return [octets](SansInterface& t) { ecrit(t.support("Install.inf"), octets); };
+}
+
+const std::string reglages = "maison/.config/Ephem/reglages.ini";
+
+void avec_reglages(SansInterface& t)
+{
+    ecrit(t.base_ / reglages, "[Lieu]\nVille=Paris\n");
+}
+
+// The tree as it was before any installation, but for the user's own files (and the medium).
+std::function<void(SansInterface&, const Photo&)> comme_avant(std::vector<std::string> a_moi = {})
+{
+    return [a_moi](SansInterface& t, const Photo& origine) {
+        std::vector<std::string> d = differences(origine, photo(t.base_));
+        std::erase_if(d, [&](const std::string& p) {
+            if (p.rfind("support", 0) == 0)
+                return true;
+            for (const auto& m : a_moi)
+                if (p == m || m.rfind(p + "/", 0) == 0)
+                    return true;
+            return false;
+        });
+        EXPECT_EQ(d, std::vector<std::string>{});
+    };
+}
+
+// Adds lines to the record just before its closing line.
+Etape dans_la_trace(std::string lignes)
+{
+    return [lignes](SansInterface& t) {
+        const fs::path p = t.maison("Ephem/desinstallation.lst");
+        std::string r = lit(p);
+        r.insert(r.rfind("fin\n"), lignes);
+        ecrit(p, r);
+    };
+}
+
+// strace running install with these options; the leak checker of a sanitizer build, which
+// cannot work under a tracer, is off in the traced program.
+std::vector<std::string> sous_strace(std::vector<std::string> options)
+{
+    std::vector<std::string> r{"/usr/bin/strace", "-f", "-qq", "-E", "ASAN_OPTIONS=detect_leaks=0"};
+    r.insert(r.end(), options.begin(), options.end());
+    return r;
+}
+
+// A run killed at its n-th rename, in the middle of its copies (strace delivers the signal).
+std::vector<std::string> tue_au_renommage(int n)
+{
+    return sous_strace({"-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                        "inject=rename,renameat,renameat2:signal=KILL:when=" + std::to_string(n)});
+}
+
+// The folder left open to everyone: as another user would have made it.
+void ouvert_a_tous(const fs::path& p)
+{
+    fs::permissions(p, fs::perms::all);
+}
+
+std::string inf_avec(const std::string& de, const std::string& par)
+{
+    return remplace(SansInterface::inf(), de, par);
+}
+
+const std::string long_nom(248, 'n');
+
+const CasTrace cas_registre[] = {
+    {"DocumentsSansTrace",
+     "désinstaller Documents, que rien n'a installé",
+     puis(avec_reglages, [](SansInterface& t) { ecrit(t.maison("Documents/these.odt"), "thèse"); }),
+     {"--desinstaller", "--dossier", "Documents"},
+     2,
+     "/maison/Documents ne contient aucune trace d'une installation d'Ephem (desinstallation.lst) : la "
+     "désinstallation n'y supprime rien, ni raccourci ni réglage.",
+     {}},
+    {"NoteAjoutee",
+     "une note ajoutée après une installation et une réinstallation",
+     puis(puis(installe(), installe()), [](SansInterface& t) { ecrit(t.maison("Ephem/note.txt"), "à moi"); }),
+     {"--desinstaller"},
+     0,
+     "install : gardé, ajouté ou modifié depuis l'installation : {maison}/Ephem/note.txt\ninstall : Désinstallation "
+     "terminée.\n",
+     {"maison"},
+     comme_avant({"maison/Ephem/note.txt"})},
+    {"FichierChange",
+     "un fichier installé que l'utilisateur a changé",
+     puis(installe(), [](SansInterface& t) { ecrit(t.maison("Ephem/lune.txt"), "ma lune"); }),
+     {"--desinstaller"},
+     0,
+     "gardé, ajouté ou modifié depuis l'installation : {maison}/Ephem/lune.txt",
+     {"maison"},
+     comme_avant({"maison/Ephem/lune.txt"})},
+    {"ContenuChangeMemeTailleMemeDate",
+     "un fichier installé changé d'un octet, sa taille et sa date gardées à la nanoseconde",
+     puis(installe(),
+          [](SansInterface& t) {
+              const fs::path p = t.maison("Ephem/lune.txt");
+              struct stat st { };
+              ASSERT_EQ(::stat(p.c_str(), &st), 0);
+              ecrit(p, "lone");
+              const struct timespec temps[2] = {st.st_atim, st.st_mtim};
+              ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), temps, 0), 0);
+          }),
+     {"--desinstaller"},
+     0,
+     "gardé, ajouté ou modifié depuis l'installation : {maison}/Ephem/lune.txt",
+     {"maison"},
+     [](SansInterface& t, const Photo& origine) {
+         comme_avant({"maison/Ephem/lune.txt"})(t, origine);
+         EXPECT_EQ(lit(t.maison("Ephem/lune.txt")), "lone");
+     }},
+    {"DossierDeFichiersALUtilisateur",
+     "un dossier qui tient les fichiers de l'utilisateur",
+     [](SansInterface& t) { ecrit(t.maison("Ephem/Villes.txt"), "mes villes"); },
+     {},
+     2,
+     "/maison/Ephem contient déjà 1 élément(s) (Villes.txt) et aucune trace d'une installation d'Ephem : "
+     "l'installation n'y est pas possible sans interface. Rien n'a été créé.",
+     {}},
+    {"SupportVisantSsh",
+     "un support hostile qui vise .ssh",
+     puis(medium(inf_avec("faut=Ephem", "faut=.ssh") + "F2=authorized_keys\r\n"),
+          [](SansInterface& t) {
+              ecrit(t.support("authorized_keys"), "clé du support");
+              ecrit(t.maison(".ssh/authorized_keys"), "ma clé");
+          }),
+     {},
+     2,
+     "/maison/.ssh passe par le dossier caché « .ssh » : l'installation n'y est pas possible.",
+     {}},
+    {"DesinstallerSsh",
+     "désinstaller .ssh, sans trace",
+     [](SansInterface& t) { ecrit(t.maison(".ssh/authorized_keys"), "ma clé"); },
+     {"--desinstaller", "--dossier", ".ssh"},
+     2,
+     "/maison/.ssh passe par le dossier caché « .ssh » : la désinstallation complète n'y supprime aucun fichier.",
+     {}},
+    {"TildeTelQuel", "« ~ » écrit tel quel", nullptr, {"--dossier", "~/Ephem"}, 2, "contient « ~ » écrit tel quel", {}},
+    {"NomPasUtf8",
+     "un nom qui n'est pas de l'UTF-8",
+     nullptr,
+     {"--dossier", "Eph\xE9m"},
+     2,
+     "a un nom qui n'est pas écrit en UTF-8",
+     {}},
+    {"DossierDisparu",
+     "désinstaller un dossier qui n'existe plus",
+     puis(puis(installe(), avec_reglages), [](SansInterface& t) { fs::remove_all(t.maison("Ephem")); }),
+     {"--desinstaller"},
+     1,
+     "n'existe plus, la désinstallation n'est pas possible",
+     {"maison/.local", "maison/Desktop"},
+     [](SansInterface& t, const Photo&) { EXPECT_EQ(lit(t.base_ / reglages), "[Lieu]\nVille=Paris\n"); }},
+    {"DesinstallerUnCheminAbsolu",
+     "désinstaller un chemin absolu",
+     puis(installe(), [](SansInterface& t) { ecrit(t.dehors("a-moi.txt"), "à moi"); }),
+     {"--desinstaller", "--dossier", "{base}/dehors"},
+     2,
+     "Le répertoire : {base}/dehors n'est pas sous la racine de l'installation : la désinstallation complète n'y "
+     "supprime aucun fichier.",
+     {}},
+    {"DossierPersonnelLuiMeme",
+     "le dossier personnel lui-même",
+     nullptr,
+     {"--dossier", "."},
+     2,
+     "est le dossier personnel lui-même : l'installation n'y est pas possible.",
+     {}},
+    {"LienVersUnSecret",
+     "un fichier du support qui est un lien vers un secret",
+     [](SansInterface& t) {
+         fs::remove(t.support("lune.txt"));
+         fs::create_symlink(t.dehors("x"), t.support("lune.txt"));
+     },
+     {},
+     1,
+     "lune.txt : c'est un lien symbolique",
+     {"maison"},
+     [](SansInterface& t, const Photo&) {
+         EXPECT_FALSE(fs::exists(t.maison("Ephem/lune.txt")));
+         EXPECT_TRUE(fs::is_regular_file(t.maison("Ephem/ephem")));
+     }},
+    {"FichierCacheEtNomLong",
+     "un fichier caché et un nom de 248 octets, installés puis désinstallés",
+     puis(medium(inf_avec("F1=lune.txt", "F1=.donnees\r\nF2=" + long_nom)),
+          puis(
+              [](SansInterface& t) {
+                  ecrit(t.support(".donnees"), "d");
+                  ecrit(t.base_ / "support" / long_nom, "long");
+              },
+              installe())),
+     {"--desinstaller"},
+     0,
+     "install : Désinstallation terminée.\n",
+     {"maison"},
+     comme_avant()},
+    {"SupportEcrivantLaTrace",
+     "un support dont un fichier porte le nom de la trace",
+     puis(medium(inf_avec("F1=lune.txt", "F1=lune.txt\r\nF2=desinstallation.lst")),
+          [](SansInterface& t) {
+              ecrit(t.support("desinstallation.lst"), "trace d'installation 2\nprogramme\tEphem\n");
+          }),
+     {},
+     1,
+     "desinstallation.lst : c'est le nom de la trace de l'installation",
+     {"maison"},
+     [](SansInterface& t, const Photo&) {
+         EXPECT_NE(lit(t.maison("Ephem/desinstallation.lst")).find("fichier\tinstallation"), std::string::npos);
+     }},
+    {"RestesDUneCopieTuee",
+     "les restes d'une copie tuée",
+     puis(installe(),
+          puis([](SansInterface& t) { ecrit(t.maison("Ephem/.inst-Xy12ab"), std::string(100000, 'g')); },
+               dans_la_trace("en_cours\tinstallation\t.inst-Xy12ab\n"))),
+     {"--desinstaller"},
+     0,
+     "install : Désinstallation terminée.\n",
+     {"maison"},
+     comme_avant()},
+    {"CopieTueeDesinstallee",
+     "une installation tuée pendant ses copies, puis désinstallée",
+     installe({}, tue_au_renommage(3), -1),
+     {"--desinstaller"},
+     0,
+     "install : Désinstallation terminée.\n",
+     {"maison"},
+     comme_avant()},
+    {"CopieTueeReprisePuisDesinstallee",
+     "une installation tuée pendant ses copies, reprise, puis désinstallée",
+     puis(installe({}, tue_au_renommage(3), -1), installe()),
+     {"--desinstaller"},
+     0,
+     "install : Désinstallation terminée.\n",
+     {"maison"},
+     comme_avant()},
+    {"TraceTronquee",
+     "une trace coupée au milieu d'une ligne",
+     puis(installe(),
+          [](SansInterface& t) {
+              const fs::path p = t.maison("Ephem/desinstallation.lst");
+              const std::string r = lit(p);
+              fs::resize_file(p, r.find("\nfichier") + 12);
+          }),
+     {"--desinstaller"},
+     1,
+     "était tronquée : le répertoire {maison}/Ephem reste",
+     {"maison"},
+     [](SansInterface& t, const Photo&) { EXPECT_TRUE(fs::exists(t.maison("Ephem"))); }},
+    {"ReprendApresUneCopieTuee",
+     "une installation qui reprend après une copie tuée : seuls les temporaires de la trace partent",
+     puis(installe(),
+          puis(
+              [](SansInterface& t) {
+                  ecrit(t.maison("Ephem/.inst-Xy12ab"), std::string(100000, 'g'));
+                  for (const char* f : {".desinstallation.lst.Ab3dEf", ".desinstallation.lst.Ab3dEfG",
+                                        ".desinstallation.lst.Ab-dEf", ".desinstallation.lst.Ab3dE"})
+                      ecrit(t.maison("Ephem") / f, "à moi");
+              },
+              dans_la_trace("en_cours\tinstallation\t.inst-Xy12ab\n"))),
+     {},
+     0,
+     "Installation terminée",
+     {"maison"},
+     [](SansInterface& t, const Photo&) {
+         EXPECT_FALSE(fs::exists(t.maison("Ephem/.inst-Xy12ab")));
+         EXPECT_FALSE(fs::exists(t.maison("Ephem/.desinstallation.lst.Ab3dEf")));
+         for (const char* f :
+              {".desinstallation.lst.Ab3dEfG", ".desinstallation.lst.Ab-dEf", ".desinstallation.lst.Ab3dE"})
+             EXPECT_EQ(lit(t.maison("Ephem") / f), "à moi") << f;
+         EXPECT_EQ(lit(t.maison("Ephem/desinstallation.lst")).find("en_cours"), std::string::npos);
+     }},
+    {"TraceEcriteALaMain",
+     "une trace écrite à la main qui nomme des fichiers et des dossiers hors de l'installation",
+     [](SansInterface& t) {
+         for (const char* d : {"Desktop", ".config/autostart", ".local/share/applications"})
+             fs::create_directories(t.maison(d));
+         ecrit(t.maison(".inst-Ab12Cd"), "à moi");
+         std::string r =
+             "trace d'installation 1\nprogramme\tEphem\nen_cours\t" + t.maison(".inst-Ab12Cd").string() + "\n";
+         for (const char* d : {"Desktop", ".config/autostart", ".local/share/applications", ".local/share"})
+             r += "dossier\t" + t.maison(d).string() + "\n";
+         ecrit(t.maison("Ephem/desinstallation.lst"), r);
+     },
+     {"--desinstaller"},
+     0,
+     "install : Désinstallation terminée.\n",
+     {"maison/Ephem"}},
+    {"DossierOuvertATous",
+     "installer dans un dossier que tous peuvent modifier",
+     puis(installe(), [](SansInterface& t) { ouvert_a_tous(t.maison("Ephem")); }),
+     {},
+     2,
+     "/maison/Ephem peut être modifié par d'autres utilisateurs (droits 0777) : l'installation n'y est pas possible.",
+     {}},
+    {"DesinstallerUnDossierOuvertATous",
+     "désinstaller un dossier que tous peuvent modifier",
+     puis(installe(), [](SansInterface& t) { ouvert_a_tous(t.maison("Ephem")); }),
+     {"--desinstaller"},
+     2,
+     "/maison/Ephem peut être modifié par d'autres utilisateurs (droits 0777) : la désinstallation complète n'y "
+     "supprime aucun fichier.",
+     {}},
+    {"DossierDUnAutreUtilisateur",
+     "une racine partagée où un autre utilisateur a fait le dossier et sa trace",
+     [](SansInterface& t) {
+         const fs::path partage = t.base_ / "partage";
+         fs::create_directories(partage / "Ephem");
+         fs::permissions(partage, fs::perms::all | fs::perms::sticky_bit);
+         ouvert_a_tous(partage / "Ephem");
+         ecrit(t.maison(".inst-zzzzzz"), "à moi");
+         ecrit(partage / "Ephem/desinstallation.lst",
+               "trace d'installation 1\nprogramme\tEphem\nen_cours\t" + t.maison(".inst-zzzzzz").string() + "\n");
+         t.autrui_ = {partage};
+         t.lecteurs_en_plus_ = ":" + partage.string();
+     },
+     {"--lecteur", "{base}/partage"},
+     2,
+     "/partage/Ephem appartient à l'utilisateur root : l'installation n'y est pas possible.",
+     {},
+     {},
+     {},
+     true},
+    {"TraceDUnAutreUtilisateur",
+     "une trace d'un autre utilisateur dans le dossier de l'utilisateur",
+     puis(installe(),
+          [](SansInterface& t) {
+              t.autrui_ = {t.maison("Ephem/desinstallation.lst")};
+              ::lchown(t.maison("Ephem/desinstallation.lst").c_str(), 0, 0);
+          }),
+     {"--desinstaller"},
+     2,
+     "n'a pas de trace d'installation à laquelle se fier (la trace {maison}/Ephem/desinstallation.lst appartient à "
+     "l'utilisateur root)",
+     {},
+     {},
+     {},
+     true},
+    {"FichierSystemeCache",
+     "un fichier partagé au nom caché déjà présent",
+     puis(medium(SansInterface::inf() + "Fs1=.profile\r\n"),
+          [](SansInterface& t) {
+              ecrit(t.support(".profile"), "du support");
+              ecrit(t.base_ / "systeme/.profile", "à moi");
+          }),
+     {},
+     0,
+     "Installation terminée",
+     {"maison"},
+     [](SansInterface& t, const Photo&) { EXPECT_EQ(lit(t.base_ / "systeme/.profile"), "à moi"); }},
+    {"FichierSystemeDesinstalle",
+     "un fichier partagé installé puis désinstallé, un autre du même nom déjà présent gardé",
+     puis(medium(SansInterface::inf() + "Fs1=libfoo.so\r\nFs2=libautre.so\r\n"),
+          puis(
+              [](SansInterface& t) {
+                  ecrit(t.support("libfoo.so"), "foo");
+                  ecrit(t.support("libautre.so"), "du support");
+                  ecrit(t.base_ / "systeme/libautre.so", "à moi");
+              },
+              installe())),
+     {"--desinstaller"},
+     0,
+     "install : Désinstallation terminée.\n",
+     {"maison", "systeme"},
+     [](SansInterface& t, const Photo& origine) {
+         comme_avant({"systeme/libautre.so"})(t, origine);
+         EXPECT_EQ(lit(t.base_ / "systeme/libautre.so"), "à moi");
+     }},
+    {"DesinstallerEnMemeTemps",
+     "une désinstallation pendant qu'une autre installation tient le dossier",
+     puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
+     {"--desinstaller"},
+     2,
+     "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
+     {}},
+    {"InstallerEnMemeTemps",
+     "une installation pendant qu'une autre installation tient le dossier",
+     puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
+     {},
+     2,
+     "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
+     {}},
+    {"SecondInstallateurDuSupport",
+     "un second installateur du même support",
+     [](SansInterface& t) { t.verrouille(t.support("Install.inf")); },
+     {},
+     2,
+     "/support/Install.inf est déjà utilisé par un autre installateur",
+     {}},
+    {"ValeurTropLongue",
+     "une valeur de plus de 32 767 caractères",
+     medium(inf_avec("Info2=", "Info1=" + std::string(40000, 'i') + "\r\nInfo2=")),
+     {},
+     2,
+     "la ligne de la clé « Info1 » finit au-delà du 32 767e caractère du fichier",
+     {}},
+    {"TroisMilleLignesAvant",
+     "3 000 lignes avant [Général]",
+     medium([] {
+         std::string t;
+         for (int i = 0; i < 3000; ++i)
+             t += "commentaire\r\n";
+         return t + SansInterface::inf();
+     }()),
+     {},
+     2,
+     "la ligne de la clé « DisqueInstallDéfaut » finit au-delà du 32 767e caractère",
+     {}},
+    {"LimiteDeTaille",
+     "une limite de taille de fichier",
+     [](SansInterface& t) { ecrit(t.support("lune.txt"), std::string(2 << 20, 'l')); },
+     {},
+     1,
+     "lune.txt : fichier trop grand",
+     {"maison"},
+     [](SansInterface& t, const Photo&) {
+         EXPECT_FALSE(fs::exists(t.maison("Ephem/lune.txt")));
+         for (const auto& e : fs::directory_iterator(t.maison("Ephem")))
+             EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+     },
+     {"/bin/sh", "-c", "ulimit -f 1024; exec \"$0\" \"$@\""}},
+    {"TousSansLeursDossiers",
+     "tous les utilisateurs sans leurs dossiers",
+     nullptr,
+     {"--tous-utilisateurs"},
+     1,
+     "Non faits : les raccourcis pour tous les utilisateurs : le groupe",
+     {"maison"}},
+    {"TousVersUneMaisonFermee",
+     "tous les utilisateurs vers une maison fermée aux autres",
+     [](SansInterface& t) {
+         fs::create_directories(t.base_ / "communs/usr/local/share/applications");
+         fs::permissions(t.maison(), fs::perms::owner_all);
+     },
+     {"--tous-utilisateurs"},
+     1,
+     "les autres utilisateurs ne peuvent pas ouvrir le répertoire {maison}/Ephem",
+     {"maison"},
+     [](SansInterface& t, const Photo&) {
+         EXPECT_TRUE(fs::is_empty(t.base_ / "communs/usr/local/share/applications"));
+         EXPECT_TRUE(fs::exists(t.maison("Desktop/Ephem.desktop")));
+     }},
+};
+
+// "{maison}" and "{base}" replaced by the tree's paths.
+std::string dans_l_arbre(std::string s, SansInterface& t)
+{
+    for (const auto& [de, par] :
+         {std::pair{std::string("{maison}"), t.maison().string()}, std::pair{std::string("{base}"), t.base_.string()}})
+        for (std::size_t p; (p = s.find(de)) != std::string::npos;)
+            s.replace(p, de.size(), par);
+    return s;
+}
+
+} // namespace
+
+TEST_P(Registre, Cas)
 {
     // Each case as an ordinary user in a fresh tree: the status, the message on standard
     // error, and a listing of the whole tree before and after the run.
+    const CasTrace& c = GetParam();
+    SCOPED_TRACE(c.nom);
+    if (c.autre_utilisateur && ::geteuid() != 0)
+        GTEST_SKIP() << "les fichiers d'un autre utilisateur ne peuvent être faits que par root";
     if (const std::string pourquoi = en_utilisateur_ordinaire(); !pourquoi.empty())
         GTEST_SKIP() << pourquoi;
-    const auto installe = [](std::vector<std::string> en_plus = {}) {
-        return [en_plus](SansInterface& t) {
-            std::vector<std::string> a{"--sans-interface"};
-            a.insert(a.end(), en_plus.begin(), en_plus.end());
-            const Resultat r = t.lance(a);
-            ASSERT_EQ(r.statut, 0) << r.erreurs;
-        };
-    };
-    const auto puis = [](std::function<void(SansInterface&)> a, std::function<void(SansInterface&)> b) {
-        return [a, b](SansInterface& t) {
-            a(t);
-            b(t);
-        };
-    };
-    const auto medium = [](const std::string& octets) {
-        return [octets](SansInterface& t) { ecrit(t.support("Install.inf"), octets); };
-    };
-    const std::string reglages = "maison/.config/Ephem/reglages.ini";
-    const auto avec_reglages = [reglages](SansInterface& t) { ecrit(t.base_ / reglages, "[Lieu]\nVille=Paris\n"); };
-    // The tree as it was before any installation, but for the user's own files (and the medium).
-    const auto comme_avant = [this](std::vector<std::string> a_moi) {
-        return [this, a_moi](const Photo& origine) {
-            std::vector<std::string> d = differences(origine, photo(base_));
-            std::erase_if(d, [&](const std::string& p) {
-                if (p.rfind("support", 0) == 0)
-                    return true;
-                for (const auto& m : a_moi)
-                    if (p == m || m.rfind(p + "/", 0) == 0)
-                        return true;
-                return false;
-            });
-            EXPECT_EQ(d, std::vector<std::string>{});
-        };
-    };
-    const std::string long_nom(248, 'n');
-    const CasTrace cas[] = {
-        {"désinstaller Documents, que rien n'a installé",
-         puis(avec_reglages, [](SansInterface& t) { ecrit(t.maison("Documents/these.odt"), "thèse"); }),
-         {"--desinstaller", "--dossier", "Documents"},
-         2,
-         "/maison/Documents ne contient aucune trace d'une installation d'Ephem (desinstallation.lst) : la "
-         "désinstallation n'y supprime rien, ni raccourci ni réglage.",
-         {}},
-        {"une note ajoutée après une installation et une réinstallation",
-         puis(puis(installe(), installe()), [](SansInterface& t) { ecrit(t.maison("Ephem/note.txt"), "à moi"); }),
-         {"--desinstaller"},
-         0,
-         "install : gardé, ajouté ou modifié depuis l'installation : " + maison("Ephem/note.txt").string()
-             + "\ninstall : Désinstallation terminée.\n",
-         {"maison"},
-         comme_avant({"maison/Ephem/note.txt"})},
-        {"un fichier installé que l'utilisateur a changé",
-         puis(installe(), [](SansInterface& t) { ecrit(t.maison("Ephem/lune.txt"), "ma lune"); }),
-         {"--desinstaller"},
-         0,
-         "gardé, ajouté ou modifié depuis l'installation : " + maison("Ephem/lune.txt").string(),
-         {"maison"},
-         comme_avant({"maison/Ephem/lune.txt"})},
-        {"un dossier qui tient les fichiers de l'utilisateur",
-         [](SansInterface& t) { ecrit(t.maison("Ephem/Villes.txt"), "mes villes"); },
-         {},
-         2,
-         "/maison/Ephem contient déjà 1 élément(s) (Villes.txt) et aucune trace d'une installation d'Ephem : "
-         "l'installation n'y est pas possible sans interface. Rien n'a été créé.",
-         {}},
-        {"un support hostile qui vise .ssh",
-         puis(medium(remplace(inf(), "faut=Ephem", "faut=.ssh") + "F2=authorized_keys\r\n"),
-              [](SansInterface& t) {
-                  ecrit(t.support("authorized_keys"), "clé du support");
-                  ecrit(t.maison(".ssh/authorized_keys"), "ma clé");
-              }),
-         {},
-         2,
-         "/maison/.ssh passe par le dossier caché « .ssh » : l'installation n'y est pas possible.",
-         {}},
-        {"« ~ » écrit tel quel", nullptr, {"--dossier", "~/Ephem"}, 2, "contient « ~ » écrit tel quel", {}},
-        {"un nom qui n'est pas de l'UTF-8",
-         nullptr,
-         {"--dossier", "Eph\xE9m"},
-         2,
-         "a un nom qui n'est pas écrit en UTF-8",
-         {}},
-        {"désinstaller un dossier qui n'existe plus",
-         puis(puis(installe(), avec_reglages), [](SansInterface& t) { fs::remove_all(t.maison("Ephem")); }),
-         {"--desinstaller"},
-         1,
-         "n'existe plus, la désinstallation n'est pas possible",
-         {"maison/.local", "maison/Desktop"},
-         [this, reglages](const Photo&) { EXPECT_EQ(lit(base_ / reglages), "[Lieu]\nVille=Paris\n"); }},
-        {"un fichier du support qui est un lien vers un secret",
-         [](SansInterface& t) {
-             fs::remove(t.support("lune.txt"));
-             fs::create_symlink(t.dehors("x"), t.support("lune.txt"));
-         },
-         {},
-         1,
-         "lune.txt : c'est un lien symbolique",
-         {"maison"},
-         [this](const Photo&) {
-             EXPECT_FALSE(fs::exists(maison("Ephem/lune.txt")));
-             EXPECT_TRUE(fs::is_regular_file(maison("Ephem/ephem")));
-         }},
-        {"un fichier caché et un nom de 248 octets, installés puis désinstallés",
-         puis(medium(remplace(inf(), "F1=lune.txt", "F1=.donnees\r\nF2=" + long_nom)),
-              puis(
-                  [long_nom](SansInterface& t) {
-                      ecrit(t.support(".donnees"), "d");
-                      ecrit(t.base_ / "support" / long_nom, "long");
-                  },
-                  installe())),
-         {"--desinstaller"},
-         0,
-         "install : Désinstallation terminée.\n",
-         {"maison"},
-         comme_avant({})},
-        {"les restes d'une copie tuée",
-         puis(installe(),
-              [](SansInterface& t) {
-                  ecrit(t.maison("Ephem/.inst-Xy12ab"), std::string(100000, 'g'));
-                  std::ofstream(t.maison("Ephem/desinstallation.lst"), std::ios::app)
-                      << "en_cours\t" << t.maison("Ephem/.inst-Xy12ab").string() << "\n";
-              }),
-         {"--desinstaller"},
-         0,
-         "install : Désinstallation terminée.\n",
-         {"maison"},
-         comme_avant({})},
-        {"une installation qui reprend après une copie tuée",
-         puis(installe(),
-              [](SansInterface& t) {
-                  ecrit(t.maison("Ephem/.inst-Xy12ab"), std::string(100000, 'g'));
-                  ecrit(t.maison("Ephem/.desinstallation.lst.Ab3dEf"), "trace d'installation 1\n");
-                  std::ofstream(t.maison("Ephem/desinstallation.lst"), std::ios::app)
-                      << "en_cours\t" << t.maison("Ephem/.inst-Xy12ab").string() << "\n";
-              }),
-         {},
-         0,
-         "Installation terminée",
-         {"maison"},
-         [this](const Photo&) {
-             EXPECT_FALSE(fs::exists(maison("Ephem/.inst-Xy12ab")));
-             EXPECT_FALSE(fs::exists(maison("Ephem/.desinstallation.lst.Ab3dEf")));
-             EXPECT_EQ(lit(maison("Ephem/desinstallation.lst")).find("en_cours"), std::string::npos);
-         }},
-        {"une désinstallation pendant qu'une autre installation tient le dossier",
-         puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
-         {"--desinstaller"},
-         2,
-         "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
-         {}},
-        {"une installation pendant qu'une autre installation tient le dossier",
-         puis(installe(), [](SansInterface& t) { t.verrouille(t.maison("Ephem")); }),
-         {},
-         2,
-         "/maison/Ephem est déjà en cours d'installation ou de désinstallation par un autre installateur",
-         {}},
-        {"un second installateur du même support",
-         [](SansInterface& t) { t.verrouille(t.support("Install.inf")); },
-         {},
-         2,
-         "/support/Install.inf est déjà utilisé par un autre installateur",
-         {}},
-        {"une valeur de plus de 32 767 caractères",
-         medium(remplace(inf(), "Info2=", "Info1=" + std::string(40000, 'i') + "\r\nInfo2=")),
-         {},
-         2,
-         "la ligne de la clé « Info1 » finit au-delà du 32 767e caractère du fichier",
-         {}},
-        {"3 000 lignes avant [Général]",
-         medium([] {
-             std::string t;
-             for (int i = 0; i < 3000; ++i)
-                 t += "commentaire\r\n";
-             return t + inf();
-         }()),
-         {},
-         2,
-         "la ligne de la clé « DisqueInstallDéfaut » finit au-delà du 32 767e caractère",
-         {}},
-        {"une limite de taille de fichier",
-         [](SansInterface& t) { ecrit(t.support("lune.txt"), std::string(2 << 20, 'l')); },
-         {},
-         1,
-         "lune.txt : fichier trop grand",
-         {"maison"},
-         [this](const Photo&) {
-             EXPECT_FALSE(fs::exists(maison("Ephem/lune.txt")));
-             for (const auto& e : fs::directory_iterator(maison("Ephem")))
-                 EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
-         },
-         {"/bin/sh", "-c", "ulimit -f 1024; exec \"$0\" \"$@\""}},
-        {"tous les utilisateurs sans leurs dossiers",
-         nullptr,
-         {"--tous-utilisateurs"},
-         1,
-         "Non faits : les raccourcis pour tous les utilisateurs : le groupe",
-         {"maison"}},
-        {"tous les utilisateurs vers une maison fermée aux autres",
-         [](SansInterface& t) {
-             fs::create_directories(t.base_ / "communs/usr/local/share/applications");
-             fs::permissions(t.maison(), fs::perms::owner_all);
-         },
-         {"--tous-utilisateurs"},
-         1,
-         "les autres utilisateurs ne peuvent pas ouvrir le répertoire " + maison("Ephem").string(),
-         {"maison"},
-         [this](const Photo&) {
-             EXPECT_TRUE(fs::is_empty(base_ / "communs/usr/local/share/applications"));
-             EXPECT_TRUE(fs::exists(maison("Desktop/Ephem.desktop")));
-         }},
-    };
-    for (const CasTrace& c : cas) {
-        SCOPED_TRACE(c.nom);
-        TearDown();
-        SetUp();
-        const Photo origine = photo(base_);
-        if (c.prepare)
-            c.prepare(*this);
-        const Photo avant = photo(base_);
-        std::vector<std::string> arguments{"--sans-interface"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const Resultat r = lance(arguments, c.devant);
-        EXPECT_EQ(r.statut, c.statut) << r.erreurs;
-        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
-        for (const auto& d : differences(avant, photo(base_))) {
-            bool permis = false;
-            for (const auto& p : c.permis)
-                permis = permis || d == p || d.rfind(p + "/", 0) == 0;
-            EXPECT_TRUE(permis) << d;
-        }
-        if (c.verifie)
-            c.verifie(origine);
+    if (!c.devant.empty() && c.devant[0] == "/usr/bin/strace" && ::access("/usr/bin/strace", X_OK) != 0)
+        GTEST_SKIP() << "strace absent : la copie ne peut pas être tuée en son milieu";
+    const Photo origine = photo(base_);
+    if (c.prepare)
+        c.prepare(*this);
+    if (HasFatalFailure())
+        return;
+    const Photo avant = photo(base_);
+    std::vector<std::string> arguments{"--sans-interface"};
+    for (const auto& a : c.arguments)
+        arguments.push_back(dans_l_arbre(a, *this));
+    const Resultat r = lance(arguments, c.devant);
+    EXPECT_EQ(r.statut, c.statut) << r.erreurs;
+    EXPECT_NE(r.erreurs.find(dans_l_arbre(c.message, *this)), std::string::npos) << r.erreurs;
+    for (const auto& d : differences(avant, photo(base_))) {
+        bool permis = false;
+        for (const auto& p : c.permis)
+            permis = permis || d == p || d.rfind(p + "/", 0) == 0;
+        EXPECT_TRUE(permis) << d;
     }
+    if (c.verifie)
+        c.verifie(*this, origine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installations, Registre, ::testing::ValuesIn(cas_registre),
+                         [](const ::testing::TestParamInfo<CasTrace>& i) { return std::string(i.param.id); });
+
+TEST_F(SansInterface, ChaqueEcritureEstVideeAvantSonRenommage)
+{
+    // Every file the installer writes reaches the disk before it takes its name: in the system
+    // calls of one installation, each renamed temporary was flushed (fsync or fdatasync) first.
+    if (::access("/usr/bin/strace", X_OK) != 0)
+        GTEST_SKIP() << "strace absent : les appels système ne peuvent pas être suivis";
+    ecrit(support("Install.inf"), inf() + "Fs1=libfoo.so\r\n");
+    ecrit(support("libfoo.so"), "foo");
+    const fs::path journal = base_ / "appels.txt";
+    const Resultat r =
+        lance({"--sans-interface"},
+              sous_strace({"-y", "-o", journal.string(), "-e", "trace=fsync,fdatasync,rename,renameat,renameat2"}));
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    std::vector<std::string> vides, manquants;
+    int renommages = 0;
+    std::istringstream lignes(lit(journal));
+    for (std::string l; std::getline(lignes, l);) {
+        // "PID fsync(3</chemin>) = 0", "PID rename(\"/de\", \"/vers\") = 0", renameat(AT_FDCWD, "/de", ...)
+        if (const auto f = l.find("sync("); f != std::string::npos && l.find(") = 0") != std::string::npos) {
+            const auto a = l.find('<', f), b = l.find(">)", f);
+            if (a != std::string::npos && b != std::string::npos)
+                vides.push_back(l.substr(a + 1, b - a - 1));
+        } else if (l.find("rename") != std::string::npos && l.find(") = 0") != std::string::npos) {
+            const auto a = l.find('"'), b = l.find('"', a + 1);
+            ASSERT_NE(b, std::string::npos) << l;
+            const std::string de = l.substr(a + 1, b - a - 1);
+            ++renommages;
+            if (std::find(vides.begin(), vides.end(), de) == vides.end())
+                manquants.push_back(de);
+        }
+    }
+    EXPECT_GE(renommages, 5); // the record several times, the program, its help, a file, a shared file
+    EXPECT_EQ(manquants, std::vector<std::string>{});
 }
