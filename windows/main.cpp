@@ -108,14 +108,31 @@ void quitte_sur_signal(QApplication& app, orbilune::FenetrePrincipale& fenetre)
     ::sigaction(SIGHUP, &sa, nullptr);
 }
 
-// A message box is answered at once and its text written on the standard error.
-void repond_aux_messages(QApplication& app)
+// The message box on screen, if any: the active modal widget is not always set yet when a box
+// has just opened.
+QMessageBox* boite_ouverte()
+{
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        return m;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible())
+            return m;
+    return nullptr;
+}
+
+// A message box is answered at once and its text written on the standard error; a quit asked
+// for meanwhile waits until no box is open, so that it never ends a box's own loop in place of
+// the program's.
+void repond_aux_messages(QApplication& app, const bool& quitter, orbilune::FenetrePrincipale& fenetre)
 {
     auto* reponse = new QTimer(&app);
-    QObject::connect(reponse, &QTimer::timeout, [] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    QObject::connect(reponse, &QTimer::timeout, [&quitter, &fenetre, reponse] {
+        if (QMessageBox* m = boite_ouverte()) {
             std::fprintf(stderr, "%s\n", m->text().toUtf8().constData());
             m->accept();
+        } else if (quitter && QApplication::activeModalWidget() == nullptr) {
+            reponse->stop();
+            fenetre.quitte();
         }
     });
     reponse->start(10);
@@ -148,17 +165,17 @@ int main(int argc, char** argv)
     // clicks the box NOM as the user would and writes "coché NOM" on the standard error; then
     // --quitter-apres-demarrage quits as the user would, settings saved. Meanwhile a message box
     // is answered at once.
-    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre, &essai] {
+    bool quitter = false;
+    orbilune::fenetres::QuitteApresPeinture filtre([&fenetre, &essai, &quitter] {
         if (auto* b = essai.a_cocher.isEmpty() ? nullptr : fenetre.findChild<QCheckBox*>(essai.a_cocher)) {
             b->click();
             std::fprintf(stderr, "coché %s\n", essai.a_cocher.toUtf8().constData());
         }
-        if (essai.quitter_apres)
-            fenetre.quitte();
+        quitter = essai.quitter_apres;
     });
     if (essai.quitter_apres || !essai.a_cocher.isEmpty()) {
         fenetre.installEventFilter(&filtre);
-        repond_aux_messages(app);
+        repond_aux_messages(app, quitter, fenetre);
     }
     fenetre.demarre();
     return app.exec();
