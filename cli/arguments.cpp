@@ -83,9 +83,9 @@ std::optional<DateCivile> lire_date(const std::string& texte)
 {
     if (texte.find('/') != std::string::npos)
         return normalise_date(texte);
-    // A civil date must hold the day: not a Julian 29 February of 100, 200, 300, 500...
+    // A day of the calendar that a civil date can hold: not a Julian 29 February of 100, 200, 300...
     const auto d = lire_date_iso(texte);
-    if (!d || !date_valide(d->jour, d->mois, d->annee))
+    if (!d)
         return std::nullopt;
     return date_civile_verifiee(d->jour, d->mois, d->annee);
 }
