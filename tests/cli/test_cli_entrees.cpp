@@ -65,7 +65,7 @@ TEST(CliEntrees, DatesIsoCommeDatesFrancaises)
 
 TEST(CliEntrees, DatesIsoRefusees)
 {
-    for (const char* d : {"2025-9-8", "25-09-08", "2025-02-29", "2025-13-01", "2025-09-08x", "2025/09/08",
+    for (const char* d : {"2025-9-8", "25-09-08", "2025-02-29", "0500-02-29", "2025-13-01", "2025-09-08x", "2025/09/08",
                           "+-2025-01-01", "2025-09-08T10:00", "-2025--09-08", "2025-09", "", "-"}) {
         for (const Arguments& l : {Arguments{"pataphysique", d}, Arguments{"phase", "0", d}}) {
             const auto r = lance_cli(l);
