@@ -96,9 +96,10 @@ std::optional<Jma> numeros_date(const std::string& texte)
 
 std::optional<DateCivile> lire_date(const std::string& texte)
 {
-    // A civil date must hold the day: not a Julian 29 February of 100, 200, 300, 500...
+    // A civil date must hold the day: date_civile_verifiee checks it exists in the calendar in
+    // force (not a Julian 29 February of 100, 200, 300..., not 5-14 October 1582).
     const auto d = numeros_date(texte);
-    if (!d || !date_valide(d->jour, d->mois, d->annee))
+    if (!d)
         return std::nullopt;
     return date_civile_verifiee(d->jour, d->mois, d->annee);
 }

@@ -99,7 +99,7 @@ DateCivile date_civile(int jour, int mois, int annee)
 
 std::optional<DateCivile> date_civile_verifiee(int jour, int mois, int annee)
 {
-    if (!tient_en_date_civile(jour, mois, annee))
+    if (!date_valide(jour, mois, annee) || !tient_en_date_civile(jour, mois, annee))
         return std::nullopt;
     return date_civile(jour, mois, annee);
 }

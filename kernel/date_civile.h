@@ -29,8 +29,8 @@ bool date_valide(int jour, int mois, int annee);
 // Civil date of a day (no check: the caller gives a valid date).
 DateCivile date_civile(int jour, int mois, int annee);
 
-// The same when a civil date can hold the day (the Gregorian leap-year rule: not the Julian
-// 29 February of 100, 200, 300, 500...); nothing otherwise.
+// The same for a day of date_valide that a civil date can hold (the Gregorian leap-year rule:
+// not the Julian 29 February of 100, 200, 300, 500...); nothing otherwise.
 std::optional<DateCivile> date_civile_verifiee(int jour, int mois, int annee);
 
 // Day, month and year of a civil date (its time of day is dropped).

@@ -40,7 +40,7 @@ struct LecteurNombre {
     std::string_view t;
     const FormeNombre& forme;
     std::size_t i = 0;   // where the next character of the number is looked for
-    std::string n;       // the characters gathered
+    std::string n{};     // the characters gathered
     std::size_t fin = 0; // just past the number's last character so far
     // The digits of the mantissa; the first non-zero one and the count before the point give the
     // order of magnitude, which tells a number too large from one too small.

@@ -41,7 +41,9 @@ TEST(CoordonneesSoleil, PiDuTraceDesEquinoxes)
 TEST(EquinoxesSolstices, InstantsDeReference)
 {
     // Instants (Julian Day, UT) from PyEphem 4.1 (next_vernal_equinox, next_summer_solstice,
-    // next_autumnal_equinox, next_winter_solstice): within 2 minutes over 1000..3000, 15 outside.
+    // next_autumnal_equinox, next_winter_solstice, from 1 January of the year, plus 2415020 to
+    // turn its dates into Julian Days): within 1 minute over 1900..2100 (the worst, 2074's winter
+    // solstice, 0.92 min), 2 minutes over 1000..3000, 15 outside.
     const struct {
         int annee;
         double jd[4];
@@ -55,10 +57,15 @@ TEST(EquinoxesSolstices, InstantsDeReference)
         {1672, {2331824.31455, 2331917.31113, 2332010.81901, 2332100.43069}},
         {1800, {2378575.34135, 2378668.24432, 2378761.80956, 2378851.51120}},
         {1900, {2415099.56884, 2415192.40280, 2415286.01417, 2415375.77884}},
+        {1926, {2424595.87576, 2424688.68764, 2424782.31021, 2424872.10641}},
+        {1981, {2444684.21036, 2444776.98948, 2444870.62864, 2444960.45168}},
         {2000, {2451623.81617, 2451716.57490, 2451810.22749, 2451900.06757}},
         {2019, {2458563.41565, 2458656.16276, 2458749.82656, 2458839.68005}},
         {2020, {2458928.65942, 2459021.40541, 2459115.06295, 2459204.91818}},
         {2022, {2459659.14816, 2459751.88468, 2459845.54413, 2459935.40834}},
+        {2058, {2472807.87799, 2472900.58585, 2472994.25540, 2473084.14186}},
+        {2074, {2478651.75570, 2478744.45686, 2478838.12706, 2478928.02389}},
+        {2078, {2480112.71539, 2480205.41485, 2480299.09995, 2480388.99797}},
         {2100, {2488148.04369, 2488240.73027, 2488334.41641, 2488424.32636}},
         {2500, {2634244.99819, 2634337.36976, 2634431.18057, 2634521.40113}},
         {2999, {2816500.92924, 2816592.90604, 2816686.82544, 2816777.43343}},
@@ -67,7 +74,8 @@ TEST(EquinoxesSolstices, InstantsDeReference)
         {4000, {3182108.54156, 3182199.71994, 3182293.65359, 3182385.05485}},
     };
     for (const auto& c : cas) {
-        const double tolerance = (c.annee >= 1000 && c.annee <= 3000 ? 2 : 15) / 1440.0;
+        const double minutes = c.annee >= 1900 && c.annee <= 2100 ? 1 : c.annee >= 1000 && c.annee <= 3000 ? 2 : 15;
+        const double tolerance = minutes / 1440.0;
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(instant_saison(c.annee, i), c.jd[i], tolerance) << c.annee << " saison " << i;
     }

@@ -65,7 +65,7 @@ TEST(CliEntrees, DatesIsoCommeDatesFrancaises)
 
 TEST(CliEntrees, DatesIsoRefusees)
 {
-    for (const char* d : {"2025-9-8", "25-09-08", "2025-02-29", "2025-13-01", "2025-09-08x", "2025/09/08",
+    for (const char* d : {"2025-9-8", "25-09-08", "2025-02-29", "0500-02-29", "2025-13-01", "2025-09-08x", "2025/09/08",
                           "+-2025-01-01", "2025-09-08T10:00", "-2025--09-08", "2025-09", "", "-"}) {
         for (const Arguments& l : {Arguments{"pataphysique", d}, Arguments{"phase", "0", d}}) {
             const auto r = lance_cli(l);
@@ -329,5 +329,7 @@ TEST(CliEntrees, OutilsDeTexte)
     EXPECT_EQ(date_iso({1, 1, 12345}), "+12345-01-01");
     EXPECT_EQ(lire_date_iso("-0044-03-15"), (orbilune::Jma{15, 3, -44}));
     EXPECT_EQ(lire_date_iso("+12345-01-01"), (orbilune::Jma{1, 1, 12345}));
-    EXPECT_EQ(lire_date_iso("2025-9-08"), std::nullopt);
+    // Four or five digits for the year, two for the month and the day, no fewer and no more.
+    for (const char* refusee : {"2025-9-08", "2025-009-08", "2025-09-8", "2025-09-008", "202-09-08", "+123456-01-01"})
+        EXPECT_EQ(lire_date_iso(refusee), std::nullopt) << refusee;
 }

@@ -7,24 +7,25 @@ using namespace orbilune;
 
 TEST(Accessibilite, PhasesDesImagesDeLune)
 {
-    const std::pair<int, const char*> cas[] = {
-        {-1, ""},
-        {0, "nouvelle lune"},
-        {1, "nouvelle lune"},
-        {4, "premier croissant"},
-        {8, "premier quartier"},
-        {12, "gibbeuse croissante"},
-        {16, "pleine lune"},
-        {20, "gibbeuse décroissante"},
-        {23, "dernier quartier"},
-        {27, "dernier croissant"},
-        {30, "nouvelle lune"},
+    // Every picture from 0 to 30, by runs of one name: both sides of each boundary are checked.
+    const struct {
+        int premiere, derniere;
+        const char* phase;
+    } cas[] = {
+        {-1, -1, ""},
+        {0, 2, "nouvelle lune"},
+        {3, 6, "premier croissant"},
+        {7, 9, "premier quartier"},
+        {10, 14, "gibbeuse croissante"},
+        {15, 17, "pleine lune"},
+        {18, 21, "gibbeuse décroissante"},
+        {22, 24, "dernier quartier"},
+        {25, 28, "dernier croissant"},
+        {29, 30, "nouvelle lune"},
     };
-    for (const auto& [indice, phase] : cas)
-        EXPECT_EQ(phase_image_lune(indice), phase) << indice;
-    // Every picture has a phase name.
-    for (int n = 0; n <= 30; ++n)
-        EXPECT_FALSE(phase_image_lune(n).empty()) << n;
+    for (const auto& c : cas)
+        for (int n = c.premiere; n <= c.derniere; ++n)
+            EXPECT_EQ(phase_image_lune(n), c.phase) << n;
 }
 
 TEST(Accessibilite, DatesEnToutesLettres)

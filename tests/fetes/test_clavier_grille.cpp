@@ -6,10 +6,15 @@ using namespace orbilune;
 
 namespace {
 
-// April 2025 starts on a Tuesday (cell 2) and ends on a Wednesday (cell 31).
+// April 2025 starts on a Tuesday (cell 2) and ends on a Wednesday (cell 31); March 2026 starts
+// on a Sunday (cell 7) and ends on the grid's last cell, 37.
 GrilleMois avril_2025()
 {
     return grille_mois(2025, 4, {}, std::nullopt, decalage_fixe(60));
+}
+GrilleMois mars_2026()
+{
+    return grille_mois(2026, 3, {}, std::nullopt, decalage_fixe(60));
 }
 
 } // namespace
@@ -24,21 +29,27 @@ TEST(ClavierGrille, DepartSurAujourdhuiOuLePremier)
 
 TEST(ClavierGrille, PasDansLeMoisEtArretAuxBords)
 {
-    const GrilleMois g = avril_2025();
+    const GrilleMois avril = avril_2025(), mars = mars_2026();
     struct Cas {
+        const GrilleMois& g;
         int depart, pas;
         std::optional<int> arrivee;
     };
     const Cas cas[] = {
-        {2, 1, 3},             // the next day
-        {2, 7, 9},             // the next week
-        {9, -7, 2},            // the week before
-        {2, -1, std::nullopt}, // before the 1st: nowhere
-        {5, -7, std::nullopt}, // the first week upwards
-        {31, 1, std::nullopt}, // past the 30th
-        {27, 7, std::nullopt}, // the last week downwards: cell 34 is past the month
-        {21, 0, std::nullopt},
+        {avril, 2, 1, 3},             // the next day
+        {avril, 2, 7, 9},             // the next week
+        {avril, 9, -7, 2},            // the week before
+        {avril, 2, -1, std::nullopt}, // before the 1st: nowhere
+        {avril, 5, -7, std::nullopt}, // the first week upwards
+        {avril, 31, 1, std::nullopt}, // past the 30th
+        {avril, 27, 7, std::nullopt}, // the last week downwards: cell 34 is past the month
+        {avril, 21, 0, std::nullopt},
+        {mars, 36, 1, 37}, // the 31st, in the last cell
+        {mars, 30, 7, 37},
+        {mars, 37, 1, std::nullopt},
+        {mars, 37, -7, 30},
+        {mars, 7, -1, std::nullopt}, // before a 1st in the first row's last cell
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(case_voisine(g, c.depart, c.pas), c.arrivee) << c.depart << " " << c.pas;
+        EXPECT_EQ(case_voisine(c.g, c.depart, c.pas), c.arrivee) << c.depart << " " << c.pas;
 }

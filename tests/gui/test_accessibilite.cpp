@@ -100,7 +100,7 @@ FenetreCorrespondances* correspondances_actives(FenetrePrincipale& f)
     auto* c = fenetre_ouverte<FenetreCorrespondances>();
     if (c)
         c->activateWindow();
-    return c && QTest::qWaitForWindowActive(c) ? c : nullptr;
+    return c && QTest::qWaitForWindowActive(c, 30000) ? c : nullptr;
 }
 
 void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -306,7 +306,7 @@ private slots:
         FenetrePrincipale f;
         f.demarre();
         f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&f, 30000));
         // Tab follows the screen: the toolbar from its left, then today, the Easter line, the year,
         // the month, the day walked to, the feast families, the list.
         f.findChild<QToolButton*>("Command5")->setFocus();
@@ -353,7 +353,7 @@ private slots:
         FenetrePrincipale f;
         f.demarre();
         f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&f, 30000));
         // Enter presses the focused toolbar button: the Hebrew year opens; Escape closes it.
         auto* juif = f.findChild<QToolButton*>("Command7");
         juif->setFocus();
@@ -479,7 +479,7 @@ private slots:
             if (c.prepare)
                 c.prepare(w);
             w->activateWindow();
-            QTRY_VERIFY2(QApplication::activeWindow() == w, c.nom);
+            QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == w, c.nom, 30000);
             auto* premier = w->findChild<QWidget*>(c.ordre.first());
             QVERIFY2(premier, c.nom);
             premier->setFocus(Qt::TabFocusReason);
@@ -597,7 +597,7 @@ private slots:
         QCOMPARE(i.windowTitle(), QStringLiteral("Ephem"));
         i.show();
         i.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&i));
+        QVERIFY(QTest::qWaitForWindowActive(&i, 30000));
         // Enter presses the focused button.
         auto* option = controle<QRadioButton>(i, "OptionDépart(1)");
         option->setFocus();

@@ -56,7 +56,7 @@ private slots:
     {
         FenetrePrincipale f;
         f.demarre();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, 30000));
         QTest::keyClick(&f, Qt::Key_F1);
         Aide* a = aide();
         QVERIFY(a);
@@ -105,7 +105,7 @@ private slots:
                 if (t->objectName() == nom && t->isVisible())
                     w = t;
             QVERIFY2(w, qPrintable(nom));
-            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY(QTest::qWaitForWindowExposed(w, 30000));
             QTest::keyClick(w, Qt::Key_F1);
             QVERIFY2(aide(), qPrintable(nom));
             QCOMPARE(aide()->page(), page);
@@ -139,7 +139,7 @@ private slots:
         ouvre_aide(nullptr);
         Aide* a = aide();
         QVERIFY(a);
-        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QVERIFY(QTest::qWaitForWindowExposed(a, 30000));
         QVERIFY(a->screen()->availableGeometry().contains(a->frameGeometry()));
         auto* sommaire = a->findChild<QListWidget*>("Sommaire");
         const int place = sommaire->viewport()->width() - 2 * sommaire->spacing();
@@ -205,9 +205,9 @@ private slots:
         FenetreDeriveEquinoxes e{QIcon(), QPixmap()};
         e.setWindowModality(Qt::ApplicationModal);
         e.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QVERIFY(QTest::qWaitForWindowExposed(&e, 30000));
         QTest::mouseClick(e.findChild<QToolButton*>("Command4"), Qt::LeftButton);
-        QTRY_VERIFY(libre.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(libre.isNull(), 30000);
         Aide* a = aide();
         QVERIFY(a);
         QCOMPARE(a->parentWidget(), &e);

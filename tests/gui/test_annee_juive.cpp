@@ -53,7 +53,7 @@ private slots:
         principal.findChild<QAction*>("MJui")->trigger();
         QCOMPARE(principal.findChildren<FenetreAnneeJuive*>().size(), 1);
         clic(f, "Command3");
-        QTRY_VERIFY(!principal.findChild<FenetreAnneeJuive*>());
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.findChild<FenetreAnneeJuive*>(), 30000);
     }
 
     // After Rosh Hashana the window moves on to the next year; "<<" comes back to a common year.

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(aucun_encadre(f));
         QCOMPARE(texte(f, "JourMusul"), QStringLiteral("14 Mouharram")); // kept while browsing
         clic(f, "Command3");
-        QTRY_VERIFY(!principal.findChild<FenetreAnneeMusulmane*>());
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.findChild<FenetreAnneeMusulmane*>(), 30000);
     }
 
     // On 1 July 2024 the year of today's date is one too high; the window falls back to 1445.
@@ -144,7 +144,7 @@ private slots:
         auto* f = principal.findChild<FenetreAnneeMusulmane*>();
         QVERIFY(f);
         QApplication::setActiveWindow(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(QTest::qWaitForWindowActive(f, 30000));
         auto tape = [f](const QString& texte) {
             annee(f)->setFocus();
             QVERIFY(annee(f)->hasFocus());

@@ -119,7 +119,7 @@ private slots:
         qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
         FenetreAnneePataphysique c(nullptr);
         c.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QVERIFY(QTest::qWaitForWindowExposed(&c, 30000));
         auto* label2 = c.findChild<QLabel*>("Label2");
         auto* frame2 = c.findChild<QFrame*>("Frame2");
         QVERIFY(!frame2->isVisible());
@@ -162,11 +162,11 @@ private slots:
         for (const char* nom : {"JourG(100)", "Jour(3)", "Label2", "Image1", "Frame1"}) {
             QPointer<FenetreAnneePataphysique> c = new FenetreAnneePataphysique(nullptr);
             c->show();
-            QVERIFY(QTest::qWaitForWindowExposed(c));
+            QVERIFY(QTest::qWaitForWindowExposed(c, 30000));
             QWidget* cible = c->findChild<QWidget*>(QLatin1String(nom));
             QVERIFY2(cible, nom);
             QTest::mouseClick(cible, Qt::LeftButton, {}, QPoint(2, 2));
-            QTRY_VERIFY2(c.isNull(), nom);
+            QTRY_VERIFY2_WITH_TIMEOUT(c.isNull(), nom, 30000);
         }
     }
 

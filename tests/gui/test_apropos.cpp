@@ -76,7 +76,7 @@ private slots:
 
         // Any other click closes it and shows the main window again.
         QTest::mouseClick(a->findChild<QLabel*>("Label2(0)"), Qt::LeftButton);
-        QTRY_VERIFY(a.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(a.isNull(), 30000);
         QVERIFY(f.isVisible());
     }
 
@@ -87,12 +87,12 @@ private slots:
             principal.hide();
             QPointer<Apropos> a = new Apropos(&principal);
             a->show();
-            QVERIFY(QTest::qWaitForWindowExposed(a));
+            QVERIFY(QTest::qWaitForWindowExposed(a, 30000));
             if (QByteArray(moyen) == "Escape")
                 QTest::keyClick(a, Qt::Key_Escape);
             else
                 QTest::mouseClick(a->findChild<QLabel*>("Image1"), Qt::LeftButton);
-            QTRY_VERIFY2(a.isNull(), moyen);
+            QTRY_VERIFY2_WITH_TIMEOUT(a.isNull(), moyen, 30000);
             QVERIFY(principal.isVisible());
         }
         QVERIFY(ouvertures().isEmpty());

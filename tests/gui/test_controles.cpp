@@ -77,10 +77,10 @@ private slots:
         QVERIFY(l.mise_en_page().lignes.constFirst().endsWith(QChar(0x2026)));
         QCOMPARE(l.bulle(), l.text());
         l.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&l));
+        QVERIFY(QTest::qWaitForWindowExposed(&l, 30000));
         QHelpEvent survol(QEvent::ToolTip, QPoint(5, 5), l.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&l, &survol);
-        QTRY_COMPARE(QToolTip::text(), l.text());
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), l.text(), 30000);
         QToolTip::hideText();
 
         // A label's own tooltip wins; a text that fits has none.

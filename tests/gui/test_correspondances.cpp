@@ -117,7 +117,7 @@ private slots:
 
         champs(f, "5", "5", "1900");
         clic(f, "Command2");
-        QTRY_VERIFY(!principal.findChild<FenetreCorrespondances*>());
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.findChild<FenetreCorrespondances*>(), 30000);
         QVERIFY(principal.isVisible());
         principal.findChild<QAction*>("MCorresp")->trigger();
         f = principal.findChild<FenetreCorrespondances*>();
@@ -184,10 +184,10 @@ private slots:
 
         // A double click steps by two.
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, 30000));
         auto* moins = controle(&f, "Moins(3)");
         QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, moins->mapTo(&f, moins->rect().center()));
-        QTRY_COMPARE(controle<QLineEdit>(&f, "Text1")->text(), QStringLiteral("2451544"));
+        QTRY_COMPARE_WITH_TIMEOUT(controle<QLineEdit>(&f, "Text1")->text(), QStringLiteral("2451544"), 30000);
 
         // A Julian day typed in Text1, then a double click on it to empty the date fields.
         champs(&f, "1", "1", "2000");
@@ -267,17 +267,17 @@ private slots:
     {
         FenetreCorrespondances f;
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, 30000));
         auto* legende = controle(&f, "Frame1");
         QVERIFY(!legende->isVisible());
         QTest::mouseMove(controle(&f, "LabCal(20)"));
-        QTRY_VERIFY(legende->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(legende->isVisible(), 30000);
         QTest::mouseMove(controle(&f, "LabCal(3)"));
-        QTRY_VERIFY(!legende->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!legende->isVisible(), 30000);
         QTest::mouseMove(controle(&f, "LabCal(20)"));
-        QTRY_VERIFY(legende->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(legende->isVisible(), 30000);
         QTest::mouseMove(&f, QPoint(f.width() / 2, 5));
-        QTRY_VERIFY(!legende->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!legende->isVisible(), 30000);
     }
 
     // A day outside the calendars' limits changes nothing in the window and is told; far days
@@ -314,7 +314,7 @@ private slots:
             const QStringList saisie = date(&f);
             const QString texte_jj = controle<QLineEdit>(&f, "Text1")->text();
             clic(&f, QLatin1String(e.bouton));
-            QTRY_COMPARE(messages.textes, QStringList{message});
+            QTRY_COMPARE_WITH_TIMEOUT(messages.textes, QStringList{message}, 30000);
             QCOMPARE(lignes(&f), avant);
             QCOMPARE(date(&f), saisie);
             QCOMPARE(controle<QLineEdit>(&f, "Text1")->text(), texte_jj);

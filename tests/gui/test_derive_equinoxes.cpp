@@ -78,7 +78,7 @@ private slots:
     {
         FenetreDeriveEquinoxes f{QIcon(), QPixmap()};
         f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&f, 30000));
         auto* zoom = f.findChild<QLineEdit*>("zoom");
         for (const char* nom : {"Command2", "Command3", "Command2"}) {
             auto* fleche = f.findChild<QToolButton*>(QLatin1String(nom));

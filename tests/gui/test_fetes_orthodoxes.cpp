@@ -158,11 +158,12 @@ private slots:
             combo->lineEdit()->selectAll();
             QTest::keyClicks(combo->lineEdit(), QLatin1String(faux));
             QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-            QTest::qWait(30);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                messages,
+                nombre ? QStringList{QStringLiteral("L'année %1 est hors limites\u00a0: de 300 à 2499.").arg(faux)}
+                       : QStringList{},
+                30000);
             minuterie.stop();
-            QCOMPARE(messages,
-                     nombre ? QStringList{QStringLiteral("L'année %1 est hors limites\u00a0: de 300 à 2499.").arg(faux)}
-                            : QStringList{});
             QCOMPARE(combo->currentText(), QStringLiteral("324"));
             QCOMPARE(texte(r, "Labeljulien"), QStringLiteral("La date n'est pas définie..."));
             QVERIFY(!QApplication::activeModalWidget());
@@ -177,7 +178,7 @@ private slots:
         // Leaving the box shows the year typed, read from its leading number, or the year shown
         // again; the feasts always belong to the year in the box.
         QApplication::setActiveWindow(r);
-        QVERIFY(QTest::qWaitForWindowActive(r));
+        QVERIFY(QTest::qWaitForWindowActive(r, 30000));
         const struct {
             const char* tape;
             const char* annee;

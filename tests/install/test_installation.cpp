@@ -319,9 +319,9 @@ TEST_F(Moteur, EchecsNommes)
         const int id = static_cast<int>(e);
         std::vector<std::string> dans;
         std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(base_ / ("special" + std::to_string(id)), ec))
-            if (!e.is_directory())
-                dans.push_back(e.path().string());
+        for (const auto& f : fs::recursive_directory_iterator(base_ / ("special" + std::to_string(id)), ec))
+            if (!f.is_directory())
+                dans.push_back(f.path().string());
         EXPECT_TRUE(dans.empty()) << id << " " << (dans.empty() ? "" : dans[0]);
     }
 }

@@ -57,6 +57,23 @@ TEST(DateCivile, ReglesBissextiles)
     EXPECT_FALSE(date_valide(1, 13, 2000));
 }
 
+TEST(DateCivile, AnneesDeMoins9999A9999)
+{
+    // Both sides of each year limit, a 29 February included (the Julian rule has its own test).
+    const struct {
+        int jour, mois, annee;
+        bool valide;
+    } cas[] = {
+        {1, 1, -9999, true},  {31, 12, -10000, false}, {29, 2, -9996, true}, {29, 2, -10000, false},
+        {31, 12, 9999, true}, {1, 1, 10000, false},    {29, 2, 9996, true},  {29, 2, 10000, false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(date_valide(c.jour, c.mois, c.annee), c.valide) << c.jour << "/" << c.mois << "/" << c.annee;
+        EXPECT_EQ(date_civile_verifiee(c.jour, c.mois, c.annee).has_value(), c.valide)
+            << c.jour << "/" << c.mois << "/" << c.annee;
+    }
+}
+
 TEST(DateCivile, FormatsFrancais)
 {
     const DateCivile d = date_civile(20, 4, 2025);

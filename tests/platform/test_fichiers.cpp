@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,8 +116,29 @@ TEST_F(Fichiers, LectureEtCopie)
         ResultatFichier::echec);
     EXPECT_EQ(noms(), (std::vector<std::string>{"destination", "source"}));
 
-    // Reading: past the limit, and what is not a regular file.
+    // Reading: at the limit, past it, and what is not a regular file.
+    const Lecture a_la_limite = lire_fichier(source.string(), false, 200000);
+    EXPECT_EQ(a_la_limite.etat, EtatLecture::ok);
+    EXPECT_EQ(a_la_limite.octets, octets);
     EXPECT_EQ(lire_fichier(source.string(), false, 199999).etat, EtatLecture::trop_grand);
     EXPECT_EQ(lire_fichier(dossier_.string()).etat, EtatLecture::dossier);
     EXPECT_EQ(lire_fichier((dossier_ / "absent").string()).etat, EtatLecture::absent);
+}
+
+TEST_F(Fichiers, EtatALaNanoseconde)
+{
+    // Two modification times a nanosecond apart make two states; the same time, one.
+    const fs::path f = dossier_ / "f";
+    std::ofstream(f) << "lune";
+    auto etat_a = [&](long nanosecondes) {
+        const struct timespec t[2] = {{1700000000, 0}, {1700000000, nanosecondes}};
+        ::utimensat(AT_FDCWD, f.c_str(), t, 0);
+        return etat_fichier(f.string());
+    };
+    const std::optional<EtatFichier> avant = etat_a(500);
+    ASSERT_TRUE(avant.has_value());
+    EXPECT_EQ(avant->taille, 4u);
+    EXPECT_NE(etat_a(501), avant);
+    EXPECT_EQ(etat_a(500), avant);
+    EXPECT_FALSE(etat_fichier(dossier_.string()).has_value());
 }

@@ -66,7 +66,8 @@ TEST(Horloge, MaintenantImposeIllisibleOuHorsDesAnnees)
 TEST(Horloge, DecalageALInstantSelonLeFuseau)
 {
     // Julian Days (UT) against the time-zone database: summer and winter time, half-hour zones,
-    // the local mean time of Paris before 1891 (+0:09:21, rounded), far years within the calendar's.
+    // local mean times (Paris before 1891 +0:09:21, Tokyo before 1888 +9:18:59, Los Angeles
+    // before 1883 −7:52:58) rounded to the minute, far years within the calendar's.
     struct Cas {
         const char* tz;
         double jd;
@@ -78,7 +79,9 @@ TEST(Horloge, DecalageALInstantSelonLeFuseau)
         {"Europe/Paris", 2460764.5, 60},   // 30 March 2025 at 0 h UT: before the change at 1 h UT
         {"Europe/Paris", 2460764.55, 120}, // 1 h 12 UT: after it
         {"Europe/Paris", 2378500.0, 9},    // 1800
-        {"Europe/Paris", 3182300.0, 120},  // 28 September 4000, summer time
+        {"Asia/Tokyo", 2378500.0, 559},
+        {"America/Los_Angeles", 2378500.0, -473},
+        {"Europe/Paris", 3182300.0, 120}, // 28 September 4000, summer time
         {"UTC", 2460872.0, 0},
         {"Asia/Kolkata", 2460691.0, 330},
         {"America/St_Johns", 2460691.0, -210},
