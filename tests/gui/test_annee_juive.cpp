@@ -2,12 +2,20 @@
 #include "gui/grille_outils.h"
 #include "windows/fenetre_principale.h"
 
+#include "windows/controles.h"
+
 #include <QAction>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace orbilune;
 using namespace grille;
+
+// The light grey of an absent Veadar, darkened as little as it takes to read on the window.
+QColor veadar_absent()
+{
+    return fenetres::lisible(QColor(224, 224, 224), QApplication::palette().color(QPalette::Window));
+}
 
 class TestFenetreAnneeJuive : public QObject {
     Q_OBJECT
@@ -42,7 +50,7 @@ private slots:
         QCOMPARE(texte(f, "Label3(1)"), QStringLiteral("Année Commune (Commune Complète)"));
         QCOMPARE(texte(f, "LabelPess"), QStringLiteral("jeudi 06 avril 2023"));
         QCOMPARE(texte(f, "JourJuif"), QStringLiteral("14 Av"));
-        QCOMPARE(couleur(f, "Mois(7)"), QColor(224, 224, 224));
+        QCOMPARE(couleur(f, "Mois(7)"), veadar_absent());
         QVERIFY(!visible(f, 181) && !visible(f, 180) && visible(f, 179));
         // Today's slot is bold and framed, white within; no hidden working field is left on the grid.
         auto* aujourdhui = label(f, "JourG(344)");
@@ -79,7 +87,7 @@ private slots:
 
         clic(&f, "Command2");
         QCOMPARE(texte(&f, "Text2(1)"), QStringLiteral("5783"));
-        QCOMPARE(couleur(&f, "Mois(7)"), QColor(224, 224, 224));
+        QCOMPARE(couleur(&f, "Mois(7)"), veadar_absent());
         QVERIFY(!visible(&f, 181) && !visible(&f, 195));
         QCOMPARE(texte(&f, "JourJuif"), QStringLiteral("16 Tishri")); // kept: today is not in 5783
         clic(&f, "Command4");

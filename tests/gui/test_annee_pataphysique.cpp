@@ -1,6 +1,7 @@
 #include "windows/annee_pataphysique.h"
 #include "windows/fenetre_principale.h"
 #include "pdf_texte.h"
+#include "windows/controles.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -104,7 +105,9 @@ private slots:
         };
         for (const Cas& x : cas) {
             QLabel* l = jourg(c, x.mois, x.jour);
-            QCOMPARE(l->palette().color(QPalette::WindowText), x.couleur);
+            // The class's colour, as near as it reads on the window.
+            QCOMPARE(l->palette().color(QPalette::WindowText),
+                     fenetres::lisible(x.couleur, l->palette().color(QPalette::Window)));
             QCOMPARE(l->font().bold(), x.gras);
             QCOMPARE(l->toolTip(), QString::fromUtf8(x.fete));
         }
@@ -127,7 +130,8 @@ private slots:
         QEvent entree(QEvent::Enter);
         QCoreApplication::sendEvent(jourg(c, 8, 15), &entree);
         QCOMPARE(label2->text(), QStringLiteral("Invention de la Pataphysique"));
-        QCOMPARE(label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(label2->palette().color(QPalette::WindowText),
+                 fenetres::lisible(QColor(255, 0, 0), label2->palette().color(QPalette::Window)));
         QVERIFY(label2->font().bold());
         QCoreApplication::sendEvent(jourg(c, 1, 10), &entree);
         QCOMPARE(label2->text(), QStringLiteral("Dilution"));
