@@ -3,6 +3,7 @@
 #include "pdf_texte.h"
 #include "windows/controles.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -115,6 +116,41 @@ private slots:
         QCOMPARE(jourg(c, 3, 2)->x(), jourg(c, 3, 28)->x());
         QVERIFY(jourg(c, 3, 2)->y() < jourg(c, 3, 3)->y());
         QVERIFY(jourg(c, 3, 1)->x() < jourg(c, 4, 1)->x());
+    }
+
+    // By the keyboard alone: Tab reaches the days, the arrows walk every one of them (hidden
+    // slots skipped, the edges held), and the day reached shows its feast as the pointer's rest does.
+    void joursAuClavier()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        FenetreAnneePataphysique c(nullptr);
+        c.show();
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        auto* label2 = c.findChild<QLabel*>("Label2");
+        jourg(c, 1, 1)->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key touche;
+            int mois, jour;
+        } pas[] = {
+            {Qt::Key_Up, 1, 1},   // the top of the column holds
+            {Qt::Key_Left, 1, 1}, // so does the first column
+            {Qt::Key_Down, 1, 2}, {Qt::Key_Right, 2, 2}, {Qt::Key_Right, 3, 2},
+            {Qt::Key_Left, 2, 2}, {Qt::Key_Down, 2, 3},
+        };
+        for (const auto& p : pas) {
+            QTest::keyClick(QApplication::focusWidget(), p.touche);
+            QLabel* attendu = jourg(c, p.mois, p.jour);
+            QCOMPARE(QApplication::focusWidget(), attendu);
+            QCOMPARE(label2->text(), attendu->toolTip());
+        }
+        // The last day of the year is reached, and Down holds there.
+        for (int k = 0; k < 12; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        for (int k = 0; k < 30; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), jourg(c, 13, 29));
+        QVERIFY(!label2->text().isEmpty());
     }
 
     void survolEtLegende()
