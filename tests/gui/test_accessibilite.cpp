@@ -164,7 +164,9 @@ void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
 QRect place_dans(const QImage& image, const QWidget* fenetre, const QWidget* w)
 {
     const qreal d = image.devicePixelRatio();
-    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+    // A group box's text is its title, along its top.
+    const QSize taille = qobject_cast<const QGroupBox*>(w) ? QSize(w->width(), w->fontMetrics().height()) : w->size();
+    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), taille);
     return QRect(qRound(r.x() * d), qRound(r.y() * d), qRound(r.width() * d), qRound(r.height() * d));
 }
 
@@ -202,6 +204,8 @@ QStringList illisibles(QWidget* fenetre, QPair<double, QString>* pire = nullptr)
             contenu = l->text();
         else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
             contenu = qobject_cast<QAbstractButton*>(w)->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            contenu = g->title();
         else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->parentWidget()->inherits("QComboBox"))
             contenu = e->text(), texte = QPalette::Text;
         else if (auto* v = qobject_cast<QListWidget*>(w); v && v->count() > 0)
