@@ -588,6 +588,13 @@ public:
             return true;
         case QEvent::KeyPress:
             return marche(i, static_cast<QKeyEvent*>(e)->key());
+        case QEvent::KeyRelease:
+            // A tooltip goes away when a key is released: the arrow or Tab that brought the day
+            // here would take away what the day shows.
+            if (const int k = static_cast<QKeyEvent*>(e)->key();
+                l->hasFocus() && ((k >= Qt::Key_Left && k <= Qt::Key_Down) || k == Qt::Key_Tab || k == Qt::Key_Backtab))
+                montre_(i);
+            return false;
         default:
             return false;
         }

@@ -5,6 +5,8 @@
 #include "windows/controles.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,6 +128,41 @@ private slots:
     }
 
     // The 30th of a 30-day month names that month, not the next one.
+    // By the keyboard the days are walked, and a name cut short shows whole when its day is reached,
+    // as under the pointer; a day that shows whole shows nothing more.
+    void nomsEntiersAuClavier()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        FenetreAnneeJuive f(nullptr);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        fenetres::EtiquetteAjustee* coupee = nullptr;
+        fenetres::EtiquetteAjustee* entiere = nullptr;
+        for (auto* l : f.findChildren<fenetres::EtiquetteAjustee*>()) {
+            if (!l->isVisible() || !l->objectName().startsWith(QLatin1String("JourG(")))
+                continue;
+            if (l->coupe() && !coupee)
+                coupee = l;
+            if (!l->coupe() && l->toolTip().isEmpty() && !entiere)
+                entiere = l;
+        }
+        QVERIFY(coupee && entiere);
+        entiere->setFocus(Qt::TabFocusReason);
+        QVERIFY(!QToolTip::isVisible());
+        // Down from the day above reaches the one cut short.
+        const int i = coupee->objectName().mid(6).chopped(1).toInt();
+        auto* dessus = f.findChild<QWidget*>(QStringLiteral("JourG(%1)").arg(i - 1));
+        QVERIFY(dessus && dessus->isVisible());
+        dessus->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(dessus, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), coupee);
+        QTest::keyRelease(coupee, Qt::Key_Down); // the key comes up on the day reached
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), coupee->bulle());
+        QVERIFY(QToolTip::text().size() > 10);
+    }
+
     void trentiemeJour()
     {
         qputenv("ORBILUNE_MAINTENANT", "2023-10-15T10:00:00");
