@@ -85,6 +85,20 @@ std::string texte_coordonnee(double degres)
     return entier_texte(milliemes == 0 ? 0.0 : milliemes);
 }
 
+Lieu lieu_enregistre(const std::string& lat, const std::string& lon, const std::string& nom)
+{
+    const Lieu defaut;
+    return {lat.empty() ? defaut.latitude : lit_coordonnee(lat),
+            lon.empty() ? defaut.longitude_ouest : lit_coordonnee(lon), nom};
+}
+
+Lieu lieu_saisi(const Lieu& montre, double latitude, double longitude_ouest)
+{
+    if (position_affichee(latitude, -longitude_ouest) == position_affichee(montre.latitude, -montre.longitude_ouest))
+        return montre;
+    return {latitude, longitude_ouest, {}};
+}
+
 PointCarte point_carte(double x, double y, double largeur, double hauteur)
 {
     return {y / (hauteur / (carte_sud - carte_nord)) + carte_nord,

@@ -46,6 +46,23 @@ std::optional<std::string> refus_position(double latitude, double longitude);
 double lit_coordonnee(const std::string& texte);
 std::string texte_coordonnee(double degres);
 
+// The observer's place as the settings keep it, with the town's name when a town of Villes.txt
+// set it. A fresh one is the place the sunrise grid assumes while none is saved.
+struct Lieu {
+    double latitude = 49;          // north positive
+    double longitude_ouest = -2.2; // west positive
+    std::string nom;               // empty for a place typed or pressed on the map
+    bool operator==(const Lieu&) const = default;
+};
+
+// The place saved under "Coord" ("Lat", "Lon", "Nom"); a key not saved yet reads as the default place's.
+Lieu lieu_enregistre(const std::string& lat, const std::string& lon, const std::string& nom);
+
+// The place kept when the window is confirmed with the boxes reading `latitude`, `longitude_ouest`:
+// `montre` itself (its town and exact position) while the boxes still show it, else the typed
+// position with no town.
+Lieu lieu_saisi(const Lieu& montre, double latitude, double longitude_ouest);
+
 // The world map spans 180° W (left edge) to 180° E (right edge) and 85° N (top) to 84° S
 // (bottom), linearly. A point (x, y) of a map `largeur` × `hauteur` gives a place, and back.
 inline constexpr double carte_ouest = 180; // OrigineGx

@@ -1,6 +1,8 @@
 #include "calendars/saisie_correspondances.h"
 
+#include "calendars/annee_juive.h"
 #include "calendars/islam.h"
+#include "kernel/jour_julien.h"
 #include "kernel/nombres.h"
 
 namespace orbilune {
@@ -57,13 +59,21 @@ bool etape_date(SaisieCorrespondances& s, int calendrier)
     return true;
 }
 
-// Converts the day in `calendrier` and fills every line, `calendrier`'s in bold.
+// Every line for the day converted, `calendrier`'s in bold, the Hebrew line too; the Hebrew date
+// is left out (": " alone) only for a day no Hebrew year of the calendar holds.
+void remplit_lignes(SaisieCorrespondances& s, int calendrier)
+{
+    s.lignes = correspondances(s.jour_julien, calendrier);
+    const auto jour = date_civile_de_jour_julien(s.jour_julien);
+    s.ligne_hebreu = ": " + (jour ? date_juive_du_jour(*jour) : std::string());
+}
+
+// Converts the day in `calendrier` and fills every line.
 bool convertit(SaisieCorrespondances& s, int calendrier)
 {
     if (!etape_date(s, calendrier))
         return false;
-    s.lignes = correspondances(s.jour_julien, calendrier);
-    s.ligne_hebreu = ": ";
+    remplit_lignes(s, calendrier);
     return true;
 }
 
@@ -140,7 +150,7 @@ bool clic_calendrier(SaisieCorrespondances& s, int i)
             return false;
         c.texte_jour_julien = texte_decimal(c.jour_julien);
         c.jour_semaine = nom_jour_jj(c.jour_julien);
-        c.lignes = correspondances(c.jour_julien, n);
+        remplit_lignes(c, n);
         c.lignes[calendrier_musulman_moderne - 1].gras = true;
         return true;
     });
@@ -179,24 +189,22 @@ void vide_champs_date(SaisieCorrespondances& s)
     s.champs_date = {"", "", ""};
 }
 
-void aujourdhui(SaisieCorrespondances& s, Jma aujourdhui, std::string_view date_hebraique)
+void aujourdhui(SaisieCorrespondances& s, Jma aujourdhui)
 {
     s.champs_date = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois),
                      std::to_string(aujourdhui.annee)};
     if (s.selection != calendrier_gregorien - 1)
         clic_calendrier(s, calendrier_gregorien - 1);
     calcul(s);
-    s.ligne_hebreu = ": " + std::string(date_hebraique);
 }
 
-void chargement(SaisieCorrespondances& s, Jma aujourdhui, int annee, std::string_view date_hebraique)
+void chargement(SaisieCorrespondances& s, Jma aujourdhui, int annee)
 {
     s = SaisieCorrespondances{};
     s.champs_date = {std::to_string(aujourdhui.jour), std::to_string(aujourdhui.mois), std::to_string(annee)};
     calcul(s);
     montre_note(s, calendrier_gregorien);
     s.texte_note = texte_accueil_calendriers();
-    s.ligne_hebreu = ": " + std::string(date_hebraique);
 }
 
 void montre_note(SaisieCorrespondances& s, int n)

@@ -23,7 +23,7 @@ struct SaisieCorrespondances {
     std::string numero_calendrier = "12";                     // the selected calendar number
     int selection = 11;                                       // index of the checked option button
     std::string jour_semaine;                                 // weekday of the Julian day
-    std::string ligne_hebreu = " ??? ";                       // after "Juif - Hébreu": ": " and today's Hebrew date
+    std::string ligne_hebreu = " ??? ";                       // after "Juif - Hébreu": ": " and the day's Hebrew date
     std::array<LigneCorrespondance, nombre_calendriers> lignes{};
     std::string titre_note;
     std::string texte_note; // the note's text (the welcome text at load)
@@ -58,12 +58,12 @@ void change_jour_julien(SaisieCorrespondances& s, std::string_view texte);
 // Empties the date fields, so that the next Calcul converts the Julian day.
 void vide_champs_date(SaisieCorrespondances& s);
 
-// "Aujourd'hui": today's date in the fields, "Grégorien" selected, Calcul, today's Hebrew date.
-void aujourdhui(SaisieCorrespondances& s, Jma aujourdhui, std::string_view date_hebraique);
+// "Aujourd'hui": today's date in the fields, "Grégorien" selected, Calcul.
+void aujourdhui(SaisieCorrespondances& s, Jma aujourdhui);
 
 // The window's load: today's day and month in the year shown by the main window, "Grégorien",
 // Calcul, and the welcome text in place of the note.
-void chargement(SaisieCorrespondances& s, Jma aujourdhui, int annee, std::string_view date_hebraique);
+void chargement(SaisieCorrespondances& s, Jma aujourdhui, int annee);
 
 // Shows the note of calendar n, or of the Hebrew calendar.
 void montre_note(SaisieCorrespondances& s, int n);

@@ -159,4 +159,29 @@ double rapport_contraste(Couleur a, Couleur b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+Couleur couleur_lisible(Couleur texte, Couleur fond)
+{
+    if (rapport_contraste(texte, fond) >= contraste_lisible)
+        return texte;
+    // Towards black on a light background, towards white on a dark one: the side where the ratio can
+    // reach the goal. Each channel moves by the same share of its way, which keeps the hue.
+    const bool sombre = rapport_contraste(noir, fond) >= rapport_contraste(blanc, fond);
+    const auto melange = [&](int part) { // part of the way, in thousandths
+        const auto canal = [&](std::uint8_t v) {
+            const int cible = sombre ? 0 : 255;
+            return static_cast<std::uint8_t>(std::lround(v + (cible - v) * part / 1000.0));
+        };
+        return Couleur{canal(texte.r), canal(texte.g), canal(texte.b)};
+    };
+    if (rapport_contraste(melange(1000), fond) < contraste_lisible)
+        return melange(1000); // no colour reads well here; the best one
+    // The least share that reads: the ratio grows with the share.
+    int bas = 0, haut = 1000;
+    while (haut - bas > 1) {
+        const int milieu = (bas + haut) / 2;
+        (rapport_contraste(melange(milieu), fond) >= contraste_lisible ? haut : bas) = milieu;
+    }
+    return melange(haut);
+}
+
 } // namespace orbilune

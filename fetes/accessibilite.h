@@ -48,4 +48,8 @@ std::string resume_repartition(const EtatCompte& etat);
 double rapport_contraste(Couleur a, Couleur b);
 inline constexpr double contraste_lisible = 4.5;
 
+// The colour nearest `texte` that reads on `fond` at contraste_lisible, of the same hue: `texte` when it
+// reads, else darkened on a light background or lightened on a dark one, as little as needed.
+Couleur couleur_lisible(Couleur texte, Couleur fond);
+
 } // namespace orbilune

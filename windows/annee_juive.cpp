@@ -87,6 +87,9 @@ void FenetreAnneeJuive::affiche(const AnneeJuive& a)
     date_pessah_->setText(qtexte(a.jour_pessah));
     annee_hebraique_->setText(QString::number(d.annee_hebraique));
     longueur_annee_->setText(QString::number(d.longueur));
+    // Numbers alone say nothing to whoever hears them.
+    annee_hebraique_->setAccessibleName(QStringLiteral("Année hébraïque %1").arg(annee_hebraique_->text()));
+    longueur_annee_->setAccessibleName(QStringLiteral("Cette année comporte %1 jours").arg(longueur_annee_->text()));
     annees_gregoriennes_->setText(qtexte(a.annees));
     type_annee_->setText(qtexte(d.type));
 

@@ -181,6 +181,7 @@ void FenetreAnneePataphysique::construit_grille()
             jour->setObjectName(nom_indice("Jour", s));
             jour->setGeometry(rect_tw(gauche + 200, haut, 300, 285));
             jour->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cache_a_la_lecture(jour); // the code beside it says the day
             auto* jourg = new QLabel(calendrier_);
             jourg->setObjectName(nom_indice("JourG", s));
             jourg->setGeometry(rect_tw(gauche + 200 + 350, haut, 660, 285));
@@ -190,6 +191,9 @@ void FenetreAnneePataphysique::construit_grille()
         }
         gauche += 1140 + 10;
     }
+    // The keyboard walks the days, each showing its feast as under the pointer.
+    marche_au_clavier(std::vector<QLabel*>(codes_jours_.begin(), codes_jours_.end()), 29,
+                      [this](int s) { montre_fete(s); });
     legende_->raise();
     // Entering any control of the calendar updates Label2 or hides the legend (below).
     for (QObject* o : calendrier_->children())

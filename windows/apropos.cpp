@@ -178,6 +178,7 @@ void Apropos::prepare_liens()
         // Tab reaches the links, Enter or Space opens them as a click does.
         lien->setFocusPolicy(Qt::StrongFocus);
         sur_entree(lien, true, [this, lien] { ouvre_lien(lien); });
+        donne_role(lien, QAccessible::Link, true);
     }
     for (QLabel* auteur : auteurs_)
         nomme(auteur, auteur->text(), QStringLiteral("Écrire un courriel à %1").arg(auteur->text()));
@@ -190,7 +191,7 @@ QLabel* Apropos::etiquette(const QString& nom, const QString& texte, const QColo
     l->setObjectName(nom);
     l->setFont(f);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, couleur);
+    p.setColor(QPalette::WindowText, lisible(couleur, fond));
     l->setPalette(p);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
@@ -200,6 +201,14 @@ bool Apropos::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress && ouvre_lien(o))
         return true;
+    // The link the keyboard is on: its text, then a dotted frame in its colour around it.
+    if (auto* lien = qobject_cast<QLabel*>(o); lien && e->type() == QEvent::Paint && lien->hasFocus()) {
+        static_cast<QObject*>(lien)->event(e);
+        QPainter p(lien);
+        p.setPen(QPen(lien->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(lien->rect().adjusted(0, 0, -1, -1));
+        return true;
+    }
     return QWidget::eventFilter(o, e);
 }
 

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTextLayout>
@@ -216,8 +218,6 @@ void centre_sur_ecran(QWidget* fenetre, std::optional<QPoint> centre)
 void couleur_texte(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
     if (const auto fond = fond_theme_sombre(c)) {
         // Fields draw their text on Base, the other controls on Window.
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)) {
@@ -230,14 +230,21 @@ void couleur_texte(QWidget* w, const QColor& c)
             w->setAutoFillBackground(true);
         }
     }
+    // The colour asked for, as near as it can stay while it reads on what is behind it.
+    p.setColor(QPalette::WindowText, lisible(c, p.color(QPalette::Window)));
+    p.setColor(QPalette::Text, lisible(c, p.color(QPalette::Base)));
     w->setPalette(p);
 }
 
 namespace {
 
-// A combo box read by its name, its choice as its value: on this system the standard one takes
-// its choice as its name too, which says "2025" where the user needs "Année".
-class ListeNommee : public QAccessibleWidget {
+const char* const propriete_role = "orbilune_role";     // the role given by donne_role
+const char* const propriete_action = "orbilune_action"; // the role comes with a press action
+const char* const propriete_cache = "orbilune_cache";   // left out of what a screen reader reads
+
+// A combo box read by its name, its choice as its value and its text: on this system the standard
+// one takes its choice as its name too, which says "2025" where the user needs "Année".
+class ListeNommee : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListeNommee(QWidget* w)
         : QAccessibleWidget(w, QAccessible::ComboBox)
@@ -247,29 +254,183 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<QComboBox*>(widget())->currentText();
+            return choix();
         return QAccessibleWidget::text(t);
     }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text interface: the choice shown, read only.
+    void selection(int, int* debut, int* fin) const override { *debut = *fin = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int debut, int fin) const override { return choix().mid(debut, fin - debut); }
+    int characterCount() const override { return static_cast<int>(choix().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* debut, int* fin) const override
+    {
+        *debut = *fin = 0;
+        return {};
+    }
+
+private:
+    QString choix() const { return static_cast<QComboBox*>(widget())->currentText(); }
 };
 
-QAccessibleInterface* fabrique_listes(const QString& classe, QObject* o)
+// A control given its role by donne_role: its name is its accessible name, else its text when it
+// is a label; with an action, pressing it is pressing Space on it.
+class ControleRole : public QAccessibleWidget {
+public:
+    ControleRole(QWidget* w, QAccessible::Role role, bool action)
+        : QAccessibleWidget(w, role),
+          action_(action)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString texte = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && texte.isEmpty())
+            if (auto* l = qobject_cast<QLabel*>(widget()))
+                return l->text();
+        return texte;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (widget()->property(propriete_cache).toBool())
+            s.invisible = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList noms = QAccessibleWidget::actionNames();
+        if (action_)
+            noms.prepend(pressAction());
+        return noms;
+    }
+
+    void doAction(const QString& nom) override
+    {
+        if (!action_ || nom != pressAction()) {
+            QAccessibleWidget::doAction(nom);
+            return;
+        }
+        if (!widget()->isEnabled())
+            return;
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(widget(), &appui);
+    }
+
+private:
+    bool action_;
+};
+
+// The roles the standard interfaces miss: a window of its own is a frame (a dialog for a QDialog),
+// not a filler; the controls donne_role and cache_a_la_lecture mark; the named combo boxes.
+QAccessibleInterface* fabrique_accessible(const QString& classe, QObject* o)
 {
-    auto* w = qobject_cast<QComboBox*>(o);
-    if (classe == QLatin1String("QComboBox") && w && !w->accessibleName().isEmpty())
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        return nullptr;
+    const QVariant role = w->property(propriete_role);
+    if (role.isValid())
+        return new ControleRole(w, static_cast<QAccessible::Role>(role.toInt()),
+                                w->property(propriete_action).toBool());
+    if (w->property(propriete_cache).toBool())
+        return new ControleRole(w, QAccessible::StaticText, false);
+    if (classe == QLatin1String("QComboBox") && !w->accessibleName().isEmpty())
         return new ListeNommee(w);
+    if (w->isWindow() && (classe == QLatin1String("QWidget") || classe == QLatin1String("QDialog")))
+        return new QAccessibleWidget(w, qobject_cast<QDialog*>(w) ? QAccessible::Dialog : QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
 
+namespace {
+
+std::function<void(QAccessibleEvent*)>& ecoute()
+{
+    static std::function<void(QAccessibleEvent*)> e;
+    return e;
+}
+
+} // namespace
+
+void ecoute_annonces(std::function<void(QAccessibleEvent*)> e)
+{
+    ecoute() = std::move(e);
+}
+
+void annonce(QAccessibleEvent* e)
+{
+    if (ecoute())
+        ecoute()(e);
+    QAccessible::updateAccessibility(e);
+}
+
+void installe_accessibilite()
+{
+    static const bool installee = (QAccessible::installFactory(fabrique_accessible), true);
+    Q_UNUSED(installee);
+}
+
+namespace {
+
+// An interface made before the control was marked (a name or a text given sends an event that
+// makes one) is dropped: the next query makes the marked one.
+void oublie_interface(QWidget* w)
+{
+    if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
+} // namespace
+
+void donne_role(QWidget* w, QAccessible::Role role, bool action)
+{
+    installe_accessibilite();
+    w->setProperty(propriete_role, static_cast<int>(role));
+    w->setProperty(propriete_action, action);
+    oublie_interface(w);
+}
+
+void cache_a_la_lecture(QWidget* w)
+{
+    installe_accessibilite();
+    w->setProperty(propriete_cache, true);
+    oublie_interface(w);
+}
+
 void nomme(QWidget* w, const QString& nom, const QString& description)
 {
-    if (qobject_cast<QComboBox*>(w)) {
-        static const bool installee = (QAccessible::installFactory(fabrique_listes), true);
-        Q_UNUSED(installee);
+    installe_accessibilite();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
         // An editable one's text box is the same field.
-        if (auto* c = static_cast<QComboBox*>(w); c->lineEdit())
+        if (c->lineEdit())
             c->lineEdit()->setAccessibleName(nom);
+        // A new choice is said as the box's new value.
+        if (!c->property("orbilune_annonce").toBool()) {
+            c->setProperty("orbilune_annonce", true);
+            QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] {
+                QAccessibleValueChangeEvent e(c, c->currentText());
+                annonce(&e);
+            });
+        }
     }
     w->setAccessibleName(nom);
     if (!description.isEmpty() && description != nom)
@@ -378,6 +539,102 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+class MarcheJours : public QObject {
+public:
+    MarcheJours(const std::vector<QLabel*>& cases, int par_colonne, std::function<void(int)> montre)
+        : QObject(cases.at(1)),
+          cases_(cases),
+          par_colonne_(par_colonne),
+          montre_(std::move(montre))
+    {
+        for (std::size_t i = 1; i < cases_.size(); ++i) {
+            cases_[i]->installEventFilter(this);
+            cases_[i]->setFocusPolicy(i == 1 ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const auto trouve = std::find(cases_.begin() + 1, cases_.end(), o);
+        if (trouve == cases_.end())
+            return false;
+        auto* l = *trouve;
+        const int i = static_cast<int>(trouve - cases_.begin());
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            // The day reached is the one Tab comes back to.
+            for (std::size_t k = 1; k < cases_.size(); ++k)
+                cases_[k]->setFocusPolicy(cases_[k] == l ? Qt::StrongFocus : Qt::ClickFocus);
+            montre_(i);
+            l->update();
+            return false;
+        case QEvent::FocusOut:
+            l->update();
+            return false;
+        case QEvent::Paint:
+            if (!l->hasFocus())
+                return false;
+            static_cast<QObject*>(l)->event(e);
+            {
+                QPainter p(l);
+                QStyleOptionFocusRect f;
+                f.initFrom(l);
+                f.backgroundColor = l->palette().color(l->backgroundRole());
+                l->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, l);
+            }
+            return true;
+        case QEvent::KeyPress:
+            return marche(i, static_cast<QKeyEvent*>(e)->key());
+        case QEvent::KeyRelease:
+            // A tooltip goes away when a key is released: the arrow or Tab that brought the day
+            // here would take away what the day shows.
+            if (const int k = static_cast<QKeyEvent*>(e)->key();
+                l->hasFocus() && ((k >= Qt::Key_Left && k <= Qt::Key_Down) || k == Qt::Key_Tab || k == Qt::Key_Backtab))
+                montre_(i);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool marche(int i, int touche)
+    {
+        const int pas = touche == Qt::Key_Up ? -1
+            : touche == Qt::Key_Down         ? 1
+            : touche == Qt::Key_Left         ? -par_colonne_
+            : touche == Qt::Key_Right        ? par_colonne_
+                                             : 0;
+        if (pas == 0)
+            return false;
+        const int n = static_cast<int>(cases_.size()) - 1;
+        for (int k = i + pas; k >= 1 && k <= n; k += pas) {
+            // Up and Down stay in the column.
+            if ((pas == 1 || pas == -1) && (k - 1) / par_colonne_ != (i - 1) / par_colonne_)
+                break;
+            if (cases_[static_cast<std::size_t>(k)]->isVisible()) {
+                cases_[static_cast<std::size_t>(k)]->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+
+    std::vector<QLabel*> cases_;
+    int par_colonne_;
+    std::function<void(int)> montre_;
+};
+
+} // namespace
+
+void marche_au_clavier(const std::vector<QLabel*>& cases, int par_colonne, std::function<void(int)> montre)
+{
+    if (cases.size() > 1)
+        new MarcheJours(cases, par_colonne, std::move(montre));
+}
 
 void sur_entree(QWidget* controle, bool espace, std::function<void()> action)
 {

@@ -7,6 +7,7 @@
 #include "platform/ecran.h"
 #include "platform/polices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -26,6 +27,7 @@ class QAbstractButton;
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace orbilune::fenetres {
 
@@ -56,6 +58,12 @@ inline Couleur couleur_de(const QColor& c)
             static_cast<std::uint8_t>(c.blue())};
 }
 
+// `texte` as close to its hue as it can stay while it reads on `fond` (couleur_lisible).
+inline QColor lisible(const QColor& texte, const QColor& fond)
+{
+    return qcouleur(couleur_lisible(couleur_de(texte), couleur_de(fond)));
+}
+
 // Under a dark theme (the palette's text lighter than its background), the background that keeps
 // a text of colour `texte` readable: white or black, whichever contrasts more. Nothing under a
 // light theme, whose look the windows were drawn for.
@@ -68,8 +76,32 @@ inline std::optional<QColor> fond_theme_sombre(const QColor& texte)
     return rapport_contraste(t, blanc) >= rapport_contraste(t, noir) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-// A control's spoken name, and its description when its tooltip says more than the name.
+// A control's spoken name, and its description when its tooltip says more than the name. A combo
+// box so named reads its choice as its value and says each new one.
 void nomme(QWidget* w, const QString& nom, const QString& description = {});
+
+// An event of the windows' own for the screen reader; `ecoute_annonces` hears them too (where no
+// screen reader runs, Qt sends none).
+void annonce(QAccessibleEvent* e);
+void ecoute_annonces(std::function<void(QAccessibleEvent*)> ecoute);
+
+// The roles a screen reader is given beyond the standard ones: windows as frames or dialogs, and
+// what donne_role and cache_a_la_lecture mark. Done once, by the first of these calls.
+void installe_accessibilite();
+
+// A control read with `role` (a day cell, a picture or a label that acts as a button or a link);
+// with `action`, a screen reader's press is Space on it, which sur_entree(…, true, …) answers.
+void donne_role(QWidget* w, QAccessible::Role role, bool action = false);
+
+// The days of a year window by the keyboard: `cases` (index 0 unused) stand in columns of
+// `par_colonne` slots. Tab stops on one day only; the arrows walk them (Up and Down in a column,
+// Left and Right across the columns, hidden slots skipped); the day reached wears a focus frame
+// and `montre` is called with its index, to show what the pointer's rest would show.
+void marche_au_clavier(const std::vector<QLabel*>& cases, int par_colonne, std::function<void(int)> montre);
+
+// A label whose text another control already says (a day number beside its named date), left out
+// of what a screen reader reads.
+void cache_a_la_lecture(QWidget* w);
 
 // Links a label to its field: the label's mnemonic gives the field the focus, and the field is
 // named by the label's text (without "&" and a closing ":").
@@ -121,12 +153,16 @@ inline QToolButton* bouton(QWidget* parent, const char* nom, const QString& text
 inline void peint_jour(QLabel* l, const QColor& texte, bool aujourdhui)
 {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, texte);
     const auto sombre = fond_theme_sombre(texte);
     p.setColor(QPalette::Window,
                aujourdhui   ? QColor(Qt::white)
                    : sombre ? *sombre
                             : QApplication::palette().color(QPalette::Button));
+    // Without a fill of its own the label shows its parent's background.
+    const QWidget* parent = l->parentWidget();
+    const QColor fond =
+        aujourdhui || sombre || !parent ? p.color(QPalette::Window) : parent->palette().color(parent->backgroundRole());
+    p.setColor(QPalette::WindowText, lisible(texte, fond));
     l->setPalette(p);
     l->setAutoFillBackground(aujourdhui || sombre);
     QFont f = l->font();

@@ -355,6 +355,7 @@ void FenetreCorrespondances::construit_colonne_calendriers()
         l->setFocusPolicy(Qt::TabFocus);
         l->setAccessibleDescription(QStringLiteral("Afficher la note de ce calendrier"));
         sur_entree(l, true, [this, i] { evenement([this, i] { montre_note(saisie_, i + 1); }); });
+        donne_role(l, QAccessible::Button, true);
         lignes_calendrier_[static_cast<std::size_t>(i)] = l;
     }
     couleur_texte(choix_calendrier_[11], bleu_titre);
@@ -373,6 +374,7 @@ void FenetreCorrespondances::construit_colonne_calendriers()
     ligne_hebreu_->setFocusPolicy(Qt::TabFocus);
     ligne_hebreu_->setAccessibleDescription(QStringLiteral("Afficher la note de ce calendrier"));
     sur_entree(ligne_hebreu_, true, [this] { evenement([this] { montre_note_hebreu(saisie_); }); });
+    donne_role(ligne_hebreu_, QAccessible::Button, true);
 
     // Each result line stands right of its option button, at its top.
     for (int i = 0; i < nombre_calendriers; ++i) {
@@ -404,15 +406,15 @@ void FenetreCorrespondances::construit_legende()
 
 void FenetreCorrespondances::ordonne_tabulation()
 {
-    // Tab follows the screen: the calendar column first, its option buttons (one stop, the one
-    // checked) then its lines from the top; then the input area, the date before the Julian day
-    // and both before Calcul and Aujourd'hui; the note; the buttons under it from the left.
+    // Tab follows the screen: the calendar column from the top, row by row, each option button
+    // (only the one checked is a stop) before its line; then the input area, the date before the
+    // Julian day and both before Calcul and Aujourd'hui; the note; the buttons under it from the left.
     std::vector<QWidget*> ordre;
-    for (const int n : ordre_calendriers)
+    for (const int n : ordre_calendriers) {
         ordre.push_back(choix_calendrier_[static_cast<std::size_t>(n - 1)]);
-    ordre.push_back(choix_hebreu_);
-    for (const int n : ordre_calendriers)
         ordre.push_back(lignes_calendrier_[static_cast<std::size_t>(n - 1)]);
+    }
+    ordre.push_back(choix_hebreu_);
     ordre.push_back(ligne_hebreu_);
     ordre.insert(ordre.end(), champs_date_.begin(), champs_date_.end());
     ordre.push_back(jour_julien_);
@@ -429,8 +431,7 @@ void FenetreCorrespondances::connecte()
     connect(calcul_, &QToolButton::clicked, this, [this] { evenement([this] { return calcul(saisie_); }); });
     connect(aujourdhui_, &QToolButton::clicked, this, [this] {
         const auto t = plateforme::maintenant_local();
-        const std::string hebreu = date_hebraique().toStdString();
-        evenement([&] { aujourdhui(saisie_, {t.jour, t.mois, t.annee}, hebreu); });
+        evenement([&] { aujourdhui(saisie_, {t.jour, t.mois, t.annee}); });
     });
     const auto choisit = [this](int i) {
         if (i == nombre_calendriers) {
@@ -480,7 +481,7 @@ void FenetreCorrespondances::chargement()
 
     const auto t = plateforme::maintenant_local();
     const int annee = principal_ ? principal_->annee() : t.annee;
-    orbilune::chargement(saisie_, {t.jour, t.mois, t.annee}, annee, date_hebraique().toStdString());
+    orbilune::chargement(saisie_, {t.jour, t.mois, t.annee}, annee);
     ecris_controles();
 }
 
@@ -502,7 +503,8 @@ void FenetreCorrespondances::ecris_controles()
     jour_semaine_->setText(QString::fromStdString(s.jour_semaine));
     ligne_hebreu_->setText(QString::fromStdString(s.ligne_hebreu));
     ligne_hebreu_->adjustSize();
-    ligne_hebreu_->setAccessibleName(qtexte(nom_ligne_correspondance(choix_hebreu_->text().toStdString(), s.ligne_hebreu)));
+    ligne_hebreu_->setAccessibleName(
+        qtexte(nom_ligne_correspondance(choix_hebreu_->text().toStdString(), s.ligne_hebreu)));
     titre_note_->setText(QString::fromStdString(s.titre_note));
     if (note_->toPlainText().toStdString() != s.texte_note)
         note_->setPlainText(QString::fromStdString(s.texte_note));
@@ -529,13 +531,15 @@ void FenetreCorrespondances::ecris_controles()
         f.setBold(ligne.gras);
         l->setFont(f);
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(ligne.couleur.r, ligne.couleur.g, ligne.couleur.b));
         // Under a dark theme a line without its own background gets one it reads on.
         const auto sombre = fond_theme_sombre(qcouleur(ligne.couleur));
         if (ligne.fond)
             p.setColor(QPalette::Window, QColor(ligne.fond->r, ligne.fond->g, ligne.fond->b));
         else if (sombre)
             p.setColor(QPalette::Window, *sombre);
+        else
+            p.setColor(QPalette::Window, palette().color(QPalette::Window));
+        p.setColor(QPalette::WindowText, lisible(qcouleur(ligne.couleur), p.color(QPalette::Window)));
         l->setAutoFillBackground(ligne.fond.has_value() || sombre.has_value());
         l->setPalette(p);
         place_ligne(l, choix_calendrier_[i]);
@@ -604,12 +608,6 @@ void FenetreCorrespondances::ouvre(Ouverture fenetre)
 {
     if (principal_)
         principal_->ouvre(fenetre);
-}
-
-QString FenetreCorrespondances::date_hebraique() const
-{
-    const auto t = plateforme::maintenant_local();
-    return QString::fromStdString(date_juive_du_jour(date_civile(t.jour, t.mois, t.annee)));
 }
 
 void FenetreCorrespondances::closeEvent(QCloseEvent* e)

@@ -67,7 +67,6 @@ private:
     }
 
     void ouvre(Ouverture fenetre);
-    QString date_hebraique() const;
 
     FenetrePrincipale* principal_ = nullptr;
     SaisieCorrespondances saisie_;

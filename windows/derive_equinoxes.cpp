@@ -86,8 +86,9 @@ void FenetreDeriveEquinoxes::construit_controles(const QIcon& icone, const QPixm
 
     etiquette(graphique_, QStringLiteral("Label1(0)"), QStringLiteral("Mois de Mars"), QPoint(tw(105), tw(540)));
     for (int d = 9; d <= 24; ++d)
-        etiquette(graphique_, QStringLiteral("Label1(%1)").arg(d), QString::number(d),
-                  QPoint(tw(200), tw(y_jour_mars(d, hauteur_picture) - 120)));
+        nomme(etiquette(graphique_, QStringLiteral("Label1(%1)").arg(d), QString::number(d),
+                        QPoint(tw(200), tw(y_jour_mars(d, hauteur_picture) - 120))),
+              QStringLiteral("%1 mars").arg(d));
     // The chart is white whatever the theme: its captions are black.
     for (QLabel* l : graphique_->findChildren<QLabel*>())
         couleur_texte(l, Qt::black);
@@ -140,8 +141,8 @@ void FenetreDeriveEquinoxes::connecte()
         QCoreApplication::sendEvent(this, &f1);
     });
     connect(retour_, &QToolButton::clicked, this, &QDialog::accept);
-    // Escape as Retour; Enter in the span box shows the next period with it.
-    installe_touches(this, retour_, suivante_);
+    // Escape as Retour; Enter in the span box applies it (editingFinished) and does nothing more.
+    installe_touches(this, retour_);
 }
 
 void FenetreDeriveEquinoxes::reinitialise()

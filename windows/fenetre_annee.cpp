@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace orbilune {
 
@@ -104,6 +105,7 @@ void FenetreAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int 
         auto* jour = fenetres::etiquette(cadre, fenetres::nom_indice("Jour", i), QString::number(numero_du_jour(i)),
                                          rect_tw(gauche, haut, 225, 165));
         jour->setFont(police_jour);
+        fenetres::cache_a_la_lecture(jour); // its date, beside it, says the day
         // A feast's name too long for its line is set smaller, or on two lines that take the room
         // between the rows; the date stands where its one line always stood, and no text runs
         // onto the column's separator.
@@ -115,6 +117,15 @@ void FenetreAnnee::construit_cases(QWidget* cadre, int nombre, int colonne, int 
         numeros_jours_[static_cast<std::size_t>(i)] = jour;
         dates_jours_[static_cast<std::size_t>(i)] = date;
     }
+    // The keyboard walks the dates; a name cut short shows whole, as under the pointer.
+    marche_au_clavier(dates_jours_, 30, [this](int i) {
+        auto* date = static_cast<EtiquetteAjustee*>(dates_jours_[static_cast<std::size_t>(i)]);
+        const QString entier = date->bulle();
+        if (entier.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(date->mapToGlobal(QPoint(0, date->height())), entier, date);
+    });
 }
 
 void FenetreAnnee::construit_bords_colonne(QWidget* cadre, int n, int dernier, int gauche, int largeur, int haut,

@@ -45,9 +45,10 @@ namespace {
 void peint_etiquette(QLabel* l, const QColor& texte, const QColor& fond)
 {
     QPalette p = l->palette();
-    if (p.color(QPalette::WindowText) == texte && p.color(QPalette::Window) == fond)
+    const QColor lu = lisible(texte, fond);
+    if (p.color(QPalette::WindowText) == lu && p.color(QPalette::Window) == fond)
         return;
-    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::WindowText, lu);
     p.setColor(QPalette::Window, fond);
     l->setPalette(p);
 }
@@ -224,6 +225,9 @@ void FenetrePrincipale::construit_barre()
         l->setFont(petite);
         l->setGeometry(rect_tw(b.gauche_texte, 795, b.largeur_texte, 600));
     }
+    // Sunrise and sunset, and the saints, are views the button switches on and off.
+    for (const char* vue : {"Command9", "Command2"})
+        boutons_[QLatin1String(vue)]->setCheckable(true);
     QToolButton* pataphysique = boutons_[QStringLiteral("Command10")];
     pataphysique->setToolTip(QStringLiteral("Pour l'ordre et la gloire éternelle de la grande gidouille."));
     pataphysique->setAccessibleDescription(pataphysique->toolTip());
@@ -238,6 +242,7 @@ void FenetrePrincipale::construit_barre()
     bouton_aujourdhui_->setFocusPolicy(Qt::StrongFocus);
     sur_entree(bouton_aujourdhui_, true, [this] { clic_aujourdhui(); });
     nomme(bouton_aujourdhui_, QStringLiteral("Aujourd'hui"), QStringLiteral("Afficher le mois d'aujourd'hui"));
+    donne_role(bouton_aujourdhui_, QAccessible::Button, true);
 }
 
 // The Easter line on top, which shows a feast line when one is chosen, and the feast list.
@@ -317,7 +322,6 @@ void FenetrePrincipale::construit_grille()
     nouvelle_lune_->setObjectName(QStringLiteral("Label1"));
     nouvelle_lune_->setFont(police_forme());
     nouvelle_lune_->setGeometry(rect_tw(1920, 6720, 6600, 300));
-    nomme(nouvelle_lune_, QStringLiteral("Nouvelle lune du mois"));
 
     construit_familles();
 }
@@ -332,6 +336,7 @@ void FenetrePrincipale::construit_cases_jours()
         j->setFocusPolicy(Qt::ClickFocus);
         j->installEventFilter(this);
         j->resize(tw(1200), tw(930));
+        donne_role(j, QAccessible::Cell);
         // The text runs from the top, centred across; what the label cannot hold ends with "…".
         auto* l = new EtiquetteAjustee(j);
         l->setObjectName(nom_indice("JouLab", i));
@@ -339,6 +344,7 @@ void FenetrePrincipale::construit_cases_jours()
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setAutoFillBackground(true);
         peint_etiquette(l, Qt::white, Qt::black);
+        cache_a_la_lecture(l); // its cell's name says it
         auto* m = new QLabel(j);
         m->setObjectName(nom_indice("ImLun", i));
         m->setGeometry(rect_tw(345, 435, 450, 450)); // the size of the Moon pictures
@@ -425,16 +431,21 @@ void FenetrePrincipale::ordonne_tabulation()
             setTabOrder(precedent, w);
         precedent = w;
     };
-    for (const auto& b : barre)
+    // The screen's order: the top row from the left (the toolbar with today's picture in its place,
+    // then the Easter line), the feast list below the Easter line, then the month's frame.
+    for (const auto& b : barre) {
+        if (tw(b.gauche) > bouton_aujourdhui_->x() && precedent && precedent->x() < bouton_aujourdhui_->x())
+            suivant(bouton_aujourdhui_);
         suivant(boutons_[QLatin1String(b.nom)]);
-    for (QWidget* w : {static_cast<QWidget*>(bouton_aujourdhui_), static_cast<QWidget*>(ligne_fete_),
-                       static_cast<QWidget*>(choix_annee_), static_cast<QWidget*>(choix_mois_)})
-        suivant(w);
+    }
+    suivant(ligne_fete_);
+    suivant(liste_fetes_);
+    suivant(choix_annee_);
+    suivant(choix_mois_);
     for (int i = 1; i <= 37; ++i)
         suivant(cases_[static_cast<std::size_t>(i)]);
     for (QCheckBox* c : choix_familles_)
         suivant(c);
-    suivant(liste_fetes_);
 }
 
 void FenetrePrincipale::construit_menus()
@@ -517,9 +528,7 @@ void FenetrePrincipale::demarre()
     affiche_mois();
     cadre_grille_->show();
 
-    const std::string nom = reglages().lire("Coord", "Nom", "");
-    if (!nom.empty())
-        ville_->setText(QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
+    montre_ville(reglages().lire("Coord", "Nom", ""));
     // Shown once everything is in place: the window is laid out and painted only once.
     show();
     orbilune::signale_reglages_mis_de_cote(this, reglages());
@@ -637,7 +646,7 @@ void FenetrePrincipale::dispose_grille()
 
 void FenetrePrincipale::affiche_mois()
 {
-    vue_ = VueGrille::normale;
+    marque_vue(VueGrille::normale);
     // The grid is redrawn once, when every cell is filled: only the controls that change ask
     // for it (the frame is neither hidden and shown again, which would lay out its two hundred
     // controls, nor its updates turned off and on, which would mark every one of them).
@@ -710,8 +719,16 @@ void FenetrePrincipale::bascule_saints()
     GrilleMois g = grille_;
     vue_saints(g, annee_, mois_, aujourdhui());
     peint_cases(g);
-    vue_ = VueGrille::saints;
+    marque_vue(VueGrille::saints);
     cadre_grille_->show();
+}
+
+// The view shown, and the two buttons that switch to a view pressed while it shows.
+void FenetrePrincipale::marque_vue(VueGrille vue)
+{
+    vue_ = vue;
+    boutons_[QStringLiteral("Command9")]->setChecked(vue == VueGrille::lever_coucher);
+    boutons_[QStringLiteral("Command2")]->setChecked(vue == VueGrille::saints);
 }
 
 bool FenetrePrincipale::mode_lever_coucher() const
@@ -727,13 +744,18 @@ void FenetrePrincipale::bascule_lever_coucher()
     }
     if (reglages().lire("Coord", "Lat", "").empty())
         ouvre(Ouverture::reglage_lieu);
-    const double lat = lit_coordonnee(reglages().lire("Coord", "Lat", "49000"));
-    const double lon = lit_coordonnee(reglages().lire("Coord", "Lon", "-2200"));
+    const Lieu lieu = lieu_enregistre(reglages().lire("Coord", "Lat", ""), reglages().lire("Coord", "Lon", ""), {});
     GrilleMois g = grille_;
-    vue_lever_coucher(g, annee_, mois_, lon, lat, plateforme::decalage_horloge, aujourdhui());
+    vue_lever_coucher(g, annee_, mois_, lieu.longitude_ouest, lieu.latitude, plateforme::decalage_horloge,
+                      aujourdhui());
     peint_cases(g);
-    vue_ = VueGrille::lever_coucher;
+    marque_vue(VueGrille::lever_coucher);
     cadre_grille_->show();
+}
+
+void FenetrePrincipale::montre_ville(const std::string& nom)
+{
+    ville_->setText(nom.empty() ? QString() : QStringLiteral("( à %1 )").arg(QString::fromStdString(nom)));
 }
 
 plateforme::Reglages& FenetrePrincipale::reglages()

@@ -145,13 +145,15 @@ private:
     bool mode_lever_coucher() const;
     FamillesFetes familles() const;
     // The session's settings, read once at start; each change is saved at once by
-    // enregistre_reglages (an option when it is ticked, the place when ReglageLieu closes).
+    // enregistre_reglages (an option when it is ticked, the place when ReglageLieu is confirmed).
     plateforme::Reglages& reglages();
+    void montre_ville(const std::string& nom); // "( à Paris )", or nothing for a place with no town
     void enregistre_reglages();
 
     // What the window shows.
     enum class VueGrille { normale, saints, lever_coucher };
     VueGrille vue_ = VueGrille::normale; // what the day cells show
+    void marque_vue(VueGrille vue);
     int annee_ = 0;
     int mois_ = 1;
     std::optional<DateCivile> paques_;

@@ -97,8 +97,9 @@ void FenetrePrincipale::ouvre_reglage_lieu()
 {
     if (mode_lever_coucher())
         affiche_mois();
-    ReglageLieu p(this, ville_, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")),
+    ReglageLieu p(this, image_bouton(QStringLiteral("Command9")), image_bouton(QStringLiteral("Command4")),
                   &reglages());
+    connect(&p, &ReglageLieu::lieu_choisi, this, [this](const Lieu& lieu) { montre_ville(lieu.nom); });
     p.exec();
 }
 

@@ -201,6 +201,7 @@ void FenetreFetesOrthodoxes::construit_annee_et_paques_catholique()
     choix_annee_->setMaxVisibleItems(20);
     choix_annee_->setFont(police("MS Sans Serif", 12, true));
     couleur_texte(choix_annee_, Qt::black);
+    nomme(choix_annee_, QStringLiteral("Année"));
 
     auto* coupole = new QLabel(this);
     coupole->setObjectName(QStringLiteral("Image1"));

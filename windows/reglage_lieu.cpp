@@ -134,10 +134,9 @@ protected:
     }
 };
 
-ReglageLieu::ReglageLieu(QWidget* parent, QLabel* ville_principale, const QPixmap& image_ok,
-                         const QPixmap& image_villes, plateforme::Reglages* reglages)
+ReglageLieu::ReglageLieu(QWidget* parent, const QPixmap& image_ok, const QPixmap& image_villes,
+                         plateforme::Reglages* reglages)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ville_principale_(ville_principale),
       image_ok_(image_ok),
       image_villes_(image_villes),
       reglages_(reglages)
@@ -309,16 +308,16 @@ void ReglageLieu::connecte()
 
 void ReglageLieu::charge_position()
 {
-    const double lat = lit_coordonnee(reglages_->lire("Coord", "Lat", ""));
-    const double lon = lit_coordonnee(reglages_->lire("Coord", "Lon", ""));
-    montre_position(lat, -lon);
+    montre_lieu(lieu_enregistre(reglages_->lire("Coord", "Lat", ""), reglages_->lire("Coord", "Lon", ""),
+                                reglages_->lire("Coord", "Nom", "")));
 
     fuseau_horaire_->setText(q(phrase_horloge(plateforme::decalage_horloge_maintenant())));
 }
 
-void ReglageLieu::montre_position(double latitude, double longitude_est)
+void ReglageLieu::montre_lieu(const Lieu& lieu)
 {
-    const PositionAffichee p = position_affichee(latitude, longitude_est);
+    lieu_ = lieu;
+    const PositionAffichee p = position_affichee(lieu.latitude, -lieu.longitude_ouest);
     latitude_degres_->setText(q(p.latitude.degres));
     latitude_minutes_->setText(q(p.latitude.minutes));
     choix_nord_sud_[p.sud ? 1 : 0]->setChecked(true);
@@ -341,10 +340,7 @@ void ReglageLieu::place_repere()
 void ReglageLieu::clic_carte(double x, double y)
 {
     const PointCarte p = point_carte(x, y, carte_->width(), carte_->height());
-    montre_position(p.latitude, p.longitude_est);
-    reglages_->ecrire("Coord", "Nom", "");
-    if (ville_principale_)
-        ville_principale_->clear();
+    montre_lieu({p.latitude, -p.longitude_est, {}});
 }
 
 void ReglageLieu::bascule_villes()
@@ -396,10 +392,7 @@ void ReglageLieu::choisit_ville()
     const auto v = lit_ligne_ville(ville.ligne);
     if (!v)
         return;
-    montre_position(v->latitude, -v->longitude_ouest);
-    reglages_->ecrire("Coord", "Nom", v->nom);
-    if (ville_principale_)
-        ville_principale_->setText(QStringLiteral("( à %1 )").arg(q(v->nom)));
+    montre_lieu({v->latitude, v->longitude_ouest, v->nom});
 }
 
 void signale_reglages_mis_de_cote(QWidget* parent, plateforme::Reglages& r)
@@ -431,19 +424,22 @@ bool ReglageLieu::sauve_position()
                                          choix_est_ouest_[0]->isChecked());
     if (const auto refus = refus_position(lat, lon)) {
         QMessageBox::warning(this, QStringLiteral("Position invalide"), q(*refus));
-        charge_position(); // the boxes show the place kept
+        montre_lieu(lieu_); // the boxes show the place they showed before the typing
         return false;
     }
-    reglages_->ecrire("Coord", "Lat", texte_coordonnee(lat));
-    reglages_->ecrire("Coord", "Lon", texte_coordonnee(lon));
+    const Lieu garde = lieu_saisi(lieu_, lat, lon);
+    reglages_->ecrire("Coord", "Lat", texte_coordonnee(garde.latitude));
+    reglages_->ecrire("Coord", "Lon", texte_coordonnee(garde.longitude_ouest));
+    reglages_->ecrire("Coord", "Nom", garde.nom);
     enregistre_reglages(this, *reglages_);
+    emit lieu_choisi(garde);
     return true;
 }
 
 void ReglageLieu::done(int resultat)
 {
     // A place off the globe is refused: the window stays open, showing the place kept.
-    if (sauve_position())
+    if (resultat != QDialog::Accepted || sauve_position())
         QDialog::done(resultat);
 }
 

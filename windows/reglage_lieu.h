@@ -1,7 +1,8 @@
 #pragma once
 // ReglageLieu: the observer's place for the sunrise and sunset times. The user types degrees and
 // minutes, presses on the world map, or picks a country then a town of Villes.txt; the place
-// is kept in the settings "Coord" ("Lat", "Lon" when the window closes, "Nom" for a town).
+// is kept in the settings "Coord" ("Lat", "Lon", and "Nom" for a town) when the window is confirmed.
+#include "astro/lieu.h"
 #include "fetes/liste_villes.h"
 
 #include <QDialog>
@@ -37,17 +38,20 @@ class ReglageLieu : public QDialog {
     Q_OBJECT
 
 public:
-    // `ville_principale` is the main window's town label, which a town choice or a map press rewrites;
     // `image_ok` and `image_villes` are pictures borrowed from the main window's buttons;
     // `reglages` is the main window's settings session. Without it the window reads the settings
-    // itself. The place is saved when the window closes.
-    explicit ReglageLieu(QWidget* parent = nullptr, QLabel* ville_principale = nullptr, const QPixmap& image_ok = {},
-                         const QPixmap& image_villes = {}, plateforme::Reglages* reglages = nullptr);
+    // itself.
+    explicit ReglageLieu(QWidget* parent = nullptr, const QPixmap& image_ok = {}, const QPixmap& image_villes = {},
+                         plateforme::Reglages* reglages = nullptr);
     ~ReglageLieu() override;
 
-    // Closing, whichever way, saves "Lat" and "Lon" from the boxes; a place off the globe is
-    // refused with a message, and the window stays open showing the place kept.
+    // "OK !" (or Enter) saves the place the boxes show, with the town's name while they still show
+    // the town's place, and says so by lieu_choisi; a place off the globe is refused with a message,
+    // and the window stays open. Escape or the close button leave the settings as they were.
     void done(int resultat) override;
+
+signals:
+    void lieu_choisi(const orbilune::Lieu& lieu);
 
 private:
     void construit_controles();
@@ -56,7 +60,7 @@ private:
     void construit_panneau_villes();
     void connecte();
     void charge_position();
-    void montre_position(double latitude, double longitude_est);
+    void montre_lieu(const Lieu& lieu);
     void clic_carte(double x, double y);
     void bascule_villes();
     void choisit_pays();
@@ -64,7 +68,6 @@ private:
     bool sauve_position();
     void place_repere();
 
-    QLabel* ville_principale_ = nullptr;
     QLabel* fuseau_horaire_ = nullptr;
     QLabel* consigne_ = nullptr;
     QLineEdit* latitude_degres_ = nullptr;
@@ -79,6 +82,7 @@ private:
     QFrame* panneau_villes_ = nullptr;
     QListWidget* liste_pays_ = nullptr;
     QListWidget* liste_villes_ = nullptr;
+    Lieu lieu_; // the place shown: saved, or chosen from a town or the map since
     QPixmap image_ok_;
     QPixmap image_villes_;
     std::optional<std::vector<PaysVilles>> villes_; // Villes.txt, read once

@@ -93,7 +93,7 @@ void FenetreRepartitionPaques::construit_controles()
     titre_cycle_ = etiquette(feuille_, QStringLiteral("Label1"), QString(), rect_tw(120, 90, 15000, 330),
                              Qt::AlignLeft | Qt::AlignVCenter);
     titre_cycle_->setFont(police("MS Sans Serif", 10, true));
-    titre_cycle_->setStyleSheet(QStringLiteral("color: #000080"));
+    couleur_texte(titre_cycle_, QColor(0, 0, 128));
 
     construit_barres();
     construit_commandes();
@@ -178,6 +178,7 @@ void FenetreRepartitionPaques::connecte()
     // Escape as Retour; Enter in the start year counts the Julian cycle, the first button.
     installe_touches(this, retour_, julien_);
     nomme(dessin_, QStringLiteral("Graphique"), qtexte(resume_repartition({})));
+    donne_role(dessin_, QAccessible::Graphic);
 }
 
 void FenetreRepartitionPaques::resizeEvent(QResizeEvent*)
@@ -254,6 +255,10 @@ void FenetreRepartitionPaques::dessine(const EtatCompte& etat)
         comptes_affiches_[k] = b.compte;
         barres_[k]->setGeometry(barres_[k]->x(), tw(b.haut), barres_[k]->width(), tw(b.hauteur));
         comptes_[k]->setText(QString::fromStdString(b.compte));
+        // Read with its day: a number alone says nothing.
+        comptes_[k]->setAccessibleName(
+            QStringLiteral("Pâques le %1 : %2 fois")
+                .arg(qtexte(texte_jour_paques(static_cast<int>(k) + premier_jour_paques)), comptes_[k]->text()));
         comptes_[k]->move(comptes_[k]->x(), tw(b.haut_compte));
     }
     annee_atteinte_->setText(QString::fromStdString(d.annee));

@@ -246,3 +246,31 @@ TEST(Villes, LigneDeMegaoctetsSautee)
     EXPECT_TRUE(lit_ligne_ville(longue));
     EXPECT_FALSE(lit_ligne_ville(longue + "y"));
 }
+
+TEST(Lieu, LieuEnregistreEtLieuSaisi)
+{
+    // Nothing saved yet: the place the grid assumes, 49° N 2° 12' E.
+    EXPECT_EQ(lieu_enregistre("", "", ""), Lieu{});
+    EXPECT_EQ(position_affichee(Lieu{}.latitude, -Lieu{}.longitude_ouest),
+              (PositionAffichee{{"49", "00"}, false, {"2", "12"}, true}));
+    EXPECT_EQ(lieu_enregistre("48853", "-2349", "Paris"), (Lieu{48.853, -2.349, "Paris"}));
+    EXPECT_EQ(lieu_enregistre("0", "0", ""), (Lieu{0, 0, ""}));
+    EXPECT_EQ(lieu_enregistre("10000", "", ""), (Lieu{10, -2.2, ""}));
+
+    // The boxes show degrees and minutes: a town stays chosen while they still read its place.
+    const Lieu paris{48.853, -2.349, "Paris"};
+    struct Cas {
+        double latitude, longitude_ouest;
+        Lieu garde;
+    };
+    const Cas cas[] = {
+        {48 + 51 / 60.0, -(2 + 21 / 60.0), paris},                                  // as shown
+        {48 + 52 / 60.0, -(2 + 21 / 60.0), {48 + 52 / 60.0, -(2 + 21 / 60.0), ""}}, // a minute north
+        {48 + 51 / 60.0, -(2 + 20 / 60.0), {48 + 51 / 60.0, -(2 + 20 / 60.0), ""}}, // a minute west
+        {10, -(2 + 21 / 60.0), {10, -(2 + 21 / 60.0), ""}},
+        {-(48 + 51 / 60.0), -(2 + 21 / 60.0), {-(48 + 51 / 60.0), -(2 + 21 / 60.0), ""}}, // Sud
+        {48 + 51 / 60.0, 2 + 21 / 60.0, {48 + 51 / 60.0, 2 + 21 / 60.0, ""}},             // Ouest
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(lieu_saisi(paris, c.latitude, c.longitude_ouest), c.garde) << c.latitude << " " << c.longitude_ouest;
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace orbilune;
@@ -13,7 +14,7 @@ using Champs = std::array<std::string, 3>;
 SaisieCorrespondances ouverte(Jma aujourdhui = {1, 8, 2023}, int annee = 2023)
 {
     SaisieCorrespondances s;
-    chargement(s, aujourdhui, annee, "14 Av");
+    chargement(s, aujourdhui, annee);
     return s;
 }
 
@@ -55,15 +56,56 @@ TEST(SaisieCorrespondances, ChargementEtAujourdhui)
     EXPECT_TRUE(s.lignes[11].gras);
     EXPECT_EQ(s.titre_note, "Grégorien");
     EXPECT_EQ(s.texte_note.substr(0, 17), "\n\n\n\n\n\nCliquez sur");
-    EXPECT_EQ(s.ligne_hebreu, ": 14 Av");
+    EXPECT_EQ(s.ligne_hebreu, ": 29 Tammuz");
 
     clic_calendrier(s, 0);
-    aujourdhui(s, {1, 8, 2023}, "14 Av");
+    aujourdhui(s, {1, 8, 2023});
     EXPECT_EQ(s.numero_calendrier, "12");
     EXPECT_EQ(s.selection, 11);
     EXPECT_EQ(s.titre_note, "Grégorien");
     EXPECT_EQ(s.lignes[11].texte, " :  1 Août 2023 (1/8/2023)");
     EXPECT_EQ(s.ligne_hebreu, ": 14 Av");
+}
+
+// The Hebrew line follows the day converted, not today, whichever event converted it.
+TEST(SaisieCorrespondances, LigneHebraiqueDuJourConverti)
+{
+    struct Cas {
+        const char* quoi;
+        std::function<void(SaisieCorrespondances&)> evenement;
+        std::string ligne;
+    };
+    const auto champs = [](Champs c) {
+        return [c](SaisieCorrespondances& s) {
+            s.champs_date = c;
+            calcul(s);
+        };
+    };
+    const Cas cas[] = {
+        {"ouverture", [](SaisieCorrespondances&) {}, ": 27 Kislev"},
+        {"Calcul", champs({"1", "8", "2023"}), ": 14 Av"},
+        {"Calcul, veille", champs({"31", "7", "2023"}), ": 13 Av"},
+        {"pas d'un jour", [](SaisieCorrespondances& s) { pas_date(s, 0, 1); }, ": 28 Kislev"},
+        {"jour julien",
+         [](SaisieCorrespondances& s) {
+             vide_champs_date(s);
+             change_jour_julien(s, "2460158");
+             calcul(s);
+         },
+         ": 14 Av"},
+        {"musulman moderne",
+         [](SaisieCorrespondances& s) {
+             s.champs_date = {"14", "1", "1445"};
+             clic_calendrier(s, calendrier_musulman_moderne - 1);
+         },
+         ": 14 Av"}, // 1 August 2023
+    };
+    for (const auto& c : cas) {
+        auto s = ouverte({17, 12, 2026}, 2025);
+        c.evenement(s);
+        EXPECT_EQ(s.ligne_hebreu, c.ligne) << c.quoi << " " << s.champs_date[0] << "/" << s.champs_date[1] << "/"
+                                           << s.champs_date[2] << " " << s.texte_jour_julien;
+    }
 }
 
 TEST(SaisieCorrespondances, ChoixDuCalendrier)

@@ -126,3 +126,39 @@ TEST(Accessibilite, Contraste)
     EXPECT_GT(rapport_contraste({0, 0, 128}, blanc), contraste_lisible);
     EXPECT_LT(rapport_contraste({0, 0, 128}, {53, 53, 53}), contraste_lisible);
 }
+
+// A colour is darkened or lightened just enough to read, its hue kept; one that reads is kept.
+TEST(Accessibilite, CouleurLisible)
+{
+    const Couleur gris_clair{0xEF, 0xEF, 0xEF}, gris_sombre{0x32, 0x32, 0x32};
+    struct Cas {
+        Couleur texte, fond;
+        bool change;
+    };
+    const Cas cas[] = {
+        {rouge, gris_clair, true},          // 3.48:1
+        {rouge, blanc, true},               // 4.00:1
+        {{0, 128, 0}, gris_clair, true},    // a green just under the goal
+        {{0, 0, 0x80}, gris_sombre, true},  // navy on a dark theme's grey
+        {{0, 0, 0x80}, {0, 0, 0xA0}, true}, // blue on a darker blue
+        {rouge, {0x76, 0x76, 0x76}, true},  // a mid grey: towards black
+        {rouge, noir, false},               // 5.25:1 already
+        {{0, 0, 0x80}, gris_clair, false},
+        {noir, blanc, false},
+    };
+    for (const auto& c : cas) {
+        const Couleur l = couleur_lisible(c.texte, c.fond);
+        const double r = rapport_contraste(l, c.fond);
+        EXPECT_GE(r, contraste_lisible) << int(c.texte.r) << "," << int(c.texte.g) << "," << int(c.texte.b);
+        EXPECT_EQ(l != c.texte, c.change);
+        if (!c.change)
+            continue;
+        // As close as it can: one step less of the change no longer reads.
+        EXPECT_LT(r, contraste_lisible + 0.1);
+        // Same hue: the channels keep their order, the zero ones stay zero on a light background.
+        EXPECT_EQ(l.r >= l.g, c.texte.r >= c.texte.g);
+        EXPECT_EQ(l.g >= l.b, c.texte.g >= c.texte.b);
+    }
+    // The red of Sundays on the light theme's grey.
+    EXPECT_EQ(couleur_lisible(rouge, gris_clair), (Couleur{220, 0, 0}));
+}

@@ -33,8 +33,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -65,6 +67,58 @@ void sans_nom(QAccessibleInterface* i, QStringList& manque)
     for (int k = 0; k < i->childCount(); ++k)
         sans_nom(i->child(k), manque);
 }
+
+// What a screen reader would misread, from the window down: a window or a control read as a mere
+// filler, a combo box that does not give its choice as its value, a label whose name hides its
+// text, a name that is a number alone, a label the keyboard reaches that nothing can press.
+void mal_lus(QAccessibleInterface* i, QStringList& fautes)
+{
+    if (!i || !i->isValid() || i->state().invisible)
+        return;
+    QObject* o = i->object();
+    const QString nom = o ? o->objectName() : QString();
+    const QString dit = i->text(QAccessible::Name).trimmed();
+    const auto faute = [&](const QString& quoi) { fautes << QStringLiteral("%1 %2 « %3 »").arg(nom, quoi, dit); };
+    if (i->role() == QAccessible::Client && (i->state().focusable || !dit.isEmpty()))
+        faute(QStringLiteral("simple remplissage"));
+    if (auto* c = qobject_cast<QComboBox*>(o); c && i->text(QAccessible::Value) != c->currentText())
+        faute(QStringLiteral("valeur « %1 » au lieu de « %2 »").arg(i->text(QAccessible::Value), c->currentText()));
+    if (auto* l = qobject_cast<QLabel*>(o); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty()) {
+        const QString brut =
+            Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
+        const QString texte = fenetres::qtexte(texte_a_lire(brut.toStdString()));
+        if (!fenetres::qtexte(texte_a_lire(dit.toStdString())).contains(texte))
+            faute(QStringLiteral("cache son texte « %1 »").arg(texte));
+    }
+    static const QRegularExpression nombre(QStringLiteral("^[0-9 ]+$"));
+    if (nombre.match(dit).hasMatch())
+        faute(QStringLiteral("nombre seul"));
+    if (qobject_cast<QLabel*>(o) && i->state().focusable
+        && (!i->actionInterface() || i->actionInterface()->actionNames().isEmpty()))
+        faute(QStringLiteral("atteinte au clavier, sans action"));
+    for (int k = 0; k < i->childCount(); ++k)
+        mal_lus(i->child(k), fautes);
+}
+
+QStringList mal_lus(QWidget* w)
+{
+    QStringList fautes;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (i->role() != QAccessible::Window && i->role() != QAccessible::Dialog)
+        fautes << QStringLiteral("fenêtre de rôle %1").arg(int(i->role()));
+    mal_lus(i, fautes);
+    return fautes;
+}
+
+// The accessibility events the windows send of their own, while one of these lives.
+struct EvenementsAccessibles {
+    QList<QPair<QObject*, QAccessible::Event>> recus;
+    EvenementsAccessibles()
+    {
+        fenetres::ecoute_annonces([this](QAccessibleEvent* e) { recus << qMakePair(e->object(), e->type()); });
+    }
+    ~EvenementsAccessibles() { fenetres::ecoute_annonces({}); }
+};
 
 QStringList sans_nom(QWidget* w)
 {
@@ -112,7 +166,9 @@ void touche(QWidget* w, int cle, Qt::KeyboardModifiers m = Qt::NoModifier)
 QRect place_dans(const QImage& image, const QWidget* fenetre, const QWidget* w)
 {
     const qreal d = image.devicePixelRatio();
-    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+    // A group box's text is its title, along its top.
+    const QSize taille = qobject_cast<const QGroupBox*>(w) ? QSize(w->width(), w->fontMetrics().height()) : w->size();
+    const QRect r(w->mapTo(fenetre, QPoint(0, 0)), taille);
     return QRect(qRound(r.x() * d), qRound(r.y() * d), qRound(r.width() * d), qRound(r.height() * d));
 }
 
@@ -135,8 +191,9 @@ QColor fond_de(const QImage& image, const QWidget* fenetre, const QWidget* w)
     return QColor(meilleure);
 }
 
-// The texts of a window that read below 4.5:1 on what is behind them on the screen.
-QStringList illisibles(QWidget* fenetre)
+// The texts of a window that read below 4.5:1 on what is behind them on the screen; `pire` gets
+// the lowest ratio met and the control that has it.
+QStringList illisibles(QWidget* fenetre, QPair<double, QString>* pire = nullptr)
 {
     const QImage image = fenetre->grab().toImage();
     QStringList r;
@@ -149,17 +206,20 @@ QStringList illisibles(QWidget* fenetre)
             contenu = l->text();
         else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
             contenu = qobject_cast<QAbstractButton*>(w)->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            contenu = g->title();
         else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->parentWidget()->inherits("QComboBox"))
             contenu = e->text(), texte = QPalette::Text;
         else if (auto* v = qobject_cast<QListWidget*>(w); v && v->count() > 0)
             contenu = v->item(0)->text(), texte = QPalette::Text;
         // Texts beyond a window larger than the test's screen are not in its picture.
-        if (contenu.trimmed().isEmpty() || !w->styleSheet().isEmpty()
-            || !image.rect().contains(place_dans(image, fenetre, w)))
+        if (contenu.trimmed().isEmpty() || !image.rect().contains(place_dans(image, fenetre, w)))
             continue;
         const QColor t = w->palette().color(texte);
         const QColor f = fond_de(image, fenetre, w);
         const double c = rapport_contraste(fenetres::couleur_de(t), fenetres::couleur_de(f));
+        if (pire && (pire->second.isEmpty() || c < pire->first))
+            *pire = {c, QStringLiteral("%1 %2 sur %3").arg(w->objectName(), t.name(), f.name())};
         if (c < contraste_lisible)
             r << QStringLiteral("%1 « %2 » %3 sur %4 : %5")
                      .arg(w->objectName(), contenu.left(30), t.name(), f.name())
@@ -227,7 +287,7 @@ private:
             w->close();
             QCoreApplication::processEvents();
         }
-        ReglageLieu p(&f, f.etiquette_ville(), f.image_bouton("Command9"), f.image_bouton("Command4"));
+        ReglageLieu p(&f, f.image_bouton("Command9"), f.image_bouton("Command4"));
         examine(static_cast<QWidget*>(&p), "Param");
         ChoixDepartement d("57", &f);
         examine(static_cast<QWidget*>(&d), "FormDepartement");
@@ -273,6 +333,46 @@ private slots:
         });
     }
 
+    // Every window of the calendar as a screen reader reads it; each combo box says its new choice.
+    void arbreLuSansFaute()
+    {
+        chaque_fenetre([](QWidget* w, const char* nom) {
+            // The installer's window is checked with the installer.
+            if (qobject_cast<FenetreInstallation*>(w))
+                return;
+            w->show();
+            QCoreApplication::processEvents();
+            const QStringList fautes = mal_lus(w);
+            QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 : %2").arg(nom, fautes.join("; "))));
+            for (QComboBox* c : w->findChildren<QComboBox*>()) {
+                if (!c->isVisibleTo(w) || c->count() < 2)
+                    continue;
+                const int avant = c->currentIndex();
+                EvenementsAccessibles e;
+                c->setCurrentIndex(avant == 0 ? 1 : 0);
+                QVERIFY2(e.recus.contains(qMakePair(static_cast<QObject*>(c), QAccessible::ValueChanged)),
+                         qPrintable(QStringLiteral("%1 %2").arg(nom, c->objectName())));
+                QCOMPARE(QAccessible::queryAccessibleInterface(c)->text(QAccessible::Value), c->currentText());
+                c->setCurrentIndex(avant);
+            }
+        });
+        // The views the toolbar switches say whether they are on.
+        FenetrePrincipale f;
+        f.demarre();
+        auto* saints = f.findChild<QToolButton*>("Command2");
+        QVERIFY(!QAccessible::queryAccessibleInterface(saints)->state().checked);
+        saints->click();
+        QVERIFY(QAccessible::queryAccessibleInterface(saints)->state().checked);
+        saints->click();
+        QVERIFY(!QAccessible::queryAccessibleInterface(saints)->state().checked);
+        // "Aujourd'hui" is pressed as a button is.
+        f.findChild<QComboBox*>("Combo2")->setCurrentIndex(0);
+        auto* aujourdhui = QAccessible::queryAccessibleInterface(f.findChild<QLabel*>("Image1"));
+        QCOMPARE(aujourdhui->role(), QAccessible::Button);
+        aujourdhui->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.mois(), 4);
+    }
+
     void joursEtLunesDitsEnEntier()
     {
         FenetrePrincipale f;
@@ -289,7 +389,7 @@ private slots:
         // Misleading names are gone: the year and the month by their role, ReglageLieu's four fields apart.
         QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo1")), QStringLiteral("Année"));
         QCOMPARE(nom_accessible(f.findChild<QComboBox*>("Combo2")), QStringLiteral("Mois"));
-        ReglageLieu p(&f, f.etiquette_ville());
+        ReglageLieu p(&f);
         QStringList noms;
         for (const char* c : {"TDL", "TML", "TDG", "TMG"})
             noms << nom_accessible(p.findChild<QLineEdit*>(c));
@@ -307,8 +407,9 @@ private slots:
         f.demarre();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f, 30000));
-        // Tab follows the screen: the toolbar from its left, then today, the Easter line, the year,
-        // the month, the day walked to, the feast families, the list.
+        // Tab follows the screen: the top row from the left (the toolbar, today's picture in its
+        // place, the Easter line), the feast list under it, then the year, the month, the day walked
+        // to, the feast families.
         f.findChild<QToolButton*>("Command5")->setFocus();
         QStringList ordre;
         for (int k = 0; k < 18; ++k) {
@@ -316,9 +417,9 @@ private slots:
             touche(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(ordre,
-                 QStringList({"Command5", "Command4", "Command7", "Command6", "Command10", "Command9", "Command2",
-                              "Command8", "Command1", "Image1", "Text2", "Combo1", "Combo2", "Jour(16)", "CheckJF",
-                              "CheckCatho", "CheckOrtho", "CheckJuif"}));
+                 QStringList({"Command5", "Command4", "Command7", "Command6", "Command10", "Image1", "Command9",
+                              "Command2", "Command8", "Command1", "Text2", "List3", "Combo1", "Combo2", "Jour(16)",
+                              "CheckJF", "CheckCatho", "CheckOrtho"}));
         // The arrows walk the days, each one named; past the month's edge the focus stays.
         auto* aujourdhui = f.findChild<QWidget*>("Jour(16)");
         aujourdhui->setFocus();
@@ -422,7 +523,7 @@ private slots:
                 return nullptr;
             };
         };
-        const auto param = [&f] { return static_cast<QWidget*>(new ReglageLieu(&f, f.etiquette_ville())); };
+        const auto param = [&f] { return static_cast<QWidget*>(new ReglageLieu(&f)); };
         struct Cas {
             const char* nom;
             std::function<QWidget*()> ouvre;
@@ -434,23 +535,28 @@ private slots:
              ouverte(Ouverture::fetes_orthodoxes),
              {},
              {"Text3", "Text4", "Combo1", "Command1", "Command2", "Text2", "Text1", "Option1", "Text5(0)", "Text5(1)"}},
-            // The column of calendars (its option buttons one stop, at the one checked, then its lines from
-            // the top), the input area, the note, the buttons under it.
+            // The column of calendars from the top, row by row (the option buttons one stop, at the one
+            // checked, before its line), the input area, the note, the buttons under it.
             {"Calendriers",
              ouverte(Ouverture::correspondances),
              {},
-             {"cal(11)",    "LabCal(0)",  "LabCal(5)",  "LabCal(2)",  "LabCal(7)",  "LabCal(4)",  "LabCal(1)",
-              "LabCal(3)",  "LabCal(6)",  "LabCal(17)", "LabCal(18)", "LabCal(8)",  "LabCal(19)", "LabCal(9)",
-              "LabCal(10)", "LabCal(11)", "LabCal(12)", "LabCal(13)", "LabCal(14)", "LabCal(15)", "LabCal(21)",
+             {"LabCal(0)",  "LabCal(5)",  "LabCal(2)",  "LabCal(7)",  "LabCal(4)",  "LabCal(1)",  "LabCal(3)",
+              "LabCal(6)",  "LabCal(17)", "LabCal(18)", "LabCal(8)",  "LabCal(19)", "LabCal(9)",  "LabCal(10)",
+              "cal(11)",    "LabCal(11)", "LabCal(12)", "LabCal(13)", "LabCal(14)", "LabCal(15)", "LabCal(21)",
               "LabCal(20)", "LabCal(16)", "LabelJJ",    "Tdate(0)",   "Tdate(1)",   "Tdate(2)",   "Text1",
               "Command1",   "Command3",   "Text3",      "Command5",   "Command4",   "Command9",   "Command2"}},
-            {"CalJuif", ouverte(Ouverture::annee_juive), {}, {"Command2", "Command4", "Command5", "Command3"}},
+            // The days are one stop (the one walked to), above the buttons: after the last one, Tab
+            // goes up to them.
+            {"CalJuif",
+             ouverte(Ouverture::annee_juive),
+             {},
+             {"JourG(1)", "Command2", "Command4", "Command5", "Command3"}},
             // The year typed sits under "<<" and ">>".
             {"CalArab",
              ouverte(Ouverture::annee_musulmane),
              {},
-             {"Command2", "Command4", "Text1", "Command5", "Command3"}},
-            {"CalPata", ouverte(Ouverture::annee_pataphysique), {}, {"Command5"}},
+             {"JourG(1)", "Command2", "Command4", "Text1", "Command5", "Command3"}},
+            {"CalPata", ouverte(Ouverture::annee_pataphysique), {}, {"JourG(1)", "Command5"}},
             {"FormEquinoxe",
              [&f] {
                  return static_cast<QWidget*>(
@@ -499,7 +605,7 @@ private slots:
     }
 
     // In the correspondences, what a click on a result line or on the Hebrew date does is done by
-    // Enter or Space on it, reached by Tab from the calendar checked; each line reads with its calendar.
+    // Enter or Space on it, reached by Tab from the top of the column; each line reads with its calendar.
     void notesDesCalendriersAuClavier()
     {
         if (!fenetres_activables())
@@ -515,8 +621,9 @@ private slots:
                 touche(QApplication::focusWidget(), Qt::Key_Tab, m);
             return QApplication::focusWidget();
         };
-        c->findChild<QRadioButton*>("cal(11)")->setFocus(Qt::TabFocusReason);
-        // The top line, "Egyptien": its note, and no other calendar chosen.
+        // From the last button, Tab goes up to the top line, "Egyptien": its note, and no other
+        // calendar chosen.
+        c->findChild<QWidget*>("Command2")->setFocus(Qt::TabFocusReason);
         QWidget* ligne = tab(1);
         QCOMPARE(ligne->objectName(), QStringLiteral("LabCal(0)"));
         QVERIFY(nom_accessible(ligne).startsWith(QStringLiteral("Egyptien : ")));
@@ -525,7 +632,7 @@ private slots:
         QVERIFY(c->findChild<QRadioButton*>("cal(11)")->isChecked());
         QCOMPARE(c->findChild<QWidget*>("Command1")->property("tag").toString(), QStringLiteral("12"));
         // The Pataphysical line shows its legend while it has the focus, as under the pointer.
-        ligne = tab(20);
+        ligne = tab(21);
         QCOMPARE(ligne->objectName(), QStringLiteral("LabCal(20)"));
         QVERIFY(legende->isVisible());
         touche(ligne, Qt::Key_Space);
@@ -539,11 +646,12 @@ private slots:
                  QStringLiteral("Juif - Hébreu : ") + c->findChild<QLabel*>("LabelJJ")->text().mid(2));
         touche(ligne, Qt::Key_Space);
         QCOMPARE(titre->text(), QStringLiteral("Juif - Hébreu"));
-        // Tab comes back into the column on the calendar checked since, not on the one left.
+        // Tab stops on the calendar checked since, in its row, not on the one left.
         c->findChild<QRadioButton*>("cal(10)")->setChecked(true);
         QCOMPARE(tab(1, Qt::ShiftModifier)->objectName(), QStringLiteral("LabCal(16)"));
-        c->findChild<QWidget*>("Command2")->setFocus(Qt::TabFocusReason);
+        c->findChild<QWidget*>("LabCal(9)")->setFocus(Qt::TabFocusReason);
         QCOMPARE(tab(1)->objectName(), QStringLiteral("cal(10)"));
+        QCOMPARE(tab(1)->objectName(), QStringLiteral("LabCal(10)"));
         c->close();
     }
 
@@ -611,20 +719,24 @@ private slots:
         QVERIFY(!i.isVisible());
     }
 
-    void textesLisiblesSousUnThemeSombre()
+    // Every text reads at 4.5:1 at least on what the screen shows behind it, in the default (light)
+    // theme and in a dark one; the lowest ratio of each window is written out.
+    void textesLisiblesDansChaqueTheme()
     {
         const QPalette clair = QApplication::palette();
-        QApplication::setPalette(palette_sombre());
-        chaque_fenetre([](QWidget* w, const char* nom) {
-            w->show();
-            QCoreApplication::processEvents();
-            capture(*w, nom);
-            // The about box paints its own colours on its own background, whatever the theme.
-            if (qobject_cast<Apropos*>(w))
-                return;
-            const QStringList mauvais = illisibles(w);
-            QVERIFY2(mauvais.isEmpty(), qPrintable(QStringLiteral("%1 : %2").arg(nom, mauvais.join("; "))));
-        });
+        for (const bool sombre : {false, true}) {
+            QApplication::setPalette(sombre ? palette_sombre() : clair);
+            chaque_fenetre([sombre](QWidget* w, const char* nom) {
+                w->show();
+                QCoreApplication::processEvents();
+                capture(*w, qPrintable(QStringLiteral("%1_%2").arg(nom, sombre ? "sombre" : "clair")));
+                QPair<double, QString> pire;
+                const QStringList mauvais = illisibles(w, &pire);
+                qInfo("contraste %s %s : %.2f (%s)", sombre ? "sombre" : "clair", nom, pire.first,
+                      qPrintable(pire.second));
+                QVERIFY2(mauvais.isEmpty(), qPrintable(QStringLiteral("%1 : %2").arg(nom, mauvais.join("; "))));
+            });
+        }
         QApplication::setPalette(clair);
     }
 };

@@ -2,12 +2,22 @@
 #include "gui/grille_outils.h"
 #include "windows/fenetre_principale.h"
 
+#include "windows/controles.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace orbilune;
 using namespace grille;
+
+// The light grey of an absent Veadar, darkened as little as it takes to read on the window.
+QColor veadar_absent()
+{
+    return fenetres::lisible(QColor(224, 224, 224), QApplication::palette().color(QPalette::Window));
+}
 
 class TestFenetreAnneeJuive : public QObject {
     Q_OBJECT
@@ -42,7 +52,7 @@ private slots:
         QCOMPARE(texte(f, "Label3(1)"), QStringLiteral("Année Commune (Commune Complète)"));
         QCOMPARE(texte(f, "LabelPess"), QStringLiteral("jeudi 06 avril 2023"));
         QCOMPARE(texte(f, "JourJuif"), QStringLiteral("14 Av"));
-        QCOMPARE(couleur(f, "Mois(7)"), QColor(224, 224, 224));
+        QCOMPARE(couleur(f, "Mois(7)"), veadar_absent());
         QVERIFY(!visible(f, 181) && !visible(f, 180) && visible(f, 179));
         // Today's slot is bold and framed, white within; no hidden working field is left on the grid.
         auto* aujourdhui = label(f, "JourG(344)");
@@ -79,7 +89,7 @@ private slots:
 
         clic(&f, "Command2");
         QCOMPARE(texte(&f, "Text2(1)"), QStringLiteral("5783"));
-        QCOMPARE(couleur(&f, "Mois(7)"), QColor(224, 224, 224));
+        QCOMPARE(couleur(&f, "Mois(7)"), veadar_absent());
         QVERIFY(!visible(&f, 181) && !visible(&f, 195));
         QCOMPARE(texte(&f, "JourJuif"), QStringLiteral("16 Tishri")); // kept: today is not in 5783
         clic(&f, "Command4");
@@ -118,6 +128,41 @@ private slots:
     }
 
     // The 30th of a 30-day month names that month, not the next one.
+    // By the keyboard the days are walked, and a name cut short shows whole when its day is reached,
+    // as under the pointer; a day that shows whole shows nothing more.
+    void nomsEntiersAuClavier()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        FenetreAnneeJuive f(nullptr);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        fenetres::EtiquetteAjustee* coupee = nullptr;
+        fenetres::EtiquetteAjustee* entiere = nullptr;
+        for (auto* l : f.findChildren<fenetres::EtiquetteAjustee*>()) {
+            if (!l->isVisible() || !l->objectName().startsWith(QLatin1String("JourG(")))
+                continue;
+            if (l->coupe() && !coupee)
+                coupee = l;
+            if (!l->coupe() && l->toolTip().isEmpty() && !entiere)
+                entiere = l;
+        }
+        QVERIFY(coupee && entiere);
+        entiere->setFocus(Qt::TabFocusReason);
+        QVERIFY(!QToolTip::isVisible());
+        // Down from the day above reaches the one cut short.
+        const int i = coupee->objectName().mid(6).chopped(1).toInt();
+        auto* dessus = f.findChild<QWidget*>(QStringLiteral("JourG(%1)").arg(i - 1));
+        QVERIFY(dessus && dessus->isVisible());
+        dessus->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(dessus, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), coupee);
+        QTest::keyRelease(coupee, Qt::Key_Down); // the key comes up on the day reached
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), coupee->bulle());
+        QVERIFY(QToolTip::text().size() > 10);
+    }
+
     void trentiemeJour()
     {
         qputenv("ORBILUNE_MAINTENANT", "2023-10-15T10:00:00");

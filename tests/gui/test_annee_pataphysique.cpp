@@ -1,7 +1,9 @@
 #include "windows/annee_pataphysique.h"
 #include "windows/fenetre_principale.h"
 #include "pdf_texte.h"
+#include "windows/controles.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -104,7 +106,9 @@ private slots:
         };
         for (const Cas& x : cas) {
             QLabel* l = jourg(c, x.mois, x.jour);
-            QCOMPARE(l->palette().color(QPalette::WindowText), x.couleur);
+            // The class's colour, as near as it reads on the window.
+            QCOMPARE(l->palette().color(QPalette::WindowText),
+                     fenetres::lisible(x.couleur, l->palette().color(QPalette::Window)));
             QCOMPARE(l->font().bold(), x.gras);
             QCOMPARE(l->toolTip(), QString::fromUtf8(x.fete));
         }
@@ -112,6 +116,41 @@ private slots:
         QCOMPARE(jourg(c, 3, 2)->x(), jourg(c, 3, 28)->x());
         QVERIFY(jourg(c, 3, 2)->y() < jourg(c, 3, 3)->y());
         QVERIFY(jourg(c, 3, 1)->x() < jourg(c, 4, 1)->x());
+    }
+
+    // By the keyboard alone: Tab reaches the days, the arrows walk every one of them (hidden
+    // slots skipped, the edges held), and the day reached shows its feast as the pointer's rest does.
+    void joursAuClavier()
+    {
+        qputenv("ORBILUNE_MAINTENANT", "2023-08-01T10:00:00");
+        FenetreAnneePataphysique c(nullptr);
+        c.show();
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        auto* label2 = c.findChild<QLabel*>("Label2");
+        jourg(c, 1, 1)->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key touche;
+            int mois, jour;
+        } pas[] = {
+            {Qt::Key_Up, 1, 1},   // the top of the column holds
+            {Qt::Key_Left, 1, 1}, // so does the first column
+            {Qt::Key_Down, 1, 2}, {Qt::Key_Right, 2, 2}, {Qt::Key_Right, 3, 2},
+            {Qt::Key_Left, 2, 2}, {Qt::Key_Down, 2, 3},
+        };
+        for (const auto& p : pas) {
+            QTest::keyClick(QApplication::focusWidget(), p.touche);
+            QLabel* attendu = jourg(c, p.mois, p.jour);
+            QCOMPARE(QApplication::focusWidget(), attendu);
+            QCOMPARE(label2->text(), attendu->toolTip());
+        }
+        // The last day of the year is reached, and Down holds there.
+        for (int k = 0; k < 12; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        for (int k = 0; k < 30; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), jourg(c, 13, 29));
+        QVERIFY(!label2->text().isEmpty());
     }
 
     void survolEtLegende()
@@ -127,7 +166,8 @@ private slots:
         QEvent entree(QEvent::Enter);
         QCoreApplication::sendEvent(jourg(c, 8, 15), &entree);
         QCOMPARE(label2->text(), QStringLiteral("Invention de la Pataphysique"));
-        QCOMPARE(label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(label2->palette().color(QPalette::WindowText),
+                 fenetres::lisible(QColor(255, 0, 0), label2->palette().color(QPalette::Window)));
         QVERIFY(label2->font().bold());
         QCoreApplication::sendEvent(jourg(c, 1, 10), &entree);
         QCOMPARE(label2->text(), QStringLiteral("Dilution"));

@@ -1,10 +1,12 @@
 #include "windows/correspondances.h"
 #include "calendars/conversion.h"
+#include "kernel/jour_julien.h"
 #include "windows/fenetre_principale.h"
 #include "gui/grille_outils.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -125,6 +127,45 @@ private slots:
         f->close();
     }
 
+    // Opened on a year other than today's, and after a date typed and Enter: every line, the Hebrew
+    // one too, shows the date of the fields.
+    void ouverteSurUneAutreAnnee()
+    {
+        FenetrePrincipale principal;
+        principal.demarre();
+        auto* annee = principal.findChild<QComboBox*>("Combo1");
+        annee->setCurrentIndex(annee->findText(QStringLiteral("2025")));
+        principal.findChild<QAction*>("MCorresp")->trigger();
+        auto* f = principal.findChild<FenetreCorrespondances*>();
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        const struct {
+            const char* annee; // typed, then Enter; none at opening
+            std::int16_t a;
+            const char* gregorien;
+            const char* hebreu;
+        } cas[] = {
+            {nullptr, 2025, " :  1 Août 2025 (1/8/2025)", ": 7 Av"},
+            {"2024", 2024, " :  1 Août 2024 (1/8/2024)", ": 26 Tammuz"},
+        };
+        for (const auto& c : cas) {
+            if (c.annee) {
+                auto* champ = controle<QLineEdit>(f, "Tdate(2)");
+                champ->setFocus();
+                champ->selectAll();
+                QTest::keyClicks(champ, c.annee);
+                QTest::keyClick(champ, Qt::Key_Return);
+            }
+            QCOMPARE(ligne(f, 11), QString::fromUtf8(c.gregorien));
+            const auto attendues = correspondances(jour_julien(c.a, 8, 1), calendrier_gregorien);
+            for (int i = 0; i < 22; ++i)
+                QCOMPARE(ligne(f, i), QString::fromStdString(attendues[static_cast<std::size_t>(i)].texte));
+            QCOMPARE(controle<QLabel>(f, "LabelJJ")->text(), QString::fromUtf8(c.hebreu));
+        }
+        f->close();
+    }
+
     // On 23 February 2000 (29 Gueules, a hunyadi day) the long Pataphysical line stays in the
     // column, on two lines; no line runs under the note on the right.
     void lignesDansLeurColonne()
@@ -206,7 +247,7 @@ private slots:
         FenetreCorrespondances f;
         champs(&f, "1", "1", "2000");
         clic(&f, "Command1");
-        QCOMPARE(controle<QLabel>(&f, "LabelJJ")->text(), QStringLiteral(": "));
+        QCOMPARE(controle<QLabel>(&f, "LabelJJ")->text(), QStringLiteral(": 23 Tevet"));
         QStringList avant;
         for (int i = 0; i < 22; ++i)
             avant << ligne(&f, i);

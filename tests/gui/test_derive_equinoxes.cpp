@@ -135,8 +135,11 @@ private slots:
             QCOMPARE(zoom->text(), QStringLiteral("500"));
         }
 
-        // A new span waits for the next page.
-        zoom->setText(QStringLiteral("1000"));
+        // A new span waits for the next page; Enter in the box applies it and turns no page.
+        zoom->selectAll();
+        QTest::keyClicks(zoom, "1000");
+        QTest::keyClick(zoom, Qt::Key_Return);
+        QCOMPARE(zoom->text(), QStringLiteral("1000"));
         QCOMPARE(titre(f), QStringLiteral("De -44 à 456"));
         clic(f, "Command2");
         QCOMPARE(titre(f), QStringLiteral("De 956 à 1956"));

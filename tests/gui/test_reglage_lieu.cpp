@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,19 @@ void choisit(QListWidget* l, const QString& texte)
     l->setCurrentItem(trouves.front());
 }
 
+// Every settings file under `dossier`, with its bytes.
+QMap<QString, QByteArray> fichiers(const QString& dossier)
+{
+    QMap<QString, QByteArray> r;
+    QDirIterator it(dossier, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            r[f.fileName()] = f.readAll();
+    }
+    return r;
+}
+
 void capture(QWidget* w, const char* nom)
 {
     if (qEnvironmentVariableIsSet("ORBILUNE_CAPTURES"))
@@ -111,15 +125,76 @@ private slots:
 
     void ouvertureSansReglages()
     {
+        // The place the sunrise grid assumes until one is saved.
         ReglageLieu p;
-        QCOMPARE(position(p), QStringLiteral("0 00 N / 0 00 O"));
+        QCOMPARE(position(p), QStringLiteral("49 00 N / 2 12 E"));
         QCOMPARE(p.windowTitle(), QStringLiteral("Paramétrage Lever Coucher du Soleil."));
         // 10:00 in Paris in summer is 08:00 in Universal Time.
         QCOMPARE(p.findChild<QLabel*>("Label2")->text(),
                  QStringLiteral("L'horloge de votre système est 2 heure(s) en avance sur GMT"));
         p.findChild<QPushButton*>("Command1")->click();
-        QCOMPARE(reglage("Lat"), "0");
-        QCOMPARE(reglage("Lon"), "0");
+        QCOMPARE(reglage("Lat"), "49000");
+        QCOMPARE(reglage("Lon"), "-2200");
+    }
+
+    // Escape, the close button, and typing then Escape, leave the settings file as it was; OK after
+    // typing a place that is no longer the town's forgets the town, and the main window says so.
+    void echapNeChangeRien()
+    {
+        const struct {
+            const char* quoi;
+            std::function<void(ReglageLieu&)> fin;
+        } fermetures[] = {
+            {"Échap", [](ReglageLieu& p) { QTest::keyClick(&p, Qt::Key_Escape); }},
+            {"fermeture", [](ReglageLieu& p) { p.close(); }},
+        };
+        for (const auto& f : fermetures) {
+            init();
+            plateforme::ecrire_reglage("Orbilune", "Coord", "Lat", "48850");
+            plateforme::ecrire_reglage("Orbilune", "Coord", "Lon", "-2350");
+            plateforme::ecrire_reglage("Orbilune", "Coord", "Nom", "Paris");
+            const auto avant = fichiers(dossier_.path());
+            QVERIFY(!avant.isEmpty());
+            ReglageLieu p;
+            bool choisi = false;
+            connect(&p, &ReglageLieu::lieu_choisi, &p, [&choisi] { choisi = true; });
+            p.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p));
+            auto* tdl = p.findChild<QLineEdit*>("TDL");
+            tdl->setFocus();
+            tdl->selectAll();
+            QTest::keyClicks(tdl, "10");
+            QTest::mousePress(p.findChild<QLabel*>("Image4"), Qt::LeftButton, {}, QPoint(10, 10));
+            f.fin(p);
+            QVERIFY2(!p.isVisible(), f.quoi);
+            QVERIFY2(!choisi, f.quoi);
+            QVERIFY2(fichiers(dossier_.path()) == avant, f.quoi);
+        }
+
+        FenetrePrincipale f;
+        f.demarre();
+        QCOMPARE(f.findChild<QLabel*>("LVILLE")->text(), QStringLiteral("( à Paris )"));
+        const struct {
+            const char* degres;
+            const char* nom;
+            const char* ville;
+        } cas[] = {
+            {"48", "Paris", "( à Paris )"}, // the boxes still show Paris's place
+            {"10", "", ""},
+        };
+        for (const auto& c : cas) {
+            sur_fenetre_modale([&](QWidget* w) {
+                auto* tdl = w->findChild<QLineEdit*>("TDL");
+                tdl->setFocus();
+                tdl->selectAll();
+                QTest::keyClicks(tdl, c.degres);
+                QTest::keyClick(tdl, Qt::Key_Return);
+            });
+            f.findChild<QAction*>("MConfig")->trigger();
+            QCOMPARE(reglage("Nom"), c.nom);
+            QCOMPARE(f.findChild<QLabel*>("LVILLE")->text(), QString::fromUtf8(c.ville));
+        }
+        QCOMPARE(reglage("Lat"), "10850");
     }
 
     // Half-hour and three-quarter zones: the sentence gives the minutes too, and fits its label.
@@ -170,7 +245,7 @@ private slots:
         p.findChild<QLineEdit*>("TDG")->setText(QStringLiteral("4"));
         p.findChild<QLineEdit*>("TMG")->setText(QStringLiteral("60"));
         p.findChild<QRadioButton*>("OptE(1)")->setChecked(true);
-        p.close();
+        p.findChild<QPushButton*>("Command1")->click();
         QCOMPARE(reglage("Lat"), "500");
         QCOMPARE(reglage("Lon"), "5000");
     }
@@ -194,9 +269,10 @@ private slots:
 
     void pressionsSurLaCarte()
     {
-        QLabel lville(QStringLiteral("( à Paris )"));
         plateforme::ecrire_reglage("Orbilune", "Coord", "Nom", "Paris");
-        ReglageLieu p(nullptr, &lville);
+        ReglageLieu p;
+        std::optional<Lieu> choisi;
+        connect(&p, &ReglageLieu::lieu_choisi, &p, [&choisi](const Lieu& l) { choisi = l; });
         auto* carte = p.findChild<QLabel*>("Image4");
         QVERIFY(!carte->pixmap().isNull());
         const int l = carte->width(), h = carte->height();
@@ -213,15 +289,17 @@ private slots:
             QTest::mousePress(carte, Qt::LeftButton, {}, c.point);
             QCOMPARE(position(p), QString::fromLatin1(c.attendu));
         }
-        QVERIFY(lville.text().isEmpty());
-        p.findChild<QPushButton*>("Command1")->click(); // saved when the window closes
+        QCOMPARE(reglage("Nom"), "Paris");
+        p.findChild<QPushButton*>("Command1")->click(); // saved when the window is confirmed
         QCOMPARE(reglage("Nom"), "");
+        QVERIFY(choisi && choisi->nom.empty());
     }
 
     void choixDUneVille()
     {
-        QLabel lville;
-        ReglageLieu p(nullptr, &lville);
+        ReglageLieu p;
+        std::optional<Lieu> choisi;
+        connect(&p, &ReglageLieu::lieu_choisi, &p, [&choisi](const Lieu& l) { choisi = l; });
         auto* command2 = p.findChild<QPushButton*>("Command2");
         auto* frame1 = p.findChild<QWidget*>("Frame1");
         auto* list1 = p.findChild<QListWidget*>("List1");
@@ -249,7 +327,6 @@ private slots:
         QCOMPARE(villes, (QStringList{"Lyon", "Paris", "Valence (Auvergne-Rhône-Alpes)"}));
         choisit(list4, QStringLiteral("Paris"));
         QCOMPARE(position(p), QStringLiteral("48 51 N / 2 21 E"));
-        QCOMPARE(lville.text(), QStringLiteral("( à Paris )"));
         capture(&p, "param_villes");
 
         command2->click();
@@ -260,9 +337,10 @@ private slots:
         QCOMPARE(reglage("Nom"), "Paris");
         QCOMPARE(reglage("Lat"), "48850");
         QCOMPARE(reglage("Lon"), "-2350");
+        QVERIFY(choisi && choisi->nom == "Paris");
 
         // West of Greenwich and south of the equator.
-        ReglageLieu q(nullptr, &lville);
+        ReglageLieu q;
         q.findChild<QPushButton*>("Command2")->click();
         choisit(q.findChild<QListWidget*>("List1"), QStringLiteral("Argentine"));
         choisit(q.findChild<QListWidget*>("List4"), QStringLiteral("Buenos Aires"));
@@ -420,7 +498,7 @@ private slots:
             w->findChild<QPushButton*>("Command2")->click();
             choisit(w->findChild<QListWidget*>("List1"), QStringLiteral("France"));
             choisit(w->findChild<QListWidget*>("List4"), QStringLiteral("Paris"));
-            w->close();
+            w->findChild<QPushButton*>("Command1")->click();
         });
         f.findChild<QToolButton*>("Command9")->click();
         QVERIFY(ouverte);
