@@ -83,13 +83,12 @@ std::optional<Jma> lire_date_iso(std::string_view texte)
 
 namespace {
 
-// The numbers of a day written "J/M/A" (when a civil date holds them) or "AAAA-MM-JJ".
+// The numbers of a day written "J/M/A" or "AAAA-MM-JJ", whether or not that day exists.
 std::optional<Jma> numeros_date(const std::string& texte)
 {
     if (texte.find('/') == std::string::npos)
         return lire_date_iso(texte);
-    const auto d = normalise_date(texte);
-    return d ? std::optional(jma(*d)) : std::nullopt;
+    return numeros_jma(texte);
 }
 
 } // namespace

@@ -114,7 +114,7 @@ DateCivile normalise_date(DateCivile d)
     return std::floor(d);
 }
 
-std::optional<DateCivile> normalise_date(std::string_view texte)
+std::optional<Jma> numeros_jma(std::string_view texte)
 {
     const auto p1 = texte.find('/');
     if (p1 == std::string_view::npos)
@@ -127,7 +127,13 @@ std::optional<DateCivile> normalise_date(std::string_view texte)
     const auto a = lire_entier(texte.substr(p2 + 1));
     if (!j || !m || !a)
         return std::nullopt;
-    return date_civile_verifiee(*j, *m, *a);
+    return Jma{*j, *m, *a};
+}
+
+std::optional<DateCivile> normalise_date(std::string_view texte)
+{
+    const auto d = numeros_jma(texte);
+    return d ? date_civile_verifiee(d->jour, d->mois, d->annee) : std::nullopt;
 }
 
 int jour_semaine_civil(DateCivile d, int premier_jour)

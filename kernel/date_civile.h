@@ -41,6 +41,8 @@ DateCivile normalise_date(DateCivile d);
 
 // A text "d/m/y" (day first, one or two digits for day and month); nothing when it is no valid date.
 std::optional<DateCivile> normalise_date(std::string_view texte);
+// The three numbers of a day written "J/M/A", whether or not that day exists.
+std::optional<Jma> numeros_jma(std::string_view texte);
 
 // Weekday 1..7 counted from a chosen first day (1 = Sunday .. 7 = Saturday), as the windows ask it.
 int jour_semaine_civil(DateCivile d, int premier_jour = 1);

@@ -447,7 +447,7 @@ void lie_etiquette(QLabel* etiquette, QWidget* champ)
     nom = nom.trimmed();
     while (nom.endsWith(QLatin1Char(':')))
         nom = nom.chopped(1).trimmed();
-    champ->setAccessibleName(nom);
+    nomme(champ, nom);
 }
 
 namespace {

@@ -84,10 +84,18 @@ void mal_lus(QAccessibleInterface* i, QStringList& fautes)
     if (auto* c = qobject_cast<QComboBox*>(o); c && i->text(QAccessible::Value) != c->currentText())
         faute(QStringLiteral("valeur « %1 » au lieu de « %2 »").arg(i->text(QAccessible::Value), c->currentText()));
     if (auto* l = qobject_cast<QLabel*>(o); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty()) {
-        const QString brut =
+        QString brut =
             Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
+        // A label's shortcut letter is marked "&" on screen, not read.
+        static const QRegularExpression raccourci(QStringLiteral("&(.)"));
+        if (l->buddy())
+            brut.replace(raccourci, QStringLiteral("\\1"));
         const QString texte = fenetres::qtexte(texte_a_lire(brut.toStdString()));
-        if (!fenetres::qtexte(texte_a_lire(dit.toStdString())).contains(texte))
+        // A week's number is shown "S16" and read in full, "semaine 16".
+        static const QRegularExpression semaine(QStringLiteral("^S([0-9]+)$"));
+        const auto abrege = semaine.match(texte);
+        const bool lu_en_entier = abrege.hasMatch() && dit == QStringLiteral("semaine ") + abrege.captured(1);
+        if (!lu_en_entier && !fenetres::qtexte(texte_a_lire(dit.toStdString())).contains(texte))
             faute(QStringLiteral("cache son texte « %1 »").arg(texte));
     }
     static const QRegularExpression nombre(QStringLiteral("^[0-9 ]+$"));
