@@ -103,12 +103,17 @@ std::optional<DateCivile> lire_date(const std::string& texte)
     return date_civile_verifiee(d->jour, d->mois, d->annee);
 }
 
-int erreur_date(std::ostream& erreurs, const std::string& texte, std::string_view forme)
+int erreur_jour(std::ostream& erreurs, const std::optional<Jma>& d, const std::string& message)
 {
-    const auto d = numeros_date(texte);
     if (d && jour_supprime_par_reforme(d->jour, d->mois, d->annee))
         return erreur_argument(erreurs, std::string(message_jour_supprime));
-    return erreur_argument(erreurs, "Date invalide : " + cite(texte) + " (" + std::string(forme) + ").");
+    return erreur_argument(erreurs, message);
+}
+
+int erreur_date(std::ostream& erreurs, const std::string& texte, std::string_view forme)
+{
+    return erreur_jour(erreurs, numeros_date(texte),
+                       "Date invalide : " + cite(texte) + " (" + std::string(forme) + ").");
 }
 
 std::string date_iso(const Jma& d)

@@ -35,6 +35,9 @@ std::optional<Jma> lire_date_iso(std::string_view texte);
 // (the days 5 to 14 October 1582 neither).
 std::optional<DateCivile> lire_date(const std::string& texte);
 
+// The error of a day `d` that does not exist: why, for a day the reform dropped; else `message`;
+// status 2.
+int erreur_jour(std::ostream& erreurs, const std::optional<Jma>& d, const std::string& message);
 // The error of a date that could not be read: why, for a day the reform dropped; else "Date invalide :
 // «texte» (forme)."; status 2.
 int erreur_date(std::ostream& erreurs, const std::string& texte, std::string_view forme);

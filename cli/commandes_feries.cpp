@@ -71,7 +71,7 @@ int semaine(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
         return 2;
     const auto d = lire_date(args[0]);
     if (!d)
-        return erreur_argument(erreurs, "Date invalide : " + cite(args[0]) + " (J/M/A ou AAAA-MM-JJ).");
+        return erreur_date(erreurs, args[0], "J/M/A ou AAAA-MM-JJ");
     const auto s = semaine_iso(jma(*d));
     if (!s)
         return erreur_argument(erreurs,

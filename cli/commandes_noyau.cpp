@@ -1,10 +1,8 @@
 // Commands of the date kernel: Easter and Julian days.
 #include "cli/commandes.h"
 
-#include "kernel/entiers.h"
 #include "kernel/paques.h"
 #include "kernel/jour_julien.h"
-#include "kernel/reforme.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,17 +25,6 @@ int paques(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
     return 0;
 }
 
-// The day exists in its month in the calendar in force that year, over the Julian days' years
-// (-32768 to 32767): date_valide's rule over its years, past them the month's length by the rule
-// of the time (Julian before the reform, Gregorian after).
-bool jour_du_mois(int jour, int mois, int annee)
-{
-    if (annee >= -9999 && annee <= 9999)
-        return date_valide(jour, mois, annee);
-    const bool fevrier_julien_long = mois == 2 && annee < 1582 && mod_floor(annee, 4) == 0;
-    return jour >= 1 && jour <= (fevrier_julien_long ? 29 : jours_dans_mois(mois, annee));
-}
-
 int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& erreurs)
 {
     constexpr int annee_min = -32768, annee_max = 32767;
@@ -47,7 +34,7 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
         // One day written AAAA-MM-JJ, read in the calendar of its time as the three numbers are:
         // the day must exist in the calendar in force that year.
         const auto d = lire_date_iso(args[0]);
-        if (!d || d->annee < annee_min || d->annee > annee_max || !jour_du_mois(d->jour, d->mois, d->annee))
+        if (!d || d->annee < annee_min || d->annee > annee_max || !jour_existe(d->jour, d->mois, d->annee))
             return erreur_date(erreurs, args[0], "AAAA-MM-JJ");
         annee = d->annee, mois = d->mois, jour = d->jour;
     } else {
@@ -63,11 +50,10 @@ int jour_julien_cmd(const Arguments& args, std::ostream& sortie, std::ostream& e
         annee = static_cast<int>(*a), mois = static_cast<int>(*m);
         // A fraction of a day stays allowed ("1.5", noon); its whole part is a day of the month.
         const auto j = lire_reel(args[2]);
-        if (!j || !(*j >= 1 && *j < 32) || !jour_du_mois(static_cast<int>(std::floor(*j)), mois, annee)) {
-            if (j && *j >= 1 && *j < 32 && jour_supprime_par_reforme(static_cast<int>(std::floor(*j)), mois, annee))
-                return erreur_argument(erreurs, std::string(message_jour_supprime));
-            return erreur_argument(erreurs, "Jour invalide : " + cite(args[2]) + ".");
-        }
+        const auto d =
+            j && *j >= 1 && *j < 32 ? std::optional(Jma{static_cast<int>(std::floor(*j)), mois, annee}) : std::nullopt;
+        if (!d || !jour_existe(d->jour, d->mois, d->annee))
+            return erreur_jour(erreurs, d, "Jour invalide : " + cite(args[2]) + ".");
         jour = *j;
     }
     const double jd = jour_julien(static_cast<std::int16_t>(annee), static_cast<std::int16_t>(mois), jour);

@@ -84,12 +84,17 @@ bool tient_en_date_civile(int jour, int mois, int annee)
 
 } // namespace
 
-bool date_valide(int jour, int mois, int annee)
+bool jour_existe(int jour, int mois, int annee)
 {
     // Every February before the reform's year has 29 days in a year divisible by 4.
-    if (mois == 2 && jour == 29 && annee < annee_reforme && annee >= -9999)
-        return mod_floor(annee, 4) == 0;
-    return tient_en_date_civile(jour, mois, annee) && !jour_supprime_par_reforme(jour, mois, annee);
+    if (mois == 2 && annee < annee_reforme)
+        return jour >= 1 && jour <= (mod_floor(annee, 4) == 0 ? 29 : 28);
+    return jour >= 1 && jour <= jours_dans_mois(mois, annee) && !jour_supprime_par_reforme(jour, mois, annee);
+}
+
+bool date_valide(int jour, int mois, int annee)
+{
+    return annee >= -9999 && annee <= 9999 && jour_existe(jour, mois, annee);
 }
 
 DateCivile date_civile(int jour, int mois, int annee)

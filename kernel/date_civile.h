@@ -21,9 +21,12 @@ struct Jma {
 bool annee_bissextile(int annee);
 int jours_dans_mois(int mois, int annee);
 
-// True when the day exists in the calendar in force: before 15 October 1582 by the Julian leap-year
-// rule (29 February 500 exists), from then on by the Gregorian one; not the days 5 to 14 October
-// 1582, which the reform dropped.
+// True when the day exists in the calendar in force, in any year: before 15 October 1582 by the
+// Julian leap-year rule (29 February 500 exists), from then on by the Gregorian one; not the days
+// 5 to 14 October 1582, which the reform dropped.
+bool jour_existe(int jour, int mois, int annee);
+
+// The same over the years a civil date counts, -9999 to 9999.
 bool date_valide(int jour, int mois, int annee);
 
 // Civil date of a day (no check: the caller gives a valid date).
