@@ -1,5 +1,7 @@
 #include "windows/controles.h"
 
+#include "fetes/clavier_grille.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -610,16 +612,11 @@ private:
                                              : 0;
         if (pas == 0)
             return false;
-        const int n = static_cast<int>(cases_.size()) - 1;
-        for (int k = i + pas; k >= 1 && k <= n; k += pas) {
-            // Up and Down stay in the column.
-            if ((pas == 1 || pas == -1) && (k - 1) / par_colonne_ != (i - 1) / par_colonne_)
-                break;
-            if (cases_[static_cast<std::size_t>(k)]->isVisible()) {
-                cases_[static_cast<std::size_t>(k)]->setFocus(Qt::OtherFocusReason);
-                break;
-            }
-        }
+        std::vector<bool> visibles(cases_.size());
+        for (std::size_t k = 1; k < cases_.size(); ++k)
+            visibles[k] = cases_[k]->isVisible();
+        if (const auto k = case_voisine_colonnes(visibles, par_colonne_, i, pas))
+            cases_[static_cast<std::size_t>(*k)]->setFocus(Qt::OtherFocusReason);
         return true;
     }
 

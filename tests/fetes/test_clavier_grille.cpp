@@ -53,3 +53,32 @@ TEST(ClavierGrille, PasDansLeMoisEtArretAuxBords)
     for (const Cas& c : cas)
         EXPECT_EQ(case_voisine(c.g, c.depart, c.pas), c.arrivee) << c.depart << " " << c.pas;
 }
+
+// A year sheet of two columns of three cells (1-3, then 4-6), cell 5 hidden: Up and Down stop at
+// their column's ends, Left and Right reach the same row of the next column, a hidden cell is
+// stepped over, and nothing lies past the sheet's edges.
+TEST(ClavierGrille, PasDansLesColonnesDUneAnnee)
+{
+    const std::vector<bool> visibles = {false, true, true, true, true, false, true};
+    struct Cas {
+        int depart, pas;
+        std::optional<int> arrivee;
+    };
+    const Cas cas[] = {
+        {1, 1, 2},
+        {2, 1, 3},
+        {3, 1, std::nullopt},
+        {4, -1, std::nullopt},
+        {4, 1, 6},
+        {6, -1, 4},
+        {1, 3, 4},
+        {2, 3, std::nullopt},
+        {4, -3, 1},
+        {3, 3, 6},
+        {6, 3, std::nullopt},
+        {1, -3, std::nullopt},
+        {1, 0, std::nullopt},
+    };
+    for (const auto& [depart, pas, arrivee] : cas)
+        EXPECT_EQ(case_voisine_colonnes(visibles, 3, depart, pas), arrivee) << depart << " pas " << pas;
+}
