@@ -181,10 +181,7 @@ bool Installation::planifie(std::string& reper, FinInstallation& fin)
         return false;
     plan_.dossier = joindre(lecteur, reper);
     plan_.places = places_possibles(desc, plan_.dossier, dossier_systeme, services_bureau_());
-    std::vector<std::string> possibles;
-    for (const auto& p : plan_.places)
-        possibles.push_back(p.chemin);
-    plan_.absents = dossiers_absents(possibles);
+    plan_.absents = dossiers_absents(plan_.places);
     if (pf::dossier_existe(plan_.dossier)) {
         if (!prend_dossier_existant())
             return false;

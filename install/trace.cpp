@@ -235,11 +235,6 @@ void nettoyer_temporaires(const DossiersRegistre& dossiers, Registre& r)
         ecrire_registre(dossiers.installation, r);
 }
 
-void nettoyer_temporaires(const std::string& dossier_installe, Registre& r)
-{
-    nettoyer_temporaires(DossiersRegistre{dossier_installe, {}, {}}, r);
-}
-
 const FichierInstalle* fichier_du_registre(const Registre& r, const std::string& nom, Lieu lieu)
 {
     const auto it = std::find_if(r.fichiers.begin(), r.fichiers.end(),
@@ -283,21 +278,12 @@ std::vector<Place> places_possibles(const DescriptionInstallation& d, const std:
     return r;
 }
 
-std::vector<std::string> dossiers_possibles(const DescriptionInstallation& d, const std::string& dossier_installe,
-                                            const std::string& dossier_systeme, ServicesBureau& c)
-{
-    std::vector<std::string> r;
-    for (const auto& p : places_possibles(d, dossier_installe, dossier_systeme, c))
-        r.push_back(p.chemin);
-    return r;
-}
-
-std::vector<std::string> dossiers_absents(const std::vector<std::string>& possibles)
+std::vector<std::string> dossiers_absents(const std::vector<Place>& places)
 {
     std::set<std::string> r;
-    for (const auto& p : possibles)
-        for (std::string d = chemin_normal(p); d.size() > 1 && d.front() == '/' && pf::nature(d) == pf::Nature::rien;
-             d = dossier_parent(d))
+    for (const auto& p : places)
+        for (std::string d = chemin_normal(p.chemin);
+             d.size() > 1 && d.front() == '/' && pf::nature(d) == pf::Nature::rien; d = dossier_parent(d))
             r.insert(d);
     return {r.begin(), r.end()};
 }

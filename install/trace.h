@@ -94,7 +94,6 @@ bool ecrire_registre(const std::string& dossier_installe, const Registre& r, std
 // and the record's own temporaries (its name's temporary prefix and exactly the six characters
 // of a temporary suffix). The record is written again without them.
 void nettoyer_temporaires(const DossiersRegistre& dossiers, Registre& r);
-void nettoyer_temporaires(const std::string& dossier_installe, Registre& r);
 
 // The entry of the record for `nom` in the installation folder (or in `lieu`), or nothing.
 const FichierInstalle* fichier_du_registre(const Registre& r, const std::string& nom, Lieu lieu = Lieu::installation);
@@ -109,12 +108,8 @@ bool fichier_inchange(const std::string& dossier, const FichierInstalle& f);
 std::vector<Place> places_possibles(const DescriptionInstallation& d, const std::string& dossier_installe,
                                     const std::string& dossier_systeme, ServicesBureau& c);
 
-// Every folder an installation into `dossier_installe` may create (the places' folders).
-std::vector<std::string> dossiers_possibles(const DescriptionInstallation& d, const std::string& dossier_installe,
-                                            const std::string& dossier_systeme, ServicesBureau& c);
-
-// Those of them that do not exist yet, with their missing parents.
-std::vector<std::string> dossiers_absents(const std::vector<std::string>& possibles);
+// The places' folders that do not exist yet, with their missing parents.
+std::vector<std::string> dossiers_absents(const std::vector<Place>& places);
 
 // Adds to the record those of `absents` that are folders now, each with its place and its
 // identity; true when one was added.
